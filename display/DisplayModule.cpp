@@ -1,0 +1,1 @@
+// Battlefield assembly and display.

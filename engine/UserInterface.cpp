@@ -1,0 +1,36 @@
+#include "UserInterface.h"
+
+namespace {
+
+// Until a window or console is installed, reports go nowhere.
+class SilentUserInterface final : public UserInterface {
+public:
+    void SetStatus(const std::string&) override {}
+    void SetProgressBarMinAndMax(float, float) override {}
+    void SetProgressBarValue(float) override {}
+    void IncrementProgressBarValue() override {}
+    void ShowProgressBar() override {}
+    void HideProgressBar() override {}
+    MessageAnswer ShowMessage(const std::string&, const std::string&, MessageIcon, MessageButtons buttons) override {
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
+    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
+    void SetPointer(PointerShape) override {}
+    void ProcessEvents() override {}
+    void SetCaption(const std::string&) override {}
+};
+
+UserInterface*& Installed() {
+    static SilentUserInterface silent;
+    static UserInterface* current = &silent;
+    return current;
+}
+
+}  // namespace
+
+UserInterface& MainWindow() { return *Installed(); }
+
+void SetMainWindow(UserInterface* ui) {
+    static SilentUserInterface silent;
+    Installed() = ui ? ui : &silent;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The one small interface through which the engine talks to the user.
+// The main window implements it; the command line and the tests have
+// headless implementations (ConsoleUserInterface, RecordingUserInterface).
+
+#include <optional>
+#include <string>
+
+enum class MessageIcon { None, Exclamation, Question, Information };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Yes, No, Cancel };
+
+// Pointer shapes the engine asks for: the map's own pointer (the
+// magnifying glass over the map, the normal arrow elsewhere) and the hourglass.
+enum class PointerShape { Map, Busy };
+
+struct FileDialogOptions {
+    bool Save = false;             // save dialog instead of open dialog
+    std::string Title;
+    // Filter pairs "description|pattern|description|pattern".
+    std::string Filter;
+    std::string DefaultExtension;  // for example "*.scn"
+    std::string InitialFolder;
+    std::string FileName;          // proposed name
+    bool MustExist = false;
+};
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // Status line and progress bar.
+    virtual void SetStatus(const std::string& strStatus) = 0;
+    virtual void SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) = 0;
+    virtual void SetProgressBarValue(float sngValue) = 0;
+    virtual void IncrementProgressBarValue() = 0;
+    virtual void ShowProgressBar() = 0;
+    virtual void HideProgressBar() = 0;
+
+    // A modal message box; returns the button the user pressed.
+    virtual MessageAnswer ShowMessage(const std::string& strTitle, const std::string& strText,
+                                      MessageIcon icon, MessageButtons buttons) = 0;
+
+    // A file dialog; nothing when the user cancels.
+    virtual std::optional<std::string> ChooseFile(const FileDialogOptions& options) = 0;
+
+    virtual void SetPointer(PointerShape shape) = 0;
+    virtual void ProcessEvents() = 0;
+    virtual void SetCaption(const std::string& strCaption) = 0;
+
+    // The battlefield was emptied: the window hides its map and scroll bars.
+    virtual void BattlefieldReset() {}
+    // The battlefield is complete and should be shown (menus enabled, map visible).
+    virtual void BattlefieldDisplayed() {}
+    // The window's Save Scenario As command; true when the scenario was saved.
+    virtual bool SaveScenarioAs() { return false; }
+};
+
+// The user interface the engine reports to. Never null: until a window or a
+// console installs its own, reports go to a silent implementation.
+UserInterface& MainWindow();
+void SetMainWindow(UserInterface* ui);

@@ -1,0 +1,201 @@
+#include "basMap.h"
+
+#include "UserInterface.h"
+
+#include <algorithm>
+
+Battlefield& basMap() {
+    static Battlefield state;
+    return state;
+}
+
+void FillZoomTables() {
+    static constexpr int sizes[12] = {0, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24};
+    static constexpr int fonts[12] = {0, 0, 0, 0, 4, 5, 6, 7, 8, 10, 12, 14};
+    Battlefield& m = basMap();
+    for (int level = 1; level <= 11; ++level) {
+        m.ZoomHexSizes[level] = sizes[level];
+        m.ZoomFontSizes[level] = fonts[level];
+        m.ZoomFontNames[level] = level < 4 ? "" : (level < 8 ? "Small Fonts" : "MS Sans Serif");
+    }
+}
+
+void AddMapFile(const std::string& FileName, bool Flip, bool Mirror) {
+    Battlefield& m = basMap();
+    m.MapFiles.push_back(MapFileEntry{FileName, Flip, Mirror});
+    m.MapFileCount = static_cast<std::int32_t>(m.MapFiles.size()) - 1;
+}
+
+void ClearMapFiles() {
+    Battlefield& m = basMap();
+    m.MapFileCount = 0;
+    m.MapFiles.assign(1, MapFileEntry{});
+}
+
+namespace {
+
+template <typename T>
+void ShrinkToOneSlot(std::vector<T>& list) {
+    std::vector<T>(1).swap(list);
+}
+
+}  // namespace
+
+void ResetBattlefield() {
+    Battlefield& m = basMap();
+    UserInterface& ui = MainWindow();
+    ui.SetStatus("Resetting Map...");
+
+    const std::int32_t oldObjects = static_cast<std::int32_t>(m.ObjectControls.size()) - 1;
+    const std::int32_t oldHexes = static_cast<std::int32_t>(m.Hexes.size()) - 1;
+    const std::int32_t oldPictures = m.TerrainPictureCount();
+    const std::int32_t oldLabels = m.ElevationLabelCount();
+
+    m.ScenarioLoaded = false;
+    m.TotalWidth = m.TotalHeight = m.SubmapWidth = m.SubmapHeight = 0;
+    m.SubmapStride = 0;
+    m.DisplayAreasAcross = m.DisplayAreasDown = 0;
+    m.ObjectCount = 0;
+    m.MapFieldCount = 0;
+    ShrinkToOneSlot(m.Objects);
+    ShrinkToOneSlot(m.Hexes);
+    ShrinkToOneSlot(m.TerrainImageHexes);
+    ShrinkToOneSlot(m.ElevationLabelHexes);
+    ShrinkToOneSlot(m.MapFields);
+
+    const std::size_t areas = static_cast<std::size_t>(std::max(0, m.MapAreasAcross * m.MapAreasDown)) + 1;
+    m.AreaFieldOffset.assign(areas, 0);
+    m.AreaFieldCount.assign(areas, 0);
+    for (auto* list : {&m.AreaType, &m.AreaAcceptsAbove, &m.AreaAcceptsRight, &m.AreaAcceptsBelow,
+                       &m.AreaAcceptsLeft}) {
+        list->assign(areas, std::string{});
+    }
+
+    ui.SetCaption(ProgramName);
+    ui.BattlefieldReset();
+
+    ui.SetStatus("Clearing Map Borders...");
+
+    ui.SetStatus("Clearing Objects...");
+    ui.SetProgressBarMinAndMax(1, static_cast<float>(oldObjects));
+    for (std::int32_t k = oldObjects; k >= 1; --k) ui.IncrementProgressBarValue();
+    ShrinkToOneSlot(m.ObjectControls);
+
+    ui.SetStatus("Clearing Hex Borders...");
+    ui.SetProgressBarMinAndMax(3, static_cast<float>(oldHexes + oldPictures + oldLabels));
+    for (std::int64_t k = static_cast<std::int64_t>(oldHexes) + oldPictures + oldLabels; k >= 1; --k) {
+        ui.IncrementProgressBarValue();
+    }
+    ShrinkToOneSlot(m.TerrainPictures);
+    ShrinkToOneSlot(m.ElevationLabels);
+
+    ui.HideProgressBar();
+    ui.SetStatus("");
+}
+
+namespace {
+
+struct BoardColours {
+    const char* Type;
+    std::uint32_t Background;
+    std::uint32_t Label;
+};
+
+constexpr BoardColours kBoardColours[] = {
+    {"dark", RGB(112, 48, 32), RGB(224, 224, 224)},
+    {"moonscape", RGB(144, 144, 144), RGB(224, 224, 224)},
+    {"snowfield", RGB(240, 240, 240), RGB(0, 0, 0)},
+    {"space", RGB(0, 0, 0), RGB(224, 224, 224)},
+};
+constexpr BoardColours kDefaultBoard = {"", RGB(32, 128, 0), RGB(224, 224, 224)};
+
+}  // namespace
+
+void SetUpBattlefield() {
+    Battlefield& m = basMap();
+    UserInterface& ui = MainWindow();
+    ui.SetStatus("Setting Up Map...");
+
+    if (m.SubmapWidth % 2 != 0) {
+        m.SubmapStride = m.SubmapWidth + 1;
+        if (m.TotalWidth == 0) m.TotalWidth = m.SubmapWidth + (m.SubmapWidth + 1) * (m.MapAreasAcross - 1);
+    } else {
+        m.SubmapStride = m.SubmapWidth;
+        if (m.TotalWidth == 0) m.TotalWidth = m.SubmapWidth * m.MapAreasAcross;
+    }
+    if (m.TotalHeight == 0) m.TotalHeight = m.MapAreasDown * m.SubmapHeight;
+
+    const std::int64_t hexCount = static_cast<std::int64_t>(m.TotalWidth) * m.TotalHeight;
+    // Fresh hexes: Description "Clear", empty Feature, Elevation 0.
+    std::vector<HexTerrain>(static_cast<std::size_t>(hexCount) + 1).swap(m.Hexes);
+
+    if (m.ScenarioLoaded) {
+        m.DisplayAreasAcross = static_cast<std::int32_t>(
+            static_cast<double>(m.TotalWidth) / static_cast<double>(m.SubmapStride) + 0.9);
+        m.DisplayAreasDown = static_cast<std::int32_t>(
+            static_cast<double>(m.TotalHeight) / static_cast<double>(m.SubmapHeight) + 0.9);
+    } else {
+        m.DisplayAreasAcross = m.MapAreasAcross;
+        m.DisplayAreasDown = m.MapAreasDown;
+    }
+
+    // Board colours come from header field 6 of the first area as written.
+    const std::string& type = m.MapFields.size() > 6 ? m.MapFields[6] : std::string{};
+    BoardColours colours = kDefaultBoard;
+    for (const BoardColours& entry : kBoardColours) {
+        if (type == entry.Type) colours = entry;
+    }
+    m.BackgroundColor = colours.Background;
+    m.LabelColor = colours.Label;
+
+    ui.SetStatus("Allocating Memory for Terrain...");
+    ui.SetProgressBarMinAndMax(1, static_cast<float>(hexCount));
+    for (std::int64_t i = 1; i <= hexCount; ++i) ui.IncrementProgressBarValue();
+    ui.HideProgressBar();
+
+    ui.SetStatus("Allocating Memory for Map Borders...");
+    ui.SetStatus("");
+}
+
+std::string HexLabel(std::int32_t X, std::int32_t Y) {
+    const Battlefield& m = basMap();
+    std::string label;
+    const std::int32_t stride = m.SubmapStride > 0 ? m.SubmapStride : 1;
+    const std::int32_t height = m.SubmapHeight > 0 ? m.SubmapHeight : 1;
+    if (m.DisplayAreasAcross <= 1 && m.DisplayAreasDown <= 1) {
+        // No area prefix.
+    } else if (m.DisplayAreasAcross * m.DisplayAreasDown >= 26) {
+        label += static_cast<char>('A' + (Y - 1) / height);
+        label += static_cast<char>('A' + (X - 1) / stride);
+    } else {
+        label += static_cast<char>('A' + (X - 1) / stride + ((Y - 1) / height) * m.DisplayAreasAcross);
+    }
+    auto twoDigits = [](std::int32_t n) {
+        std::string text = "0" + std::to_string(n);
+        return text.substr(text.size() - 2);
+    };
+    label += twoDigits((X - 1) % stride + 1);
+    label += twoDigits((Y - 1) % height + 1);
+    return label;
+}
+
+std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index, int layer,
+                               const std::string& feature) {
+    Battlefield& m = basMap();
+    m.TerrainImageHexes.push_back(HexPosition{X - 1, Y - 1});
+    m.TerrainPictures.push_back(TerrainPicture{group, static_cast<std::int16_t>(index),
+                                               static_cast<std::int8_t>(layer), feature});
+    return m.TerrainPictureCount();
+}
+
+std::int32_t AddElevationLabel(std::int32_t X, std::int32_t Y, const std::string& caption) {
+    Battlefield& m = basMap();
+    m.ElevationLabelHexes.push_back(HexPosition{X - 1, Y - 1});
+    m.ElevationLabels.push_back(caption);
+    return m.ElevationLabelCount();
+}
+
+std::int32_t NextUniqueId() {
+    static std::int32_t counter = 0;
+    return counter++;
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The battlefield state: one instance for the whole program, shared by the
+// load pipeline, the display and the main window. Lists are numbered from 1;
+// slot 0 of every list is an unused placeholder (the "template" element), so
+// list.size() - 1 is the element count.
+//
+// Hex indexes are 32-bit: battlefields are bounded by memory only.
+
+#include "TerrainCatalogue.h"
+#include "clsMapObject.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct HexPosition {
+    std::int32_t Column = 0;  // zero-based: X - 1
+    std::int32_t Row = 0;     // zero-based: Y - 1
+    bool operator==(const HexPosition&) const = default;
+};
+
+struct HexTerrain {
+    std::string Description = "Clear";
+    std::string Feature;
+    std::int16_t Elevation = 0;
+};
+
+struct MapFileEntry {
+    std::string FileName;
+    bool Flip = false;
+    bool Mirror = false;
+};
+
+// A terrain picture on the map (element of imgHexTerrain). Its hex is the
+// entry of TerrainImageHexes with the same number.
+struct TerrainPicture {
+    TerrainGroup Group = TerrainGroup::Water;
+    std::int16_t Index = 0;      // picture index within its group
+    std::int8_t Layer = LowPriority;  // TerrainLayer (the picture's Tag)
+    // The feature text of the record that produced the picture ("road25",
+    // "heavywoods"); empty for pictures that follow from another (a hill from
+    // an elevation, the core under a life planet, elevation changes).
+    std::string Feature;
+};
+
+// The state the map keeps for an object's control (ctlObject(k)).
+struct ObjectControl {
+    std::int16_t Source = 0;      // index into the object catalogue
+    std::int16_t Facing = 0;
+    std::uint32_t MaskColor = ColorWhite;
+    std::string ToolTipText;
+    bool Enabled = true;
+    std::int32_t UniqueId = 0;
+};
+
+struct Battlefield {
+    // Grid and sizes.
+    std::int32_t MapAreasAcross = 1;
+    std::int32_t MapAreasDown = 1;
+    std::int32_t SubmapWidth = 0;
+    std::int32_t SubmapHeight = 0;
+    std::int32_t SubmapStride = 0;
+    std::int32_t TotalWidth = 0;
+    std::int32_t TotalHeight = 0;
+    std::int32_t DisplayAreasAcross = 0;
+    std::int32_t DisplayAreasDown = 0;
+
+    // Map files, one per area in area order.
+    std::vector<MapFileEntry> MapFiles{1};
+    std::int32_t MapFileCount = 0;
+
+    // Field store.
+    std::vector<std::string> MapFields{1};
+    std::int32_t MapFieldCount = 0;
+    std::vector<std::int32_t> AreaFieldOffset{0};
+    std::vector<std::int32_t> AreaFieldCount{0};
+
+    // Area headers (lower-cased).
+    std::vector<std::string> AreaType{1};
+    std::vector<std::string> AreaAcceptsAbove{1};
+    std::vector<std::string> AreaAcceptsRight{1};
+    std::vector<std::string> AreaAcceptsBelow{1};
+    std::vector<std::string> AreaAcceptsLeft{1};
+
+    // Hexes 1 .. TotalWidth * TotalHeight.
+    std::vector<HexTerrain> Hexes{1};
+
+    // Terrain pictures and their hexes (same numbering).
+    std::vector<TerrainPicture> TerrainPictures{1};
+    std::vector<HexPosition> TerrainImageHexes{1};
+
+    // Elevation labels: caption and hex (same numbering).
+    std::vector<std::string> ElevationLabels{1};
+    std::vector<HexPosition> ElevationLabelHexes{1};
+
+    // Objects in stacking order (bottom first) and their controls.
+    std::vector<clsMapObject> Objects{1};
+    std::vector<ObjectControl> ObjectControls{1};
+    std::int32_t ObjectCount = 0;
+
+    // Board colours (red + 256 green + 65536 blue).
+    std::uint32_t BackgroundColor = 0;
+    std::uint32_t LabelColor = 0;
+
+    // Scenario bookkeeping.
+    std::string ScenarioFileName;
+    bool ScenarioModified = false;
+    bool ScenarioLoaded = false;
+
+    // Other state of the module.
+    std::string LastDirectory;
+    std::int32_t SelectedObject = 0;
+    bool EditingObject = false;
+    std::int32_t ZoomLevel = 8;
+    std::int32_t ZoomHexSizes[12] = {};
+    std::int32_t ZoomFontSizes[12] = {};
+    std::string ZoomFontNames[12];
+
+    // Counts.
+    std::int32_t HexCount() const { return TotalWidth * TotalHeight; }
+    std::int32_t TerrainPictureCount() const { return static_cast<std::int32_t>(TerrainPictures.size()) - 1; }
+    std::int32_t ElevationLabelCount() const { return static_cast<std::int32_t>(ElevationLabels.size()) - 1; }
+    std::int32_t HexIndex(std::int32_t X, std::int32_t Y) const { return (Y - 1) * TotalWidth + X; }
+};
+
+// The one battlefield of the program.
+Battlefield& basMap();
+
+inline constexpr const char* ProgramName = "Skirmark Mapping System";
+inline constexpr const char* ProgramVersion = "Beta 0.11.0";
+inline constexpr const char* ProgramBuildDate = "December 30, 2001";
+
+// Fills the per-zoom-level tables (hex sizes, font sizes, font names).
+void FillZoomTables();
+
+void AddMapFile(const std::string& FileName, bool Flip, bool Mirror);
+void ClearMapFiles();
+void ResetBattlefield();
+void SetUpBattlefield();
+std::string HexLabel(std::int32_t X, std::int32_t Y);
+
+// Appends a terrain picture for battlefield hex (X, Y); returns its number.
+std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
+                               int layer, const std::string& feature = {});
+// Appends an elevation label for hex (X, Y); returns its number.
+std::int32_t AddElevationLabel(std::int32_t X, std::int32_t Y, const std::string& caption);
+
+// The zoom scale s of the current level: twips per catalogue picture pixel.
+inline std::int32_t ZoomScale() { return basMap().ZoomHexSizes[basMap().ZoomLevel]; }
+
+// basID: one process-wide counter of object control ids.
+std::int32_t NextUniqueId();
+
+// Colour helpers.
+inline constexpr std::uint32_t RGB(int r, int g, int b) {
+    return static_cast<std::uint32_t>(r) + 256u * static_cast<std::uint32_t>(g) + 65536u * static_cast<std::uint32_t>(b);
+}

@@ -1,0 +1,136 @@
+// Battlefield state: numbering, hex labels, set-up and reset.
+#include "RecordingUserInterface.h"
+#include "basMap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A battlefield of areasAcross x areasDown sheets of width x height, set up.
+void SetUpGrid(int areasAcross, int areasDown, int width, int height, bool scenario = false, int totalW = 0,
+           int totalH = 0) {
+    Battlefield& m = basMap();
+    m.MapAreasAcross = areasAcross;
+    m.MapAreasDown = areasDown;
+    ResetBattlefield();
+    m.SubmapWidth = width;
+    m.SubmapHeight = height;
+    m.TotalWidth = totalW;
+    m.TotalHeight = totalH;
+    m.ScenarioLoaded = scenario;
+    SetUpBattlefield();
+}
+
+struct SizeCase {
+    int Across, Down, Width, Height;
+    int Stride, TotalWidth, TotalHeight, DisplayAcross, DisplayDown;
+};
+
+TEST(SetUpBattlefield, SizesFromSheetsAndGrid) {
+    const SizeCase cases[] = {
+        {1, 1, 15, 17, 16, 15, 17, 1, 1},
+        {3, 1, 15, 17, 16, 47, 17, 3, 1},
+        {2, 1, 16, 17, 16, 32, 17, 2, 1},
+        {2, 2, 15, 17, 16, 31, 34, 2, 2},
+        {2, 1, 99, 10, 100, 199, 10, 2, 1},
+    };
+    for (const SizeCase& c : cases) {
+        SetUpGrid(c.Across, c.Down, c.Width, c.Height);
+        const Battlefield& m = basMap();
+        SCOPED_TRACE(std::to_string(c.Across) + "x" + std::to_string(c.Down));
+        EXPECT_EQ(m.SubmapStride, c.Stride);
+        EXPECT_EQ(m.TotalWidth, c.TotalWidth);
+        EXPECT_EQ(m.TotalHeight, c.TotalHeight);
+        EXPECT_EQ(m.DisplayAreasAcross, c.DisplayAcross);
+        EXPECT_EQ(m.DisplayAreasDown, c.DisplayDown);
+        EXPECT_EQ(static_cast<int>(m.Hexes.size()) - 1, c.TotalWidth * c.TotalHeight);
+        EXPECT_EQ(m.Hexes[1].Description, "Clear");
+    }
+}
+
+TEST(SetUpBattlefield, ScenarioDeclaringSubmapsCountsDisplayedAreas) {
+    SetUpGrid(1, 1, 15, 17, true, 47, 17);
+    EXPECT_EQ(basMap().DisplayAreasAcross, 3);
+    EXPECT_EQ(basMap().DisplayAreasDown, 1);
+    EXPECT_EQ(HexLabel(33, 1), "C0101");
+}
+
+TEST(SetUpBattlefield, LargeBattlefieldsNeedNoSixteenBitIndex) {
+    SetUpGrid(25, 25, 15, 17);
+    EXPECT_EQ(basMap().HexCount(), 399 * 425);
+    EXPECT_GT(basMap().HexCount(), 32767);
+}
+
+TEST(SetUpBattlefield, BoardColoursFollowFieldSixAsWritten) {
+    struct Case { const char* Type; std::uint32_t Background, Label; } cases[] = {
+        {"dark", RGB(112, 48, 32), RGB(224, 224, 224)},
+        {"moonscape", RGB(144, 144, 144), RGB(224, 224, 224)},
+        {"snowfield", RGB(240, 240, 240), RGB(0, 0, 0)},
+        {"space", RGB(0, 0, 0), RGB(224, 224, 224)},
+        {"normal", RGB(32, 128, 0), RGB(224, 224, 224)},
+        {"Snowfield", RGB(32, 128, 0), RGB(224, 224, 224)},
+    };
+    for (const Case& c : cases) {
+        Battlefield& m = basMap();
+        m.MapAreasAcross = m.MapAreasDown = 1;
+        ResetBattlefield();
+        m.MapFields = {"", "1", "15", "17", "0", "0", c.Type};
+        m.SubmapWidth = 15;
+        m.SubmapHeight = 17;
+        SetUpBattlefield();
+        EXPECT_EQ(m.BackgroundColor, c.Background) << c.Type;
+        EXPECT_EQ(m.LabelColor, c.Label) << c.Type;
+    }
+}
+
+TEST(SetUpBattlefield, ReportsItsPhases) {
+    ScopedRecordingUserInterface ui;
+    SetUpGrid(1, 1, 15, 17);
+    const std::vector<std::string> expected = {"Resetting Map...", "Clearing Map Borders...", "Clearing Objects...",
+                                               "Clearing Hex Borders...", "", "Setting Up Map...",
+                                               "Allocating Memory for Terrain...",
+                                               "Allocating Memory for Map Borders...", ""};
+    EXPECT_EQ(ui.Statuses, expected);
+    EXPECT_EQ(ui.Captions.back(), "Skirmark Mapping System");
+}
+
+struct LabelCase {
+    int Across, Down, Width, Height, X, Y;
+    const char* Label;
+};
+
+TEST(HexLabel, AreaLettersColumnAndRow) {
+    const LabelCase cases[] = {
+        {2, 2, 15, 17, 1, 1, "A0101"},   {2, 2, 15, 17, 17, 1, "B0101"},
+        {2, 2, 15, 17, 16, 5, "A1605"},  {2, 2, 15, 17, 31, 34, "D1517"},
+        {1, 1, 15, 17, 12, 3, "1203"},   {1, 1, 15, 17, 15, 17, "1517"},
+        {3, 1, 15, 17, 16, 1, "A1601"},  {3, 1, 15, 17, 32, 1, "B1601"},
+        {5, 5, 15, 17, 65, 69, "Y0101"},  // 25 areas: single letters
+        {2, 13, 15, 17, 1, 1, "AA0101"}, {2, 13, 15, 17, 17, 205, "MB0101"},  // 26: pairs, row first
+        {2, 1, 99, 10, 100, 1, "A0001"},  // seam column of 99-wide sheets shows column 00
+    };
+    for (const LabelCase& c : cases) {
+        SetUpGrid(c.Across, c.Down, c.Width, c.Height);
+        EXPECT_EQ(HexLabel(c.X, c.Y), c.Label) << c.X << "," << c.Y;
+    }
+}
+
+TEST(ResetBattlefield, EmptiesEverythingButTheFileListAndScenario) {
+    SetUpGrid(1, 1, 15, 17);
+    Battlefield& m = basMap();
+    AddTerrainPicture(1, 1, TerrainGroup::Water, 0, LowPriority, "water");
+    AddElevationLabel(1, 1, "2");
+    ClearMapFiles();
+    AddMapFile("a.map", true, false);
+    m.ScenarioFileName = "x.scn";
+    ResetBattlefield();
+    EXPECT_EQ(m.TotalWidth, 0);
+    EXPECT_EQ(m.TerrainPictureCount(), 0);
+    EXPECT_EQ(m.ElevationLabelCount(), 0);
+    EXPECT_EQ(m.Hexes.size(), 1u);
+    EXPECT_EQ(m.MapFileCount, 1);
+    EXPECT_TRUE(m.MapFiles[1].Flip);
+    EXPECT_EQ(m.ScenarioFileName, "x.scn");
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything (installing what it needs) and runs every test, without a display.
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bash "$ROOT/tools/setup.sh"
+BUILD="${SKIRMARK_BUILD_DIR:-$ROOT/build}"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"

@@ -1,0 +1,15 @@
+#pragma once
+// The headless commands of the command line. Each returns the exit status.
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+// --check FILE...: load each file alone, print every message box.
+int RunCheck(const QStringList& files);
+// --build AxD --output OUT.scn AREA...
+int RunBuild(const QString& size, const QString& output, const QStringList& areas);
+// --roll EXPR
+int RunRoll(const QString& expression);
+// --export-image OUT.png [--zoom LEVEL] FILE
+int RunExportImage(const QString& output, int zoomLevel, const QString& file);
+
+inline constexpr int ExitUsage = 64;

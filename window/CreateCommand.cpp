@@ -1,0 +1,4 @@
+// File > Create Battlefield.
+#include "frmMap.h"
+
+void frmMap::mnuFileCreate_Click() {}

@@ -1,0 +1,6 @@
+// Help > Dice Roller and About.
+#include "frmMap.h"
+
+void frmMap::mnuHelpDiceRoller_Click() {}
+
+void frmMap::mnuHelpAbout_Click() {}

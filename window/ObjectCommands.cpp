@@ -1,0 +1,4 @@
+// Battlefield > Add Object.
+#include "frmMap.h"
+
+void frmMap::mnuBattlefieldAddObject_Click() {}

@@ -1,0 +1,360 @@
+#include "frmMap.h"
+
+#include "ProgressBarWidget.h"
+#include "TerrainCatalogue.h"
+#include "basFilenames.h"
+#include "basMap.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
+#include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QMessageBox>
+
+#include <cmath>
+
+namespace {
+
+// One row of the menu table: "-" is a separator; an empty caption closes a submenu.
+struct MenuRow {
+    const char* Name;
+    const char* Caption;
+    const char* Shortcut;
+    bool Enabled;
+    bool Checkable;
+};
+
+// Captions are exact, trailing spaces included.
+constexpr MenuRow kFileMenu[] = {
+    {"mnuFileCreate", "&Create Battlefield...          ", "Ctrl+C", true, false},
+    {"mnuFileSeperator1", "-", "", true, false},
+    {"mnuFileOpen", "&Open Scenario", "Ctrl+O", true, false},
+    {"mnuFileSave", "&Save Scenario          ", "Ctrl+S", false, false},
+    {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
+    {"mnuFileExportImage", "Export &Image...", "", false, false},
+    {"mnuFileSeperator2", "-", "", true, false},
+    {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
+};
+constexpr MenuRow kBattlefieldMenu[] = {
+    {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
+    {"mnuBattlefieldSeperator1", "-", "", true, false},
+    {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
+    {"mnuBattlefieldZoomOut", "Zoom &Out", "", false, false},
+    {"mnuBattlefieldSeperator2", "-", "", true, false},
+    {"mnuBattlefieldDisplayCursor", "Display Cursor?", "", false, true},
+    {"mnuBattlefieldDisplayHexBorders", "Display Hex Borders?", "", false, true},
+    {"mnuBattlefieldDisplayMapAreaBorders", "Display Map Area Borders?", "", false, true},
+    {"mnuBattlefieldDisplayNumbers", "Display Numbers?", "", false, true},
+    {"mnuBattlefieldDisplayObjects", "Display Objects?", "", false, true},
+    {"mnuBattlefieldDisplayTerrain", "Display Terrain?", "", false, true},
+};
+constexpr MenuRow kHelpMenu[] = {
+    {"mnuHelpContents", "&Contents          ", "F1", false, false},
+    {"mnuHelpSeperator1", "-", "", true, false},
+    {"mnuHelpDiceRoller", "&Dice Roller...          ", "Ctrl+D", true, false},
+    {"mnuHelpSeperator2", "-", "", true, false},
+    {"mnuHelpAbout", "&About...          ", "", true, false},
+};
+
+// Screen pixels are 15 twips (96 logical dots per inch).
+constexpr int kTwipsPerPixel = 15;
+int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+}  // namespace
+
+frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
+    : QMainWindow(parent), progress_(std::move(clock)) {
+    setObjectName(QStringLiteral("frmMap"));
+    setWindowTitle(QString::fromUtf8(ProgramName));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/") + QString::fromLatin1(WindowIconAsset)));
+
+    central_ = new QWidget(this);
+    setCentralWidget(central_);
+    picMapFrame_ = new QWidget(central_);
+    picMapFrame_->setObjectName(QStringLiteral("picMapFrame"));
+    picMapFrame_->setAutoFillBackground(true);
+    QPalette workspace = picMapFrame_->palette();
+    workspace.setColor(QPalette::Window, QColor(128, 128, 128));
+    picMapFrame_->setPalette(workspace);
+
+    lblStatus_ = new QLabel(QStringLiteral("Status"), central_);
+    lblStatus_->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblStatus_->setTextFormat(Qt::PlainText);
+    picProgressBarFrame_ = new ProgressBarWidget(central_);
+    picProgressBarFrame_->hide();
+
+    BuildMenus();
+
+    // Placement from the screen height: a portrait window.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const double h = screen->availableGeometry().height();
+        const int height = static_cast<int>(h * 0.92);
+        resize(static_cast<int>(height * 0.66667), height);
+        move(static_cast<int>(h * 0.015), static_cast<int>(h * 0.015));
+    }
+
+    basMap().LastDirectory = QCoreApplication::applicationDirPath().toStdString();
+    CreateMapView();
+    SetStatus("");
+}
+
+frmMap::~frmMap() {
+    if (&MainWindow() == static_cast<UserInterface*>(this)) SetMainWindow(nullptr);
+}
+
+void frmMap::BuildMenus() {
+    auto addMenu = [this](const char* name, const char* caption, const auto& rows) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+        menu->setObjectName(QString::fromUtf8(name));
+        for (const MenuRow& row : rows) {
+            QAction* action = nullptr;
+            if (QString::fromUtf8(row.Caption) == QLatin1String("-")) {
+                action = menu->addSeparator();
+            } else {
+                action = menu->addAction(QString::fromUtf8(row.Caption));
+                if (*row.Shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(row.Shortcut)));
+                action->setEnabled(row.Enabled);
+                if (row.Checkable) {
+                    action->setCheckable(true);
+                    action->setChecked(true);
+                }
+            }
+            action->setObjectName(QString::fromUtf8(row.Name));
+            menuItems_[action->objectName()] = action;
+        }
+    };
+    addMenu("mnuFile", "&File", kFileMenu);
+    addMenu("mnuBattlefield", "&Battlefield", kBattlefieldMenu);
+    addMenu("mnuHelp", "&Help", kHelpMenu);
+
+    auto on = [this](const char* name, auto handler) {
+        connect(MenuItem(QString::fromUtf8(name)), &QAction::triggered, this, handler);
+    };
+    on("mnuFileCreate", [this] { mnuFileCreate_Click(); });
+    on("mnuFileOpen", [this] { mnuFileOpen_Click(); });
+    on("mnuFileSave", [this] { mnuFileSave_Click(); });
+    on("mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); });
+    on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
+    on("mnuFileExit", [this] { mnuFileExit_Click(); });
+    on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
+    on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
+    on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
+}
+
+QAction* frmMap::MenuItem(const QString& name) const {
+    auto it = menuItems_.find(name);
+    return it == menuItems_.end() ? nullptr : it->second;
+}
+
+// ---- Status line and progress bar ----
+
+void frmMap::SetStatus(const std::string& strStatus) { lblStatus_->setText(QString::fromStdString(strStatus)); }
+
+void frmMap::SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) {
+    progress_.SetMinAndMax(sngMinimum, sngMaximum);
+    ShowProgressDisplay();
+    ShowProgressBar();
+}
+
+void frmMap::SetProgressBarValue(float sngValue) {
+    if (progress_.SetValue(sngValue)) ShowProgressDisplay();
+}
+
+void frmMap::IncrementProgressBarValue() { SetProgressBarValue(progress_.ProgressValue + 1.0f); }
+
+void frmMap::ShowProgressBar() { picProgressBarFrame_->show(); }
+
+void frmMap::HideProgressBar() {
+    picProgressBarFrame_->hide();
+    progress_.Hide();
+}
+
+void frmMap::ShowProgressDisplay() {
+    picProgressBarFrame_->SetDisplay(progress_.FillWidth(picProgressBarFrame_->InnerWidth()),
+                                     QString::fromStdString(progress_.PercentText()));
+    ProcessEvents();
+}
+
+QString frmMap::StatusText() const { return lblStatus_->text(); }
+QString frmMap::ProgressText() const { return picProgressBarFrame_->Percent(); }
+int frmMap::ProgressFillWidth() const { return picProgressBarFrame_->FillWidth(); }
+bool frmMap::ProgressVisible() const { return !picProgressBarFrame_->isHidden(); }
+
+// ---- Messages, dialogs, pointer ----
+
+MessageAnswer frmMap::ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
+                                  MessageButtons buttons) {
+    QMessageBox box(this);
+    box.setWindowTitle(QString::fromStdString(strTitle));
+    box.setText(QString::fromStdString(strText));
+    switch (icon) {
+        case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageIcon::None: break;
+    }
+    switch (buttons) {
+        case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case MessageButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    // A message box always shows the normal pointer, even during a long operation.
+    const bool wasBusy = busy_;
+    if (wasBusy) QApplication::restoreOverrideCursor();
+    const int answer = box.exec();
+    if (wasBusy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    switch (answer) {
+        case QMessageBox::Yes: return MessageAnswer::Yes;
+        case QMessageBox::No: return MessageAnswer::No;
+        case QMessageBox::Cancel: return MessageAnswer::Cancel;
+        default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+    }
+}
+
+namespace {
+
+// "Desc (*.x)|*.x|All Files (*.*)|*.*" to Qt's "Desc (*.x);;All Files (*)".
+QStringList QtFilters(const std::string& filter) {
+    const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
+    QStringList result;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1String("*.*"), QLatin1String("*"));  // every file, with or without a dot
+        const QString shown = QLatin1Char('(') + parts[i + 1] + QLatin1Char(')');
+        if (description.endsWith(shown)) description.chop(shown.size());
+        result << description.trimmed() + QLatin1String(" (") + pattern.replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                      QLatin1Char(')');
+    }
+    return result;
+}
+
+}  // namespace
+
+std::optional<std::string> frmMap::ChooseFile(const FileDialogOptions& options) {
+    QFileDialog dialog(this, QString::fromStdString(options.Title), QString::fromStdString(options.InitialFolder));
+    dialog.setNameFilters(QtFilters(options.Filter));
+    dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(options.Save ? QFileDialog::AnyFile
+                                    : (options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+    if (options.Save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    QString suffix = QString::fromStdString(options.DefaultExtension);
+    if (suffix.startsWith(QLatin1String("*."))) suffix = suffix.mid(2);
+    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+    if (!options.FileName.empty()) dialog.selectFile(QString::fromStdString(options.FileName));
+    const bool wasBusy = busy_;
+    if (wasBusy) QApplication::restoreOverrideCursor();
+    const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    if (wasBusy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!accepted) return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+}
+
+void frmMap::SetPointer(PointerShape shape) {
+    const bool busy = shape == PointerShape::Busy;
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void frmMap::ProcessEvents() { QCoreApplication::processEvents(); }
+
+void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString::fromStdString(strCaption)); }
+
+// ---- Layout (window resize) ----
+
+void frmMap::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    LayOut();
+}
+
+void frmMap::LayOut() {
+    // The status line runs along the bottom, the progress bar over its right
+    // half, the map frame fills the rest.
+    const int w = central_->width();
+    const int ht = central_->height();
+    const int p = 1;
+    const int sh = Px(252);
+    const int frameTop = 0;
+    int statusWidth = w > 0 ? w : 0;
+    int statusTop;
+    int frameHeight;
+    if (3 * p >= ht - sh) {
+        statusTop = frameTop + 3 * p;
+        frameHeight = 0;
+    } else {
+        statusTop = ht - sh;
+        frameHeight = ht - sh;
+    }
+    lblStatus_->setGeometry(Px(24), statusTop, statusWidth > Px(24) ? statusWidth - Px(24) : 0, sh);
+    const int barWidth = w > 0 ? w / 2 : 0;
+    picProgressBarFrame_->setGeometry(barWidth, statusTop + 1, barWidth > 2 ? barWidth - 2 : 0, sh - 2);
+    picMapFrame_->setGeometry(0, frameTop, statusWidth, frameHeight);
+}
+
+// ---- Battlefield shown and emptied ----
+
+void frmMap::BattlefieldReset() {}
+
+void frmMap::BattlefieldDisplayed() {
+    for (const char* name :
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileExportImage", "mnuBattlefieldAddObject", "mnuBattlefieldZoomIn",
+          "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
+          "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
+          "mnuBattlefieldDisplayTerrain"}) {
+        MenuItem(QString::fromLatin1(name))->setEnabled(true);
+    }
+}
+
+// ---- Exit ----
+
+bool frmMap::ConfirmExit() {
+    Battlefield& m = basMap();
+    if (m.ScenarioModified) {
+        std::string text = "Save scenario";
+        const QString trimmed = QString::fromStdString(m.ScenarioFileName).trimmed();
+        if (!trimmed.isEmpty()) text += " '" + m.ScenarioFileName + "'";
+        text += "?";
+        const MessageAnswer answer = ShowMessage("Save Scenario?", text, MessageIcon::Question,
+                                                 MessageButtons::YesNoCancel);
+        if (answer == MessageAnswer::Cancel) return true;
+        // A Yes whose save does not complete keeps the program and the changes.
+        if (answer == MessageAnswer::Yes && !mnuFileSaveAs_Click()) return true;
+    }
+    hide();
+    ProcessEvents();
+    EndProgram();
+    return false;
+}
+
+void frmMap::EndProgram() {
+    ending_ = true;
+    QApplication::closeAllWindows();
+    QCoreApplication::exit(0);
+}
+
+void frmMap::mnuFileExit_Click() { ConfirmExit(); }
+
+void frmMap::closeEvent(QCloseEvent* event) {
+    if (ending_) {
+        event->accept();
+        return;
+    }
+    if (ConfirmExit()) {
+        event->ignore();
+    } else {
+        event->accept();
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The main window: menus, the battlefield view, the status line and the
+// progress bar. It is the engine's user interface (UserInterface).
+
+#include "ProgressBar.h"
+#include "UserInterface.h"
+
+#include <QtWidgets/QMainWindow>
+
+#include <map>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QWidget;
+class ProgressBarWidget;
+class MapView;
+
+class frmMap : public QMainWindow, public UserInterface {
+    Q_OBJECT
+
+public:
+    explicit frmMap(ProgressBarState::Clock clock = {}, QWidget* parent = nullptr);
+    ~frmMap() override;
+
+    // UserInterface.
+    void SetStatus(const std::string& strStatus) override;
+    void SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) override;
+    void SetProgressBarValue(float sngValue) override;
+    void IncrementProgressBarValue() override;
+    void ShowProgressBar() override;
+    void HideProgressBar() override;
+    MessageAnswer ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
+                              MessageButtons buttons) override;
+    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
+    void SetPointer(PointerShape shape) override;
+    void ProcessEvents() override;
+    void SetCaption(const std::string& strCaption) override;
+    void BattlefieldReset() override;
+    void BattlefieldDisplayed() override;
+    bool SaveScenarioAs() override { return mnuFileSaveAs_Click(); }
+
+    // The save prompt and the end of the program; true only when the user cancels.
+    bool ConfirmExit();
+
+    // A menu item by its name (mnuFileOpen, mnuBattlefieldZoomIn, ...).
+    QAction* MenuItem(const QString& name) const;
+    const std::map<QString, QAction*>& MenuItems() const { return menuItems_; }
+
+    // Status line and progress bar, as shown.
+    QString StatusText() const;
+    QString ProgressText() const;
+    int ProgressFillWidth() const;
+    bool ProgressVisible() const;
+    const ProgressBarState& Progress() const { return progress_; }
+
+    // The frame that holds the battlefield view (picMapFrame).
+    QWidget* MapFrame() const { return picMapFrame_; }
+    MapView* View() const { return view_; }
+
+    // Commands (menu handlers). Each lives in the source file of its feature.
+    void mnuFileCreate_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    bool mnuFileSaveAs_Click();  // true when the scenario was saved
+    void mnuFileExportImage_Click();
+    void mnuFileExit_Click();
+    void mnuBattlefieldAddObject_Click();
+    void mnuHelpDiceRoller_Click();
+    void mnuHelpAbout_Click();
+
+    // Opens a file given on the command line as Open Scenario would.
+    void OpenFromCommandLine(const QString& path);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    // Ends the program at once (tests replace it).
+    virtual void EndProgram();
+
+private:
+    void BuildMenus();
+    void LayOut();
+    // Creates the battlefield view inside picMapFrame and wires the view commands.
+    void CreateMapView();
+    void ShowProgressDisplay();
+
+    ProgressBarState progress_;
+    std::map<QString, QAction*> menuItems_;
+    QWidget* central_ = nullptr;
+    QWidget* picMapFrame_ = nullptr;
+    QLabel* lblStatus_ = nullptr;
+    ProgressBarWidget* picProgressBarFrame_ = nullptr;
+    MapView* view_ = nullptr;
+    bool busy_ = false;
+    bool ending_ = false;
+};

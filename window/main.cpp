@@ -1,0 +1,113 @@
+// Start-up of the program: the command line, then the main window.
+#include "CommandLine.h"
+#include "assets_init.h"
+#include "basMap.h"
+#include "basRandom.h"
+#include "frmMap.h"
+
+#include <QtCore/QCommandLineParser>
+#include <QtWidgets/QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool IsHeadless(const QCommandLineParser& parser) {
+    return parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("build")) ||
+           parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image"));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Skirmark Mapping System: lays out and shows hex-grid battlefields from map sheets."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the program's version."));
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Load each FILE alone and print every message it shows."));
+    const QCommandLineOption build(QStringLiteral("build"),
+                                   QStringLiteral("Build a battlefield of A x D areas from the AREA files "
+                                                  "(each PATH[:flip][:mirror]) and save it."),
+                                   QStringLiteral("AxD"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Scenario file written by --build."), QStringLiteral("OUT.scn"));
+    const QCommandLineOption roll(QStringLiteral("roll"), QStringLiteral("Roll dice written AdB+C and print the result."),
+                                  QStringLiteral("EXPR"));
+    const QCommandLineOption exportImage(QStringLiteral("export-image"),
+                                         QStringLiteral("Draw the battlefield of FILE into a PNG image."),
+                                         QStringLiteral("OUT.png"));
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Zoom level 1 to 11 for --export-image (8)."),
+                                  QStringLiteral("LEVEL"), QStringLiteral("8"));
+    parser.addOptions({help, version, check, build, output, roll, exportImage, zoom});
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
+                                 QStringLiteral("[FILE...]"));
+
+    if (!parser.parse(arguments)) {
+        std::fprintf(stderr, "skirmark: %s\n", qPrintable(parser.errorText()));
+        return ExitUsage;
+    }
+    if (parser.isSet(help)) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", ProgramName, ProgramVersion);
+        return 0;
+    }
+
+    FillZoomTables();
+    basMap().ZoomLevel = 8;
+    basMap().ScenarioModified = false;
+    SeedRandomFromClock();
+
+    const QStringList files = parser.positionalArguments();
+    if (IsHeadless(parser)) {
+        // Headless commands need no display: draw offscreen when asked to draw.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication app(argc, argv);
+        InitAssets();
+        if (parser.isSet(check)) {
+            if (files.isEmpty()) {
+                std::fprintf(stderr, "skirmark: --check needs at least one FILE\n");
+                return ExitUsage;
+            }
+            return RunCheck(files);
+        }
+        if (parser.isSet(build)) {
+            if (!parser.isSet(output) || files.isEmpty()) {
+                std::fprintf(stderr, "skirmark: --build needs --output OUT.scn and the AREA files\n");
+                return ExitUsage;
+            }
+            return RunBuild(parser.value(build), parser.value(output), files);
+        }
+        if (parser.isSet(roll)) return RunRoll(parser.value(roll));
+        bool ok = false;
+        const int level = parser.value(zoom).toInt(&ok);
+        if (!ok || level < 1 || level > 11 || files.size() != 1) {
+            std::fprintf(stderr, "skirmark: --export-image needs one FILE and a zoom level from 1 to 11\n");
+            return ExitUsage;
+        }
+        return RunExportImage(parser.value(exportImage), level, files.first());
+    }
+
+    if (files.size() > 1) {
+        std::fprintf(stderr, "skirmark: give at most one FILE to open\n");
+        return ExitUsage;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(ProgramName));
+    InitAssets();
+    frmMap window;
+    SetMainWindow(&window);
+    window.show();
+    if (!files.isEmpty()) window.OpenFromCommandLine(files.first());
+    const int status = QApplication::exec();
+    SetMainWindow(nullptr);
+    return status;
+}
