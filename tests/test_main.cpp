@@ -1,5 +1,6 @@
 // Shared main of the test programs: a QApplication on the offscreen platform,
 // the zoom tables filled and the embedded pictures registered.
+#include "LoadStages.h"
 #include "assets_init.h"
 #include "basMap.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InitAssets();
     FillZoomTables();
+    InstallLoadStages();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,6 @@
 // Start-up of the program: the command line, then the main window.
 #include "CommandLine.h"
+#include "LoadStages.h"
 #include "assets_init.h"
 #include "basMap.h"
 #include "basRandom.h"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
     basMap().ZoomLevel = 8;
     basMap().ScenarioModified = false;
     SeedRandomFromClock();
+    InstallLoadStages();
 
     const QStringList files = parser.positionalArguments();
     if (IsHeadless(parser)) {

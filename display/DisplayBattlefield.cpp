@@ -1,0 +1,5 @@
+#include "DisplayBattlefield.h"
+
+#include "UserInterface.h"
+
+void DisplayBattlefield() { MainWindow().BattlefieldDisplayed(); }

@@ -1,1 +1,0 @@
-// Battlefield assembly and display.

@@ -1,0 +1,3 @@
+#pragma once
+// Plugs the joining and display stages into the load pipeline.
+void InstallLoadStages();
