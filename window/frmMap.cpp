@@ -331,7 +331,7 @@ bool frmMap::ConfirmExit() {
                                                  MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel) return true;
         // A Yes whose save does not complete keeps the program and the changes.
-        if (answer == MessageAnswer::Yes && !mnuFileSaveAs_Click()) return true;
+        if (answer == MessageAnswer::Yes && !SaveScenarioAs()) return true;
     }
     hide();
     ProcessEvents();

@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
         return ExitUsage;
     }
     if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+        std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("skirmark"))), stdout);
         return 0;
     }
     if (parser.isSet(version)) {

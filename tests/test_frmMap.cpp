@@ -1,0 +1,152 @@
+// The main window: menus as the user sees them, the progress bar on screen,
+// and the save question on exit.
+#include "basMap.h"
+#include "frmMap.h"
+
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace {
+
+// A main window whose message boxes, Save As and program end are scripted.
+class ScriptedMap : public frmMap {
+public:
+    explicit ScriptedMap(ProgressBarState::Clock clock = {}) : frmMap(std::move(clock)) {}
+    std::deque<MessageAnswer> Answers;
+    std::vector<std::string> Texts;
+    bool SaveAsSucceeds = false;
+    int SaveAsCalls = 0;
+    int Ends = 0;
+
+    MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
+        Texts.push_back(text);
+        MessageAnswer a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+    bool SaveScenarioAs() override {
+        ++SaveAsCalls;
+        if (SaveAsSucceeds) basMap().ScenarioModified = false;
+        return SaveAsSucceeds;
+    }
+
+protected:
+    void EndProgram() override { ++Ends; }
+};
+
+struct MenuCase {
+    const char* Name;
+    const char* Caption;
+    const char* Shortcut;
+    bool Enabled;
+    bool Checked;
+};
+
+TEST(MainWindow, MenusAsTheyStandAtStart) {
+    frmMap window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Skirmark Mapping System"));
+    const MenuCase cases[] = {
+        {"mnuFileCreate", "&Create Battlefield...          ", "Ctrl+C", true, false},
+        {"mnuFileOpen", "&Open Scenario", "Ctrl+O", true, false},
+        {"mnuFileSave", "&Save Scenario          ", "Ctrl+S", false, false},
+        {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
+        {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
+        {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
+        {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
+        {"mnuBattlefieldZoomOut", "Zoom &Out", "", false, false},
+        {"mnuBattlefieldDisplayCursor", "Display Cursor?", "", false, true},
+        {"mnuBattlefieldDisplayHexBorders", "Display Hex Borders?", "", false, true},
+        {"mnuBattlefieldDisplayMapAreaBorders", "Display Map Area Borders?", "", false, true},
+        {"mnuBattlefieldDisplayNumbers", "Display Numbers?", "", false, true},
+        {"mnuBattlefieldDisplayObjects", "Display Objects?", "", false, true},
+        {"mnuBattlefieldDisplayTerrain", "Display Terrain?", "", false, true},
+        {"mnuHelpContents", "&Contents          ", "F1", false, false},
+        {"mnuHelpDiceRoller", "&Dice Roller...          ", "Ctrl+D", true, false},
+        {"mnuHelpAbout", "&About...          ", "", true, false},
+    };
+    for (const MenuCase& c : cases) {
+        QAction* item = window.MenuItem(QString::fromLatin1(c.Name));
+        ASSERT_NE(item, nullptr) << c.Name;
+        EXPECT_EQ(item->text(), QString::fromLatin1(c.Caption)) << c.Name;
+        EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.Shortcut))) << c.Name;
+        EXPECT_EQ(item->isEnabled(), c.Enabled) << c.Name;
+        EXPECT_EQ(item->isChecked(), c.Checked) << c.Name;
+    }
+    for (const char* separator : {"mnuFileSeperator1", "mnuFileSeperator2", "mnuBattlefieldSeperator1",
+                                  "mnuBattlefieldSeperator2", "mnuHelpSeperator1", "mnuHelpSeperator2"}) {
+        QAction* item = window.MenuItem(QString::fromLatin1(separator));
+        ASSERT_NE(item, nullptr) << separator;
+        EXPECT_TRUE(item->isSeparator()) << separator;
+    }
+    // The File menu in order: Create, separator, Open, Save, Save As, ..., Exit last.
+    QMenu* file = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), QStringLiteral("&File"));
+    EXPECT_EQ(file->actions().front()->objectName(), QStringLiteral("mnuFileCreate"));
+    EXPECT_EQ(file->actions().back()->objectName(), QStringLiteral("mnuFileExit"));
+}
+
+TEST(MainWindow, ProgressBarShowsThrottledPercentages) {
+    std::int64_t now = 500;
+    frmMap window([&] { return now; });
+    window.resize(400, 600);
+    window.SetProgressBarMinAndMax(1, 200);
+    EXPECT_TRUE(window.ProgressVisible());
+    EXPECT_EQ(window.ProgressText(), QStringLiteral("0.0%"));
+    for (int i = 0; i < 149; ++i) window.IncrementProgressBarValue();
+    EXPECT_EQ(window.ProgressText(), QStringLiteral("0.0%"));
+    now = 501;
+    window.IncrementProgressBarValue();
+    EXPECT_EQ(window.ProgressText(), QStringLiteral("75.4%"));
+    EXPECT_GT(window.ProgressFillWidth(), 0);
+    window.HideProgressBar();
+    EXPECT_FALSE(window.ProgressVisible());
+}
+
+struct ExitCase {
+    const char* Name;
+    bool Modified;
+    const char* FileName;
+    std::vector<MessageAnswer> Answers;
+    bool SaveSucceeds;
+    bool ExpectCancelled;
+    int ExpectSaveAs;
+    const char* ExpectQuestion;  // nullptr: no question
+};
+
+TEST(MainWindow, ConfirmExitPaths) {
+    const ExitCase cases[] = {
+        {"unchanged", false, "", {}, false, false, 0, nullptr},
+        {"no", true, "", {MessageAnswer::No}, false, false, 0, "Save scenario?"},
+        {"cancel", true, "/m/Ridge.scn", {MessageAnswer::Cancel}, false, true, 0, "Save scenario '/m/Ridge.scn'?"},
+        {"blank name", true, "   ", {MessageAnswer::No}, false, false, 0, "Save scenario?"},
+        {"yes, saved", true, "/m/Ridge.scn", {MessageAnswer::Yes}, true, false, 1, "Save scenario '/m/Ridge.scn'?"},
+        // A Yes whose Save As is cancelled keeps the program and the changes.
+        {"yes, not saved", true, "", {MessageAnswer::Yes}, false, true, 1, "Save scenario?"},
+    };
+    for (const ExitCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ScriptedMap window;
+        basMap().ScenarioModified = c.Modified;
+        basMap().ScenarioFileName = c.FileName;
+        window.Answers.assign(c.Answers.begin(), c.Answers.end());
+        window.SaveAsSucceeds = c.SaveSucceeds;
+        const bool cancelled = window.ConfirmExit();
+        EXPECT_EQ(window.SaveAsCalls, c.ExpectSaveAs);
+        EXPECT_EQ(cancelled, c.ExpectCancelled);
+        EXPECT_EQ(window.Ends, c.ExpectCancelled ? 0 : 1);
+        if (c.ExpectQuestion) {
+            ASSERT_EQ(window.Texts.size(), 1u);
+            EXPECT_EQ(window.Texts[0], c.ExpectQuestion);
+        } else {
+            EXPECT_TRUE(window.Texts.empty());
+        }
+    }
+    basMap().ScenarioModified = false;
+    basMap().ScenarioFileName.clear();
+}
+
+}  // namespace
