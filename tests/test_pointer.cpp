@@ -1,0 +1,105 @@
+// The hex under the pointer, the cursor's place and object drags.
+#include "PointerTracking.h"
+#include "basMap.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void OneSheet(int width = 15, int height = 17) {
+    Battlefield& m = basMap();
+    m.MapAreasAcross = m.MapAreasDown = 1;
+    ResetBattlefield();
+    m.SubmapWidth = width;
+    m.SubmapHeight = height;
+    SetUpBattlefield();
+}
+
+struct PointCase {
+    double X, Y;
+    int Column, Row, ShownColumn, ShownRow;
+    bool Over;
+};
+
+TEST(PointerTracking, HexAtPointAtScaleTwelve) {
+    // 15 x 17 hexes at s = 12: columns are 576 twips wide, hexes 768 high.
+    const PointCase cases[] = {
+        {575, 10, 0, 0, 0, 0, true},
+        {576, 10, 1, 0, 1, 0, true},
+        {600, 1151, 1, 0, 1, 0, true},
+        {600, 1152, 1, 1, 1, 1, true},
+        {600, 0, 1, 0, 1, 0, true},       // the shifted -384 truncates to row 0
+        {575.5, 10, 1, 0, 1, 0, true},    // 575.5 rounds half to even: 576
+        {574.5, 10, 0, 0, 0, 0, true},    // 574.5 rounds to 574
+        {15 * 576 + 5, 10, 15, 0, 14, 0, false},    // beyond the right edge: last column shown
+        {10, 17 * 768 + 5, 0, 17, 0, 16, false},    // below the bottom: last row shown
+        {-5, 10, 0, 0, 0, 0, false},                // left of the map
+        {-5000, -5000, 0, 0, 0, 0, false},          // far left and above
+        {10, -1, 0, 0, 0, 0, false},                // above the map
+    };
+    for (const PointCase& c : cases) {
+        const HexUnderPointer hex = HexAtMapPoint(c.X, c.Y, 12, 15, 17);
+        SCOPED_TRACE(std::to_string(c.X) + "," + std::to_string(c.Y));
+        EXPECT_EQ(hex.Column, c.Column);
+        EXPECT_EQ(hex.Row, c.Row);
+        EXPECT_EQ(hex.ShownColumn, c.ShownColumn);
+        EXPECT_EQ(hex.ShownRow, c.ShownRow);
+        EXPECT_EQ(hex.OverBattlefield, c.Over);
+    }
+}
+
+TEST(PointerTracking, CursorFramesTheHex) {
+    EXPECT_EQ(CursorPlace(1, 0, 12).Left, 552);
+    EXPECT_EQ(CursorPlace(1, 0, 12).Top, 360);
+    EXPECT_EQ(CursorPlace(0, 0, 12).Left, -24);
+    EXPECT_EQ(CursorPlace(0, 0, 12).Top, -24);
+    EXPECT_EQ(HexPlace(1, 2, 12).Left, 576);
+    EXPECT_EQ(HexPlace(1, 2, 12).Top, 2 * 768 + 384);
+    // A wide battlefield: products beyond 16 bits stay exact.
+    EXPECT_EQ(CursorPlace(2000, 1000, 24).Left, 2000LL * 64 * 24 * 3 / 4 - 48);
+}
+
+TEST(PointerTracking, StatusNamesLabelAndDescription) {
+    OneSheet();
+    basMap().Hexes[basMap().HexIndex(12, 3)].Description = "Heavy Woods, Elevation +2";
+    EXPECT_EQ(HexStatusText(11, 2), "1203    Heavy Woods, Elevation +2");
+    EXPECT_EQ(HexStatusText(0, 0), "0101    Clear");
+}
+
+TEST(PointerTracking, DragMovesTheObjectAndLeavingCancels) {
+    OneSheet();
+    Battlefield& m = basMap();
+    clsMapObject unit;
+    unit.X = 3;
+    unit.Y = 4;
+    m.Objects.push_back(unit);
+    m.ObjectControls.push_back({});
+    m.ObjectCount = 1;
+    m.SelectedObject = 1;
+    const int s = 12;
+    struct Exit { double X, Y; } exits[] = {{15 * 576 + 1, 100}, {100, 17 * 768 + 1}, {-1, 100}, {100, -1}};
+    for (const Exit& e : exits) {
+        m.Objects[1].X = 3;
+        m.Objects[1].Y = 4;
+        m.ScenarioModified = false;
+        DragState drag{true, 3, 4};
+        // Across two hexes: the object follows.
+        EXPECT_TRUE(TrackDrag(drag, HexAtMapPoint(4 * 576 + 10, 5 * 768 + 400, s, 15, 17)));
+        EXPECT_EQ(m.Objects[1].X, 5);
+        EXPECT_EQ(m.Objects[1].Y, 6);
+        EXPECT_TRUE(m.ScenarioModified);
+        TrackDrag(drag, HexAtMapPoint(5 * 576 + 10, 5 * 768 + 10, s, 15, 17));
+        EXPECT_EQ(m.Objects[1].X, 6);
+        // Leaving the battlefield on any side puts it back and ends the drag.
+        TrackDrag(drag, HexAtMapPoint(e.X, e.Y, s, 15, 17));
+        EXPECT_FALSE(drag.Dragging);
+        EXPECT_EQ(m.Objects[1].X, 3);
+        EXPECT_EQ(m.Objects[1].Y, 4);
+        EXPECT_TRUE(m.ScenarioModified);
+        // Coming back does not resume it.
+        EXPECT_FALSE(TrackDrag(drag, HexAtMapPoint(100, 100, s, 15, 17)));
+        EXPECT_EQ(m.Objects[1].X, 3);
+    }
+}
+
+}  // namespace
