@@ -1,6 +1,37 @@
 // Help > Dice Roller and About.
+#include "frmAbout.h"
+#include "frmDice.h"
 #include "frmMap.h"
 
-void frmMap::mnuHelpDiceRoller_Click() {}
+#include <QtCore/QCoreApplication>
+#include <QtCore/QPointer>
 
-void frmMap::mnuHelpAbout_Click() {}
+namespace {
+
+// The one dice roller window while it is open; it deletes itself on close.
+QPointer<frmDice>& DiceRoller() {
+    static QPointer<frmDice> window;
+    return window;
+}
+
+}  // namespace
+
+void frmMap::mnuHelpDiceRoller_Click() {
+    QPointer<frmDice>& dice = DiceRoller();
+    if (!dice) {
+        // Modeless and without owner: the map stays usable beside it.
+        dice = new frmDice(nullptr);
+        dice->setAttribute(Qt::WA_DeleteOnClose);
+        // A roller still open when the program ends goes with it.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, dice, &QObject::deleteLater);
+    }
+    if (dice->isMinimized()) dice->showNormal();
+    else dice->show();
+    dice->raise();
+    dice->activateWindow();
+}
+
+void frmMap::mnuHelpAbout_Click() {
+    frmAbout about(this);
+    about.exec();
+}
