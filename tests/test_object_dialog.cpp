@@ -1,0 +1,145 @@
+// The Add/Edit Object dialog.
+#include "basMap.h"
+#include "frmObject.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Sheet(int across = 1) {
+    Battlefield& m = basMap();
+    m.MapAreasAcross = across;
+    m.MapAreasDown = 1;
+    ResetBattlefield();
+    m.SubmapWidth = 15;
+    m.SubmapHeight = 17;
+    SetUpBattlefield();
+}
+
+void Choose(QComboBox* box, const QString& text) {
+    const int i = box->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    box->setCurrentIndex(i);
+}
+
+TEST(ObjectDialog, AddStartsEmptyAndTheNameFollowsTheImageSet) {
+    Sheet();
+    basMap().EditingObject = false;
+    frmObject dialog;
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Object"));
+    EXPECT_EQ(dialog.txtName->text(), QString());
+    EXPECT_FALSE(dialog.cmdOk->isEnabled());
+    EXPECT_EQ(dialog.cmbLocation->currentText(), QStringLiteral("0101"));
+    EXPECT_EQ(dialog.cmbImageSet->currentText(), QStringLiteral("(Unknown)"));
+    EXPECT_TRUE(dialog.cmbFacing->isHidden());
+    EXPECT_EQ(dialog.ChosenColor(), 16777215u);
+    const QStringList expectedSets = {"(Unknown)", "Strider - Grendax", "Strider - Morvane", "Strider - Thaldric",
+                                      "Strider - Vraxen", "Vanguard Point - 1 Unit", "Vanguard Point - 2 Units",
+                                      "Vanguard Point - 3 Units", "Vanguard Point - 4 Units",
+                                      "Vanguard Point - 5 Units"};
+    for (int i = 0; i < expectedSets.size(); ++i) EXPECT_EQ(dialog.cmbImageSet->itemText(i), expectedSets[i]);
+    const QStringList facings = {"Down", "Down and Left", "Down and Right", "Up", "Up and Left", "Up and Right"};
+    for (int i = 0; i < facings.size(); ++i) EXPECT_EQ(dialog.cmbFacing->itemText(i), facings[i]);
+
+    Choose(dialog.cmbImageSet, "Strider - Vraxen");
+    EXPECT_EQ(dialog.txtName->text(), QStringLiteral("Strider - Vraxen"));
+    EXPECT_TRUE(dialog.cmdOk->isEnabled());
+    EXPECT_FALSE(dialog.cmbFacing->isHidden());
+    EXPECT_EQ(dialog.cmbFacing->currentText(), QStringLiteral("Down"));
+    Choose(dialog.cmbImageSet, "Vanguard Point - 2 Units");
+    EXPECT_EQ(dialog.txtName->text(), QStringLiteral("Vanguard Point - 2 Units"));
+    EXPECT_TRUE(dialog.cmbFacing->isHidden());
+
+    // A click into the name box: the user's own name stays.
+    QTest::mouseClick(dialog.txtName, Qt::LeftButton);
+    dialog.txtName->setText(QStringLiteral("Scouts"));
+    Choose(dialog.cmbImageSet, "Strider - Morvane");
+    EXPECT_EQ(dialog.txtName->text(), QStringLiteral("Scouts"));
+    // Emptying the name lets the image set fill it again.
+    dialog.txtName->setText(QStringLiteral("   "));
+    EXPECT_FALSE(dialog.cmdOk->isEnabled());
+    Choose(dialog.cmbImageSet, "Strider - Thaldric");
+    EXPECT_EQ(dialog.txtName->text(), QStringLiteral("Strider - Thaldric"));
+    Choose(dialog.cmbImageSet, "(Unknown)");
+    EXPECT_EQ(dialog.txtName->text(), QStringLiteral("Strider - Thaldric"));
+}
+
+TEST(ObjectDialog, OkAddsTheObjectAndEditShowsItAgain) {
+    Sheet(2);
+    Battlefield& m = basMap();
+    m.EditingObject = false;
+    {
+        frmObject dialog;
+        EXPECT_EQ(dialog.cmbLocation->currentText(), QStringLiteral("A0101"));
+        Choose(dialog.cmbImageSet, "Strider - Grendax");
+        Choose(dialog.cmbFacing, "Up and Right");
+        Choose(dialog.cmbLocation, "B0305");
+        dialog.txtName->setText(QStringLiteral("  Hammer  "));
+        dialog.SetColorChooser([](std::uint32_t& c) {
+            c = RGB(255, 0, 0);
+            return true;
+        });
+        dialog.cmdChangeColor_Click();
+        dialog.txtText->setPlainText(QStringLiteral("Line one\nLine two"));
+        m.ScenarioModified = false;
+        dialog.cmdOk_Click();
+    }
+    ASSERT_EQ(m.ObjectCount, 1);
+    const clsMapObject& added = m.Objects[1];
+    EXPECT_EQ(added.Name, "Hammer");
+    EXPECT_EQ(added.X, 19);
+    EXPECT_EQ(added.Y, 5);
+    EXPECT_EQ(added.Facing, 2);
+    EXPECT_EQ(added.ImageSet, "grendax");
+    EXPECT_EQ(added.Color, RGB(255, 0, 0));
+    EXPECT_EQ(added.Text, "Line one\r\nLine two");
+    EXPECT_EQ(m.ObjectControls[1].ToolTipText, "Hammer");
+    EXPECT_EQ(m.ObjectControls[1].Source, 6);
+    EXPECT_TRUE(m.ScenarioModified);
+    EXPECT_EQ(m.SelectedObject, 1);
+
+    m.EditingObject = true;
+    m.Objects[1].Text = "Hold\\nfire";
+    frmObject edit;
+    EXPECT_EQ(edit.windowTitle(), QStringLiteral("Edit Object"));
+    EXPECT_EQ(edit.txtName->text(), QStringLiteral("Hammer"));
+    EXPECT_EQ(edit.cmbLocation->currentText(), QStringLiteral("B0305"));
+    EXPECT_EQ(edit.cmbImageSet->currentText(), QStringLiteral("Strider - Grendax"));
+    EXPECT_EQ(edit.cmbFacing->currentText(), QStringLiteral("Up and Right"));
+    EXPECT_EQ(edit.ChosenColor(), RGB(255, 0, 0));
+    EXPECT_EQ(edit.txtText->toPlainText(), QStringLiteral("Hold\nfire"));
+    edit.cmdOk_Click();
+    EXPECT_EQ(m.Objects[1].Text, "Hold\r\nfire");
+    EXPECT_EQ(m.ObjectCount, 1);
+}
+
+TEST(ObjectDialog, EditOfAnUnknownPictureStoresUnknown) {
+    Sheet();
+    Battlefield& m = basMap();
+    clsMapObject odd;
+    odd.Name = "Relic";
+    odd.X = 2;
+    odd.Y = 2;
+    odd.ImageSet = "dragon";
+    odd.Facing = 3;
+    m.Objects.push_back(odd);
+    m.ObjectControls.push_back({});
+    m.ObjectCount = 1;
+    m.SelectedObject = 1;
+    m.EditingObject = true;
+    frmObject dialog;
+    EXPECT_EQ(dialog.cmbImageSet->currentText(), QStringLiteral("(Unknown)"));
+    EXPECT_TRUE(dialog.cmbFacing->isHidden());
+    dialog.cmdOk_Click();
+    EXPECT_EQ(m.Objects[1].ImageSet, "unknown");
+    EXPECT_EQ(m.Objects[1].Facing, 0);
+    EXPECT_EQ(m.Objects[1].Name, "Relic");
+}
+
+}  // namespace
