@@ -1,6 +1,75 @@
 // The battlefield view inside the main window, zoom and layer toggles, image export.
+#include "DisplayLayers.h"
+#include "ExportImage.h"
+#include "MapView.h"
+#include "basFilenames.h"
+#include "basMap.h"
 #include "frmMap.h"
 
-void frmMap::CreateMapView() {}
+#include <QtGui/QAction>
 
-void frmMap::mnuFileExportImage_Click() {}
+namespace {
+
+// The Display toggles: each check mark is one field of the layer state.
+struct LayerToggle {
+    const char* Item;
+    bool DisplayLayers::*Field;
+};
+constexpr LayerToggle kLayerToggles[] = {
+    {"mnuBattlefieldDisplayCursor", &DisplayLayers::Cursor},
+    {"mnuBattlefieldDisplayHexBorders", &DisplayLayers::HexBorders},
+    {"mnuBattlefieldDisplayMapAreaBorders", &DisplayLayers::MapAreaBorders},
+    {"mnuBattlefieldDisplayNumbers", &DisplayLayers::Numbers},
+    {"mnuBattlefieldDisplayObjects", &DisplayLayers::Objects},
+    {"mnuBattlefieldDisplayTerrain", &DisplayLayers::Terrain},
+};
+
+}  // namespace
+
+void frmMap::CreateMapView() {
+    view_ = new MapView(picMapFrame_);
+    view_->SetZoomItems(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), MenuItem(QStringLiteral("mnuBattlefieldZoomOut")));
+    connect(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), &QAction::triggered, this, [this] { view_->ZoomIn(); });
+    connect(MenuItem(QStringLiteral("mnuBattlefieldZoomOut")), &QAction::triggered, this, [this] { view_->ZoomOut(); });
+
+    for (const LayerToggle& toggle : kLayerToggles) {
+        QAction* item = MenuItem(QString::fromLatin1(toggle.Item));
+        // The menu shows the layer state; both start ticked and persist across loads.
+        item->setChecked(ShownLayers().*toggle.Field);
+        const bool isCursor = toggle.Field == &DisplayLayers::Cursor;
+        const auto field = toggle.Field;
+        // The item has already reversed its check mark when triggered arrives.
+        connect(item, &QAction::triggered, this, [this, field, isCursor](bool checked) {
+            if (!isCursor) SetPointer(PointerShape::Busy);
+            ShownLayers().*field = checked;
+            if (field == &DisplayLayers::Objects) {
+                Battlefield& m = basMap();
+                for (std::int32_t k = 1; k <= m.ObjectCount && k < static_cast<std::int32_t>(m.ObjectControls.size()); ++k)
+                    m.ObjectControls[static_cast<std::size_t>(k)].Enabled = checked;
+            }
+            view_->LayersChanged();
+            if (!isCursor) SetPointer(PointerShape::Map);
+        });
+    }
+}
+
+void frmMap::mnuFileExportImage_Click() {
+    Battlefield& m = basMap();
+    FileDialogOptions options;
+    options.Save = true;
+    options.Title = "Export Image";
+    options.Filter = "PNG Images (*.png)|*.png|All Files (*.*)|*.*";
+    options.DefaultExtension = "*.png";
+    options.InitialFolder = m.LastDirectory;
+    const std::string name = BareFileName(m.ScenarioFileName);
+    options.FileName = name.empty() ? "Battlefield.png" : name + ".png";
+    const std::optional<std::string> path = ChooseFile(options);
+    if (!path) return;
+    m.LastDirectory = FolderOf(*path);
+    SetPointer(PointerShape::Busy);
+    SetStatus("Exporting Image...");
+    const std::string problem = ExportBattlefieldImage(*path, m.ZoomLevel, ShownLayers());
+    SetStatus("");
+    SetPointer(PointerShape::Map);
+    if (!problem.empty()) ShowMessage("Export Image", problem, MessageIcon::Exclamation, MessageButtons::Ok);
+}

@@ -1,5 +1,6 @@
 #include "frmMap.h"
 
+#include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "TerrainCatalogue.h"
 #include "basFilenames.h"
@@ -102,6 +103,8 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
 
     basMap().LastDirectory = QCoreApplication::applicationDirPath().toStdString();
     CreateMapView();
+    ConnectMapMouse();
+    HideHexCursor();
     SetStatus("");
 }
 
@@ -306,7 +309,9 @@ void frmMap::LayOut() {
 
 // ---- Battlefield shown and emptied ----
 
-void frmMap::BattlefieldReset() {}
+void frmMap::BattlefieldReset() {
+    if (view_) view_->HideMap();
+}
 
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
@@ -316,6 +321,7 @@ void frmMap::BattlefieldDisplayed() {
           "mnuBattlefieldDisplayTerrain"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
+    if (view_) view_->ShowMap();
 }
 
 // ---- Exit ----

@@ -1,0 +1,99 @@
+#pragma once
+// Draws the battlefield: one painter for the map view and the image export.
+//
+// The map is painted, not built of elements: for a rectangle of the map only
+// the pictures and labels that meet it are drawn, in the stacking order of the
+// map (terrain of classes 1, 2, 4, 3, 5, each in picture order; hex outlines;
+// map-area border lines; objects in list order; elevation labels; hex numbers;
+// the hex cursor). Pictures are scaled once per size and kept.
+
+#include "DisplayLayers.h"
+#include "MapGeometry.h"
+#include "ObjectImage.h"
+
+#include <QtGui/QColor>
+#include <QtGui/QFont>
+#include <QtGui/QImage>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class QPainter;
+
+struct RenderSettings {
+    std::int32_t ZoomLevel = 8;
+    // Device pixels per twip: 1/15 on a 96-dpi screen, twice that on a screen
+    // with a device pixel ratio of 2.
+    double PixelsPerTwip = 1.0 / TwipsPerPixel;
+    DisplayLayers Layers;
+    // The hex cursor, in map twips (its top-left corner).
+    bool CursorVisible = false;
+    std::int64_t CursorLeft = 0;
+    std::int64_t CursorTop = 0;
+    // Drawn where the rectangle lies outside the map.
+    QColor Outside = QColor(128, 128, 128);
+};
+
+class BattlefieldRenderer {
+public:
+    BattlefieldRenderer();
+    ~BattlefieldRenderer();
+
+    // The battlefield was rebuilt (a load): the hex index is made again on the next draw.
+    void Invalidate();
+
+    // Size of the whole map in device pixels.
+    static QSize MapDeviceSize(const RenderSettings& settings);
+    // The device pixel of a map position in twips.
+    static std::int64_t ToDevice(std::int64_t twips, double pixelsPerTwip);
+
+    // Draws into the whole of target the part of the map whose top-left
+    // device pixel is origin (map device coordinates). Everything but the cursor.
+    void Render(QImage& target, QPoint origin, const RenderSettings& settings);
+    // Draws the part of the map at origin onto painter at (0, 0), cursor included.
+    void Paint(QPainter& painter, const QRect& mapDeviceRect, const RenderSettings& settings);
+    // Draws the hex cursor (when visible) onto painter, whose (0, 0) is the map device pixel origin.
+    void PaintCursor(QPainter& painter, QPoint origin, const RenderSettings& settings);
+
+    // The topmost object whose drawn picture covers map point (X, Y) in twips;
+    // 0 when none or when objects are not shown.
+    std::int32_t ObjectAt(double X, double Y, const RenderSettings& settings);
+    // Device rectangle (map coordinates) of object k's square.
+    QRect ObjectDeviceRect(std::int32_t k, const RenderSettings& settings) const;
+
+    // Number of scaled pictures held (for tests of the caching).
+    std::size_t ScaledPictureCount() const;
+
+private:
+    struct ScaledSet;
+    struct GlyphSet;
+
+    void EnsureIndex();
+    ScaledSet& PicturesFor(int size);
+    const QImage* ScaledTerrain(ScaledSet& set, int group, int index);
+    GlyphSet& GlyphsFor(int level, double pixelsPerTwip, QRgb colour);
+    void DrawLabel(QImage& target, const QRect& clip, GlyphSet& glyphs, const std::string& text, int boxLeft,
+                   int boxWidth, int boxTop);
+    int ObjectSize(const RenderSettings& settings) const;
+
+    // Terrain pictures by hex, one list per layer class, each in picture order.
+    struct HexLists {
+        std::vector<std::int32_t> Start;  // per hex index (from 1), size hexes + 2
+        std::vector<std::int32_t> Items;
+    };
+    std::array<HexLists, 6> terrainByClass_;
+    HexLists labelsByHex_;
+    bool indexValid_ = false;
+    std::int32_t indexedWidth_ = -1, indexedHeight_ = -1;
+    std::int32_t indexedPictures_ = -1, indexedLabels_ = -1;
+
+    std::map<int, ScaledSet*> scaled_;  // by picture size, the last few sizes
+    std::vector<int> scaledOrder_;
+    std::map<std::tuple<int, long long, QRgb>, GlyphSet*> glyphs_;
+    ObjectImageCache objects_;
+    int objectSize_ = -1;
+    std::vector<std::int32_t> gather_;
+};

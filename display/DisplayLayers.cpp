@@ -1,0 +1,6 @@
+#include "DisplayLayers.h"
+
+DisplayLayers& ShownLayers() {
+    static DisplayLayers layers;
+    return layers;
+}

@@ -1,0 +1,137 @@
+#include "MapGeometry.h"
+
+#include "basMap.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+
+ZoomGeometry GeometryForScale(std::int32_t s) {
+    ZoomGeometry g;
+    g.s = s;
+    g.d = 64 * s;
+    g.c = 3 * g.d / 4;
+    g.h = g.d / 2;
+    g.q = g.d / 4;
+    return g;
+}
+
+ZoomGeometry GeometryForLevel(std::int32_t level) {
+    level = std::clamp(level, 1, 11);
+    return GeometryForScale(basMap().ZoomHexSizes[level]);
+}
+
+std::int64_t MapWidth(const ZoomGeometry& g, std::int32_t W) {
+    return W > 0 ? g.q + static_cast<std::int64_t>(W) * g.c : 0;
+}
+
+std::int64_t MapHeight(const ZoomGeometry& g, std::int32_t H) { return H > 0 ? static_cast<std::int64_t>(H) * g.d : 0; }
+
+TwipRect HexSquare(const ZoomGeometry& g, std::int32_t X, std::int32_t Y) {
+    TwipRect r;
+    r.Left = static_cast<std::int64_t>(X - 1) * g.c;
+    r.Top = static_cast<std::int64_t>(Y - 1) * g.d + (X % 2 == 0 ? g.h : 0);
+    r.Width = g.d;
+    r.Height = g.d;
+    return r;
+}
+
+std::int64_t HorizontalBorderTop(const ZoomGeometry& g, std::int32_t k, std::int32_t SubmapHeight) {
+    return static_cast<std::int64_t>(k) * SubmapHeight * g.d;
+}
+
+std::int64_t VerticalBorderLeft(const ZoomGeometry& g, std::int32_t k, std::int32_t SubmapStride) {
+    return static_cast<std::int64_t>(k) * SubmapStride * g.c - g.q;
+}
+
+std::int64_t HexNumberTop(const ZoomGeometry& g, std::int32_t X, std::int32_t Y) {
+    return HexSquare(g, X, Y).Top + g.d / 16;
+}
+
+std::int64_t ElevationLabelTop(const ZoomGeometry& g, std::int32_t X, std::int32_t Y, std::int64_t labelHeight) {
+    return HexSquare(g, X, Y).Top + g.d - g.d / 32 - labelHeight;
+}
+
+std::int64_t CursorSize(const ZoomGeometry& g) { return 69LL * g.s; }
+
+HexRange HexesMeeting(const ZoomGeometry& g, std::int32_t W, std::int32_t H, const TwipRect& area) {
+    HexRange range;
+    if (W <= 0 || H <= 0 || g.d <= 0 || area.Width <= 0 || area.Height <= 0) return range;
+    const std::int64_t right = area.Left + area.Width;    // exclusive
+    const std::int64_t bottom = area.Top + area.Height;  // exclusive
+    // Column j (zero-based) spans [j c, j c + d).
+    auto floorDiv = [](std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
+    std::int64_t first = floorDiv(area.Left - g.d, g.c) + 1;
+    std::int64_t last = floorDiv(right - 1, g.c);
+    // Rows: a square of row r spans [r d, r d + d) plus h in even columns; take
+    // the rows that can meet the band in either kind of column.
+    std::int64_t firstRow = floorDiv(area.Top - g.h - g.d, g.d) + 1;
+    std::int64_t lastRow = floorDiv(bottom - 1, g.d);
+    range.FirstColumn = static_cast<std::int32_t>(std::max<std::int64_t>(first, 0));
+    range.LastColumn = static_cast<std::int32_t>(std::min<std::int64_t>(last, W - 1));
+    range.FirstRow = static_cast<std::int32_t>(std::max<std::int64_t>(firstRow, 0));
+    range.LastRow = static_cast<std::int32_t>(std::min<std::int64_t>(lastRow, H - 1));
+    return range;
+}
+
+std::int64_t RoundToEven(double v) {
+    // nearbyint rounds in the current mode; the program never leaves the default.
+    return static_cast<std::int64_t>(std::nearbyint(v));
+}
+
+namespace {
+
+// Scale and maximum of one bar for an excess of map beyond the frame.
+void FitOne(double excess, float& scale, std::int32_t& maximum) {
+    scale = std::max(1.0f, static_cast<float>(excess) / 32767.0f);
+    maximum = static_cast<std::int32_t>(RoundToEven(static_cast<float>(excess) / scale));
+    maximum = std::clamp(maximum, 0, 32767);
+}
+
+}  // namespace
+
+ScrollFit FitScrollBars(const ScrollFitInput& in) {
+    ScrollFit fit;
+    const double fw = in.FrameWidth, fh = in.FrameHeight;
+    const double mw = in.MapWidth, mh = in.MapHeight;
+    const double vw = in.VerticalBarWidth, hh = in.HorizontalBarHeight, sh = in.StatusHeight;
+    if (vw + mw > fw && hh + mh > fh) {
+        FitOne(vw + mw - fw, fit.HorizontalScale, fit.HorizontalMaximum);
+        FitOne(hh + mh - fh, fit.VerticalScale, fit.VerticalMaximum);
+        fit.HorizontalShown = fit.VerticalShown = true;
+    } else {
+        if (mw > fw) {
+            FitOne(mw - fw, fit.HorizontalScale, fit.HorizontalMaximum);
+            fit.HorizontalShown = true;
+        }
+        if (hh + mh - sh > fh) {
+            FitOne(hh + mh - sh - fh, fit.VerticalScale, fit.VerticalMaximum);
+            fit.VerticalShown = true;
+        }
+    }
+    if (fit.HorizontalShown) {
+        fit.HorizontalTop = fh - hh;
+        fit.HorizontalWidth = fit.VerticalShown ? std::max(0.0, fw - vw) : std::max(0.0, fw);
+    }
+    if (fit.VerticalShown) {
+        fit.VerticalLeft = fw - vw;
+        if (fit.HorizontalShown)
+            fit.VerticalHeight = std::max(0.0, fh - hh);
+        else
+            fit.VerticalHeight = in.FrameOuterHeight > 0 ? fh : 0;
+    }
+    if (fit.HorizontalShown && fit.VerticalShown) {
+        fit.CornerShown = true;
+        fit.CornerLeft = fit.VerticalLeft;
+        fit.CornerTop = fit.HorizontalTop;
+        fit.CornerWidth = vw;
+        fit.CornerHeight = hh;
+    }
+    return fit;
+}
+
+std::int32_t ZoomedScrollValue(std::int32_t oldValue, std::int32_t oldMaximum, std::int32_t newMaximum) {
+    if (oldMaximum == 0) return 0;
+    const float value = static_cast<float>(oldValue) / static_cast<float>(oldMaximum) * static_cast<float>(newMaximum);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(RoundToEven(value), 0, newMaximum));
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The geometry of the map at one zoom level: hex sizes, where every element
+// of the battlefield lies (in twips, from the map's top-left corner), and the
+// scroll-bar fitting of the map view. Plain arithmetic, shared by the view,
+// the image export and the object pictures.
+
+#include <cstdint>
+
+// Screen pixels are 15 twips at 96 logical dots per inch.
+inline constexpr int TwipsPerPixel = 15;
+
+// The lengths of one zoom level: s twips per picture pixel, hex size d = 64 s,
+// column step c = 3d/4, half hex h = d/2, quarter hex q = d/4.
+struct ZoomGeometry {
+    std::int32_t s = 0;
+    std::int32_t d = 0;
+    std::int32_t c = 0;
+    std::int32_t h = 0;
+    std::int32_t q = 0;
+};
+
+ZoomGeometry GeometryForScale(std::int32_t s);
+// The geometry of a zoom level from the battlefield's zoom tables (1 .. 11).
+ZoomGeometry GeometryForLevel(std::int32_t level);
+
+struct TwipRect {
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+    std::int64_t Width = 0;
+    std::int64_t Height = 0;
+    bool operator==(const TwipRect&) const = default;
+};
+
+// Width and height of the whole map of a W x H battlefield.
+std::int64_t MapWidth(const ZoomGeometry& g, std::int32_t W);
+std::int64_t MapHeight(const ZoomGeometry& g, std::int32_t H);
+
+// The square (d x d) of battlefield hex (X, Y), both from 1: outline, terrain
+// pictures and objects of the hex fill it. Even columns sit half a hex lower.
+TwipRect HexSquare(const ZoomGeometry& g, std::int32_t X, std::int32_t Y);
+
+// Map-area border lines: horizontal line k lies at this top, vertical line k at this left.
+std::int64_t HorizontalBorderTop(const ZoomGeometry& g, std::int32_t k, std::int32_t SubmapHeight);
+std::int64_t VerticalBorderLeft(const ZoomGeometry& g, std::int32_t k, std::int32_t SubmapStride);
+
+// Tops of the labels of hex (X, Y): the hex number d/16 below the hex top; the
+// elevation label so that its bottom lies d/32 above the hex bottom.
+std::int64_t HexNumberTop(const ZoomGeometry& g, std::int32_t X, std::int32_t Y);
+std::int64_t ElevationLabelTop(const ZoomGeometry& g, std::int32_t X, std::int32_t Y, std::int64_t labelHeight);
+
+// Edge of the hex cursor square (69 s).
+std::int64_t CursorSize(const ZoomGeometry& g);
+
+// The columns and rows whose squares meet a rectangle of the map (zero-based,
+// inclusive, kept inside the battlefield); empty when First > Last.
+struct HexRange {
+    std::int32_t FirstColumn = 0, LastColumn = -1;
+    std::int32_t FirstRow = 0, LastRow = -1;
+    bool Empty() const { return FirstColumn > LastColumn || FirstRow > LastRow; }
+};
+HexRange HexesMeeting(const ZoomGeometry& g, std::int32_t W, std::int32_t H, const TwipRect& area);
+
+// Whole number nearest to v, halves to the even neighbour.
+std::int64_t RoundToEven(double v);
+
+// The scroll bars of the map view, fitted to the frame and the map (all in twips).
+struct ScrollFitInput {
+    double FrameWidth = 0;        // fw: inner width of the frame
+    double FrameHeight = 0;       // fh
+    double FrameOuterHeight = 0;  // the frame's outer height
+    double MapWidth = 0;          // mw
+    double MapHeight = 0;         // mh
+    double VerticalBarWidth = 252;     // vw
+    double HorizontalBarHeight = 252;  // hh
+    double StatusHeight = 252;         // sh
+};
+struct ScrollFit {
+    bool HorizontalShown = false;
+    bool VerticalShown = false;
+    bool CornerShown = false;
+    float HorizontalScale = 1;  // twips of map per scroll-bar unit
+    float VerticalScale = 1;
+    std::int32_t HorizontalMaximum = 0;
+    std::int32_t VerticalMaximum = 0;
+    // Places of the bars inside the frame (twips); the horizontal bar's left and
+    // the vertical bar's top are 0.
+    double HorizontalTop = 0, HorizontalWidth = 0;
+    double VerticalLeft = 0, VerticalHeight = 0;
+    // The corner filler where the two bars meet.
+    double CornerLeft = 0, CornerTop = 0, CornerWidth = 0, CornerHeight = 0;
+};
+ScrollFit FitScrollBars(const ScrollFitInput& in);
+
+// The value a scroll bar takes after a zoom step: the same fraction of the
+// new maximum as the old value was of the old maximum (0 when the old maximum was 0).
+std::int32_t ZoomedScrollValue(std::int32_t oldValue, std::int32_t oldMaximum, std::int32_t newMaximum);

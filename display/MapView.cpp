@@ -1,0 +1,460 @@
+#include "MapView.h"
+
+#include "TerrainCatalogue.h"
+#include "UserInterface.h"
+#include "basMap.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolTip>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+MapView*& ActiveView() {
+    static MapView* view = nullptr;
+    return view;
+}
+
+// Scroll bars are 252 twips thick.
+constexpr int kBarTwips = 252;
+constexpr int kTileSize = 256;         // device pixels
+constexpr std::size_t kMaxTiles = 160;  // about 40 MB of painted tiles
+
+int Px(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+enum MouseKind { Press, Move, Release };
+
+// The map's own pointer, a magnifying glass with its hot spot at the lens's centre.
+const QPixmap& MapPointerCursor() {
+    static const QPixmap pointer(QStringLiteral(":/assets/") + QString::fromLatin1(MapPointerAsset));
+    return pointer;
+}
+
+}  // namespace
+
+// The map picture (picMap): paints the battlefield and passes the mouse on.
+class MapCanvas : public QWidget {
+public:
+    explicit MapCanvas(MapView* view) : QWidget(view), view_(view) {
+        setObjectName(QStringLiteral("picMap"));
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        view_->PaintCanvas(painter, event->rect());
+    }
+    void mousePressEvent(QMouseEvent* event) override { view_->Mouse(event, Press); }
+    void mouseMoveEvent(QMouseEvent* event) override { view_->Mouse(event, Move); }
+    void mouseReleaseEvent(QMouseEvent* event) override { view_->Mouse(event, Release); }
+    void wheelEvent(QWheelEvent* event) override { view_->Wheel(event); }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) return view_->ToolTip(static_cast<QHelpEvent*>(event));
+        return QWidget::event(event);
+    }
+
+private:
+    MapView* view_;
+};
+
+MapView* ActiveMapView() { return ActiveView(); }
+
+void ReportResizeStages() {
+    const Battlefield& m = basMap();
+    UserInterface& ui = MainWindow();
+    // Positions follow from the zoom level when the map is painted, so each
+    // stage only reports itself: the progress jumps to its end at once.
+    auto stage = [&](const char* status, std::int64_t count) {
+        ui.SetStatus(status);
+        ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
+        if (count >= 1) ui.SetProgressBarValue(static_cast<float>(count));
+    };
+    stage("Resizing Hex Borders...", m.HexCount());
+    stage("Resizing Elevation Changes...", m.ElevationLabelCount());
+    stage("Resizing Terrain...", m.TerrainPictureCount());
+    stage("Resizing Objects...", m.ObjectCount);
+    ui.HideProgressBar();
+    ui.SetStatus("Resizing Map Borders...");
+    ui.SetStatus("Resizing Hex Cursor...");
+}
+
+MapView::MapView(QWidget* frame) : QWidget(frame), frame_(frame) {
+    setObjectName(QStringLiteral("MapView"));
+    canvas_ = new MapCanvas(this);
+    canvas_->hide();
+    canvas_->setEnabled(false);
+    hsbMap_ = new QScrollBar(Qt::Horizontal, this);
+    hsbMap_->setObjectName(QStringLiteral("hsbMap"));
+    vsbMap_ = new QScrollBar(Qt::Vertical, this);
+    vsbMap_->setObjectName(QStringLiteral("vsbMap"));
+    // Only completed changes move the map: a dragged thumb moves it when released.
+    hsbMap_->setTracking(false);
+    vsbMap_->setTracking(false);
+    hsbMap_->hide();
+    vsbMap_->hide();
+    picMapCornerFiller_ = new QWidget(this);
+    picMapCornerFiller_->setObjectName(QStringLiteral("picMapCornerFiller"));
+    picMapCornerFiller_->setAutoFillBackground(true);
+    picMapCornerFiller_->setEnabled(false);
+    picMapCornerFiller_->hide();
+    connect(hsbMap_, &QScrollBar::valueChanged, canvas_, [this] { canvas_->update(); });
+    connect(vsbMap_, &QScrollBar::valueChanged, canvas_, [this] { canvas_->update(); });
+    if (frame_) {
+        setGeometry(frame_->rect());
+        frame_->installEventFilter(this);
+    }
+    ActiveView() = this;
+}
+
+MapView::~MapView() {
+    if (ActiveView() == this) ActiveView() = nullptr;
+}
+
+bool MapView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == frame_ && event->type() == QEvent::Resize) {
+        setGeometry(frame_->rect());
+        // A change of the frame's size refits the scroll bars while the window shows.
+        if (window()->isVisible()) ResizeWindow();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MapView::SetZoomItems(QAction* zoomIn, QAction* zoomOut) {
+    zoomIn_ = zoomIn;
+    zoomOut_ = zoomOut;
+}
+
+RenderSettings MapView::Settings() const {
+    RenderSettings settings;
+    settings.ZoomLevel = basMap().ZoomLevel;
+    settings.PixelsPerTwip = canvas_->devicePixelRatioF() / TwipsPerPixel;
+    settings.Layers = ShownLayers();
+    settings.CursorVisible = cursorVisible_;
+    settings.CursorLeft = cursorLeft_;
+    settings.CursorTop = cursorTop_;
+    settings.Outside = frame_ ? frame_->palette().color(QPalette::Window) : QColor(128, 128, 128);
+    return settings;
+}
+
+double MapView::MapLeft() const {
+    return !hsbMap_->isHidden() ? hsbMap_->value() * static_cast<double>(horizontalScrollScale_) : 0.0;
+}
+
+double MapView::MapTop() const {
+    return !vsbMap_->isHidden() ? vsbMap_->value() * static_cast<double>(verticalScrollScale_) : 0.0;
+}
+
+QPointF MapView::MapPoint(QPointF canvasPoint) const {
+    return QPointF(MapLeft() + canvasPoint.x() * TwipsPerPixel, MapTop() + canvasPoint.y() * TwipsPerPixel);
+}
+
+QPoint MapView::DeviceOrigin(double dpr) const {
+    const double k = dpr / TwipsPerPixel;
+    return QPoint(static_cast<int>(BattlefieldRenderer::ToDevice(static_cast<std::int64_t>(std::llround(MapLeft())), k)),
+                  static_cast<int>(BattlefieldRenderer::ToDevice(static_cast<std::int64_t>(std::llround(MapTop())), k)));
+}
+
+void MapView::ClearTiles() {
+    tiles_.clear();
+    canvas_->update();
+}
+
+void MapView::ResizeBattlefield(bool ShowWhenDone) {
+    const ZoomGeometry g = GeometryForLevel(basMap().ZoomLevel);
+    UserInterface& ui = MainWindow();
+    if (ShowWhenDone) {
+        ui.SetPointer(PointerShape::Busy);
+        // The map keeps its picture while the stages run, and is painted once at the end.
+        canvas_->setUpdatesEnabled(false);
+    } else {
+        mapShown_ = false;
+        renderer_.Invalidate();
+        canvas_->hide();
+    }
+    hsbMap_->setSingleStep(g.c);
+    hsbMap_->setPageStep(8 * g.c);
+    vsbMap_->setSingleStep(g.d);
+    vsbMap_->setPageStep(8 * g.d);
+    ReportResizeStages();
+    ResizeWindow();
+    ClearTiles();
+    if (ShowWhenDone) {
+        canvas_->setUpdatesEnabled(true);
+        canvas_->update();
+        ui.SetPointer(PointerShape::Map);
+    }
+}
+
+void MapView::ZoomIn() {
+    Battlefield& m = basMap();
+    if (m.ZoomLevel >= 11) return;
+    const int hMax = hsbMap_->maximum(), hValue = hsbMap_->value();
+    const int vMax = vsbMap_->maximum(), vValue = vsbMap_->value();
+    ++m.ZoomLevel;
+    if (zoomOut_) zoomOut_->setEnabled(true);
+    if (m.ZoomLevel == 11 && zoomIn_) zoomIn_->setEnabled(false);
+    ResizeBattlefield(true);
+    hsbMap_->setValue(ZoomedScrollValue(hValue, hMax, hsbMap_->maximum()));
+    vsbMap_->setValue(ZoomedScrollValue(vValue, vMax, vsbMap_->maximum()));
+}
+
+void MapView::ZoomOut() {
+    Battlefield& m = basMap();
+    if (m.ZoomLevel <= 1) return;
+    const int hMax = hsbMap_->maximum(), hValue = hsbMap_->value();
+    const int vMax = vsbMap_->maximum(), vValue = vsbMap_->value();
+    --m.ZoomLevel;
+    if (zoomIn_) zoomIn_->setEnabled(true);
+    if (m.ZoomLevel == 1 && zoomOut_) zoomOut_->setEnabled(false);
+    ResizeBattlefield(true);
+    hsbMap_->setValue(ZoomedScrollValue(hValue, hMax, hsbMap_->maximum()));
+    vsbMap_->setValue(ZoomedScrollValue(vValue, vMax, vsbMap_->maximum()));
+}
+
+void MapView::ResizeWindow() {
+    MainWindow().SetStatus("");
+    const Battlefield& m = basMap();
+    const ZoomGeometry g = GeometryForLevel(m.ZoomLevel);
+    ScrollFitInput in;
+    in.FrameWidth = width() * static_cast<double>(TwipsPerPixel);
+    in.FrameHeight = height() * static_cast<double>(TwipsPerPixel);
+    in.FrameOuterHeight = in.FrameHeight;
+    in.MapWidth = static_cast<double>(MapWidth(g, m.TotalWidth));
+    in.MapHeight = static_cast<double>(MapHeight(g, m.TotalHeight));
+    const ScrollFit fit = FitScrollBars(in);
+
+    horizontalScrollScale_ = fit.HorizontalScale;
+    verticalScrollScale_ = fit.VerticalScale;
+    const int bar = Px(kBarTwips);
+    if (fit.HorizontalShown) {
+        hsbMap_->setRange(0, fit.HorizontalMaximum);
+        hsbMap_->setGeometry(0, Px(fit.HorizontalTop), Px(fit.HorizontalWidth), bar);
+        hsbMap_->setEnabled(true);
+        hsbMap_->show();
+        hsbMap_->raise();
+    } else {
+        hsbMap_->setEnabled(false);
+        hsbMap_->hide();
+        hsbMap_->setValue(0);
+    }
+    if (fit.VerticalShown) {
+        vsbMap_->setRange(0, fit.VerticalMaximum);
+        vsbMap_->setGeometry(Px(fit.VerticalLeft), 0, bar, Px(fit.VerticalHeight));
+        vsbMap_->setEnabled(true);
+        vsbMap_->show();
+        vsbMap_->raise();
+    } else {
+        vsbMap_->setEnabled(false);
+        vsbMap_->hide();
+        vsbMap_->setValue(0);
+    }
+    if (fit.CornerShown) {
+        picMapCornerFiller_->setGeometry(Px(fit.CornerLeft), Px(fit.CornerTop), bar, bar);
+        picMapCornerFiller_->show();
+        picMapCornerFiller_->raise();
+    } else {
+        picMapCornerFiller_->hide();
+    }
+    // The canvas fills the frame but for the bars that are shown.
+    canvas_->setGeometry(0, 0, std::max(0, width() - (fit.VerticalShown ? bar : 0)),
+                         std::max(0, height() - (fit.HorizontalShown ? bar : 0)));
+    canvas_->update();
+}
+
+void MapView::ShowMap() {
+    mapShown_ = true;
+    canvas_->setEnabled(true);
+    canvas_->show();
+    canvas_->lower();
+    if (!MapPointerCursor().isNull()) canvas_->setCursor(QCursor(MapPointerCursor(), 9, 8));
+    ClearTiles();
+}
+
+void MapView::HideMap() {
+    mapShown_ = false;
+    renderer_.Invalidate();
+    canvas_->setEnabled(false);
+    canvas_->hide();
+    hsbMap_->setEnabled(false);
+    hsbMap_->hide();
+    vsbMap_->setEnabled(false);
+    vsbMap_->hide();
+    picMapCornerFiller_->hide();
+    cursorVisible_ = false;
+    tiles_.clear();
+}
+
+void MapView::LayersChanged() { ClearTiles(); }
+
+void MapView::ObjectsChanged() { ClearTiles(); }
+
+void MapView::SetHexCursor(std::int64_t left, std::int64_t top) {
+    if (left == cursorLeft_ && top == cursorTop_) return;
+    cursorLeft_ = left;
+    cursorTop_ = top;
+    if (cursorVisible_) canvas_->update();
+}
+
+void MapView::SetHexCursorVisible(bool visible) {
+    if (visible == cursorVisible_) return;
+    cursorVisible_ = visible;
+    canvas_->update();
+}
+
+void MapView::SetMouseHandlers(MouseHandler press, MouseHandler move, MouseHandler release) {
+    press_ = std::move(press);
+    move_ = std::move(move);
+    release_ = std::move(release);
+}
+
+std::int32_t MapView::ObjectAt(double X, double Y) {
+    if (!mapShown_) return 0;
+    return renderer_.ObjectAt(X, Y, Settings());
+}
+
+void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
+    const QColor outside = frame_ ? frame_->palette().color(QPalette::Window) : QColor(128, 128, 128);
+    if (!mapShown_) {
+        painter.fillRect(exposed, outside);
+        return;
+    }
+    const RenderSettings settings = Settings();
+    const double dpr = canvas_->devicePixelRatioF();
+    const QString signature = QStringLiteral("%1/%2/%3%4%5%6%7/%8")
+                                  .arg(settings.ZoomLevel)
+                                  .arg(settings.PixelsPerTwip, 0, 'g', 12)
+                                  .arg(settings.Layers.Terrain)
+                                  .arg(settings.Layers.HexBorders)
+                                  .arg(settings.Layers.MapAreaBorders)
+                                  .arg(settings.Layers.Numbers)
+                                  .arg(settings.Layers.Objects)
+                                  .arg(outside.rgb());
+    if (signature != tileSignature_) {
+        tiles_.clear();
+        tileSignature_ = signature;
+    }
+    const QPoint origin = DeviceOrigin(dpr);
+    // The exposed part in map device pixels.
+    const QRect device(static_cast<int>(std::floor(exposed.left() * dpr)) + origin.x(),
+                       static_cast<int>(std::floor(exposed.top() * dpr)) + origin.y(),
+                       static_cast<int>(std::ceil(exposed.width() * dpr)) + 1,
+                       static_cast<int>(std::ceil(exposed.height() * dpr)) + 1);
+    const int firstX = std::max(0, device.left()) / kTileSize, lastX = std::max(0, device.right()) / kTileSize;
+    const int firstY = std::max(0, device.top()) / kTileSize, lastY = std::max(0, device.bottom()) / kTileSize;
+    const std::size_t wanted = static_cast<std::size_t>(lastX - firstX + 1) * static_cast<std::size_t>(lastY - firstY + 1);
+    if (tiles_.size() + wanted > kMaxTiles) {
+        // Keep only the tiles in view.
+        for (auto it = tiles_.begin(); it != tiles_.end();) {
+            const int tx = static_cast<int>(it->first & 0xffffffff), ty = static_cast<int>(it->first >> 32);
+            if (tx < firstX || tx > lastX || ty < firstY || ty > lastY)
+                it = tiles_.erase(it);
+            else
+                ++it;
+        }
+    }
+    painter.save();
+    painter.scale(1.0 / dpr, 1.0 / dpr);
+    painter.setClipRect(QRectF(exposed.left() * dpr, exposed.top() * dpr, exposed.width() * dpr, exposed.height() * dpr));
+    for (int ty = firstY; ty <= lastY; ++ty) {
+        for (int tx = firstX; tx <= lastX; ++tx) {
+            const std::int64_t key = (static_cast<std::int64_t>(ty) << 32) | static_cast<std::uint32_t>(tx);
+            auto it = tiles_.find(key);
+            if (it == tiles_.end()) {
+                QImage tile(kTileSize, kTileSize, QImage::Format_RGB32);
+                renderer_.Render(tile, QPoint(tx * kTileSize, ty * kTileSize), settings);
+                it = tiles_.emplace(key, std::move(tile)).first;
+            }
+            painter.drawImage(QPoint(tx * kTileSize - origin.x(), ty * kTileSize - origin.y()), it->second);
+        }
+    }
+    renderer_.PaintCursor(painter, origin, settings);
+    painter.restore();
+}
+
+QImage MapView::Grab() { return canvas_->grab().toImage(); }
+
+void MapView::Mouse(QMouseEvent* event, int kind) {
+    const MouseHandler& handler = kind == Press ? press_ : kind == Move ? move_ : release_;
+    if (!mapShown_) return;
+    MapMouseEvent e;
+    e.Button = event->button();
+    e.Buttons = event->buttons();
+    e.Modifiers = event->modifiers();
+    const QPointF point = MapPoint(event->position());
+    e.X = point.x();
+    e.Y = point.y();
+    e.Object = renderer_.ObjectAt(e.X, e.Y, Settings());
+    if (e.Object > 0) {
+        const QRect rect = renderer_.ObjectDeviceRect(e.Object, Settings());
+        const double dpr = canvas_->devicePixelRatioF();
+        const QPoint origin = DeviceOrigin(dpr);
+        e.ObjectX = event->position().x() - (rect.left() - origin.x()) / dpr;
+        e.ObjectY = event->position().y() - (rect.top() - origin.y()) / dpr;
+    }
+    // The map's own pointer over the map, the arrow over objects.
+    if (kind == Move) {
+        if (e.Object > 0)
+            canvas_->setCursor(Qt::ArrowCursor);
+        else if (!MapPointerCursor().isNull())
+            canvas_->setCursor(QCursor(MapPointerCursor(), 9, 8));
+        else
+            canvas_->unsetCursor();
+    }
+    if (handler) handler(e);
+}
+
+void MapView::Wheel(QWheelEvent* event) {
+    if (!mapShown_) return;
+    const QPoint delta = event->angleDelta();
+    if (event->modifiers() & Qt::ControlModifier) {
+        // Ctrl+wheel zooms, one level per notch.
+        wheelRemainder_ += delta.y();
+        while (wheelRemainder_ >= 120) {
+            wheelRemainder_ -= 120;
+            ZoomIn();
+        }
+        while (wheelRemainder_ <= -120) {
+            wheelRemainder_ += 120;
+            ZoomOut();
+        }
+        event->accept();
+        return;
+    }
+    wheelRemainder_ = 0;
+    const bool sideways = (event->modifiers() & Qt::ShiftModifier) || (delta.y() == 0 && delta.x() != 0);
+    QScrollBar* bar = sideways ? hsbMap_ : vsbMap_;
+    const int amount = sideways && delta.x() != 0 ? delta.x() : delta.y();
+    if (bar->isHidden()) return;
+    // A notch scrolls as many small steps as the desktop's wheel setting asks.
+    const double steps = amount / 120.0 * QApplication::wheelScrollLines();
+    bar->setValue(bar->value() - static_cast<int>(std::lround(steps * bar->singleStep())));
+    event->accept();
+}
+
+bool MapView::ToolTip(QHelpEvent* event) {
+    const QPointF point = MapPoint(event->pos());
+    const std::int32_t object = mapShown_ ? renderer_.ObjectAt(point.x(), point.y(), Settings()) : 0;
+    const Battlefield& m = basMap();
+    QString text;
+    if (object > 0) {
+        if (object < static_cast<std::int32_t>(m.ObjectControls.size()))
+            text = QString::fromStdString(m.ObjectControls[static_cast<std::size_t>(object)].ToolTipText);
+        if (text.isEmpty()) text = QString::fromStdString(m.Objects[static_cast<std::size_t>(object)].Name);
+    }
+    if (text.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(event->globalPos(), text, canvas_);
+    }
+    return true;
+}

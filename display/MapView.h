@@ -1,0 +1,144 @@
+#pragma once
+// The map view of the main window: the frame that shows part of the
+// battlefield, its two scroll bars and the corner filler between them. The map
+// is painted by the battlefield painter, only the part in view, and kept in
+// tiles until the zoom, the layers or the battlefield change.
+//
+// Positions on the map are twips from its top-left corner; the view converts
+// them with 15 twips per logical pixel and paints in device pixels.
+
+#include "BattlefieldPainter.h"
+
+#include <QtWidgets/QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+
+class QAction;
+class QScrollBar;
+class QHelpEvent;
+class QMouseEvent;
+class QWheelEvent;
+
+// A mouse press, move or release over the map.
+struct MapMouseEvent {
+    Qt::MouseButton Button = Qt::NoButton;    // the button pressed or released (none for a move)
+    Qt::MouseButtons Buttons = Qt::NoButton;  // the buttons held
+    Qt::KeyboardModifiers Modifiers;
+    double X = 0;  // map coordinates, twips
+    double Y = 0;
+    // The topmost shown object under the pointer (0 when none), and the pointer
+    // relative to that object's top-left corner in logical pixels.
+    std::int32_t Object = 0;
+    double ObjectX = 0;
+    double ObjectY = 0;
+};
+
+class MapView : public QWidget {
+    Q_OBJECT
+
+public:
+    // Fills frame (picMapFrame) and follows its size.
+    explicit MapView(QWidget* frame);
+    ~MapView() override;
+
+    // Places everything for the current zoom level, reporting each stage, and
+    // fits the scroll bars. ShowWhenDone: called from zooming (the map stays
+    // shown, the pointer shows the hourglass meanwhile); otherwise the map stays
+    // hidden until ShowMap.
+    void ResizeBattlefield(bool ShowWhenDone);
+    // One zoom level in or out, keeping the same part of the map in view.
+    void ZoomIn();
+    void ZoomOut();
+    // Fits the scroll bars, the corner filler and the map's place to the sizes
+    // of the map and the frame.
+    void ResizeWindow();
+    // The menu items Zoom In and Zoom Out, disabled at the zoom limits.
+    void SetZoomItems(QAction* zoomIn, QAction* zoomOut);
+
+    // The battlefield is shown (after a display) or emptied (a reset).
+    void ShowMap();
+    void HideMap();
+    bool MapShown() const { return mapShown_; }
+
+    // Repaints after a change of the layer check marks (ShownLayers()).
+    void LayersChanged();
+    // Repaints the objects after they were moved, turned, recoloured, restacked,
+    // added or deleted.
+    void ObjectsChanged();
+
+    // The hex cursor: its top-left corner in map twips, and whether it shows
+    // (it shows only while "Display Cursor?" is ticked as well).
+    void SetHexCursor(std::int64_t left, std::int64_t top);
+    void SetHexCursorVisible(bool visible);
+    bool HexCursorVisible() const { return cursorVisible_; }
+    std::int64_t HexCursorLeft() const { return cursorLeft_; }
+    std::int64_t HexCursorTop() const { return cursorTop_; }
+
+    // Mouse presses, moves and releases over the map, in map coordinates with
+    // the object under the pointer. Moves arrive without a button held too.
+    using MouseHandler = std::function<void(const MapMouseEvent&)>;
+    void SetMouseHandlers(MouseHandler press, MouseHandler move, MouseHandler release);
+    // The topmost shown object whose picture covers map point (X, Y); 0 when none.
+    std::int32_t ObjectAt(double X, double Y);
+    // Map coordinates (twips) of a point of the canvas in logical pixels.
+    QPointF MapPoint(QPointF canvasPoint) const;
+
+    // The parts of the view.
+    QWidget* Canvas() const { return canvas_; }
+    QScrollBar* HorizontalBar() const { return hsbMap_; }
+    QScrollBar* VerticalBar() const { return vsbMap_; }
+    QWidget* CornerFiller() const { return picMapCornerFiller_; }
+    float HorizontalScrollScale() const { return horizontalScrollScale_; }
+    float VerticalScrollScale() const { return verticalScrollScale_; }
+    // Map twips shown at the canvas's top-left corner.
+    double MapLeft() const;
+    double MapTop() const;
+
+    // What the view paints with, for the image export and the tests.
+    RenderSettings Settings() const;
+    BattlefieldRenderer& Renderer() { return renderer_; }
+
+    // Draws the canvas into an image as the screen would show it (tests, screenshots).
+    QImage Grab();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class MapCanvas;
+    void PaintCanvas(QPainter& painter, const QRect& exposed);
+    void Mouse(QMouseEvent* event, int kind);
+    void Wheel(QWheelEvent* event);
+    bool ToolTip(QHelpEvent* event);
+    void ClearTiles();
+    QPoint DeviceOrigin(double dpr) const;
+
+    QWidget* frame_ = nullptr;
+    QWidget* canvas_ = nullptr;
+    QScrollBar* hsbMap_ = nullptr;
+    QScrollBar* vsbMap_ = nullptr;
+    QWidget* picMapCornerFiller_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    float horizontalScrollScale_ = 1;
+    float verticalScrollScale_ = 1;
+    bool mapShown_ = false;
+    bool cursorVisible_ = false;
+    std::int64_t cursorLeft_ = 0, cursorTop_ = 0;
+    int wheelRemainder_ = 0;
+    MouseHandler press_, move_, release_;
+
+    BattlefieldRenderer renderer_;
+    // Painted tiles of the map in device pixels, for one set of settings.
+    std::unordered_map<std::int64_t, QImage> tiles_;
+    QString tileSignature_;
+};
+
+// The view of the main window, when there is one (the display reports its
+// placement stages through it); null when the program runs headless.
+MapView* ActiveMapView();
+
+// The status texts and progress of the placement stages, for a display without a view.
+void ReportResizeStages();
