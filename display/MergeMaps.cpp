@@ -1,8 +1,125 @@
 #include "MergeMaps.h"
 
+#include "TerrainCatalogue.h"
 #include "UserInterface.h"
+#include "basMap.h"
+
+#include <string>
+
+namespace {
+
+// A neighbour of a seam hex: the seam hex's side it lies across, and the
+// neighbour's own side that faces the seam hex.
+struct SeamNeighbour {
+    char Side;
+    char FacingSide;
+};
+
+// Sides 1 and 4 run along the seam column and are never consulted.
+constexpr SeamNeighbour kSeamNeighbours[] = {{'2', '5'}, {'3', '6'}, {'5', '2'}, {'6', '3'}};
+
+// The neighbour of seam hex (g, Y) across one of its sides 2, 3, 5, 6; null
+// below the last row.
+const HexTerrain* Neighbour(const Battlefield& m, std::int32_t g, std::int32_t Y, char side) {
+    const std::int32_t index = m.HexIndex(g, Y);
+    switch (side) {
+        case '2': return &m.Hexes[static_cast<std::size_t>(index + 1)];
+        case '6': return &m.Hexes[static_cast<std::size_t>(index - 1)];
+        case '3':
+            if (Y >= m.TotalHeight) return nullptr;
+            return &m.Hexes[static_cast<std::size_t>(index + m.TotalWidth + 1)];
+        case '5':
+            if (Y >= m.TotalHeight) return nullptr;
+            return &m.Hexes[static_cast<std::size_t>(index + m.TotalWidth - 1)];
+        default: return nullptr;
+    }
+}
+
+// The sides of the seam hex whose neighbour is described exactly as
+// description and whose feature leads into the seam hex.
+std::string JoiningSides(const Battlefield& m, std::int32_t g, std::int32_t Y, const std::string& description) {
+    std::string sides;
+    for (const SeamNeighbour& n : kSeamNeighbours) {
+        const HexTerrain* hex = Neighbour(m, g, Y, n.Side);
+        if (hex && hex->Description == description && hex->Feature.find(n.FacingSide) != std::string::npos) {
+            sides += n.Side;
+        }
+    }
+    return sides;
+}
+
+bool ContainsWater(const std::string& description) {
+    std::string lower = description;
+    for (char& ch : lower) {
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    }
+    return lower.find("water") != std::string::npos;
+}
+
+void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
+    Battlefield& m = basMap();
+    const std::size_t index = static_cast<std::size_t>(m.HexIndex(g, Y));
+
+    // Water: creeks that reach the seam are carried through it; water on
+    // both sides becomes plain water.
+    const std::string water = JoiningSides(m, g, Y, "Water");
+    if (!water.empty()) {
+        const int picture = FindPictureByTag(TerrainGroup::Creek, water);
+        if (picture >= 0) AddTerrainPicture(g, Y, TerrainGroup::Creek, picture, LowPriority, "creek" + water);
+        m.Hexes[index].Description = "Water";
+        m.Hexes[index].Feature = "creek" + water;
+    } else if (ContainsWater(m.Hexes[index - 1].Description) && ContainsWater(m.Hexes[index + 1].Description)) {
+        const int variants = PictureCount(TerrainGroup::Water);
+        if (variants > 0) AddTerrainPicture(g, Y, TerrainGroup::Water, (g + Y - 1) % variants, LowPriority, "water");
+        m.Hexes[index].Description = "Water";
+        m.Hexes[index].Feature = "water";
+        MainWindow().ShowMessage(ProgramName, "merged water", MessageIcon::None, MessageButtons::Ok);
+    }
+
+    // Road: carried through when the catalogue has a road of those sides.
+    const std::string road = JoiningSides(m, g, Y, "Road");
+    if (!road.empty()) {
+        const int picture = FindPictureByTag(TerrainGroup::Road, road);
+        if (picture >= 0) {
+            AddTerrainPicture(g, Y, TerrainGroup::Road, picture, HighPriority, "road" + road);
+            m.Hexes[index].Description = "Road";
+            m.Hexes[index].Feature = "road" + road;
+        }
+    }
+
+    // Elevation: the average of the two sides, when both stand off the ground.
+    const int a = m.Hexes[index - 1].Elevation;
+    const int b = m.Hexes[index + 1].Elevation;
+    if (a != 0 && b != 0) {
+        const int mean = (a + b) / 2;  // truncated toward zero
+        if (mean != 0) {
+            const std::string text = std::to_string(mean);
+            AddElevationLabel(g, Y, text);
+            m.Hexes[index].Description += ", Elevation " + text;
+            m.Hexes[index].Elevation = static_cast<std::int16_t>(mean);
+            const std::int32_t area = ((Y - 1) / m.SubmapHeight) * m.MapAreasAcross + k;
+            const bool normal = area >= 1 && area < static_cast<std::int32_t>(m.AreaType.size()) &&
+                                m.AreaType[static_cast<std::size_t>(area)] == "normal";
+            const int variants = PictureCount(TerrainGroup::Hill);
+            if (mean > 0 && normal && variants > 0) {
+                AddTerrainPicture(g, Y, TerrainGroup::Hill, (g + Y - 1) % variants, MediumPriority);
+            }
+        }
+    }
+}
+
+}  // namespace
 
 void MergeMaps() {
+    Battlefield& m = basMap();
     MainWindow().SetStatus("Merging Maps...");
+    if (m.SubmapWidth != m.SubmapStride && m.SubmapStride > 0 && m.SubmapHeight > 0) {
+        for (std::int32_t k = 1; k <= m.MapAreasAcross - 1; ++k) {
+            const std::int32_t g = k * m.SubmapStride;
+            // A seam column needs a sheet column on both sides.
+            if (g <= 1 || g >= m.TotalWidth) continue;
+            for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) MergeSeamHex(k, g, Y);
+        }
+    }
     MainWindow().SetStatus("");
 }

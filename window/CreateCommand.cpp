@@ -1,4 +1,8 @@
-// File > Create Battlefield.
+// File > Create Battlefield: the wizard, modal and owned by the main window.
+#include "frmCreateBattlefield.h"
 #include "frmMap.h"
 
-void frmMap::mnuFileCreate_Click() {}
+void frmMap::mnuFileCreate_Click() {
+    frmCreateBattlefield wizard(this);
+    wizard.exec();
+}

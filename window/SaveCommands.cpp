@@ -1,6 +1,54 @@
 // File > Save Scenario and Save Scenario As.
+#include "SaveCommands.h"
+
+#include "ScenarioWriter.h"
+#include "UserInterface.h"
+#include "basFilenames.h"
+#include "basMap.h"
 #include "frmMap.h"
 
-void frmMap::mnuFileSave_Click() {}
+#include <QtCore/QString>
 
-bool frmMap::mnuFileSaveAs_Click() { return false; }
+namespace {
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+}  // namespace
+
+std::string ProposedScenarioName(const std::string& current, const QDateTime& now) {
+    if (!IsBlank(current)) return current;
+    return "Custom Scenario " + now.toString(QStringLiteral("MM-dd-HH-mm")).toStdString();
+}
+
+void frmMap::mnuFileSave_Click() {
+    try {
+        // A name of blanks only counts as no name, as it does for the proposal.
+        if (!IsBlank(basMap().ScenarioFileName)) {
+            SaveScenario();
+        } else {
+            mnuFileSaveAs_Click();
+        }
+    } catch (...) {
+        // The command ends silently; the writer reports its own failures.
+    }
+}
+
+bool frmMap::mnuFileSaveAs_Click() {
+    try {
+        Battlefield& m = basMap();
+        FileDialogOptions options;
+        options.Save = true;
+        options.Title = ScenarioDialogTitle;
+        options.Filter = ScenarioDialogFilter;
+        options.DefaultExtension = ScenarioDialogExtension;
+        options.InitialFolder = m.LastDirectory;
+        options.FileName = ProposedScenarioName(m.ScenarioFileName, QDateTime::currentDateTime());
+        const std::optional<std::string> chosen = MainWindow().ChooseFile(options);
+        if (!chosen) return false;
+        m.ScenarioFileName = *chosen;
+        m.LastDirectory = FolderOf(*chosen);
+        return SaveScenario();
+    } catch (...) {
+        return false;
+    }
+}
