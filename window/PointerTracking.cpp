@@ -4,7 +4,12 @@
 
 #include <cmath>
 
-std::int64_t RoundHalfEven(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
+namespace {
+
+// Whole number nearest to v, halves to the even neighbour.
+std::int64_t NearestWhole(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
+
+}  // namespace
 
 HexUnderPointer HexAtMapPoint(double X, double Y, std::int32_t s, std::int32_t W, std::int32_t H) {
     HexUnderPointer hex;
@@ -12,10 +17,10 @@ HexUnderPointer HexAtMapPoint(double X, double Y, std::int32_t s, std::int32_t W
     const std::int64_t height = 64LL * s;
     // Integer division truncates toward zero, so small excursions left of the
     // map still give column 0; larger ones are held at 0 as well.
-    std::int64_t c = RoundHalfEven(X) / band;
+    std::int64_t c = NearestWhole(X) / band;
     if (X < 0) c = 0;
     const double shifted = (c % 2 != 0) ? Y - 32.0 * s : Y;
-    std::int64_t r = RoundHalfEven(shifted) / height;
+    std::int64_t r = NearestWhole(shifted) / height;
     if (Y < 0 || r < 0) r = 0;
     hex.Column = static_cast<std::int32_t>(c);
     hex.Row = static_cast<std::int32_t>(r);

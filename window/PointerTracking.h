@@ -16,9 +16,6 @@ struct HexUnderPointer {
     bool OverBattlefield = false;  // the point lies on the battlefield
 };
 
-// Whole number nearest to v, halves to the even neighbour.
-std::int64_t RoundHalfEven(double v);
-
 // The hex at map point (X, Y) at zoom scale s on a W x H battlefield.
 // Points left of or above the map count as column or row 0 and are not over
 // the battlefield; points beyond the right or bottom edge show the last column or row.

@@ -2,6 +2,7 @@
 // The main window: menus, the battlefield view, the status line and the
 // progress bar. It is the engine's user interface (UserInterface).
 
+#include "PointerTracking.h"
 #include "ProgressBar.h"
 #include "UserInterface.h"
 
@@ -16,6 +17,8 @@ class QMenu;
 class QWidget;
 class ProgressBarWidget;
 class MapView;
+class QTimer;
+struct MapMouseEvent;
 
 class frmMap : public QMainWindow, public UserInterface {
     Q_OBJECT
@@ -73,6 +76,22 @@ public:
     // Opens a file given on the command line as Open Scenario would.
     void OpenFromCommandLine(const QString& path);
 
+    // Mouse events on the map and its objects (map coordinates in twips).
+    void picMap_MouseDown(const MapMouseEvent& event);
+    void picMap_MouseMove(const MapMouseEvent& event);
+    void picMap_MouseUp(const MapMouseEvent& event);
+    void ObjectMouseDown(std::int32_t object, const MapMouseEvent& event);
+    // The hex cursor: stop blinking and hide; start blinking.
+    void HideHexCursor();
+    void StartHexCursorBlink();
+    void tmrCursor_Timer();
+    DragState& Drag() { return drag_; }
+    QTimer* CursorTimer() const { return tmrCursor_; }
+    QMenu* PopupMenu() const { return mnuPopup_; }
+    QAction* PopupItem(const QString& name) const;
+    // Prepares and shows the object popup for SelectedObject at the pointer.
+    void ShowObjectPopup();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -84,6 +103,10 @@ private:
     void LayOut();
     // Creates the battlefield view inside picMapFrame and wires the view commands.
     void CreateMapView();
+    // Connects pointer tracking, the cursor blink and the object popup to the view.
+    void ConnectMapMouse();
+    void BuildPopupMenu();
+    void AfterObjectCommand();
     void ShowProgressDisplay();
 
     ProgressBarState progress_;
@@ -93,6 +116,10 @@ private:
     QLabel* lblStatus_ = nullptr;
     ProgressBarWidget* picProgressBarFrame_ = nullptr;
     MapView* view_ = nullptr;
+    DragState drag_;
+    QTimer* tmrCursor_ = nullptr;
+    QMenu* mnuPopup_ = nullptr;
+    std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
     bool ending_ = false;
 };

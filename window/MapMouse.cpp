@@ -1,0 +1,224 @@
+// Mouse events on the map: pointer tracking with the blinking hex cursor,
+// click zoom, object drags and the object popup menu.
+#include "DisplayLayers.h"
+#include "MapView.h"
+#include "ObjectInteractions.h"
+#include "PointerTracking.h"
+#include "TerrainCatalogue.h"
+#include "basMap.h"
+#include "frmMap.h"
+#include "frmObject.h"
+
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QCursor>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QMenu>
+
+namespace {
+
+// The map's own pointer: a magnifying glass with its hot spot in the lens.
+QCursor MapPointer() {
+    static const QCursor pointer = [] {
+        const QPixmap glass(QStringLiteral(":/assets/") + QString::fromLatin1(MapPointerAsset));
+        return glass.isNull() ? QCursor(Qt::CrossCursor) : QCursor(glass, 9, 8);
+    }();
+    return pointer;
+}
+
+// One row of the object popup: "-" is a separator, "<" opens the Rotate
+// submenu and ">" closes it.
+struct PopupRow {
+    const char* Name;
+    const char* Caption;
+};
+constexpr PopupRow kPopupRows[] = {
+    {"mnuPopupEdit", "&Edit..."},
+    {"mnuPopupSeperator1", "-"},
+    {"mnuPopupRotate", "<&Rotate"},
+    {"mnuPopupRotateLeft", "&Left"},
+    {"mnuPopupRotateRight", "&Right"},
+    {"mnuPopupRotateSeperator", "-"},
+    {"mnuPopupRotateFacing6", "Facing 6"},
+    {"mnuPopupRotateFacing5", "Facing 5"},
+    {"mnuPopupRotateFacing1", "Facing 1"},
+    {"mnuPopupRotateFacing4", "Facing 4"},
+    {"mnuPopupRotateFacing2", "Facing 2"},
+    {"mnuPopupRotateFacing3", "Facing 3"},
+    {"", ">"},
+    {"mnuPopupSeperator2", "-"},
+    {"mnuPopupBringToFront", "&Bring To Front"},
+    {"mnuPopupSendToBack", "&Send to Back"},
+    {"mnuPopupSeperator3", "-"},
+    {"mnuPopupDelete", "&Delete"},
+};
+
+}  // namespace
+
+void frmMap::ConnectMapMouse() {
+    tmrCursor_ = new QTimer(this);
+    tmrCursor_->setObjectName(QStringLiteral("tmrCursor"));
+    tmrCursor_->setInterval(250);
+    connect(tmrCursor_, &QTimer::timeout, this, [this] { tmrCursor_Timer(); });
+    BuildPopupMenu();
+    if (!view_) return;
+    view_->Canvas()->setCursor(MapPointer());
+    view_->SetMouseHandlers([this](const MapMouseEvent& e) { picMap_MouseDown(e); },
+                            [this](const MapMouseEvent& e) { picMap_MouseMove(e); },
+                            [this](const MapMouseEvent& e) { picMap_MouseUp(e); });
+    // "Display Cursor?": the blink runs and the cursor shows exactly when ticked.
+    connect(MenuItem(QStringLiteral("mnuBattlefieldDisplayCursor")), &QAction::triggered, this, [this](bool checked) {
+        if (checked) {
+            tmrCursor_->start();
+            view_->SetHexCursorVisible(true);
+        } else {
+            HideHexCursor();
+        }
+    });
+}
+
+void frmMap::HideHexCursor() {
+    if (tmrCursor_) tmrCursor_->stop();
+    if (view_) view_->SetHexCursorVisible(false);
+}
+
+void frmMap::StartHexCursorBlink() {
+    // Starting a running timer would restart its interval and stop the blink
+    // while the pointer moves; it keeps running instead.
+    if (tmrCursor_ && !tmrCursor_->isActive()) tmrCursor_->start();
+}
+
+void frmMap::tmrCursor_Timer() {
+    if (view_) view_->SetHexCursorVisible(!view_->HexCursorVisible());
+}
+
+void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
+    if (event.Object > 0) {
+        ObjectMouseDown(event.Object, event);
+        return;
+    }
+    if (!view_) return;
+    if (event.Button == Qt::LeftButton) view_->ZoomIn();
+    if (event.Button == Qt::RightButton) view_->ZoomOut();
+}
+
+void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
+    Battlefield& m = basMap();
+    if (m.TotalWidth < 1 || m.TotalHeight < 1) return;
+    const std::int32_t s = ZoomScale();
+    const HexUnderPointer hex = HexAtMapPoint(event.X, event.Y, s, m.TotalWidth, m.TotalHeight);
+    if (view_) {
+        view_->Canvas()->setCursor(event.Object > 0 ? QCursor(Qt::ArrowCursor) : MapPointer());
+        if (ShownLayers().Cursor) {
+            const MapPoint place = CursorPlace(hex.ShownColumn, hex.ShownRow, s);
+            view_->SetHexCursor(place.Left, place.Top);
+            StartHexCursorBlink();
+        } else {
+            // Out of sight, 1000 screen pixels beyond the map's corner; the timer is left alone.
+            view_->SetHexCursor(-1000LL * 15, -1000LL * 15);
+        }
+    }
+    SetStatus(HexStatusText(hex.ShownColumn, hex.ShownRow));
+    const bool wasDragging = drag_.Dragging;
+    if (TrackDrag(drag_, hex) || (wasDragging && !drag_.Dragging)) {
+        if (view_) view_->ObjectsChanged();
+    }
+}
+
+void frmMap::picMap_MouseUp(const MapMouseEvent&) { drag_.Dragging = false; }
+
+void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
+    Battlefield& m = basMap();
+    if (object < 1 || object > m.ObjectCount) return;
+    SelectObjectByControlId(m.ObjectControls[static_cast<std::size_t>(object)].UniqueId);
+    const clsMapObject& selected = m.Objects[static_cast<std::size_t>(m.SelectedObject)];
+    if (event.Button == Qt::LeftButton) {
+        drag_.Dragging = true;
+        drag_.DragStartX = selected.X;
+        drag_.DragStartY = selected.Y;
+    } else if (event.Button == Qt::RightButton) {
+        ShowObjectPopup();
+    }
+}
+
+// ---- The object popup menu ----
+
+void frmMap::BuildPopupMenu() {
+    mnuPopup_ = new QMenu(QStringLiteral("Popup"), this);
+    mnuPopup_->setObjectName(QStringLiteral("mnuPopup"));
+    QMenu* current = mnuPopup_;
+    for (const PopupRow& row : kPopupRows) {
+        const QString caption = QString::fromLatin1(row.Caption);
+        QAction* action = nullptr;
+        if (caption == QLatin1String(">")) {
+            current = mnuPopup_;
+            continue;
+        }
+        if (caption == QLatin1String("-")) {
+            action = current->addSeparator();
+        } else if (caption.startsWith(QLatin1Char('<'))) {
+            QMenu* sub = current->addMenu(caption.mid(1));
+            sub->setObjectName(QString::fromLatin1(row.Name));
+            action = sub->menuAction();
+            current = sub;
+        } else {
+            action = current->addAction(caption);
+        }
+        action->setObjectName(QString::fromLatin1(row.Name));
+        popupItems_[action->objectName()] = action;
+    }
+    auto on = [this](const char* name, auto command) {
+        connect(PopupItem(QString::fromLatin1(name)), &QAction::triggered, this, [this, command] {
+            SetPointer(PointerShape::Busy);
+            command();
+            SetPointer(PointerShape::Map);
+            AfterObjectCommand();
+        });
+    };
+    on("mnuPopupRotateLeft", [] { RotateSelectedLeft(); });
+    on("mnuPopupRotateRight", [] { RotateSelectedRight(); });
+    for (int side = 1; side <= 6; ++side) {
+        connect(PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side)), &QAction::triggered, this, [this, side] {
+            SetPointer(PointerShape::Busy);
+            SetSelectedFacing(static_cast<std::int16_t>(side));
+            SetPointer(PointerShape::Map);
+            AfterObjectCommand();
+        });
+    }
+    on("mnuPopupBringToFront", [] { BringSelectedToFront(); });
+    on("mnuPopupSendToBack", [] { SendSelectedToBack(); });
+    on("mnuPopupDelete", [] { DeleteSelectedObject(); });
+    connect(PopupItem(QStringLiteral("mnuPopupEdit")), &QAction::triggered, this, [this] {
+        basMap().EditingObject = true;
+        frmObject dialog;  // modal, without owner
+        dialog.exec();
+        AfterObjectCommand();
+    });
+    for (int side = 1; side <= 6; ++side) PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side))->setCheckable(true);
+}
+
+QAction* frmMap::PopupItem(const QString& name) const {
+    auto it = popupItems_.find(name);
+    return it == popupItems_.end() ? nullptr : it->second;
+}
+
+void frmMap::ShowObjectPopup() {
+    const PopupMenuState state = PreparePopupMenu();
+    PopupItem(QStringLiteral("mnuPopupRotate"))->setEnabled(state.RotateEnabled);
+    if (state.FacingItemsUpdated) {
+        for (int side = 1; side <= 6; ++side) {
+            QAction* item = PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side));
+            item->setText(QString::fromStdString(state.FacingCaption[static_cast<std::size_t>(side)]));
+            item->setVisible(state.FacingVisible[static_cast<std::size_t>(side)]);
+            item->setChecked(state.FacingChecked[static_cast<std::size_t>(side)]);
+            item->setEnabled(state.FacingEnabled[static_cast<std::size_t>(side)]);
+        }
+    }
+    PopupItem(QStringLiteral("mnuPopupBringToFront"))->setEnabled(state.BringToFrontEnabled);
+    PopupItem(QStringLiteral("mnuPopupSendToBack"))->setEnabled(state.SendToBackEnabled);
+    mnuPopup_->popup(QCursor::pos());
+}
+
+void frmMap::AfterObjectCommand() {
+    if (view_) view_->ObjectsChanged();
+}
