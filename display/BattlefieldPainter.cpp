@@ -1,5 +1,6 @@
 #include "BattlefieldPainter.h"
 
+#include "PictureLoader.h"
 #include "TerrainCatalogue.h"
 #include "basMap.h"
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -15,7 +17,7 @@ namespace {
 constexpr int kClassOrder[] = {LowPriority, MediumPriority, HighPriority, ElevationChange, Overlay};
 
 QImage LoadAsset(const std::string& path) {
-    QImage image(QStringLiteral(":/assets/") + QString::fromStdString(path));
+    QImage image = LoadPicture(path);
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
@@ -45,9 +47,15 @@ struct Originals {
     }
 };
 
+// Loaded again when the picture loader changes.
 const Originals& Catalogue() {
-    static const Originals originals;
-    return originals;
+    static std::unique_ptr<Originals> originals;
+    static int generation = -1;
+    if (!originals || generation != PictureGeneration()) {
+        originals = std::make_unique<Originals>();
+        generation = PictureGeneration();
+    }
+    return *originals;
 }
 
 QImage Scaled(const QImage& original, int size) {
@@ -180,6 +188,15 @@ void BattlefieldRenderer::EnsureIndex() {
     indexedLabels_ = m.ElevationLabelCount();
 }
 
+void BattlefieldRenderer::EnsurePictures() {
+    if (pictureGeneration_ == PictureGeneration()) return;
+    for (auto& entry : scaled_) delete entry.second;
+    scaled_.clear();
+    scaledOrder_.clear();
+    objects_.Clear();
+    pictureGeneration_ = PictureGeneration();
+}
+
 BattlefieldRenderer::ScaledSet& BattlefieldRenderer::PicturesFor(int size) {
     auto it = scaled_.find(size);
     if (it != scaled_.end()) return *it->second;
@@ -298,6 +315,7 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
     painter.setClipRect(mapRect);
 
     EnsureIndex();
+    EnsurePictures();
     // The map twips this target shows, with a pixel to spare on every side.
     TwipRect area;
     area.Left = static_cast<std::int64_t>(std::floor((origin.x() - 1) / k));
@@ -453,6 +471,11 @@ void BattlefieldRenderer::PaintCursor(QPainter& painter, QPoint origin, const Re
     const ZoomGeometry g = GeometryForLevel(settings.ZoomLevel);
     const int size = static_cast<int>(std::ceil(CursorSize(g) * settings.PixelsPerTwip - 1e-9));
     static std::map<int, QImage> cursors;
+    static int generation = -1;
+    if (generation != PictureGeneration()) {
+        cursors.clear();
+        generation = PictureGeneration();
+    }
     auto it = cursors.find(size);
     if (it == cursors.end()) it = cursors.emplace(size, Scaled(Catalogue().Cursor, size)).first;
     if (it->second.isNull()) return;
@@ -475,6 +498,7 @@ void BattlefieldRenderer::Paint(QPainter& painter, const QRect& mapDeviceRect, c
 std::int32_t BattlefieldRenderer::ObjectAt(double X, double Y, const RenderSettings& settings) {
     const Battlefield& m = basMap();
     if (!settings.Layers.Objects) return 0;
+    EnsurePictures();
     const double k = settings.PixelsPerTwip;
     const QPoint device(static_cast<int>(std::floor(X * k)), static_cast<int>(std::floor(Y * k)));
     const int size = ObjectSize(settings);

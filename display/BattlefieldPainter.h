@@ -72,6 +72,7 @@ private:
     struct GlyphSet;
 
     void EnsureIndex();
+    void EnsurePictures();
     ScaledSet& PicturesFor(int size);
     const QImage* ScaledTerrain(ScaledSet& set, int group, int index);
     GlyphSet& GlyphsFor(int level, double pixelsPerTwip, QRgb colour);
@@ -95,5 +96,6 @@ private:
     std::map<std::tuple<int, long long, QRgb>, GlyphSet*> glyphs_;
     ObjectImageCache objects_;
     int objectSize_ = -1;
+    int pictureGeneration_ = -1;
     std::vector<std::int32_t> gather_;
 };

@@ -1,6 +1,7 @@
 #include "ObjectImage.h"
 
 #include "ObjectCatalogue.h"
+#include "PictureLoader.h"
 
 #include <QtGui/QPainter>
 
@@ -69,14 +70,14 @@ QImage DrawMapObject(const QImage& sourceArea, int facing, std::uint32_t maskCol
 }
 
 const QImage& ObjectPictureSource(int k) {
-    static std::vector<QImage> sources = [] {
-        std::vector<QImage> list;
-        for (const ObjectPicture& picture : ObjectPictures()) {
-            const QImage image(QStringLiteral(":/assets/") + QString::fromStdString(picture.AssetPath));
-            list.push_back(ObjectSourceArea(image, ObjectKeyColor));
-        }
-        return list;
-    }();
+    static std::vector<QImage> sources;
+    static int generation = -1;
+    if (generation != PictureGeneration()) {
+        sources.clear();
+        for (const ObjectPicture& picture : ObjectPictures())
+            sources.push_back(ObjectSourceArea(LoadPicture(picture.AssetPath), ObjectKeyColor));
+        generation = PictureGeneration();
+    }
     if (k < 0 || k >= static_cast<int>(sources.size())) k = 0;
     return sources[static_cast<std::size_t>(k)];
 }

@@ -1,0 +1,27 @@
+#include "PictureLoader.h"
+
+namespace {
+
+PictureLoader& Loader() {
+    static PictureLoader loader;
+    return loader;
+}
+
+int& Generation() {
+    static int generation = 0;
+    return generation;
+}
+
+}  // namespace
+
+QImage LoadPicture(const std::string& assetPath) {
+    if (Loader()) return Loader()(assetPath);
+    return QImage(QStringLiteral(":/assets/") + QString::fromStdString(assetPath));
+}
+
+void SetPictureLoader(PictureLoader loader) {
+    Loader() = std::move(loader);
+    ++Generation();
+}
+
+int PictureGeneration() { return Generation(); }
