@@ -1,5 +1,14 @@
 #include "LoadPipeline.h"
 
+#include "MapDecoder.h"
+#include "MapFormat.h"
+#include "MapReader.h"
+#include "UserInterface.h"
+#include "basFilenames.h"
+#include "basMap.h"
+
+#include <new>
+
 namespace {
 
 LoadStages& Stages() {
@@ -7,10 +16,125 @@ LoadStages& Stages() {
     return stages;
 }
 
+std::string TrimmedSpaces(const std::string& text) { return std::string(TrimSpaces(text)); }
+
+// The letter of area (c, r) in status texts: none for one area, A .. Z up
+// to 26 areas, a row letter and a column letter beyond.
+std::string AreaLetter(std::int32_t c, std::int32_t r) {
+    const Battlefield& m = basMap();
+    const std::int64_t areas = static_cast<std::int64_t>(m.MapAreasAcross) * m.MapAreasDown;
+    if (areas <= 1) return {};
+    if (areas <= 26) return std::string(1, static_cast<char>('A' + (r - 1) * m.MapAreasAcross + c - 1));
+    return {static_cast<char>('A' + r - 1), static_cast<char>('A' + c - 1)};
+}
+
+std::string AreaStatus(const char* phase, std::int32_t c, std::int32_t r) {
+    const Battlefield& m = basMap();
+    std::string text = phase;
+    if (m.MapAreasAcross > 1 || m.MapAreasDown > 1) text += " " + AreaLetter(c, r);
+    return text + ": '" + AreaName((r - 1) * m.MapAreasAcross + c) + "'...";
+}
+
+bool EndsWithScn(const std::string& path) {
+    return path.size() >= 4 && LowerCaseAscii(path.substr(path.size() - 4)) == ".scn";
+}
+
+// Asks to save unsaved changes. False when the load must not go on: the user
+// cancelled, or chose to save and the save did not complete.
+bool PassSavePrompt() {
+    Battlefield& m = basMap();
+    if (!m.ScenarioModified) return true;
+    std::string text = "Save scenario";
+    if (!TrimmedSpaces(m.ScenarioFileName).empty()) text += " '" + m.ScenarioFileName + "'";
+    text += "?";
+    const MessageAnswer answer =
+        MainWindow().ShowMessage("Save Scenario?", text, MessageIcon::Question, MessageButtons::YesNoCancel);
+    if (answer == MessageAnswer::Cancel) return false;
+    if (answer == MessageAnswer::Yes) return MainWindow().SaveScenarioAs();
+    return true;
+}
+
+// Reads, checks, sizes, decodes, joins and displays. False when a header
+// check stopped the load (it has shown its message).
+bool RunLoad() {
+    Battlefield& m = basMap();
+    UserInterface& ui = MainWindow();
+    ResetBattlefield();
+    for (std::int32_t r = 1; r <= m.MapAreasDown; ++r) {
+        for (std::int32_t c = 1; c <= m.MapAreasAcross; ++c) {
+            const std::int32_t a = (r - 1) * m.MapAreasAcross + c;
+            ui.SetStatus(AreaStatus("Reading Map", c, r));
+            ReadMapFile(a);
+            ui.SetStatus(AreaStatus("Checking Map", c, r));
+            if (!CheckMapHeader(c, r)) return false;
+        }
+    }
+    if (m.MapAreasDown == 1 && m.MapAreasAcross == 1 && m.MapFiles.size() > 1 && EndsWithScn(m.MapFiles[1].FileName)) {
+        m.ScenarioLoaded = true;
+    }
+    SetUpBattlefield();
+    for (std::int32_t r = 1; r <= m.MapAreasDown; ++r) {
+        for (std::int32_t c = 1; c <= m.MapAreasAcross; ++c) {
+            ui.SetStatus(AreaStatus("Decoding Map", c, r));
+            DecodeMapArea(c, r);
+        }
+    }
+    const LoadStages& stages = Stages();
+    if ((m.MapAreasAcross > 1 || m.MapAreasDown > 1) && stages.MergeMaps) stages.MergeMaps();
+    if (stages.DisplayBattlefield) stages.DisplayBattlefield();
+    return true;
+}
+
+// A load stopped by a header check leaves nothing sized: the sheet sizes the
+// earlier areas recorded would describe hexes that were never set up.
+void ForgetSizes() {
+    Battlefield& m = basMap();
+    m.TotalWidth = m.TotalHeight = m.SubmapWidth = m.SubmapHeight = m.SubmapStride = 0;
+    m.ScenarioLoaded = false;
+}
+
 }  // namespace
 
 void SetLoadStages(LoadStages stages) { Stages() = std::move(stages); }
 const LoadStages& CurrentLoadStages() { return Stages(); }
 
-void OpenScenario(const std::string&) {}
-bool LoadBattlefield(const std::string&) { return true; }
+void OpenScenario(const std::string& Path) {
+    ClearMapFiles();
+    AddMapFile(Path, false, false);
+    basMap().MapAreasAcross = 1;
+    basMap().MapAreasDown = 1;
+    LoadBattlefield(Path);
+}
+
+bool LoadBattlefield(const std::string& NewScenarioFileName) {
+    Battlefield& m = basMap();
+    UserInterface& ui = MainWindow();
+    if (!PassSavePrompt()) return false;
+    if (!NewScenarioFileName.empty()) m.ScenarioFileName = NewScenarioFileName;
+    m.ScenarioModified = false;
+
+    ui.SetPointer(PointerShape::Busy);
+    const char* failure = nullptr;
+    try {
+        if (!RunLoad()) ForgetSizes();
+    } catch (const std::bad_alloc&) {
+        failure =
+            "Not enough free memory to load selected map(s).\r\n\r\n"
+            "Quit any running programs not in use to free up system resources.";
+    } catch (...) {
+        failure = "Unknown error while loading map(s).";
+    }
+    ui.SetPointer(PointerShape::Map);
+    if (failure) {
+        ui.ShowMessage("Error", failure, MessageIcon::Exclamation, MessageButtons::Ok);
+        // Emptying the battlefield may itself run short of memory; it must not
+        // take the program down.
+        try {
+            ResetBattlefield();
+        } catch (...) {
+        }
+        return true;
+    }
+    ui.SetStatus("");
+    return true;
+}

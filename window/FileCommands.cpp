@@ -1,6 +1,37 @@
 // File > Open Scenario, and a file given on the command line.
+#include "LoadPipeline.h"
+#include "basFilenames.h"
+#include "basMap.h"
 #include "frmMap.h"
 
-void frmMap::mnuFileOpen_Click() {}
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 
-void frmMap::OpenFromCommandLine(const QString&) {}
+void frmMap::mnuFileOpen_Click() {
+    try {
+        FileDialogOptions options;
+        options.Save = false;
+        options.Title = "Save Scenario";
+        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*";
+        options.DefaultExtension = "*.scn";
+        options.InitialFolder = basMap().LastDirectory;
+        options.FileName.clear();
+        options.MustExist = true;
+        const std::optional<std::string> path = ChooseFile(options);
+        if (!path) return;
+        basMap().LastDirectory = FolderOf(*path);
+        OpenScenario(*path);
+    } catch (...) {
+        // The load reports its own errors; the command itself ends silently.
+    }
+}
+
+void frmMap::OpenFromCommandLine(const QString& path) {
+    try {
+        // A full path, so that Save Scenario later writes where the file came from.
+        const std::string fullPath = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+        basMap().LastDirectory = FolderOf(fullPath);
+        OpenScenario(fullPath);
+    } catch (...) {
+    }
+}

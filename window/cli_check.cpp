@@ -1,8 +1,14 @@
+// skirmark --check FILE...: every message the load of each file shows, on stdout.
 #include "CommandLine.h"
+#include "MapCheck.h"
 
-#include <cstdio>
+#include <QtCore/QFile>
 
-int RunCheck(const QStringList&) {
-    std::fprintf(stderr, "skirmark: --check is not available yet\n");
-    return ExitUsage;
+#include <iostream>
+
+int RunCheck(const QStringList& files) {
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<std::size_t>(files.size()));
+    for (const QString& file : files) paths.push_back(QFile::encodeName(file).toStdString());
+    return CheckMapFiles(paths, std::cout);
 }

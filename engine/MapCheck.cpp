@@ -1,0 +1,45 @@
+#include "MapCheck.h"
+
+#include "ConsoleUserInterface.h"
+#include "LoadPipeline.h"
+#include "basMap.h"
+
+#include <algorithm>
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// Restores the previously installed interface when the check ends.
+class InstalledInterface {
+public:
+    explicit InstalledInterface(UserInterface& ui) : previous_(&MainWindow()) { SetMainWindow(&ui); }
+    ~InstalledInterface() { SetMainWindow(previous_); }
+
+private:
+    UserInterface* previous_;
+};
+
+}  // namespace
+
+int CheckStatusOfMessage(const std::string& text) {
+    if (EndsWith(text, "Hex skipped.") || EndsWith(text, "Default used.")) return CheckRecordFaults;
+    return CheckLoadStopped;
+}
+
+int CheckMapFiles(const std::vector<std::string>& paths, std::ostream& out) {
+    ConsoleUserInterface console(out);
+    InstalledInterface installed(console);
+    int status = CheckClean;
+    std::size_t seen = 0;
+    for (const std::string& path : paths) {
+        // Each file is checked on its own, with nothing unsaved before it.
+        basMap().ScenarioModified = false;
+        OpenScenario(path);
+        const auto& messages = console.Messages();
+        for (; seen < messages.size(); ++seen) status = std::max(status, CheckStatusOfMessage(messages[seen].Text));
+    }
+    return status;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The map authors' check: load files one at a time exactly as Open Scenario
+// would and print every message box the load shows.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+inline constexpr int CheckClean = 0;          // no message at all
+inline constexpr int CheckRecordFaults = 1;   // only faults in records (skipped or defaulted)
+inline constexpr int CheckLoadStopped = 2;    // a load stopped at a header check or failed
+
+// Kind of one message a load showed, as it matters to the check's status.
+int CheckStatusOfMessage(const std::string& text);
+
+// Loads each path alone, writes one "TITLE: TEXT" line per message box to
+// out and returns the worst status of all loads.
+int CheckMapFiles(const std::vector<std::string>& paths, std::ostream& out);

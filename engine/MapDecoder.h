@@ -1,0 +1,21 @@
+#pragma once
+// Turns the terrain and object records of one area into terrain pictures,
+// hex descriptions, elevations, elevation labels and objects.
+
+#include <cstdint>
+#include <optional>
+
+// Decodes the records of the area in area column c and row r. Faulty records
+// are reported one message at a time and skipped or given defaults.
+void DecodeMapArea(std::int32_t c, std::int32_t r);
+
+struct PlacedHex {
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
+};
+
+// Battlefield hex of sheet position (x, y) in area (c, r), turned as the
+// area's Flip and Mirror say. Nothing when the position lies outside the
+// battlefield, or, with more than one area, outside its own area.
+std::optional<PlacedHex> PlaceSheetHex(std::int32_t c, std::int32_t r, std::int32_t x, std::int32_t y, bool Flip,
+                                       bool Mirror);

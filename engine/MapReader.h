@@ -1,0 +1,32 @@
+#pragma once
+// Reading map files into the battlefield's field store and checking the
+// header of every area before anything is decoded.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// Appends the fields of area a's file to MapFields and records where they
+// are (AreaFieldOffset, AreaFieldCount). Raises LoadFailure when the file
+// cannot be opened or read.
+void ReadMapFile(std::int32_t a);
+
+// Checks the header of the area in area column c and row r, records its board
+// type and accepted neighbour types, checks it against its left and upper
+// neighbours and grows the sheet size. False after it has shown the message
+// that stops the load.
+bool CheckMapHeader(std::int32_t c, std::int32_t r);
+
+// Field n (from 1) of area a; fields past the end of the area's own fields
+// read as empty text.
+const std::string& AreaField(std::int32_t a, std::int32_t n);
+
+// The name of area a in messages and status texts: its file's bare name.
+std::string AreaName(std::int32_t a);
+
+// Where file contents come from: the file system unless replaced (tests and
+// the fuzz target feed contents from memory). Nothing means unreadable.
+using MapFileSource = std::function<std::optional<std::string>(const std::string& path)>;
+void SetMapFileSource(MapFileSource source);
+std::optional<std::string> ReadWholeFile(const std::string& path);

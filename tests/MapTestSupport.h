@@ -1,0 +1,67 @@
+#pragma once
+// Helpers of the map file tests: map contents served from memory, loads of a
+// grid of areas, and a compact view of what a load produced.
+
+#include "LoadPipeline.h"
+#include "MapReader.h"
+#include "RecordingUserInterface.h"
+#include "basMap.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Map files held in memory for the life of the object, by path.
+class MemoryMapFiles {
+public:
+    MemoryMapFiles() {
+        SetMapFileSource([this](const std::string& path) -> std::optional<std::string> {
+            const auto found = Files.find(path);
+            if (found == Files.end()) return std::nullopt;
+            return found->second;
+        });
+    }
+    ~MemoryMapFiles() { SetMapFileSource({}); }
+    MemoryMapFiles(const MemoryMapFiles&) = delete;
+    MemoryMapFiles& operator=(const MemoryMapFiles&) = delete;
+
+    std::map<std::string, std::string> Files;
+};
+
+// The header of a sheet: version 1.0, the sizes, the type and the same
+// accepted type on all four sides.
+inline std::string SheetHeader(const std::string& type = "normal", int width = 15, int height = 17) {
+    return "1.0," + std::to_string(width) + "," + std::to_string(height) + ",0,0," + type + "," + type + "," + type +
+           "," + type + "," + type + "\r\n";
+}
+
+struct GridArea {
+    std::string Path;
+    bool Flip = false;
+    bool Mirror = false;
+};
+
+// Loads a grid of areas given row by row, with nothing unsaved.
+inline void LoadGrid(int across, int down, const std::vector<GridArea>& areas) {
+    ClearMapFiles();
+    for (const GridArea& area : areas) AddMapFile(area.Path, area.Flip, area.Mirror);
+    basMap().MapAreasAcross = across;
+    basMap().MapAreasDown = down;
+    basMap().ScenarioModified = false;
+    LoadBattlefield();
+}
+
+// Opens one file from memory as Open Scenario would.
+inline void LoadOne(MemoryMapFiles& files, const std::string& path, const std::string& contents) {
+    files.Files[path] = contents;
+    basMap().ScenarioModified = false;
+    OpenScenario(path);
+}
+
+// The texts of the messages shown, in order.
+inline std::vector<std::string> MessageTexts(const RecordingUserInterface& ui) {
+    std::vector<std::string> texts;
+    for (const auto& message : ui.Messages) texts.push_back(message.Text);
+    return texts;
+}
