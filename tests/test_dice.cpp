@@ -1,6 +1,7 @@
 // The dice roller: the roll grammar and its lines with a controlled
 // generator, number reading, the window's buttons and log, and the one
 // window the Help menu opens.
+#include "CommandLine.h"
 #include "RollDice.h"
 #include "basRandom.h"
 #include "frmDice.h"
@@ -173,6 +174,20 @@ TEST(RollDice, ConversionRoundsHalvesToEvenWithinSixteenBits) {
         {32767.5, {}},    {32766.5, 32766},  {-32768.5, -32768}, {-32768.6, {}}, {1e10, {}},
     };
     for (const auto& [value, expected] : cases) EXPECT_EQ(DiceNumberToInteger(value), expected) << value;
+}
+
+TEST(RollDice, TheCommandLinePrintsTheLineAndTellsAnErrorByItsStatus) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"1d1+2", "1d1+2 = 1 + 2 = 3\n", 0},
+        {"2x6", "No 'd' seperator specified in input.\n", 1},
+        {"1d40000", "Number out of range specified in input.\n", 1},
+    };
+    for (const auto& [typed, printed, status] : cases) {
+        ::testing::internal::CaptureStdout();
+        const int result = RunRoll(QString::fromLatin1(typed));
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), printed) << typed;
+        EXPECT_EQ(result, status) << typed;
+    }
 }
 
 // The window.
