@@ -1,0 +1,149 @@
+// Speed and memory of the display on a battlefield of 25 x 25 areas of
+// 15 x 17 sheets (about 170 000 hexes): load and display, one zoom step, and
+// painting a 1920 x 1080 view at levels 1, 4, 8 and 11.
+#include "LoadPipeline.h"
+#include "LoadStages.h"
+#include "MapView.h"
+#include "RecordingUserInterface.h"
+#include "assets_init.h"
+#include "basMap.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The example sheets of normal ground, used over and over.
+const char* const kSheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
+
+MapView* ShownView = nullptr;
+
+// Reports nothing; shows the map when the display asks, as the main window does.
+class SilentUserInterface : public RecordingUserInterface {
+public:
+    void SetStatus(const std::string&) override {}
+    void BattlefieldDisplayed() override {
+        if (ShownView) ShownView->ShowMap();
+    }
+};
+
+void LoadBigBattlefield() {
+    ClearMapFiles();
+    for (int a = 0; a < 25 * 25; ++a) {
+        AddMapFile(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/" + kSheets[(a * 7 + a / 25) % 3], false, false);
+    }
+    basMap().MapAreasAcross = 25;
+    basMap().MapAreasDown = 25;
+    basMap().ScenarioModified = false;
+    LoadBattlefield();
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+struct Window {
+    QWidget Frame;
+    std::unique_ptr<MapView> View;
+    Window() {
+        Frame.resize(1920 + 17, 1080 + 17);  // the canvas is 1920 x 1080 beside the bars
+        View = std::make_unique<MapView>(&Frame);
+        ShownView = View.get();
+        Frame.show();
+    }
+};
+
+Window& TheWindow() {
+    static Window window;
+    return window;
+}
+
+void PaintOnce(MapView& view, QImage& image) {
+    view.Canvas()->render(&image);
+    benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_LoadAndDisplay(benchmark::State& state) {
+    SilentUserInterface ui;
+    SetMainWindow(&ui);
+    basMap().ZoomLevel = 8;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    TheWindow();
+    for (auto _ : state) {
+        LoadBigBattlefield();
+        PaintOnce(*TheWindow().View, image);
+    }
+    state.counters["hexes"] = static_cast<double>(basMap().HexCount());
+    state.counters["pictures"] = basMap().TerrainPictureCount();
+    state.counters["rss_MB"] = static_cast<double>(ResidentKilobytes()) / 1024.0;
+    SetMainWindow(nullptr);
+}
+BENCHMARK(BM_LoadAndDisplay)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ZoomStep(benchmark::State& state) {
+    SilentUserInterface ui;
+    SetMainWindow(&ui);
+    if (basMap().HexCount() == 0) LoadBigBattlefield();
+    MapView& view = *TheWindow().View;
+    basMap().ZoomLevel = 6;
+    view.ResizeBattlefield(true);
+    bool in = true;
+    for (auto _ : state) {
+        if (in) view.ZoomIn(); else view.ZoomOut();
+        in = !in;
+    }
+    SetMainWindow(nullptr);
+}
+BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
+
+// Painting the whole view from the battlefield (no painted tiles kept), and
+// again with the tiles of the last paint (a repaint after an expose).
+void BM_PaintView(benchmark::State& state) {
+    SilentUserInterface ui;
+    SetMainWindow(&ui);
+    if (basMap().HexCount() == 0) LoadBigBattlefield();
+    MapView& view = *TheWindow().View;
+    basMap().ZoomLevel = static_cast<int>(state.range(0));
+    view.ResizeBattlefield(true);
+    view.HorizontalBar()->setValue(view.HorizontalBar()->maximum() / 2);
+    view.VerticalBar()->setValue(view.VerticalBar()->maximum() / 2);
+    const bool warm = state.range(1) != 0;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    PaintOnce(view, image);
+    for (auto _ : state) {
+        if (!warm) view.ObjectsChanged();  // forget the painted tiles
+        PaintOnce(view, image);
+    }
+    state.counters["rss_MB"] = static_cast<double>(ResidentKilobytes()) / 1024.0;
+    SetMainWindow(nullptr);
+}
+BENCHMARK(BM_PaintView)
+    ->ArgNames({"level", "warm"})
+    ->Args({1, 0})->Args({4, 0})->Args({8, 0})->Args({11, 0})
+    ->Args({1, 1})->Args({4, 1})->Args({8, 1})->Args({11, 1})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitAssets();
+    FillZoomTables();
+    InstallLoadStages();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
