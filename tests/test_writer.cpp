@@ -3,6 +3,9 @@
 #include "RecordingUserInterface.h"
 #include "SaveCommands.h"
 #include "ScenarioWriter.h"
+#include "LoadPipeline.h"
+#include "ObjectCatalogue.h"
+#include "cli_build.h"
 #include "TerrainCatalogue.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -11,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -359,4 +363,307 @@ TEST_F(WriterTest, SaveUsesTheCurrentNameOrAsks) {
     window.mnuFileSave_Click();  // exists: asks first (default answer No)
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Title, "File Already Exists");
+}
+
+// ---- Faithful saving: build, save, reopen, compare; save again, same bytes ----
+
+namespace {
+
+// What a battlefield holds, hex by hex, as the writer must keep it.
+struct Snapshot {
+    std::int32_t Width = 0, Height = 0;
+    std::vector<std::string> Features;                // per hex
+    std::vector<int> Elevations;                      // per hex
+    std::vector<std::vector<std::string>> Pictures;   // per hex: features of its pictures, in order
+    std::vector<std::string> Objects;                 // one text per object, in order
+
+    static Snapshot Take() {
+        const Battlefield& m = basMap();
+        Snapshot s;
+        s.Width = m.TotalWidth;
+        s.Height = m.TotalHeight;
+        const std::size_t hexes = static_cast<std::size_t>(m.HexCount()) + 1;
+        s.Features.resize(hexes);
+        s.Elevations.resize(hexes);
+        s.Pictures.resize(hexes);
+        for (std::size_t i = 1; i < hexes; ++i) {
+            s.Features[i] = m.Hexes[i].Feature;
+            s.Elevations[i] = m.Hexes[i].Elevation;
+        }
+        for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
+            const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
+            if (p.Feature.empty()) continue;
+            const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
+            s.Pictures[static_cast<std::size_t>(at.Row * m.TotalWidth + at.Column + 1)].push_back(p.Feature);
+        }
+        for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
+            const clsMapObject& o = m.Objects[static_cast<std::size_t>(k)];
+            s.Objects.push_back(std::to_string(o.X) + "," + std::to_string(o.Y) + "," + std::to_string(o.Facing) +
+                                "," + o.Name + "," + o.ImageSet + "," + std::to_string(o.Color) + "," + o.Text);
+        }
+        return s;
+    }
+};
+
+void ExpectSame(const Snapshot& built, const Snapshot& reopened) {
+    ASSERT_EQ(built.Width, reopened.Width);
+    ASSERT_EQ(built.Height, reopened.Height);
+    for (std::size_t i = 1; i < built.Features.size(); ++i) {
+        const int X = static_cast<int>((i - 1) % static_cast<std::size_t>(built.Width)) + 1;
+        const int Y = static_cast<int>((i - 1) / static_cast<std::size_t>(built.Width)) + 1;
+        EXPECT_EQ(built.Features[i], reopened.Features[i]) << "hex " << X << "," << Y;
+        EXPECT_EQ(built.Elevations[i], reopened.Elevations[i]) << "hex " << X << "," << Y;
+        EXPECT_EQ(built.Pictures[i], reopened.Pictures[i]) << "hex " << X << "," << Y;
+    }
+    EXPECT_EQ(built.Objects, reopened.Objects);
+}
+
+struct Area {
+    std::string Path;
+    bool Flip = false;
+    bool Mirror = false;
+};
+
+void Load(int across, int down, const std::vector<Area>& areas) {
+    basMap().ScenarioModified = false;
+    basMap().MapAreasAcross = across;
+    basMap().MapAreasDown = down;
+    ClearMapFiles();
+    for (const Area& a : areas) AddMapFile(a.Path, a.Flip, a.Mirror);
+    LoadBattlefield();
+}
+
+// Builds, saves, reopens and saves again; every step must hold.
+void ExpectFaithful(int across, int down, const std::vector<Area>& areas, const fs::path& folder) {
+    RecordingUserInterface& ui = static_cast<RecordingUserInterface&>(MainWindow());
+    Load(across, down, areas);
+    ASSERT_GT(basMap().HexCount(), 0) << (ui.Messages.empty() ? "" : ui.Messages.back().Text);
+    const Snapshot built = Snapshot::Take();
+    const fs::path first = folder / "first.scn";
+    basMap().ScenarioFileName = first.string();
+    ASSERT_TRUE(SaveScenario(false));
+
+    const std::size_t before = ui.Messages.size();
+    OpenScenario(first.string());
+    for (std::size_t k = before; k < ui.Messages.size(); ++k) ADD_FAILURE() << "reopening said " << ui.Messages[k].Text;
+    ExpectSame(built, Snapshot::Take());
+
+    const fs::path second = folder / "second.scn";
+    basMap().ScenarioFileName = second.string();
+    ASSERT_TRUE(SaveScenario(false));
+    EXPECT_EQ(ReadAll(first), ReadAll(second));
+}
+
+std::string Example(const char* name) { return std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/" + name; }
+
+// A small random sheet: terrain of every kind, much of it on the edge
+// columns so that the seams have something to join; elevations; objects.
+std::string RandomSheet(std::mt19937& random, const std::string& type, int width, int height) {
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const std::vector<std::string>& sides = AllSideSets();
+    std::string text = "1.0," + std::to_string(width) + "," + std::to_string(height) + ",0,0," + type + "," + type +
+                       "," + type + "," + type + "," + type + "\r\n";
+    const int records = width * height / 2 + pick(width * height / 2 + 1);
+    for (int n = 0; n < records; ++n) {
+        const int x = pick(3) == 0 ? (pick(2) ? 1 : width) : 1 + pick(width);
+        const int y = 1 + pick(height);
+        std::string feature;
+        switch (pick(10)) {
+            case 0: feature = "heavywoods"; break;
+            case 1: feature = "lightwoods"; break;
+            case 2: feature = "rough"; break;
+            case 3: feature = "water"; break;
+            case 4:
+            case 5: feature = "creek" + sides[static_cast<std::size_t>(pick(static_cast<int>(sides.size())))]; break;
+            case 6: {
+                std::string tag;
+                do tag = sides[static_cast<std::size_t>(pick(static_cast<int>(sides.size())))];
+                while (FindPictureByTag(TerrainGroup::Road, tag) < 0);
+                feature = "road" + tag;
+                break;
+            }
+            case 7: feature = type == "space" ? "lifeplanet" : "concrete"; break;
+            case 8: feature = "atmosphere" + std::string(1, static_cast<char>('1' + pick(6))); break;
+            default: break;  // elevation only
+        }
+        const int e = pick(4) == 0 ? 0 : pick(9) - 3;
+        std::string elevation = e > 0 ? "+" + std::to_string(e) : (e < 0 ? std::to_string(e) : "");
+        if (feature.empty() && elevation.empty()) elevation = "+1";
+        text += "terrain," + std::to_string(x) + "," + std::to_string(y) + "," + feature + elevation + "\r\n";
+    }
+    const auto& objects = ObjectPictures();
+    for (int n = pick(4); n > 0; --n) {
+        const std::string set = objects[static_cast<std::size_t>(1 + pick(static_cast<int>(objects.size()) - 1))].Tag;
+        text += "object," + std::to_string(1 + pick(width)) + "," + std::to_string(1 + pick(height)) + "," +
+                std::to_string(pick(7)) + ",Unit " + std::to_string(n) + "," + set + "," +
+                std::to_string(random() % 16777216u) + ",Hold the line\\nthen advance\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST_F(WriterTest, ExampleBattlefieldsSaveFaithfully) {
+    struct Build {
+        int across, down;
+        std::vector<Area> areas;
+    };
+    std::vector<Build> builds;
+    for (const auto& entry : fs::directory_iterator(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps")) {
+        if (entry.path().extension() == ".map") builds.push_back({1, 1, {{entry.path().string()}}});
+    }
+    for (const auto& entry : fs::directory_iterator(std::string(SKIRMARK_SOURCE_DIR) + "/examples/scenarios")) {
+        if (entry.path().extension() == ".scn") builds.push_back({1, 1, {{entry.path().string()}}});
+    }
+    builds.push_back({3, 2,
+                      {{Example("Riverford.map"), true, false},
+                       {Example("Hillcrest.map"), false, true},
+                       {Example("Lowmarsh.map")},
+                       {Example("Lowmarsh.map"), true, true},
+                       {Example("Riverford.map"), false, true},
+                       {Example("Hillcrest.map")}}});
+    builds.push_back({2, 2,
+                      {{Example("Frostpine.map")},
+                       {Example("GlacierRidge.map"), true, false},
+                       {Example("GlacierRidge.map"), false, true},
+                       {Example("Frostpine.map"), true, true}}});
+    builds.push_back({2, 1, {{Example("VerdantOrbit.map"), true, false}, {Example("RedGiantReach.map"), false, true}}});
+    builds.push_back({3, 1, {{Example("CraterBasin.map")}, {Example("CraterBasin.map"), true}, {Example("CraterBasin.map"), false, true}}});
+    builds.push_back({2, 1, {{Example("AshenWaste.map")}, {Example("AshenWaste.map"), true, true}}});
+    for (const Build& b : builds) {
+        SCOPED_TRACE(b.areas.front().Path + " " + std::to_string(b.across) + "x" + std::to_string(b.down));
+        ExpectFaithful(b.across, b.down, b.areas, folder);
+    }
+}
+
+TEST_F(WriterTest, GeneratedBattlefieldsSaveFaithfully) {
+    std::mt19937 random(20011230);
+    const char* types[] = {"normal", "snowfield", "space", "moonscape", "dark"};
+    for (int round = 0; round < 40; ++round) {
+        const std::string type = types[round % 5];
+        const int across = 1 + static_cast<int>(random() % 3);
+        const int down = 1 + static_cast<int>(random() % 2);
+        const int width = 3 + static_cast<int>(random() % 5);  // odd and even sheets
+        const int height = 2 + static_cast<int>(random() % 5);
+        std::vector<Area> areas;
+        for (int a = 0; a < across * down; ++a) {
+            const fs::path sheet = folder / ("sheet" + std::to_string(a) + ".map");
+            WriteAll(sheet, RandomSheet(random, type, width, height));
+            areas.push_back({sheet.string(), random() % 2 == 0, random() % 2 == 0});
+        }
+        SCOPED_TRACE("round " + std::to_string(round) + ": " + std::to_string(across) + "x" + std::to_string(down) +
+                     " of " + std::to_string(width) + "x" + std::to_string(height) + " " + type);
+        ExpectFaithful(across, down, areas, folder);
+        if (HasFatalFailure()) return;
+    }
+}
+
+// ---- skirmark --build ----
+
+TEST(BuildArguments, SizesAndAreas) {
+    int a = 0, d = 0;
+    EXPECT_TRUE(ParseBuildSize("3x2", a, d));
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(d, 2);
+    EXPECT_TRUE(ParseBuildSize("25X25", a, d));
+    for (const char* bad : {"", "3", "x2", "3x", "0x1", "26x1", "3x2x1", "-1x2", "3 x 2", "ax2"}) {
+        EXPECT_FALSE(ParseBuildSize(bad, a, d)) << bad;
+    }
+    struct Case {
+        const char* text;
+        const char* path;
+        bool flip, mirror;
+    };
+    const Case cases[] = {
+        {"maps/Ridge.map", "maps/Ridge.map", false, false},
+        {"maps/Ridge.map:flip", "maps/Ridge.map", true, false},
+        {"maps/Ridge.map:mirror", "maps/Ridge.map", false, true},
+        {"maps/Ridge.map:flip:mirror", "maps/Ridge.map", true, true},
+        {"maps/Ridge.map:mirror:flip", "maps/Ridge.map", true, true},
+        {"C:\\maps\\Ridge.map:FLIP", "C:\\maps\\Ridge.map", true, false},
+        {"odd:name.map", "odd:name.map", false, false},
+        {"odd:flip.map", "odd:flip.map", false, false},
+        {"a.map:flip:flip", "a.map:flip", true, false},
+        {":mirror", "", false, true},
+    };
+    for (const Case& c : cases) {
+        const BuildArea area = ParseBuildArea(c.text);
+        EXPECT_EQ(area.Path, c.path) << c.text;
+        EXPECT_EQ(area.Flip, c.flip) << c.text;
+        EXPECT_EQ(area.Mirror, c.mirror) << c.text;
+    }
+}
+
+TEST_F(WriterTest, BuildCommand) {
+    const std::string ridge = (folder / "Ridge.map").string();
+    WriteAll(ridge, "1.0,3,2,0,0,normal,normal,normal,normal,normal\r\n"
+                    "terrain,3,1,creek3\r\nterrain,3,2,rough+1\r\nterrain,1,1,road25\r\n"
+                    "object,2,2,3,Scout,grendax,255,Watch\\nthe ford\r\n");
+    const std::string pond = (folder / "Pond.map").string();
+    WriteAll(pond, "1.0,3,2,0,0,normal,normal,normal,normal,normal\r\nterrain,1,1,water\r\nterrain,3,1,water\r\n");
+    const std::string faulty = (folder / "Faulty.map").string();
+    WriteAll(faulty, "1.0,3,2,0,0,normal,normal,normal,normal,normal\r\nterrain,2,2,lava\r\n");
+    const std::string space = (folder / "Void.map").string();
+    WriteAll(space, "1.0,3,2,0,0,space,space,space,space,space\r\n");
+    const std::string out = (folder / "built.scn").string();
+
+    struct Case {
+        const char* name;
+        std::string size;
+        std::vector<std::string> areas;
+        int status;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"clean", "2x1", {ridge, ridge + ":mirror"}, 0, true},
+        {"record fault", "2x1", {ridge, faulty}, 1, true},
+        {"merged water", "2x1", {pond, pond}, 1, true},
+        {"header stops the load", "2x1", {ridge, space}, 2, false},
+        {"missing file", "1x1", {(folder / "none.map").string()}, 2, false},
+        {"wrong count", "2x2", {ridge}, 64, false},
+        {"bad size", "0x1", {ridge}, 64, false},
+        {"no file in an area", "1x1", {":flip"}, 64, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(out);
+        std::ostringstream lines, errors;
+        EXPECT_EQ(BuildScenario(c.size, out, c.areas, lines, errors), c.status);
+        EXPECT_EQ(fs::exists(out), c.written);
+        EXPECT_EQ(&MainWindow(), static_cast<UserInterface*>(&ui));  // the console is gone again
+        if (c.status == 64) {
+            EXPECT_EQ(lines.str(), "");
+            EXPECT_NE(errors.str(), "");
+        } else if (c.written) {
+            const std::string last = "Save Successful: Scenario saved as '" + out + "'.\n";
+            ASSERT_GE(lines.str().size(), last.size());
+            EXPECT_EQ(lines.str().substr(lines.str().size() - last.size()), last);
+        }
+        if (std::string(c.name) == "clean") {
+            EXPECT_EQ(lines.str(), "Save Successful: Scenario saved as '" + out + "'.\n");
+            EXPECT_EQ(ReadAll(out), Header("7,2", "3,2") +
+                                        "\r\n; terrain\r\n"
+                                        "terrain,3,1,creek3\r\n"
+                                        "terrain,3,2,rough+1\r\n"
+                                        "terrain,1,1,road25\r\n"
+                                        "terrain,5,1,creek5\r\n"
+                                        "terrain,5,2,rough+1\r\n"
+                                        "terrain,7,1,road36\r\n"
+                                        "terrain,4,1,creek26\r\n"  // the seam joins the two creeks
+                                        "terrain,4,2,+1\r\n"       // and averages the two hills
+                                        "\r\n; objects\r\n"
+                                        "object,2,2,3,Scout,grendax,255,Watch\\nthe ford\r\n"
+                                        "object,6,2,3,Scout,grendax,255,Watch\\nthe ford\r\n");
+        }
+        if (std::string(c.name) == "merged water") {
+            EXPECT_NE(lines.str().find("Skirmark Mapping System: merged water\n"), std::string::npos);
+        }
+    }
+    // An existing output is replaced without a question.
+    WriteAll(out, "old");
+    std::ostringstream lines, errors;
+    EXPECT_EQ(BuildScenario("1x1", out, {ridge}, lines, errors), 0);
+    EXPECT_EQ(lines.str(), "Save Successful: Scenario saved as '" + out + "'.\n");
+    // A save that fails is status 2.
+    EXPECT_EQ(BuildScenario("1x1", (folder / "no folder" / "x.scn").string(), {ridge}, lines, errors), 2);
 }

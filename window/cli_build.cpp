@@ -1,8 +1,145 @@
+// skirmark --build AxD --output OUT.scn AREA...
+#include "cli_build.h"
+
 #include "CommandLine.h"
+#include "ConsoleUserInterface.h"
+#include "LoadPipeline.h"
+#include "ScenarioWriter.h"
+#include "basMap.h"
 
-#include <cstdio>
+#include <QtCore/QFile>
 
-int RunBuild(const QString&, const QString&, const QStringList&) {
-    std::fprintf(stderr, "skirmark: --build is not available yet\n");
-    return ExitUsage;
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+constexpr int kMostAreas = 25;
+
+bool IsDigits(const std::string& text) {
+    return !text.empty() && text.size() <= 4 &&
+           std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& ending) {
+    if (text.size() < ending.size()) return false;
+    for (std::size_t i = 0; i < ending.size(); ++i) {
+        char ch = text[text.size() - ending.size() + i];
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        if (ch != ending[i]) return false;
+    }
+    return true;
+}
+
+// Installs the console for the build and puts back what was there before.
+class InstalledInterface {
+public:
+    explicit InstalledInterface(UserInterface& ui) : previous_(&MainWindow()) { SetMainWindow(&ui); }
+    ~InstalledInterface() { SetMainWindow(previous_); }
+    InstalledInterface(const InstalledInterface&) = delete;
+    InstalledInterface& operator=(const InstalledInterface&) = delete;
+
+private:
+    UserInterface* previous_;
+};
+
+constexpr int kClean = 0;
+constexpr int kRecordFaults = 1;
+constexpr int kStopped = 2;
+
+bool EndsWith(const std::string& text, const std::string& ending) {
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// How a message of the load counts, as for --check: a skipped hex or a
+// default is a record fault, and so is the join's "merged water" box; any
+// other message stopped the load or reports its failure.
+int StatusOfLoadMessage(const ShownMessage& message) {
+    if (message.Title == ProgramName && message.Text == "merged water") return kRecordFaults;
+    if (EndsWith(message.Text, "Hex skipped.") || EndsWith(message.Text, "Default used.")) return kRecordFaults;
+    return kStopped;
+}
+
+}  // namespace
+
+bool ParseBuildSize(const std::string& text, int& across, int& down) {
+    const std::size_t x = text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    const std::string a = text.substr(0, x);
+    const std::string d = text.substr(x + 1);
+    if (!IsDigits(a) || !IsDigits(d)) return false;
+    across = std::stoi(a);
+    down = std::stoi(d);
+    return across >= 1 && across <= kMostAreas && down >= 1 && down <= kMostAreas;
+}
+
+BuildArea ParseBuildArea(const std::string& text) {
+    BuildArea area;
+    area.Path = text;
+    for (int pass = 0; pass < 2; ++pass) {
+        if (!area.Flip && EndsWithNoCase(area.Path, ":flip")) {
+            area.Flip = true;
+            area.Path.resize(area.Path.size() - 5);
+        } else if (!area.Mirror && EndsWithNoCase(area.Path, ":mirror")) {
+            area.Mirror = true;
+            area.Path.resize(area.Path.size() - 7);
+        }
+    }
+    return area;
+}
+
+int BuildScenario(const std::string& size, const std::string& output, const std::vector<std::string>& areas,
+                  std::ostream& out, std::ostream& err) {
+    int across = 0;
+    int down = 0;
+    if (!ParseBuildSize(size, across, down)) {
+        err << "skirmark: --build needs a size AxD with 1 to " << kMostAreas << " areas across and down, not '"
+            << size << "'\n";
+        return ExitUsage;
+    }
+    if (static_cast<int>(areas.size()) != across * down) {
+        err << "skirmark: --build " << size << " needs " << across * down << " AREA file(s), " << areas.size()
+            << " given\n";
+        return ExitUsage;
+    }
+    if (output.empty()) {
+        err << "skirmark: --build needs --output OUT.scn\n";
+        return ExitUsage;
+    }
+    std::vector<BuildArea> parsed;
+    for (const std::string& text : areas) {
+        parsed.push_back(ParseBuildArea(text));
+        if (parsed.back().Path.empty()) {
+            err << "skirmark: AREA '" << text << "' names no file\n";
+            return ExitUsage;
+        }
+    }
+
+    ConsoleUserInterface console(out);
+    InstalledInterface installed(console);
+    Battlefield& m = basMap();
+
+    // As the wizard's finish: the grid, the files in area order, the load.
+    m.ScenarioModified = false;
+    m.MapAreasAcross = across;
+    m.MapAreasDown = down;
+    ClearMapFiles();
+    for (const BuildArea& area : parsed) AddMapFile(area.Path, area.Flip, area.Mirror);
+    LoadBattlefield();
+
+    int status = kClean;
+    for (const ShownMessage& message : console.Messages()) status = std::max(status, StatusOfLoadMessage(message));
+    // A load that stopped or failed leaves an empty battlefield: nothing to write.
+    if (status == kStopped || m.HexCount() == 0) return kStopped;
+
+    m.ScenarioFileName = output;
+    if (!SaveScenario(false)) return kStopped;
+    return status;
+}
+
+int RunBuild(const QString& size, const QString& output, const QStringList& areas) {
+    std::vector<std::string> paths;
+    paths.reserve(static_cast<std::size_t>(areas.size()));
+    for (const QString& area : areas) paths.push_back(QFile::encodeName(area).toStdString());
+    return BuildScenario(size.toStdString(), QFile::encodeName(output).toStdString(), paths, std::cout, std::cerr);
 }
