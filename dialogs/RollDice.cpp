@@ -67,7 +67,14 @@ std::optional<double> ParseDiceNumber(const std::string& strText) {
     const std::string text = Trim(strText);
     const std::size_t n = text.size();
     std::size_t i = 0;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+        // A sign may stand apart from its digits, as in "3d6 + 2".
+        while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
+    }
+    const std::size_t numberStart = i;
     const std::size_t integerStart = i;
     while (i < n && IsDigit(text[i])) ++i;
     const std::size_t integerDigits = i - integerStart;
@@ -76,7 +83,6 @@ std::optional<double> ParseDiceNumber(const std::string& strText) {
         const std::size_t fractionStart = ++i;
         while (i < n && IsDigit(text[i])) ++i;
         fractionDigits = i - fractionStart;
-        if (fractionDigits == 0) return std::nullopt;  // "2." is not a number
     }
     if (integerDigits == 0 && fractionDigits == 0) return std::nullopt;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
@@ -88,12 +94,16 @@ std::optional<double> ParseDiceNumber(const std::string& strText) {
     }
     if (i != n) return std::nullopt;
 
-    // from_chars reads the same forms except a leading "+"; it is locale
-    // independent, so a decimal point is always ".".
-    const char* begin = text.data() + (text[0] == '+' ? 1 : 0);
+    // from_chars is locale independent, so a decimal point is always "."; it
+    // reads the digits without their sign and without a trailing point.
+    std::string digits = text.substr(numberStart);
+    if (!digits.empty() && digits.back() == '.') digits.pop_back();
+    const auto dot = digits.find('.');
+    if (dot != std::string::npos && dot + 1 < digits.size() && (digits[dot + 1] == 'e' || digits[dot + 1] == 'E'))
+        digits.erase(dot, 1);  // "2.e3"
     double value = 0;
-    const auto [end, ec] = std::from_chars(begin, text.data() + n, value, std::chars_format::general);
-    if (ec == std::errc() && end == text.data() + n && std::isfinite(value)) return value;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
+    if (ec == std::errc() && end == digits.data() + digits.size() && std::isfinite(value)) return negative ? -value : value;
     if (ec == std::errc::result_out_of_range) {
         // Too small to represent reads as zero; too large is not a finite number.
         const auto magnitude = LeadingDigitExponent(text);

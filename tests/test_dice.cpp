@@ -65,6 +65,7 @@ TEST(RollDice, TheGrammarAndItsLines) {
         {"3.5d6", {1, 2, 3, 4}, 6, "3.5d6 = 1 + 2 + 3 + 4 = 10", 4},  // 3.5 rounds to 4
         {"1D6+2E1", {4}, 6, "1d6+2e1 = 4 + 2e1 = 24", 1},       // echoed as typed, lower-cased
         {"1d20 -3", {20}, 20, "1d20-3 = 20 - 3 = 17", 1},
+        {"3d6 + 2", {1, 2, 3}, 6, "3d6+2 = 1 + 2 + 3 + 2 = 8", 3},  // the sign may stand apart
         {"1d1-32768", {1}, 1, "1d1-32768 = 1 - 32768 = -32767", 1},
         {"d6", {}, 6, DiceInvalidDiceLine, 0},
         {"2d", {}, 6, DiceInvalidSidesLine, 0},
@@ -81,7 +82,6 @@ TEST(RollDice, TheGrammarAndItsLines) {
         {"2d-0.4", {}, 6, DiceInvalidSidesLine, 0},
         {"2d0.4", {}, 6, DiceNonPositiveSidesLine, 0},
         {"2d6+x", {}, 6, DiceInvalidConstantLine, 0},
-        {"2d6+ 1", {}, 6, DiceInvalidConstantLine, 0},          // no space between sign and digits
         {"", {}, 6, DiceNoSeparatorLine, 0},
         {"2,5d6", {}, 6, DiceInvalidDiceLine, 0},
         {"0x2d6", {}, 6, DiceInvalidDiceLine, 0},
@@ -155,9 +155,9 @@ TEST(RollDice, NumbersAsTheRollerReadsThem) {
     const NumberCase cases[] = {
         {"12", 12},       {"+3", 3},      {"-3", -3},        {".5", 0.5},     {"2.5", 2.5},
         {" 7 ", 7},       {"1e3", 1000},  {"1E+3", 1000},    {"15e-1", 1.5},  {"-.25e1", -2.5},
-        {"1e-400", 0.0},  {"2.", {}},     {"", {}},          {"  ", {}},      {"+", {}},
+        {"1e-400", 0.0},  {"2.", 2},      {"- 4", -4},     {"", {}},          {"  ", {}},      {"+", {}},
         {"-", {}},        {".", {}},      {"1,5", {}},       {"0x10", {}},    {"1e", {}},
-        {"e5", {}},       {"1 2", {}},    {"+-1", {}},       {"+ 1", {}},     {"1e400", {}},
+        {"e5", {}},       {"1 2", {}},    {"+-1", {}},       {"+ 1", 1},     {"1e400", {}},
         {"inf", {}},      {"nan", {}},    {"$5", {}},        {"1.2.3", {}},   {"1e+", {}},
     };
     for (const NumberCase& c : cases) {
