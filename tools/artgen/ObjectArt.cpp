@@ -75,7 +75,8 @@ void Shade(QPainter& p, const QPainterPath& path, QPointF from, QPointF to) {
     p.setClipPath(path, Qt::IntersectClip);
     QLinearGradient g(from, to);
     g.setColorAt(0, QColor(0, 0, 0, 0));
-    g.setColorAt(1, QColor(0, 0, 0, 70));
+    g.setColorAt(0.55, QColor(0, 0, 0, 0));
+    g.setColorAt(1, QColor(0, 0, 0, 60));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawRect(QRectF(0, 0, 64, 64));
@@ -113,26 +114,33 @@ void DrawUnknown(QPainter& p) {
 // One soldier seen from above, centred on c, facing down; s scales it.
 void Soldier(QPainter& p, QPointF c, double s) {
     auto at = [&](double x, double y) { return c + QPointF(x * s, y * s); };
-    // Backpack behind (above), shoulders, arms, rifle forward, helmet.
-    Part(p, Rect(c.x() - 3.2 * s, c.y() - 5.4 * s, 6.4 * s, 4.0 * s, 1.0 * s), Mid, 0.7);
-    Part(p, Ellipse(at(0, 0.2), 6.2 * s, 3.4 * s), White, 0.8);
-    Part(p, Ellipse(at(-5.0, 2.2), 1.6 * s, 2.4 * s), Light, 0.7);
-    Part(p, Ellipse(at(5.0, 2.2), 1.6 * s, 2.4 * s), Light, 0.7);
-    Line(p, at(3.4, 0.5), at(3.4, 8.8), 1.9 * s, Ink);
-    Line(p, at(3.4, 0.5), at(3.4, 8.0), 0.7 * s, Dark);
-    QRadialGradient helmet(at(-0.8, -0.8), 3.6 * s);
-    helmet.setColorAt(0, Light);
-    helmet.setColorAt(1, Mid);
-    p.setPen(QPen(Ink, 0.8));
-    p.setBrush(helmet);
-    p.drawEllipse(at(0, 0.4), 2.9 * s, 2.9 * s);
+    // Pack behind (above), the rifle held forward, arms reaching to it,
+    // broad shoulders and the helmet on top.
+    Part(p, Rect(c.x() - 3.2 * s, c.y() - 5.8 * s, 6.4 * s, 3.4 * s, 0.8 * s), Mid, 0.7);
+    Line(p, at(1.2, -1.5), at(1.2, 10.0), 1.9 * s, Ink);
+    for (double side : {-1.0, 1.0}) {
+        QPainterPath arm;
+        arm.moveTo(at(5.0 * side, 0.4));
+        arm.quadTo(at(5.2 * side, 4.0), at(1.2 + 1.4 * side, 6.0));
+        Part(p, QPainterPathStroker(QPen(Qt::black, 2.4 * s, Qt::SolidLine, Qt::RoundCap)).createStroke(arm), White,
+             0.7);
+    }
+    Part(p, Rect(c.x() - 6.6 * s, c.y() - 2.3 * s, 13.2 * s, 4.8 * s, 2.4 * s), White, 0.75);
+    p.setPen(QPen(Ink, 0.75));
+    p.setBrush(Mid);
+    p.drawEllipse(at(0, 0), 3.1 * s, 3.1 * s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Light);
+    p.drawEllipse(at(-1.0, -0.9), 1.1 * s, 1.0 * s);
 }
 
 void DrawVanguards(QPainter& p, int units) {
     // A round base so the unit's colour reads at every zoom level.
+    // The base in a lighter grey, the soldiers in white: both take the
+    // unit's colour, the soldiers the brighter shade.
     QRadialGradient base(QPointF(28, 27), 30);
-    base.setColorAt(0, Grey(236));
-    base.setColorAt(1, Grey(186));
+    base.setColorAt(0, Grey(206));
+    base.setColorAt(1, Grey(176));
     p.setPen(QPen(Ink, 1.4));
     p.setBrush(base);
     p.drawEllipse(HexCentre(), 27.5, 27.5);
@@ -141,11 +149,11 @@ void DrawVanguards(QPainter& p, int units) {
     p.drawEllipse(HexCentre(), 24.5, 24.5);
     struct Layout { double s; QPointF at[5]; };
     static const Layout layouts[5] = {
-        {1.75, {{32, 30}}},
-        {1.3, {{21.5, 31}, {42.5, 31}}},
-        {1.12, {{32, 20}, {21, 38}, {43, 38}}},
-        {1.0, {{22, 21}, {42, 21}, {22, 40}, {42, 40}}},
-        {0.88, {{21, 20}, {43, 20}, {32, 30}, {21, 40}, {43, 40}}},
+        {2.0, {{32, 28}}},
+        {1.4, {{21, 29}, {43, 29}}},
+        {1.25, {{32, 17}, {20.5, 36}, {43.5, 36}}},
+        {1.1, {{21.5, 19}, {42.5, 19}, {21.5, 38}, {42.5, 38}}},
+        {0.95, {{20, 17}, {44, 17}, {32, 28}, {20, 39}, {44, 39}}},
     };
     const Layout& layout = layouts[units - 1];
     for (int k = 0; k < units; ++k) Soldier(p, layout.at[k], layout.s);
@@ -224,10 +232,10 @@ void DrawThaldric(QPainter& p) {
     Symmetric(p, Ellipse(QPointF(23, 47), 4.5, 6), Dark);
     Symmetric(p, Ellipse(QPointF(24, 14), 4, 4), Dark);
     // Arms with long barrels.
-    const QPainterPath arm = Rect(8, 20, 9, 20, 3);
+    const QPainterPath arm = Rect(9, 20, 9, 20, 3);
     Symmetric(p, arm, White);
-    Symmetric(p, Rect(10.5, 38, 4, 20, 1.2), Light);
-    Symmetric(p, Rect(10.5, 54.5, 4, 3, 0.8), Ink, 0);
+    Symmetric(p, Rect(11.5, 38, 4, 17, 1.2), Light);
+    Symmetric(p, Rect(11.5, 52, 4, 3, 0.8), Ink, 0);
     Line(p, QPointF(17, 30), QPointF(19, 30), 3.0, Ink);
     Line(p, QPointF(45, 30), QPointF(47, 30), 3.0, Ink);
     // Round torso with panel ring and dome.
@@ -270,11 +278,11 @@ void DrawVraxen(QPainter& p) {
     p.drawEllipse(QPointF(28, 12.5), 2.2, 2.2);
     p.drawEllipse(QPointF(36, 12.5), 2.2, 2.2);
     // Gun arm (the unit's right, the picture's left): a long barrel forward.
-    const QPainterPath gunArm = Rect(8.5, 17, 9.5, 22, 3);
+    const QPainterPath gunArm = Rect(9, 17, 9.5, 22, 3);
     Part(p, gunArm, White);
-    Part(p, Rect(10.5, 37, 5.5, 17, 1.2), Light);
-    Part(p, Rect(10, 53, 6.5, 3.5, 1), Dark, 0.8);
-    Line(p, QPointF(13.25, 40), QPointF(13.25, 52), 1.0, Dark);
+    Part(p, Rect(11, 37, 5.5, 15, 1.2), Light);
+    Part(p, Rect(10.5, 51, 6.5, 3.5, 1), Dark, 0.8);
+    Line(p, QPointF(13.75, 40), QPointF(13.75, 50), 1.0, Dark);
     // Shield arm: a curved plate.
     QPainterPath shield;
     shield.moveTo(47, 22);
