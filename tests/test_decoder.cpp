@@ -363,6 +363,23 @@ TEST(DecodeMapArea, EveryRecordFaultAndItsMessage) {
     }
 }
 
+TEST(DecodeMapArea, ARecordCutShortNeverReadsTheNextAreasHeader) {
+    MemoryMapFiles files;
+    ScopedRecordingUserInterface ui;
+    files.Files["Short.map"] = SheetHeader() + "object,2,3,4";
+    files.Files["Next.map"] = SheetHeader();
+    LoadGrid(2, 1, {{"Short.map"}, {"Next.map"}});
+    EXPECT_EQ(MessageTexts(ui),
+              (std::vector<std::string>{
+                  "No name supplied for object at coordinates '(2,3)' in 'Short' map.\r\n\r\nDefault used.",
+                  "Invalid color '' for object at coordinates '(2,3)' in 'Short' map.\r\n\r\nDefault used."}));
+    ASSERT_EQ(basMap().ObjectCount, 1);
+    EXPECT_EQ(basMap().Objects[1].Facing, 0);  // facing 4 of an unknown picture
+    EXPECT_EQ(basMap().Objects[1].ImageSet, "unknown");
+    EXPECT_EQ(basMap().Objects[1].Text, "");
+    EXPECT_EQ(ui.Displays, 1);
+}
+
 TEST(DecodeMapArea, CoordinatesTooLargeForTheirFieldFailTheLoad) {
     for (const char* record : {"terrain,40000,1,water", "object,1,1,40000,A,vraxen,1,", "object,1,1,1,A,vraxen,1e10,"}) {
         SCOPED_TRACE(record);
