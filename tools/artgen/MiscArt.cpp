@@ -72,15 +72,17 @@ QImage DrawTurnIcon(bool vertical) {
         p.rotate(90);
     }
     const QColor ink(24, 24, 24);
-    QPolygonF up({QPointF(8, 1.2), QPointF(13.5, 6.2), QPointF(2.5, 6.2)});
-    QPolygonF down({QPointF(8, 14.8), QPointF(13.5, 9.8), QPointF(2.5, 9.8)});
-    p.setPen(QPen(ink, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Symmetric about the pixel row 7 (y = 7.5), so the axis stays crisp.
+    QPolygonF up({QPointF(8, 0.8), QPointF(14, 6.0), QPointF(2, 6.0)});
+    QPolygonF down({QPointF(8, 14.2), QPointF(14, 9.0), QPointF(2, 9.0)});
+    p.setPen(QPen(ink, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(QColor(40, 90, 200));
     p.drawPolygon(up);
     p.setBrush(Qt::white);
     p.drawPolygon(down);
-    p.setPen(QPen(ink, 1.0, Qt::DashLine, Qt::FlatCap));
-    p.drawLine(QPointF(0.5, 8), QPointF(15.5, 8));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    for (double x : {0.0, 6.0, 12.0}) p.drawRect(QRectF(x, 7.0, 4.0, 1.0));
     return canvas.Finish();
 }
 
