@@ -64,9 +64,14 @@ struct Window {
     }
 };
 
-Window& TheWindow() {
-    static Window window;
+std::unique_ptr<Window>& WindowSlot() {
+    static std::unique_ptr<Window> window;
     return window;
+}
+
+Window& TheWindow() {
+    if (!WindowSlot()) WindowSlot() = std::make_unique<Window>();
+    return *WindowSlot();
 }
 
 void PaintOnce(MapView& view, QImage& image) {
@@ -94,6 +99,7 @@ BENCHMARK(BM_LoadAndDisplay)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_ZoomStep(benchmark::State& state) {
     SilentUserInterface ui;
     SetMainWindow(&ui);
+    TheWindow();
     if (basMap().HexCount() == 0) LoadBigBattlefield();
     MapView& view = *TheWindow().View;
     basMap().ZoomLevel = 6;
@@ -112,6 +118,7 @@ BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 void BM_PaintView(benchmark::State& state) {
     SilentUserInterface ui;
     SetMainWindow(&ui);
+    TheWindow();
     if (basMap().HexCount() == 0) LoadBigBattlefield();
     MapView& view = *TheWindow().View;
     basMap().ZoomLevel = static_cast<int>(state.range(0));
@@ -134,6 +141,27 @@ BENCHMARK(BM_PaintView)
     ->Args({1, 1})->Args({4, 1})->Args({8, 1})->Args({11, 1})
     ->Unit(benchmark::kMillisecond);
 
+// The painter alone: a 1920 x 1080 part of the map drawn straight into an image.
+void BM_RenderView(benchmark::State& state) {
+    SilentUserInterface ui;
+    SetMainWindow(&ui);
+    TheWindow();
+    if (basMap().HexCount() == 0) LoadBigBattlefield();
+    RenderSettings settings;
+    settings.ZoomLevel = static_cast<int>(state.range(0));
+    BattlefieldRenderer renderer;
+    const QSize map = BattlefieldRenderer::MapDeviceSize(settings);
+    const QPoint origin(std::max(0, map.width() / 2 - 960), std::max(0, map.height() / 2 - 540));
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    renderer.Render(image, origin, settings);
+    for (auto _ : state) {
+        renderer.Render(image, origin, settings);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    SetMainWindow(nullptr);
+}
+BENCHMARK(BM_RenderView)->ArgName("level")->Arg(1)->Arg(4)->Arg(8)->Arg(11)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -145,5 +173,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    WindowSlot().reset();  // widgets go before the application
     return 0;
 }

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -80,12 +81,14 @@ inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
 }
 
 // Source-over of a small premultiplied image onto a 32-bit target, clipped.
-void Blend(QImage& target, const QImage& source, int x, int y, const QRect& clip) {
+void Blend(uchar* bits, qsizetype bytesPerLine, const QImage& source, int x, int y, const QRect& clip) {
     const QRect area = QRect(x, y, source.width(), source.height()).intersected(clip);
     if (area.isEmpty()) return;
+    const uchar* sourceBits = source.constBits();
+    const qsizetype sourceLine = source.bytesPerLine();
     for (int row = area.top(); row <= area.bottom(); ++row) {
-        auto* d = reinterpret_cast<std::uint32_t*>(target.scanLine(row));
-        const auto* s = reinterpret_cast<const std::uint32_t*>(source.constScanLine(row - y));
+        auto* d = reinterpret_cast<std::uint32_t*>(bits + row * bytesPerLine);
+        const auto* s = reinterpret_cast<const std::uint32_t*>(sourceBits + (row - y) * sourceLine);
         for (int col = area.left(); col <= area.right(); ++col) {
             const std::uint32_t v = s[col - x];
             const std::uint32_t a = v >> 24;
@@ -97,6 +100,72 @@ void Blend(QImage& target, const QImage& source, int x, int y, const QRect& clip
     }
 }
 
+// A scaled picture with the runs of its visible pixels, row by row, so that
+// drawing it touches only those (hex outlines are mostly transparent) and
+// copies opaque runs whole.
+struct Run {
+    std::int16_t X0, X1;
+    bool Opaque;
+};
+struct Sprite {
+    QImage Image;
+    std::vector<Run> Runs;
+    std::vector<std::int32_t> RowStart;  // runs of row r: RowStart[r] .. RowStart[r + 1]
+    bool Null() const { return Image.isNull(); }
+};
+
+Sprite MakeSprite(QImage image) {
+    Sprite sprite;
+    sprite.Image = std::move(image);
+    if (sprite.Image.isNull()) return sprite;
+    const int w = sprite.Image.width(), h = sprite.Image.height();
+    sprite.RowStart.push_back(0);
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(sprite.Image.constScanLine(y));
+        int x = 0;
+        while (x < w) {
+            const std::uint32_t a = line[x] >> 24;
+            if (a == 0) {
+                ++x;
+                continue;
+            }
+            const bool opaque = a == 255;
+            const int start = x;
+            while (x < w && (line[x] >> 24) != 0 && ((line[x] >> 24) == 255) == opaque) ++x;
+            sprite.Runs.push_back({static_cast<std::int16_t>(start), static_cast<std::int16_t>(x), opaque});
+        }
+        sprite.RowStart.push_back(static_cast<std::int32_t>(sprite.Runs.size()));
+    }
+    return sprite;
+}
+
+// Source-over of a sprite at (x, y) onto 32-bit pixels, inside clip.
+void DrawSprite(uchar* bits, qsizetype bytesPerLine, const Sprite& sprite, int x, int y, const QRect& clip) {
+    const int h = sprite.Image.height();
+    const int firstRow = std::max(0, clip.top() - y), lastRow = std::min(h, clip.bottom() + 1 - y);
+    const int left = clip.left(), right = clip.right() + 1;
+    const uchar* sourceBits = sprite.Image.constBits();
+    const qsizetype sourceLine = sprite.Image.bytesPerLine();
+    for (int r = firstRow; r < lastRow; ++r) {
+        auto* d = reinterpret_cast<std::uint32_t*>(bits + (y + r) * bytesPerLine);
+        const auto* s = reinterpret_cast<const std::uint32_t*>(sourceBits + r * sourceLine);
+        for (std::int32_t i = sprite.RowStart[static_cast<std::size_t>(r)];
+             i < sprite.RowStart[static_cast<std::size_t>(r) + 1]; ++i) {
+            const Run& run = sprite.Runs[static_cast<std::size_t>(i)];
+            const int xa = std::max(x + run.X0, left), xb = std::min(x + run.X1, right);
+            if (xa >= xb) continue;
+            if (run.Opaque) {
+                std::memcpy(d + xa, s + (xa - x), static_cast<std::size_t>(xb - xa) * 4);
+            } else {
+                for (int c = xa; c < xb; ++c) {
+                    const std::uint32_t v = s[c - x];
+                    d[c] = v + ByteMul(d[c], 255 - (v >> 24));
+                }
+            }
+        }
+    }
+}
+
 // The font family standing in for the labels' fonts: a small sans-serif face.
 QString LabelFamily(const std::string&) { return QStringLiteral("DejaVu Sans"); }
 
@@ -104,9 +173,9 @@ QString LabelFamily(const std::string&) { return QStringLiteral("DejaVu Sans"); 
 
 struct BattlefieldRenderer::ScaledSet {
     int Size = 0;
-    std::vector<QImage> Terrain;
+    std::vector<Sprite> Terrain;
     std::vector<bool> Made;
-    std::array<QImage, 6> Outline;
+    std::array<Sprite, 6> Outline;
     std::array<bool, 6> OutlineMade{};
 };
 
@@ -216,16 +285,16 @@ BattlefieldRenderer::ScaledSet& BattlefieldRenderer::PicturesFor(int size) {
     return *set;
 }
 
-const QImage* BattlefieldRenderer::ScaledTerrain(ScaledSet& set, int group, int index) {
+const void* BattlefieldRenderer::ScaledTerrain(ScaledSet& set, int group, int index) {
     const Originals& originals = Catalogue();
     if (group < 0 || group >= static_cast<int>(originals.GroupOffset.size())) return nullptr;
     if (index < 0 || index >= PictureCount(static_cast<TerrainGroup>(group))) return nullptr;
     const auto id = static_cast<std::size_t>(originals.GroupOffset[static_cast<std::size_t>(group)] + index);
     if (!set.Made[id]) {
-        set.Terrain[id] = Scaled(originals.Terrain[id], set.Size);
+        set.Terrain[id] = MakeSprite(Scaled(originals.Terrain[id], set.Size));
         set.Made[id] = true;
     }
-    return set.Terrain[id].isNull() ? nullptr : &set.Terrain[id];
+    return set.Terrain[id].Null() ? nullptr : &set.Terrain[id];
 }
 
 std::size_t BattlefieldRenderer::ScaledPictureCount() const {
@@ -286,7 +355,7 @@ void BattlefieldRenderer::DrawLabel(QImage& target, const QRect& clip, GlyphSet&
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch) & 0x7f;
         const int margin = (glyphs.Glyph[c].width() - glyphs.Advance[c]) / 2;
-        Blend(target, glyphs.Glyph[c], x - margin, boxTop, box);
+        Blend(target.bits(), target.bytesPerLine(), glyphs.Glyph[c], x - margin, boxTop, box);
         x += glyphs.Advance[c];
     }
 }
@@ -306,6 +375,8 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
     // The map in target coordinates: everything is clipped to it.
     const QRect mapRect = QRect(-origin.x(), -origin.y(), mapSize.width(), mapSize.height()).intersected(targetRect);
 
+    uchar* const bits = target.bits();
+    const qsizetype bytesPerLine = target.bytesPerLine();
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(targetRect, settings.Outside);
@@ -350,10 +421,12 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
         for (int cls : kClassOrder) {
             for (std::int32_t item : gather(terrainByClass_[static_cast<std::size_t>(cls)])) {
                 const ::TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(item)];
-                const QImage* image = ScaledTerrain(pictures, static_cast<int>(picture.Group), picture.Index);
-                if (!image) continue;
+                const auto* sprite = static_cast<const Sprite*>(
+                    ScaledTerrain(pictures, static_cast<int>(picture.Group), picture.Index));
+                if (!sprite) continue;
                 const HexPosition& hex = m.TerrainImageHexes[static_cast<std::size_t>(item)];
-                painter.drawImage(hexOrigin(hex.Column, hex.Row), *image);
+                const QPoint at = hexOrigin(hex.Column, hex.Row);
+                DrawSprite(bits, bytesPerLine, *sprite, at.x(), at.y(), mapRect);
             }
         }
     }
@@ -361,22 +434,23 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
     if (OutlinesShown(settings.Layers, g.s) && !range.Empty()) {
         const bool snow = m.AreaType.size() > 1 && m.AreaType[1] == "snowfield";
         const int colour = snow ? static_cast<int>(OutlineColour::Black) : static_cast<int>(OutlineColour::White);
-        const QImage* parts[3] = {};
+        const Sprite* parts[3] = {};
         for (int part = 0; part < 3; ++part) {
             const auto id = static_cast<std::size_t>(colour * 3 + part);
             if (!pictures.OutlineMade[id]) {
-                pictures.Outline[id] = Scaled(Catalogue().Outline[id], size);
+                pictures.Outline[id] = MakeSprite(Scaled(Catalogue().Outline[id], size));
                 pictures.OutlineMade[id] = true;
             }
-            parts[part] = pictures.Outline[id].isNull() ? nullptr : &pictures.Outline[id];
+            parts[part] = pictures.Outline[id].Null() ? nullptr : &pictures.Outline[id];
         }
         for (std::int32_t row = range.FirstRow; row <= range.LastRow; ++row) {
             for (std::int32_t column = range.FirstColumn; column <= range.LastColumn; ++column) {
                 const OutlinePart part = column == 0 ? OutlinePart::Left
                                          : column == W - 1 ? OutlinePart::Right
                                                            : OutlinePart::Normal;
-                if (const QImage* image = parts[static_cast<int>(part)]) {
-                    painter.drawImage(hexOrigin(column, row), *image);
+                if (const Sprite* sprite = parts[static_cast<int>(part)]) {
+                    const QPoint at = hexOrigin(column, row);
+                    DrawSprite(bits, bytesPerLine, *sprite, at.x(), at.y(), mapRect);
                 }
             }
         }

@@ -74,7 +74,7 @@ private:
     void EnsureIndex();
     void EnsurePictures();
     ScaledSet& PicturesFor(int size);
-    const QImage* ScaledTerrain(ScaledSet& set, int group, int index);
+    const void* ScaledTerrain(ScaledSet& set, int group, int index);
     GlyphSet& GlyphsFor(int level, double pixelsPerTwip, QRgb colour);
     void DrawLabel(QImage& target, const QRect& clip, GlyphSet& glyphs, const std::string& text, int boxLeft,
                    int boxWidth, int boxTop);

@@ -24,8 +24,6 @@ MapView*& ActiveView() {
 
 // Scroll bars are 252 twips thick.
 constexpr int kBarTwips = 252;
-constexpr int kTileSize = 256;         // device pixels
-constexpr std::size_t kMaxTiles = 160;  // about 40 MB of painted tiles
 
 int Px(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
 
@@ -164,7 +162,7 @@ QPoint MapView::DeviceOrigin(double dpr) const {
 }
 
 void MapView::ClearTiles() {
-    tiles_.clear();
+    shownSignature_.clear();
     canvas_->update();
 }
 
@@ -290,7 +288,7 @@ void MapView::HideMap() {
     vsbMap_->hide();
     picMapCornerFiller_->hide();
     cursorVisible_ = false;
-    tiles_.clear();
+    shown_ = QImage();
 }
 
 void MapView::LayersChanged() { ClearTiles(); }
@@ -321,6 +319,14 @@ std::int32_t MapView::ObjectAt(double X, double Y) {
     return renderer_.ObjectAt(X, Y, Settings());
 }
 
+void MapView::RenderInto(QImage& image, const QRect& part, QPoint origin, const RenderSettings& settings) {
+    if (part.isEmpty()) return;
+    // A view onto the rows and columns of part, sharing the image's pixels.
+    QImage view(image.bits() + part.top() * image.bytesPerLine() + part.left() * 4, part.width(), part.height(),
+                image.bytesPerLine(), QImage::Format_RGB32);
+    renderer_.Render(view, origin + part.topLeft(), settings);
+}
+
 void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
     const QColor outside = frame_ ? frame_->palette().color(QPalette::Window) : QColor(128, 128, 128);
     if (!mapShown_) {
@@ -338,44 +344,43 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
                                   .arg(settings.Layers.Numbers)
                                   .arg(settings.Layers.Objects)
                                   .arg(outside.rgb());
-    if (signature != tileSignature_) {
-        tiles_.clear();
-        tileSignature_ = signature;
-    }
     const QPoint origin = DeviceOrigin(dpr);
-    // The exposed part in map device pixels.
-    const QRect device(static_cast<int>(std::floor(exposed.left() * dpr)) + origin.x(),
-                       static_cast<int>(std::floor(exposed.top() * dpr)) + origin.y(),
+    const QSize size(static_cast<int>(std::ceil(canvas_->width() * dpr)), static_cast<int>(std::ceil(canvas_->height() * dpr)));
+    if (shown_.size() != size || signature != shownSignature_) {
+        shown_ = QImage(size, QImage::Format_RGB32);
+        RenderInto(shown_, shown_.rect(), origin, settings);
+    } else if (origin != shownOrigin_) {
+        const QPoint shift = shownOrigin_ - origin;  // where the old picture lands in the new
+        const QRect kept = shown_.rect().translated(shift).intersected(shown_.rect());
+        if (kept.isEmpty()) {
+            RenderInto(shown_, shown_.rect(), origin, settings);
+        } else {
+            QImage moved(size, QImage::Format_RGB32);
+            {
+                QPainter copy(&moved);
+                copy.setCompositionMode(QPainter::CompositionMode_Source);
+                copy.drawImage(kept.topLeft(), shown_, kept.translated(-shift));
+            }
+            shown_ = std::move(moved);
+            // The uncovered band across the top or bottom, then the one at the left or right.
+            const QRect all = shown_.rect();
+            const QRect band = kept.top() > 0 ? QRect(0, 0, all.width(), kept.top())
+                                              : QRect(0, kept.bottom() + 1, all.width(), all.height() - kept.height());
+            RenderInto(shown_, band.intersected(all), origin, settings);
+            const QRect side = kept.left() > 0 ? QRect(0, kept.top(), kept.left(), kept.height())
+                                               : QRect(kept.right() + 1, kept.top(), all.width() - kept.width(), kept.height());
+            RenderInto(shown_, side.intersected(all), origin, settings);
+        }
+    }
+    shownOrigin_ = origin;
+    shownSignature_ = signature;
+    painter.save();
+    // The picture is kept in device pixels; at a ratio of 1 nothing needs transforming.
+    if (dpr != 1.0) painter.scale(1.0 / dpr, 1.0 / dpr);
+    const QRect device(static_cast<int>(std::floor(exposed.left() * dpr)), static_cast<int>(std::floor(exposed.top() * dpr)),
                        static_cast<int>(std::ceil(exposed.width() * dpr)) + 1,
                        static_cast<int>(std::ceil(exposed.height() * dpr)) + 1);
-    const int firstX = std::max(0, device.left()) / kTileSize, lastX = std::max(0, device.right()) / kTileSize;
-    const int firstY = std::max(0, device.top()) / kTileSize, lastY = std::max(0, device.bottom()) / kTileSize;
-    const std::size_t wanted = static_cast<std::size_t>(lastX - firstX + 1) * static_cast<std::size_t>(lastY - firstY + 1);
-    if (tiles_.size() + wanted > kMaxTiles) {
-        // Keep only the tiles in view.
-        for (auto it = tiles_.begin(); it != tiles_.end();) {
-            const int tx = static_cast<int>(it->first & 0xffffffff), ty = static_cast<int>(it->first >> 32);
-            if (tx < firstX || tx > lastX || ty < firstY || ty > lastY)
-                it = tiles_.erase(it);
-            else
-                ++it;
-        }
-    }
-    painter.save();
-    painter.scale(1.0 / dpr, 1.0 / dpr);
-    painter.setClipRect(QRectF(exposed.left() * dpr, exposed.top() * dpr, exposed.width() * dpr, exposed.height() * dpr));
-    for (int ty = firstY; ty <= lastY; ++ty) {
-        for (int tx = firstX; tx <= lastX; ++tx) {
-            const std::int64_t key = (static_cast<std::int64_t>(ty) << 32) | static_cast<std::uint32_t>(tx);
-            auto it = tiles_.find(key);
-            if (it == tiles_.end()) {
-                QImage tile(kTileSize, kTileSize, QImage::Format_RGB32);
-                renderer_.Render(tile, QPoint(tx * kTileSize, ty * kTileSize), settings);
-                it = tiles_.emplace(key, std::move(tile)).first;
-            }
-            painter.drawImage(QPoint(tx * kTileSize - origin.x(), ty * kTileSize - origin.y()), it->second);
-        }
-    }
+    painter.drawImage(device.topLeft(), shown_, device.intersected(shown_.rect()));
     renderer_.PaintCursor(painter, origin, settings);
     painter.restore();
 }

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 
 class QAction;
 class QScrollBar;
@@ -130,10 +129,15 @@ private:
     int wheelRemainder_ = 0;
     MouseHandler press_, move_, release_;
 
+    void RenderInto(QImage& image, const QRect& part, QPoint origin, const RenderSettings& settings);
+
     BattlefieldRenderer renderer_;
-    // Painted tiles of the map in device pixels, for one set of settings.
-    std::unordered_map<std::int64_t, QImage> tiles_;
-    QString tileSignature_;
+    // The canvas as last painted, in device pixels, with the map pixel at its
+    // top-left and the settings it was painted with. A repaint copies from it;
+    // a scroll keeps the part still in view and paints only the strips uncovered.
+    QImage shown_;
+    QPoint shownOrigin_;
+    QString shownSignature_;
 };
 
 // The view of the main window, when there is one (the display reports its
