@@ -1,6 +1,7 @@
 // The Create Battlefield wizard: size list, preview, steps and buttons, the
 // file list, the assignment table and the random draw of finishing.
 #include "RecordingUserInterface.h"
+#include "ScenarioWriter.h"
 #include "basMap.h"
 #include "basRandom.h"
 #include "basResolution.h"
@@ -18,7 +19,10 @@
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -414,6 +418,20 @@ TEST_F(WizardTest, ScrollBarForLongTables) {
     EXPECT_EQ(wizard.Row(1).cmbMapAssignment->y(), 1);
 }
 
+TEST_F(WizardTest, LargestBattlefieldTable) {
+    frmCreateBattlefield wizard;
+    ChooseSize(wizard, 25, 25);
+    wizard.cmdNext()->click();
+    for (int f = 0; f < 9; ++f) AddFile(wizard, ui, "/maps/Sheet" + std::to_string(f) + ".map");
+    wizard.cmdNext()->click();
+    ASSERT_EQ(wizard.AssignmentRowCount(), 625);
+    EXPECT_EQ(wizard.Row(625).lblMapLabel->text(), QStringLiteral("YY"));
+    EXPECT_EQ(wizard.Row(27).lblMapLabel->text(), QStringLiteral("BB"));
+    EXPECT_EQ(wizard.Row(625).cmbMapAssignment->count(), 10);
+    EXPECT_EQ(wizard.vsbMapAssignments()->maximum(),
+              wizard.fraMapAssignments()->height() - wizard.vsbMapAssignments()->height());
+}
+
 TEST_F(WizardTest, FocusHighlightsTheArea) {
     frmCreateBattlefield wizard;
     ChooseSize(wizard, 3, 2);
@@ -487,6 +505,48 @@ TEST_F(WizardTest, RandomAreasDrawThreeValuesEach) {
         EXPECT_EQ(m.MapFiles[a].Flip, flips[a]) << a;
         EXPECT_EQ(m.MapFiles[a].Mirror, mirrors[a]) << a;
     }
+}
+
+// The whole road: the wizard's choices, the load, the seams joined; saved,
+// it is the scenario the command line builds from the same sheets.
+TEST_F(WizardTest, FinishLoadsTheBattlefield) {
+    const std::string west = std::string(SKIRMARK_TEST_DATA) + "/wizard/West.map";
+    const std::string east = std::string(SKIRMARK_TEST_DATA) + "/wizard/East.map";
+    basMap().ScenarioModified = false;
+    frmCreateBattlefield wizard;
+    ChooseSize(wizard, 2, 2);
+    wizard.cmdNext()->click();
+    AddFile(wizard, ui, west);
+    AddFile(wizard, ui, east);
+    wizard.cmdNext()->click();
+    const struct {
+        int entry;
+        bool flip, mirror;
+    } areas[] = {{1, false, false}, {2, false, false}, {1, true, false}, {2, true, true}};
+    for (int i = 1; i <= 4; ++i) {
+        wizard.Row(i).cmbMapAssignment->setCurrentIndex(areas[i - 1].entry);
+        wizard.Row(i).chkMapFlip->setChecked(areas[i - 1].flip);
+        wizard.Row(i).chkMapMirror->setChecked(areas[i - 1].mirror);
+    }
+    wizard.cmdNext()->click();
+    EXPECT_TRUE(ui.Messages.empty());
+    const Battlefield& m = basMap();
+    EXPECT_EQ(m.TotalWidth, 11);
+    EXPECT_EQ(m.TotalHeight, 6);
+    EXPECT_EQ(m.Hexes[static_cast<std::size_t>(m.HexIndex(6, 2))].Feature, "creek26");  // joined at the seam
+    EXPECT_EQ(m.ObjectCount, 4);
+
+    const std::string saved = QDir::temp().filePath(QStringLiteral("skirmark-wizard-banks.scn")).toStdString();
+    basMap().ScenarioFileName = saved;
+    ASSERT_TRUE(SaveScenario(false));
+    auto read = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    EXPECT_EQ(read(saved), read(std::string(SKIRMARK_TEST_DATA) + "/wizard/Banks.scn"));
+    std::remove(saved.c_str());
 }
 
 TEST_F(WizardTest, CancelLeavesTheModelAlone) {

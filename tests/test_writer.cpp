@@ -558,6 +558,28 @@ TEST_F(WriterTest, GeneratedBattlefieldsSaveFaithfully) {
     }
 }
 
+// A scenario keeps only the first area's board type: a snowfield sheet beside
+// a normal one gets hills on reopening, but every hex keeps its terrain.
+TEST_F(WriterTest, MixedBoardTypesKeepTheirTerrain) {
+    const fs::path plain = folder / "Plain.map";
+    WriteAll(plain, "1.0,3,2,0,0,normal,normal,snowfield,normal,normal\r\nterrain,3,1,rough+1\r\n");
+    const fs::path snow = folder / "Snow.map";
+    WriteAll(snow, "1.0,3,2,0,0,snowfield,snowfield,snowfield,snowfield,normal\r\n"
+                   "terrain,1,1,+3\r\nterrain,2,2,heavywoods+1\r\nterrain,3,2,-2\r\n");
+    ExpectFaithful(2, 1, {{plain.string()}, {snow.string(), false, true}}, folder);
+    // The reopened battlefield is normal throughout: the former snow hex at
+    // (7, 1) now shows a hill.
+    bool hill = false;
+    const Battlefield& m = basMap();
+    for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
+        const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
+        if (at == HexPosition{6, 0} && m.TerrainPictures[static_cast<std::size_t>(k)].Group == TerrainGroup::Hill) {
+            hill = true;
+        }
+    }
+    EXPECT_TRUE(hill);
+}
+
 // ---- skirmark --build ----
 
 TEST(BuildArguments, SizesAndAreas) {
@@ -658,6 +680,17 @@ TEST_F(WriterTest, BuildCommand) {
         if (std::string(c.name) == "merged water") {
             EXPECT_NE(lines.str().find("Skirmark Mapping System: merged water\n"), std::string::npos);
         }
+    }
+    // Flipped and mirrored sheets, seams: the bytes are those of the fixture.
+    {
+        const std::string data = std::string(SKIRMARK_TEST_DATA) + "/wizard/";
+        std::ostringstream built, errors;
+        EXPECT_EQ(BuildScenario("2x2", out,
+                                {data + "West.map", data + "East.map", data + "West.map:flip",
+                                 data + "East.map:mirror:flip"},
+                                built, errors),
+                  0);
+        EXPECT_EQ(ReadAll(out), ReadAll(data + "Banks.scn"));
     }
     // An existing output is replaced without a question.
     WriteAll(out, "old");
