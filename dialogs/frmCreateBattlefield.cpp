@@ -353,18 +353,19 @@ void frmCreateBattlefield::LayOut() {
     // Each step's main control fills the room under its instructions and
     // sits with its bottom near the bottom of the frame.
     const int below1 = placeInstructions(lblStep1Instructions_) + 6;
-    const int sizesHeight = frameHeight - 10 - below1;
+    // (Never below a few rows, should a large font make the instructions tall.)
+    const int sizesHeight = std::max(48, frameHeight - 10 - below1);
     lstMapSizes_->setGeometry(kFrameInset, frameHeight - sizesHeight - 10, inner, sizesHeight);
 
     const int below2 = placeInstructions(lblStep2Instructions_) + 6;
-    const int filesHeight = frameHeight - kButtonHeight - 18 - below2;
+    const int filesHeight = std::max(48, frameHeight - kButtonHeight - 18 - below2);
     lstMapFiles_->setGeometry(kFrameInset, frameHeight - filesHeight - kButtonHeight - 18, inner, filesHeight);
     const int fileButtonsTop = lstMapFiles_->geometry().bottom() + 1 + 8;
     cmdAddFile_->setGeometry(kFrameInset, fileButtonsTop, kButtonWidth, kButtonHeight);
     cmdRemoveFile_->setGeometry(kFrameInset + inner - kButtonWidth, fileButtonsTop, kButtonWidth, kButtonHeight);
 
     const int below3 = placeInstructions(lblStep3Instructions_) + 6;
-    const int tableHeight = frameHeight - 10 - below3;
+    const int tableHeight = std::max(kHeaderHeight + 48, frameHeight - 10 - below3);
     QWidget* viewportFrame = picMapAssignments_->parentWidget();
     viewportFrame->setGeometry(kFrameInset, frameHeight - tableHeight - 10, inner, tableHeight);
     const QRect contents = static_cast<QFrame*>(viewportFrame)->contentsRect();

@@ -6,6 +6,9 @@
 #include "basRandom.h"
 #include "basResolution.h"
 #include "frmCreateBattlefield.h"
+#include "frmMap.h"
+
+#include <QtCore/QTimer>
 
 #include <QtCore/QDir>
 #include <QtGui/QFocusEvent>
@@ -564,6 +567,20 @@ TEST_F(WizardTest, CancelLeavesTheModelAlone) {
     EXPECT_EQ(m.MapAreasDown, 1);
     ASSERT_EQ(m.MapFileCount, 1);
     EXPECT_EQ(m.MapFiles[1].FileName, "/keep/Old.map");
+}
+
+TEST_F(WizardTest, MenuCommandOpensTheWizardModallyOverTheWindow) {
+    frmMap window;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* wizard = qobject_cast<frmCreateBattlefield*>(QApplication::activeModalWidget());
+        if (!wizard) return;
+        seen = wizard->isModal() && wizard->parentWidget() == &window && wizard->CurrentStep() == 1;
+        wizard->cmdCancel()->click();
+    });
+    window.mnuFileCreate_Click();
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(ui.Messages.empty());
 }
 
 // Renders every step; with SKIRMARK_SHOT_DIR set the pictures are written there.
