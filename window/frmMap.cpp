@@ -225,18 +225,17 @@ MessageAnswer frmMap::ShowMessage(const std::string& strTitle, const std::string
 
 namespace {
 
-// "Desc (*.x)|*.x|All Files (*.*)|*.*" to Qt's "Desc (*.x);;All Files (*)".
+// "Desc (*.x)|*.x|All Files (*.*)|*.*" to Qt's filters. Qt reads a filter's
+// patterns from its last parentheses, so each description, shown whole, is
+// followed by its pattern in parentheses, which the dialog hides.
 QStringList QtFilters(const std::string& filter) {
     const QStringList parts = QString::fromStdString(filter).split(QLatin1Char('|'));
     QStringList result;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString description = parts[i];
         QString pattern = parts[i + 1];
         pattern.replace(QLatin1String("*.*"), QLatin1String("*"));  // every file, with or without a dot
-        const QString shown = QLatin1Char('(') + parts[i + 1] + QLatin1Char(')');
-        if (description.endsWith(shown)) description.chop(shown.size());
-        result << description.trimmed() + QLatin1String(" (") + pattern.replace(QLatin1Char(';'), QLatin1Char(' ')) +
-                      QLatin1Char(')');
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        result << parts[i].trimmed() + QLatin1String(" (") + pattern + QLatin1Char(')');
     }
     return result;
 }
@@ -246,6 +245,7 @@ QStringList QtFilters(const std::string& filter) {
 std::optional<std::string> frmMap::ChooseFile(const FileDialogOptions& options) {
     QFileDialog dialog(this, QString::fromStdString(options.Title), QString::fromStdString(options.InitialFolder));
     dialog.setNameFilters(QtFilters(options.Filter));
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(options.Save ? QFileDialog::AnyFile
                                     : (options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
