@@ -381,6 +381,8 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
                        static_cast<int>(std::ceil(exposed.width() * dpr)) + 1,
                        static_cast<int>(std::ceil(exposed.height() * dpr)) + 1);
     painter.drawImage(device.topLeft(), shown_, device.intersected(shown_.rect()));
+    // The cursor lies on the map and is cut off at its edges like everything on it.
+    painter.setClipRect(QRect(-origin, BattlefieldRenderer::MapDeviceSize(settings)));
     renderer_.PaintCursor(painter, origin, settings);
     painter.restore();
 }
