@@ -98,8 +98,20 @@ void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
         return;
     }
     if (!view_) return;
+    if (event.Button != Qt::LeftButton && event.Button != Qt::RightButton) return;
     if (event.Button == Qt::LeftButton) view_->ZoomIn();
     if (event.Button == Qt::RightButton) view_->ZoomOut();
+    // The map moved under the pointer: the cursor and the status follow at once.
+    QWidget* canvas = view_->Canvas();
+    const QPoint pointer = canvas->mapFromGlobal(QCursor::pos());
+    if (canvas->rect().contains(pointer)) {
+        MapMouseEvent moved;
+        const QPointF at = view_->MapPoint(QPointF(pointer));
+        moved.X = at.x();
+        moved.Y = at.y();
+        moved.Object = view_->ObjectAt(moved.X, moved.Y);
+        picMap_MouseMove(moved);
+    }
 }
 
 void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
