@@ -8,6 +8,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QEventLoop>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -272,7 +273,11 @@ void frmMap::SetPointer(PointerShape shape) {
         QApplication::restoreOverrideCursor();
 }
 
-void frmMap::ProcessEvents() { QCoreApplication::processEvents(); }
+void frmMap::ProcessEvents() {
+    // The window repaints, but input waits until the running command ends, so
+    // no command can start in the middle of a load, a zoom or a save.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString::fromStdString(strCaption)); }
 
