@@ -29,6 +29,25 @@ void AppendLine(std::string& text, const std::string& line) {
     text += kLineEnd;
 }
 
+// The format has no escape for "," and ";": in a name or notes they would cut
+// the object's line into other fields (or drop the rest as a remark) when the
+// scenario is read again. They are written as their full-width forms, which
+// read as the same marks and keep every later field in its place.
+std::string ObjectField(const std::string& text) {
+    std::string field;
+    field.reserve(text.size());
+    for (char ch : text) {
+        if (ch == ',') {
+            field += "\xEF\xBC\x8C";  // U+FF0C FULLWIDTH COMMA
+        } else if (ch == ';') {
+            field += "\xEF\xBC\x9B";  // U+FF1B FULLWIDTH SEMICOLON
+        } else {
+            field += ch;
+        }
+    }
+    return field;
+}
+
 std::string TerrainLine(std::int32_t X, std::int32_t Y, const std::string& feature) {
     return "terrain," + std::to_string(X) + "," + std::to_string(Y) + "," + feature;
 }
@@ -184,8 +203,8 @@ std::string ScenarioText() {
             ui.IncrementProgressBarValue();
             const clsMapObject& object = m.Objects[static_cast<std::size_t>(k)];
             AppendLine(text, "object," + std::to_string(object.X) + "," + std::to_string(object.Y) + "," +
-                                 std::to_string(object.Facing) + "," + object.Name + "," + object.ImageSet + "," +
-                                 std::to_string(object.Color) + "," + object.TextAsSingleLine());
+                                 std::to_string(object.Facing) + "," + ObjectField(object.Name) + "," + object.ImageSet +
+                                 "," + std::to_string(object.Color) + "," + ObjectField(object.TextAsSingleLine()));
         }
     }
     return text;

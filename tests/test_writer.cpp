@@ -193,6 +193,37 @@ TEST_F(WriterTest, ObjectsInStackingOrder) {
                           "object,15,17,0,Guns,infantry,16777215,\r\n");
 }
 
+TEST_F(WriterTest, CommasAndSemicolonsInNamesAndNotesKeepTheLineWhole) {
+    // Names and notes typed in the object dialog may hold the format's two
+    // separators; they are written so that the scenario reads back whole.
+    MakeBattlefield(1, 1, 5, 5);
+    AddObject(1, 2, 3, "Alpha, Bravo; Charlie", "grendax", 255, "hold; then, at dusk\r\nfall back");
+    AddObject(4, 5, 0, "Next", "vanguards1", 0, "after");
+    const std::string written = Save();
+    EXPECT_EQ(written, Header("5,5", "0,0") +
+                           "\r\n; objects\r\n"
+                           "object,1,2,3,Alpha\xEF\xBC\x8C Bravo\xEF\xBC\x9B Charlie,grendax,255,"
+                           "hold\xEF\xBC\x9B then\xEF\xBC\x8C at dusk\\nfall back\r\n"
+                           "object,4,5,0,Next,vanguards1,0,after\r\n");
+
+    ScopedRecordingUserInterface reopened;
+    basMap().ScenarioModified = false;
+    OpenScenario((folder / "out.scn").string());
+    EXPECT_TRUE(reopened.Messages.empty());
+    const Battlefield& m = basMap();
+    ASSERT_EQ(m.ObjectCount, 2);
+    EXPECT_EQ(m.Objects[1].Name, "Alpha\xEF\xBC\x8C Bravo\xEF\xBC\x9B Charlie");
+    EXPECT_EQ(m.Objects[1].Color, 255u);
+    EXPECT_EQ(m.Objects[1].Text, "hold\xEF\xBC\x9B then\xEF\xBC\x8C at dusk\\nfall back");
+    EXPECT_EQ(m.Objects[2].Name, "Next");
+    EXPECT_EQ(m.Objects[2].X, 4);
+    EXPECT_EQ(m.Objects[2].Text, "after");
+    // Saved again, nothing changes any more.
+    basMap().ScenarioFileName = (folder / "again.scn").string();
+    EXPECT_TRUE(SaveScenario(false));
+    EXPECT_EQ(ReadAll(folder / "again.scn"), written);
+}
+
 TEST_F(WriterTest, ReportsSuccess) {
     MakeBattlefield(1, 1, 5, 5);
     Picture(1, 1, "water");

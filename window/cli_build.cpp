@@ -10,6 +10,8 @@
 #include <QtCore/QFile>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <iostream>
 
 namespace {
@@ -88,6 +90,18 @@ BuildArea ParseBuildArea(const std::string& text) {
     return area;
 }
 
+bool HasUnknownSuffix(const BuildArea& area) {
+    const std::size_t colon = area.Path.rfind(':');
+    if (colon == std::string::npos) return false;
+    const std::string tail = area.Path.substr(colon + 1);
+    const bool word = std::all_of(tail.begin(), tail.end(), [](char ch) {
+        return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
+    });
+    if (!word) return false;
+    std::error_code ec;
+    return !std::filesystem::exists(std::filesystem::path(area.Path), ec);
+}
+
 int BuildScenario(const std::string& size, const std::string& output, const std::vector<std::string>& areas,
                   std::ostream& out, std::ostream& err) {
     int across = 0;
@@ -111,6 +125,10 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
         parsed.push_back(ParseBuildArea(text));
         if (parsed.back().Path.empty()) {
             err << "skirmark: AREA '" << text << "' names no file\n";
+            return ExitUsage;
+        }
+        if (HasUnknownSuffix(parsed.back())) {
+            err << "skirmark: AREA '" << text << "' ends in a suffix other than :flip and :mirror (each at most once)\n";
             return ExitUsage;
         }
     }

@@ -19,6 +19,10 @@ struct BuildArea {
 bool ParseBuildSize(const std::string& text, int& across, int& down);
 // Only the known suffixes are taken off, so a path may hold ':' itself.
 BuildArea ParseBuildArea(const std::string& text);
+// True when what is left of the path after ParseBuildArea still ends in
+// ":word" (letters only, or nothing after the colon) and names no existing
+// file: a misspelt or repeated suffix such as ":rotate" or ":flip:flip".
+bool HasUnknownSuffix(const BuildArea& area);
 
 // Runs the build: message lines to out, usage errors to err. Returns the exit
 // status: 0 built and saved cleanly, 1 record faults were reported, 2 the load
