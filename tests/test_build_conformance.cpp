@@ -162,3 +162,27 @@ TEST_F(BuildConformance, EveryCase) {
         }
     }
 }
+
+TEST_F(BuildConformance, SuffixesThatAreNotFlipOrMirror) {
+    // A file whose own name holds a colon is still a file.
+    const fs::path odd = folder / "odd:rotate";
+    WriteAll(odd, "1.0,1,1,0,0,normal,normal,normal,normal,normal\r\n");
+    struct Case {
+        std::string text;
+        bool unknown;
+    };
+    const Case cases[] = {
+        {(kData / "plain33.map").string(), false},
+        {(kData / "plain33.map:flip:mirror").string(), false},
+        {(kData / "plain33.map:rotate").string(), true},
+        {(kData / "plain33.map:Flip:flip").string(), true},
+        {(kData / "plain33.map:").string(), true},
+        {odd.string(), false},
+        {odd.string() + ":mirror", false},
+        {(folder / "missing:name.map").string(), false},  // a missing file, reported by the load
+        {(folder / "in:folder/sheet.map").string(), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HasUnknownSuffix(ParseBuildArea(c.text)), c.unknown) << c.text;
+    }
+}
