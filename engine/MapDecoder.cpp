@@ -92,7 +92,7 @@ public:
             ++n;
             const bool terrain = keyword == "terrain";
             if (!terrain && keyword != "object") {
-                ReportFault("Invalid type '" + UpperCaseAscii(keyword) + "' in '" + name_ + "' map.", kHexSkipped);
+                ReportFault("Invalid type '" + UpperCaseText(keyword) + "' in '" + name_ + "' map.", kHexSkipped);
                 ++n;
                 continue;
             }
@@ -142,7 +142,7 @@ private:
         const std::string elevationPart = sign == std::string::npos ? std::string{} : featureField.substr(sign);
 
         if (!terrainPart.empty() && !DecodeTerrainPart(hex, terrainPart)) {
-            ReportFault("Invalid terrain feature '" + UpperCaseAscii(terrainPart) + "' for coordinates " +
+            ReportFault("Invalid terrain feature '" + UpperCaseText(terrainPart) + "' for coordinates " +
                             Coordinates(hex.X, hex.Y) + " in '" + name_ + "' map.",
                         kHexSkipped);
         }
@@ -197,7 +197,7 @@ private:
         const bool valid = part.size() == 2 && (part[0] == '+' || part[0] == '-') && part[1] >= '1' && part[1] <= '9';
         if (!valid) {
             ReportFault("Invalid elevation for coordinates " + Coordinates(hex.X, hex.Y) + " in '" + name_ + "' map." +
-                            UpperCaseAscii(part),
+                            UpperCaseText(part),
                         kHexSkipped);
             return;
         }

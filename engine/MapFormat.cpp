@@ -12,14 +12,6 @@ std::string LowerCaseAscii(std::string_view text) {
     return result;
 }
 
-std::string UpperCaseAscii(std::string_view text) {
-    std::string result(text);
-    for (char& ch : result) {
-        if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-    }
-    return result;
-}
-
 std::string_view TrimSpaces(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
@@ -44,45 +36,6 @@ void AppendLineFields(std::string_view line, std::vector<std::string>& fields) {
     }
 }
 
-bool IsValidUtf8(std::string_view text) {
-    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n) {
-        const unsigned char b = p[i];
-        if (b < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length;
-        std::uint32_t code;
-        if (b >= 0xC2 && b <= 0xDF) {
-            length = 2;
-            code = b & 0x1Fu;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            length = 3;
-            code = b & 0x0Fu;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            length = 4;
-            code = b & 0x07u;
-        } else {
-            return false;
-        }
-        if (i + length > n) return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((p[i + k] & 0xC0u) != 0x80u) return false;
-            code = (code << 6) | (p[i + k] & 0x3Fu);
-        }
-        // Overlong forms, surrogates and values beyond U+10FFFF are not UTF-8.
-        if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || code > 0x10FFFF ||
-            (code >= 0xD800 && code <= 0xDFFF)) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 namespace {
 
 // Windows-1252 0x80 .. 0x9F; the five unassigned bytes keep their C1 code.
@@ -98,14 +51,113 @@ void AppendUtf8(std::string& out, std::uint32_t code) {
     } else if (code < 0x800) {
         out += static_cast<char>(0xC0 | (code >> 6));
         out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
+    } else if (code < 0x10000) {
         out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
         out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
 
+// Length of the UTF-8 sequence at text[i] and its code point; 0 when the
+// bytes there are not a valid sequence.
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, std::uint32_t& code) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t length;
+    if (b < 0x80) {
+        code = b;
+        return 1;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+        code = b & 0x1Fu;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        code = b & 0x0Fu;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        code = b & 0x07u;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (next & 0x3Fu);
+    }
+    // Overlong forms, surrogates and values beyond U+10FFFF are not UTF-8.
+    if ((length == 3 && code < 0x800) || (length == 4 && code < 0x10000) || code > 0x10FFFF ||
+        (code >= 0xD800 && code <= 0xDFFF)) {
+        return 0;
+    }
+    return length;
+}
+
+// The single capital of a letter, or the code itself when it has none.
+std::uint32_t CapitalOf(std::uint32_t code) {
+    // In these blocks capitals and small letters alternate, capital first:
+    // true for the small letter of a pair.
+    auto smallOfPair = [code](std::uint32_t first, std::uint32_t last) {
+        return code >= first && code <= last && (code - first) % 2 == 1;
+    };
+    if (code >= 'a' && code <= 'z') return code - 0x20;
+    if (code < 0xB5) return code;
+    if (code == 0xB5) return 0x39C;                                   // micro sign
+    if (code >= 0xE0 && code <= 0xFE && code != 0xF7) return code - 0x20;
+    if (code == 0xFF) return 0x178;
+    if (code == 0x131) return 'I';                                    // dotless i
+    if (code == 0x17F) return 'S';                                    // long s
+    if (smallOfPair(0x100, 0x137) || smallOfPair(0x14A, 0x177)) return code - 1;
+    if (smallOfPair(0x139, 0x148) || smallOfPair(0x179, 0x17E)) return code - 1;
+    if (code == 0x192) return 0x191;                                  // f with hook
+    if (code == 0x3AC) return 0x386;
+    if (code >= 0x3AD && code <= 0x3AF) return code - 0x25;
+    if (code == 0x3C2) return 0x3A3;                                  // final sigma
+    if ((code >= 0x3B1 && code <= 0x3C1) || (code >= 0x3C3 && code <= 0x3CB)) return code - 0x20;
+    if (code == 0x3CC) return 0x38C;
+    if (code == 0x3CD || code == 0x3CE) return code - 0x3F;
+    if (code >= 0x430 && code <= 0x44F) return code - 0x20;
+    if (code >= 0x450 && code <= 0x45F) return code - 0x50;
+    if (smallOfPair(0x460, 0x481) || smallOfPair(0x48A, 0x4BF) || smallOfPair(0x4D0, 0x52F)) return code - 1;
+    if (code >= 0x561 && code <= 0x586) return code - 0x30;
+    if (smallOfPair(0x1E00, 0x1E95) || smallOfPair(0x1EA0, 0x1EFF)) return code - 1;
+    if (code >= 0xFF41 && code <= 0xFF5A) return code - 0x20;         // full-width letters
+    return code;
+}
+
 }  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::uint32_t code = 0;
+        const std::size_t length = DecodeUtf8(text, i, code);
+        if (length == 0) return false;
+        i += length;
+    }
+    return true;
+}
+
+std::string UpperCaseText(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::uint32_t code = 0;
+        const std::size_t length = DecodeUtf8(text, i, code);
+        if (length == 0) {
+            result += text[i++];
+            continue;
+        }
+        AppendUtf8(result, CapitalOf(code));
+        i += length;
+    }
+    return result;
+}
 
 std::string LineAsUtf8(std::string_view line) {
     if (IsValidUtf8(line)) return std::string(line);

@@ -17,9 +17,14 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Letter case of ASCII letters only; every other byte stays as it is.
+// Letter case of ASCII letters only; every other byte stays as it is. Used
+// wherever texts are compared without regard to case.
 std::string LowerCaseAscii(std::string_view text);
-std::string UpperCaseAscii(std::string_view text);
+// The text in capitals for messages: every letter that has a single capital
+// (Latin, Greek, Cyrillic and Armenian letters, among them every letter of
+// Windows-1252) becomes it, so "lavé" reads "LAVÉ". The text is UTF-8, as the
+// reader makes every line; bytes that are not UTF-8 stay as they are.
+std::string UpperCaseText(std::string_view text);
 
 // Leading and trailing spaces removed (spaces only: tabs stay).
 std::string_view TrimSpaces(std::string_view text);
