@@ -10,6 +10,7 @@
 #include "basMap.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,12 @@ std::string Stopped(const std::string& text) { return "Error: " + text + " Proce
 std::string Skipped(const std::string& text) { return "Error: " + text + " Hex skipped."; }
 std::string Defaulted(const std::string& text) { return "Error: " + text + " Default used."; }
 const std::string kUnknown = "Error: Unknown error while loading map(s).";
+
+// A path of its own in the temporary folder, so that runs side by side never
+// share one.
+std::filesystem::path TemporaryPath(const std::string& name) {
+    return std::filesystem::temp_directory_path() / ("skirmark_reviewcheck_" + std::to_string(::getpid()) + "_" + name);
+}
 
 std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
@@ -459,7 +466,7 @@ TEST(CheckConformance, SeveralFilesAreLoadedAloneAndTheWorstStatusCounts) {
 }
 
 TEST(CheckConformance, FilesThatCannotBeReadFailTheLoad) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "skirmark_reviewcheck_folder.map";
+    const std::filesystem::path folder = TemporaryPath("folder.map");
     std::filesystem::create_directories(folder);
     for (const std::string& path : {kDir + "Missing.map", folder.string(), std::string()}) {
         SCOPED_TRACE(path);
@@ -476,15 +483,15 @@ TEST(CheckConformance, FilesWithMoreThanSixteenBitsOfFields) {
     std::string contents = "1.0,15,17,0,0,normal,normal,normal,normal,normal\r\n";
     for (int k = 0; k < 9000; ++k) contents += "terrain," + std::to_string(k % 15 + 1) + ",1,+0\r\n";
     contents += "terrain,3,3,lava\r\n";
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "skirmark_reviewcheck_long.map";
+    const std::filesystem::path path = TemporaryPath("Long.map");
     {
         std::ofstream file(path, std::ios::binary);
         file << contents;
     }
     std::ostringstream out;
     EXPECT_EQ(CheckMapFiles({path.string()}, out), 1);
-    EXPECT_EQ(out.str(), Skipped("Invalid terrain feature 'LAVA' for coordinates '(3,3)' in "
-                                 "'skirmark_reviewcheck_long' map.") + "\n");
+    EXPECT_EQ(out.str(), Skipped("Invalid terrain feature 'LAVA' for coordinates '(3,3)' in '" +
+                                 path.stem().string() + "' map.") + "\n");
     EXPECT_EQ(basMap().MapFieldCount, 10 + 9001 * 4);
     std::filesystem::remove(path);
 }
