@@ -14,6 +14,10 @@
 
 namespace {
 
+void QuietToolkitMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "skirmark: %s\n", qPrintable(message));
+}
+
 bool IsHeadless(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("build")) ||
            parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image"));
@@ -72,6 +76,9 @@ int main(int argc, char* argv[]) {
     if (IsHeadless(parser)) {
         // Headless commands need no display: draw offscreen when asked to draw.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Their output is for people and scripts: the toolkit's own notes about
+        // its environment (a missing runtime folder and the like) stay out of it.
+        qInstallMessageHandler(QuietToolkitMessages);
         QApplication app(argc, argv);
         InitAssets();
         if (parser.isSet(check)) {
