@@ -104,7 +104,9 @@ std::vector<std::string> OpenAndSaveAgain(const fs::path& path, const fs::path& 
 class BuildConformance : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / "skirmark-build-conformance";
+        // One folder per test: ctest runs the tests of this file side by side.
+        folder = fs::temp_directory_path() /
+                 ("skirmark-build-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
