@@ -10,6 +10,7 @@
 #include "cli_build.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -106,7 +107,8 @@ protected:
     void SetUp() override {
         // One folder per test: ctest runs the tests of this file side by side.
         folder = fs::temp_directory_path() /
-                 ("skirmark-build-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("skirmark-build-" + std::to_string(::getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -11,6 +11,7 @@
 #include "frmMap.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,7 +81,8 @@ class WriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("skirmark-writer-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                 ("skirmark-writer-" + std::to_string(::getpid()) + "-" +
+                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
         basMap().ScenarioModified = true;
