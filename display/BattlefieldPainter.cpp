@@ -1,6 +1,7 @@
 #include "BattlefieldPainter.h"
 
 #include "PictureLoader.h"
+#include "Sprite.h"
 #include "TerrainCatalogue.h"
 #include "basMap.h"
 
@@ -8,6 +9,7 @@
 #include <QtGui/QPainter>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -70,102 +72,6 @@ QRgb FromRgbValue(std::uint32_t value) {
                 static_cast<int>((value >> 16) & 0xff));
 }
 
-inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
-    std::uint32_t t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
-// Source-over of a small premultiplied image onto a 32-bit target, clipped.
-void Blend(uchar* bits, qsizetype bytesPerLine, const QImage& source, int x, int y, const QRect& clip) {
-    const QRect area = QRect(x, y, source.width(), source.height()).intersected(clip);
-    if (area.isEmpty()) return;
-    const uchar* sourceBits = source.constBits();
-    const qsizetype sourceLine = source.bytesPerLine();
-    for (int row = area.top(); row <= area.bottom(); ++row) {
-        auto* d = reinterpret_cast<std::uint32_t*>(bits + row * bytesPerLine);
-        const auto* s = reinterpret_cast<const std::uint32_t*>(sourceBits + (row - y) * sourceLine);
-        for (int col = area.left(); col <= area.right(); ++col) {
-            const std::uint32_t v = s[col - x];
-            const std::uint32_t a = v >> 24;
-            if (a == 255)
-                d[col] = v;
-            else if (a != 0)
-                d[col] = v + ByteMul(d[col], 255 - a);
-        }
-    }
-}
-
-// A scaled picture with the runs of its visible pixels, row by row, so that
-// drawing it touches only those (hex outlines are mostly transparent) and
-// copies opaque runs whole.
-struct Run {
-    std::int16_t X0, X1;
-    bool Opaque;
-};
-struct Sprite {
-    QImage Image;
-    std::vector<Run> Runs;
-    std::vector<std::int32_t> RowStart;  // runs of row r: RowStart[r] .. RowStart[r + 1]
-    bool Null() const { return Image.isNull(); }
-};
-
-Sprite MakeSprite(QImage image) {
-    Sprite sprite;
-    sprite.Image = std::move(image);
-    if (sprite.Image.isNull()) return sprite;
-    const int w = sprite.Image.width(), h = sprite.Image.height();
-    sprite.RowStart.push_back(0);
-    for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const std::uint32_t*>(sprite.Image.constScanLine(y));
-        int x = 0;
-        while (x < w) {
-            const std::uint32_t a = line[x] >> 24;
-            if (a == 0) {
-                ++x;
-                continue;
-            }
-            const bool opaque = a == 255;
-            const int start = x;
-            while (x < w && (line[x] >> 24) != 0 && ((line[x] >> 24) == 255) == opaque) ++x;
-            sprite.Runs.push_back({static_cast<std::int16_t>(start), static_cast<std::int16_t>(x), opaque});
-        }
-        sprite.RowStart.push_back(static_cast<std::int32_t>(sprite.Runs.size()));
-    }
-    return sprite;
-}
-
-// Source-over of a sprite at (x, y) onto 32-bit pixels, inside clip.
-void DrawSprite(uchar* bits, qsizetype bytesPerLine, const Sprite& sprite, int x, int y, const QRect& clip) {
-    const int h = sprite.Image.height();
-    const int firstRow = std::max(0, clip.top() - y), lastRow = std::min(h, clip.bottom() + 1 - y);
-    const int left = clip.left(), right = clip.right() + 1;
-    const uchar* sourceBits = sprite.Image.constBits();
-    const qsizetype sourceLine = sprite.Image.bytesPerLine();
-    for (int r = firstRow; r < lastRow; ++r) {
-        auto* d = reinterpret_cast<std::uint32_t*>(bits + (y + r) * bytesPerLine);
-        const auto* s = reinterpret_cast<const std::uint32_t*>(sourceBits + r * sourceLine);
-        for (std::int32_t i = sprite.RowStart[static_cast<std::size_t>(r)];
-             i < sprite.RowStart[static_cast<std::size_t>(r) + 1]; ++i) {
-            const Run& run = sprite.Runs[static_cast<std::size_t>(i)];
-            const int xa = std::max(x + run.X0, left), xb = std::min(x + run.X1, right);
-            if (xa >= xb) continue;
-            if (run.Opaque) {
-                std::memcpy(d + xa, s + (xa - x), static_cast<std::size_t>(xb - xa) * 4);
-            } else {
-                for (int c = xa; c < xb; ++c) {
-                    const std::uint32_t v = s[c - x];
-                    d[c] = v + ByteMul(d[c], 255 - (v >> 24));
-                }
-            }
-        }
-    }
-}
-
 // The font family standing in for the labels' fonts: a small sans-serif face.
 QString LabelFamily(const std::string&) { return QStringLiteral("DejaVu Sans"); }
 
@@ -173,27 +79,18 @@ QString LabelFamily(const std::string&) { return QStringLiteral("DejaVu Sans"); 
 
 struct BattlefieldRenderer::ScaledSet {
     int Size = 0;
-    std::vector<Sprite> Terrain;
+    std::vector<int> GroupOffset;  // flat id of each group's first picture
+    std::vector<int> GroupCount;
+    std::vector<Sprite> Terrain;   // by flat id
     std::vector<bool> Made;
     std::array<Sprite, 6> Outline;
     std::array<bool, 6> OutlineMade{};
-};
-
-struct BattlefieldRenderer::GlyphSet {
-    int Height = 0;   // device pixels of one line
-    int Ascent = 0;
-    std::array<QImage, 128> Glyph;
-    std::array<int, 128> Advance{};
-    std::array<bool, 128> Made{};
-    QFont Font;
-    QRgb Colour = 0;
 };
 
 BattlefieldRenderer::BattlefieldRenderer() = default;
 
 BattlefieldRenderer::~BattlefieldRenderer() {
     for (auto& entry : scaled_) delete entry.second;
-    for (auto& entry : glyphs_) delete entry.second;
 }
 
 void BattlefieldRenderer::Invalidate() { indexValid_ = false; }
@@ -262,7 +159,7 @@ void BattlefieldRenderer::EnsurePictures() {
     for (auto& entry : scaled_) delete entry.second;
     scaled_.clear();
     scaledOrder_.clear();
-    objects_.Clear();
+    ClearObjectImages();
     pictureGeneration_ = PictureGeneration();
 }
 
@@ -278,6 +175,10 @@ BattlefieldRenderer::ScaledSet& BattlefieldRenderer::PicturesFor(int size) {
     }
     auto* set = new ScaledSet;
     set->Size = size;
+    set->GroupOffset = Catalogue().GroupOffset;
+    for (std::size_t group = 0; group < set->GroupOffset.size(); ++group) {
+        set->GroupCount.push_back(PictureCount(static_cast<TerrainGroup>(group)));
+    }
     set->Terrain.resize(Catalogue().Terrain.size());
     set->Made.assign(Catalogue().Terrain.size(), false);
     scaled_[size] = set;
@@ -286,15 +187,15 @@ BattlefieldRenderer::ScaledSet& BattlefieldRenderer::PicturesFor(int size) {
 }
 
 const void* BattlefieldRenderer::ScaledTerrain(ScaledSet& set, int group, int index) {
-    const Originals& originals = Catalogue();
-    if (group < 0 || group >= static_cast<int>(originals.GroupOffset.size())) return nullptr;
-    if (index < 0 || index >= PictureCount(static_cast<TerrainGroup>(group))) return nullptr;
-    const auto id = static_cast<std::size_t>(originals.GroupOffset[static_cast<std::size_t>(group)] + index);
+    if (group < 0 || group >= static_cast<int>(set.GroupOffset.size())) return nullptr;
+    if (index < 0 || index >= set.GroupCount[static_cast<std::size_t>(group)]) return nullptr;
+    const auto id = static_cast<std::size_t>(set.GroupOffset[static_cast<std::size_t>(group)] + index);
     if (!set.Made[id]) {
-        set.Terrain[id] = MakeSprite(Scaled(originals.Terrain[id], set.Size));
+        set.Terrain[id] = Sprite(Scaled(Catalogue().Terrain[id], set.Size));
         set.Made[id] = true;
     }
-    return set.Terrain[id].Null() ? nullptr : &set.Terrain[id];
+    // A picture that shows nothing at this size is not drawn at all.
+    return set.Terrain[id].Empty() ? nullptr : &set.Terrain[id];
 }
 
 std::size_t BattlefieldRenderer::ScaledPictureCount() const {
@@ -306,58 +207,45 @@ std::size_t BattlefieldRenderer::ScaledPictureCount() const {
     return count;
 }
 
-BattlefieldRenderer::GlyphSet& BattlefieldRenderer::GlyphsFor(int level, double pixelsPerTwip, QRgb colour) {
+LabelGlyphs& BattlefieldRenderer::GlyphsFor(int level, double pixelsPerTwip, QRgb colour) {
+    level = std::clamp(level, 1, 11);
     const auto key = std::make_tuple(level, static_cast<long long>(std::llround(pixelsPerTwip * 1e9)), colour);
     auto it = glyphs_.find(key);
     if (it != glyphs_.end()) return *it->second;
+    // Zooming back and forth keeps a few sets; a change of colour or screen makes the old ones idle.
+    if (glyphs_.size() >= 16) glyphs_.clear();
     const Battlefield& m = basMap();
-    auto* set = new GlyphSet;
     // A font of p points is 20 p twips high.
-    const int points = m.ZoomFontSizes[std::clamp(level, 1, 11)];
-    set->Font = QFont(LabelFamily(m.ZoomFontNames[std::clamp(level, 1, 11)]));
-    set->Font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 20 * pixelsPerTwip))));
-    set->Font.setHintingPreference(QFont::PreferFullHinting);
-    const QFontMetrics metrics(set->Font);
-    set->Height = metrics.height();
-    set->Ascent = metrics.ascent();
-    set->Colour = colour;
-    glyphs_[key] = set;
+    QFont font(LabelFamily(m.ZoomFontNames[level]));
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(m.ZoomFontSizes[level] * 20 * pixelsPerTwip))));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    auto& set = glyphs_[key];
+    set = std::make_unique<LabelGlyphs>(font, colour);
     return *set;
 }
 
-void BattlefieldRenderer::DrawLabel(QImage& target, const QRect& clip, GlyphSet& glyphs, const std::string& text,
-                                    int boxLeft, int boxWidth, int boxTop) {
-    int width = 0;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch) & 0x7f;
-        if (!glyphs.Made[c]) {
-            const QFontMetrics metrics(glyphs.Font);
-            const QChar qc(static_cast<char16_t>(c));
-            glyphs.Advance[c] = metrics.horizontalAdvance(qc);
-            // A margin on both sides catches the glyph's overhang.
-            const int margin = std::max(1, glyphs.Height / 4);
-            QImage image(glyphs.Advance[c] + 2 * margin, glyphs.Height, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setFont(glyphs.Font);
-            painter.setPen(QColor::fromRgb(glyphs.Colour));
-            painter.drawText(QPoint(margin, glyphs.Ascent), QString(qc));
-            painter.end();
-            glyphs.Glyph[c] = image;
-            glyphs.Made[c] = true;
+std::string_view BattlefieldRenderer::HexNumber(std::int32_t column, std::int32_t row) {
+    const Battlefield& m = basMap();
+    const std::array<std::int32_t, 6> shape = {m.TotalWidth,    m.TotalHeight,        m.SubmapStride,
+                                               m.SubmapHeight, m.DisplayAreasAcross, m.DisplayAreasDown};
+    const auto hexes = static_cast<std::size_t>(std::max(m.TotalWidth, 0)) * static_cast<std::size_t>(std::max(m.TotalHeight, 0));
+    if (shape != hexNumbersShape_ || hexNumbers_.size() != hexes + 1) {
+        hexNumbers_.assign(hexes + 1, std::array<char, 8>{});
+        hexNumbersShape_ = shape;
+    }
+    std::array<char, 8>& kept = hexNumbers_[static_cast<std::size_t>(row) * static_cast<std::size_t>(m.TotalWidth) +
+                                            static_cast<std::size_t>(column) + 1];
+    if (kept[0] == 0) {
+        const std::string text = HexLabel(column + 1, row + 1);
+        if (text.empty() || text.size() >= kept.size()) {
+            // Too long to keep (or empty): made each time.
+            spareNumber_ = text;
+            return spareNumber_;
         }
-        width += glyphs.Advance[c];
+        kept[0] = static_cast<char>(text.size());
+        std::copy(text.begin(), text.end(), kept.begin() + 1);
     }
-    // The label is a box of the hex's width; its text is centred and clipped to it.
-    const QRect box = QRect(boxLeft, boxTop, boxWidth, glyphs.Height).intersected(clip);
-    if (box.isEmpty()) return;
-    int x = boxLeft + (boxWidth - width) / 2;
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch) & 0x7f;
-        const int margin = (glyphs.Glyph[c].width() - glyphs.Advance[c]) / 2;
-        Blend(target.bits(), target.bytesPerLine(), glyphs.Glyph[c], x - margin, boxTop, box);
-        x += glyphs.Advance[c];
-    }
+    return std::string_view(kept.data() + 1, static_cast<std::size_t>(kept[0]));
 }
 
 int BattlefieldRenderer::ObjectSize(const RenderSettings& settings) const {
@@ -365,25 +253,85 @@ int BattlefieldRenderer::ObjectSize(const RenderSettings& settings) const {
     return static_cast<int>(std::ceil(g.d * settings.PixelsPerTwip - 1e-9));
 }
 
-void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSettings& settings) {
-    const Battlefield& m = basMap();
-    const double k = settings.PixelsPerTwip;
-    const ZoomGeometry g = GeometryForLevel(settings.ZoomLevel);
-    const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
-    const QSize mapSize = MapDeviceSize(settings);
-    const QRect targetRect(0, 0, target.width(), target.height());
-    // The map in target coordinates: everything is clipped to it.
-    const QRect mapRect = QRect(-origin.x(), -origin.y(), mapSize.width(), mapSize.height()).intersected(targetRect);
+// Everything one Render works from, worked out once and shared by its bands.
+struct BattlefieldRenderer::Frame {
+    uchar* Bits = nullptr;
+    qsizetype BytesPerLine = 0;
+    QPoint Origin;
+    double PixelsPerTwip = 0;
+    ZoomGeometry Geometry;
+    QSize MapSize;
+    QRect Target;   // the whole target
+    QRect Map;      // the map's part of the target
+    std::uint32_t Outside = 0, Board = 0;
+    HexRange Range;  // the hexes that meet the target
+    // Device places of the hexes in range: each column's left and right edge,
+    // and per row the tops of the squares and hex numbers and the bottom of the
+    // elevation labels, for odd (0) and even (1) columns.
+    struct RowPlaces {
+        int Top = 0, NumberTop = 0, LabelBottom = 0;
+    };
+    std::vector<int> ColumnLeft, ColumnRight;
+    std::vector<RowPlaces> Rows;   // (row - FirstRow) * 2 + parity
+    std::vector<int> RowReach;     // device row below the lowest pixel any hex of the row draws
+    std::vector<int> RowStart;     // device row of the highest such pixel
+    ScaledSet* Pictures = nullptr;
+    const Sprite* Outline[3] = {};  // left, normal, right column; null when outlines are hidden
+    bool Terrain = false;
+    bool Borders = false;
+    LabelGlyphs* Glyphs = nullptr;  // null when labels are hidden
+    int Pen = 1;
+    // The objects in view, in list order.
+    std::vector<std::pair<QRect, const Sprite*>> Objects;
 
-    uchar* const bits = target.bits();
-    const qsizetype bytesPerLine = target.bytesPerLine();
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(targetRect, settings.Outside);
-    if (mapRect.isEmpty() || W <= 0 || H <= 0) return;
-    painter.fillRect(mapRect, QColor::fromRgb(FromRgbValue(m.BackgroundColor)));
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setClipRect(mapRect);
+    const RowPlaces& Places(std::int32_t column, std::int32_t row) const {
+        return Rows[static_cast<std::size_t>(row - Range.FirstRow) * 2 + static_cast<std::size_t>(column & 1)];
+    }
+    int Left(std::int32_t column) const { return ColumnLeft[static_cast<std::size_t>(column - Range.FirstColumn)]; }
+    int Right(std::int32_t column) const { return ColumnRight[static_cast<std::size_t>(column - Range.FirstColumn)]; }
+    int DeviceX(std::int64_t twips) const { return static_cast<int>(ToDevice(twips, PixelsPerTwip) - Origin.x()); }
+    int DeviceY(std::int64_t twips) const { return static_cast<int>(ToDevice(twips, PixelsPerTwip) - Origin.y()); }
+};
+
+namespace {
+
+// Rows of the target drawn together: every layer of a band is drawn while its
+// pixels are still in the processor's cache, instead of going over the whole
+// picture once per layer.
+constexpr qsizetype kBandBytes = 192 * 1024;
+
+}  // namespace
+
+void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSettings& settings) {
+    if (target.format() != QImage::Format_RGB32) {
+        // Everything below writes 32-bit opaque pixels.
+        QImage direct(target.size(), QImage::Format_RGB32);
+        Render(direct, origin, settings);
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(QPoint(0, 0), direct);
+        return;
+    }
+    if (target.isNull()) return;
+    const Battlefield& m = basMap();
+    Frame f;
+    f.Bits = target.bits();
+    f.BytesPerLine = target.bytesPerLine();
+    f.Origin = origin;
+    f.PixelsPerTwip = settings.PixelsPerTwip;
+    const double k = settings.PixelsPerTwip;
+    const ZoomGeometry g = f.Geometry = GeometryForLevel(settings.ZoomLevel);
+    const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
+    f.MapSize = MapDeviceSize(settings);
+    f.Target = QRect(0, 0, target.width(), target.height());
+    // The map in target coordinates: everything is clipped to it.
+    f.Map = QRect(-origin.x(), -origin.y(), f.MapSize.width(), f.MapSize.height()).intersected(f.Target);
+    f.Outside = settings.Outside.rgb() | 0xff000000u;
+    f.Board = FromRgbValue(m.BackgroundColor) | 0xff000000u;
+    if (f.Map.isEmpty() || W <= 0 || H <= 0) {
+        FillPixels(f.Bits, f.BytesPerLine, f.Target, f.Target, f.Outside);
+        return;
+    }
 
     EnsureIndex();
     EnsurePictures();
@@ -393,14 +341,96 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
     area.Top = static_cast<std::int64_t>(std::floor((origin.y() - 1) / k));
     area.Width = static_cast<std::int64_t>(std::ceil((target.width() + 2) / k)) + 1;
     area.Height = static_cast<std::int64_t>(std::ceil((target.height() + 2) / k)) + 1;
-    const HexRange range = HexesMeeting(g, W, H, area);
+    f.Range = HexesMeeting(g, W, H, area);
     const int size = static_cast<int>(std::ceil(g.d * k - 1e-9));
-    auto devX = [&](std::int64_t twips) { return static_cast<int>(ToDevice(twips, k) - origin.x()); };
-    auto devY = [&](std::int64_t twips) { return static_cast<int>(ToDevice(twips, k) - origin.y()); };
-    auto hexOrigin = [&](std::int32_t column, std::int32_t row) {
-        const TwipRect square = HexSquare(g, column + 1, row + 1);
-        return QPoint(devX(square.Left), devY(square.Top));
-    };
+    f.Pictures = &PicturesFor(size);
+    f.Terrain = settings.Layers.Terrain;
+    f.Borders = settings.Layers.MapAreaBorders;
+    f.Pen = std::max(1, static_cast<int>(std::lround(k * TwipsPerPixel)));
+
+    if (OutlinesShown(settings.Layers, g.s) && !f.Range.Empty()) {
+        const bool snow = m.AreaType.size() > 1 && m.AreaType[1] == "snowfield";
+        const int colour = snow ? static_cast<int>(OutlineColour::Black) : static_cast<int>(OutlineColour::White);
+        for (int part = 0; part < 3; ++part) {
+            const auto id = static_cast<std::size_t>(colour * 3 + part);
+            if (!f.Pictures->OutlineMade[id]) {
+                f.Pictures->Outline[id] = Sprite(Scaled(Catalogue().Outline[id], size));
+                f.Pictures->OutlineMade[id] = true;
+            }
+            f.Outline[part] = f.Pictures->Outline[id].Empty() ? nullptr : &f.Pictures->Outline[id];
+        }
+    }
+    const int level = std::clamp(settings.ZoomLevel, 1, 11);
+    if (LabelsShown(settings.Layers, m.ZoomFontSizes[level]) && !f.Range.Empty()) {
+        f.Glyphs = &GlyphsFor(level, k, FromRgbValue(m.LabelColor));
+    }
+
+    if (!f.Range.Empty()) {
+        for (std::int32_t column = f.Range.FirstColumn; column <= f.Range.LastColumn; ++column) {
+            const TwipRect square = HexSquare(g, column + 1, 1);
+            f.ColumnLeft.push_back(f.DeviceX(square.Left));
+            f.ColumnRight.push_back(f.DeviceX(square.Left + g.d));
+        }
+        const int labelHeight = f.Glyphs ? f.Glyphs->Height() : 0;
+        for (std::int32_t row = f.Range.FirstRow; row <= f.Range.LastRow; ++row) {
+            int start = INT_MAX, reach = INT_MIN;
+            for (std::int32_t parity = 0; parity < 2; ++parity) {
+                const std::int64_t top = HexSquare(g, parity + 1, row + 1).Top;
+                const Frame::RowPlaces places{f.DeviceY(top), f.DeviceY(top + g.d / 16), f.DeviceY(top + g.d - g.d / 32)};
+                f.Rows.push_back(places);
+                start = std::min({start, places.Top, places.NumberTop, places.LabelBottom - labelHeight});
+                reach = std::max({reach, places.Top + size, places.NumberTop + labelHeight, places.LabelBottom});
+            }
+            f.RowStart.push_back(start);
+            f.RowReach.push_back(reach);
+        }
+    }
+
+    if (settings.Layers.Objects && m.ObjectCount > 0) {
+        if (objectSize_ != size) {
+            ClearObjectImages();
+            objectSize_ = size;
+        }
+        for (std::int32_t object = 1; object <= m.ObjectCount && object < static_cast<std::int32_t>(m.Objects.size());
+             ++object) {
+            const QRect rect = ObjectDeviceRect(object, settings).translated(-origin);
+            if (rect.intersects(f.Map)) f.Objects.emplace_back(rect, &ObjectSprite(object, size));
+        }
+    }
+
+    const int bandRows = static_cast<int>(std::max<qsizetype>(16, kBandBytes / std::max<qsizetype>(f.BytesPerLine, 1)));
+    for (int top = 0; top < f.Target.height(); top += bandRows) {
+        RenderBand(f, QRect(0, top, f.Target.width(), std::min(bandRows, f.Target.height() - top)));
+    }
+}
+
+void BattlefieldRenderer::RenderBand(Frame& f, const QRect& band) {
+    const Battlefield& m = basMap();
+    const ZoomGeometry& g = f.Geometry;
+    const std::int32_t W = m.TotalWidth;
+    // The outside around the map (above, below, left and right), then the board.
+    FillPixels(f.Bits, f.BytesPerLine, QRect(0, 0, f.Target.width(), f.Map.top()), band, f.Outside);
+    FillPixels(f.Bits, f.BytesPerLine, QRect(0, f.Map.bottom() + 1, f.Target.width(), f.Target.height()), band,
+               f.Outside);
+    FillPixels(f.Bits, f.BytesPerLine, QRect(0, f.Map.top(), f.Map.left(), f.Map.height()), band, f.Outside);
+    FillPixels(f.Bits, f.BytesPerLine, QRect(f.Map.right() + 1, f.Map.top(), f.Target.width(), f.Map.height()), band,
+               f.Outside);
+    const QRect clip = f.Map.intersected(band);
+    if (clip.isEmpty()) return;
+    FillPixels(f.Bits, f.BytesPerLine, clip, clip, f.Board);
+
+    // The rows of hexes that draw into this band.
+    HexRange range = f.Range;
+    if (!range.Empty()) {
+        while (range.FirstRow <= range.LastRow &&
+               f.RowReach[static_cast<std::size_t>(range.FirstRow - f.Range.FirstRow)] <= clip.top()) {
+            ++range.FirstRow;
+        }
+        while (range.LastRow >= range.FirstRow &&
+               f.RowStart[static_cast<std::size_t>(range.LastRow - f.Range.FirstRow)] > clip.bottom()) {
+            --range.LastRow;
+        }
+    }
     // Items of the hexes in range from one hex index, in item order.
     auto gather = [&](const HexLists& lists) -> const std::vector<std::int32_t>& {
         gather_.clear();
@@ -416,117 +446,111 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
         return gather_;
     };
 
-    ScaledSet& pictures = PicturesFor(size);
-    if (settings.Layers.Terrain) {
+    if (f.Terrain) {
         for (int cls : kClassOrder) {
             for (std::int32_t item : gather(terrainByClass_[static_cast<std::size_t>(cls)])) {
                 const ::TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(item)];
                 const auto* sprite = static_cast<const Sprite*>(
-                    ScaledTerrain(pictures, static_cast<int>(picture.Group), picture.Index));
+                    ScaledTerrain(*f.Pictures, static_cast<int>(picture.Group), picture.Index));
                 if (!sprite) continue;
                 const HexPosition& hex = m.TerrainImageHexes[static_cast<std::size_t>(item)];
-                const QPoint at = hexOrigin(hex.Column, hex.Row);
-                DrawSprite(bits, bytesPerLine, *sprite, at.x(), at.y(), mapRect);
+                sprite->Draw(f.Bits, f.BytesPerLine, f.Left(hex.Column), f.Places(hex.Column, hex.Row).Top, clip);
             }
         }
     }
 
-    if (OutlinesShown(settings.Layers, g.s) && !range.Empty()) {
-        const bool snow = m.AreaType.size() > 1 && m.AreaType[1] == "snowfield";
-        const int colour = snow ? static_cast<int>(OutlineColour::Black) : static_cast<int>(OutlineColour::White);
-        const Sprite* parts[3] = {};
-        for (int part = 0; part < 3; ++part) {
-            const auto id = static_cast<std::size_t>(colour * 3 + part);
-            if (!pictures.OutlineMade[id]) {
-                pictures.Outline[id] = MakeSprite(Scaled(Catalogue().Outline[id], size));
-                pictures.OutlineMade[id] = true;
-            }
-            parts[part] = pictures.Outline[id].Null() ? nullptr : &pictures.Outline[id];
-        }
+    if (!range.Empty() && (f.Outline[0] || f.Outline[1] || f.Outline[2])) {
         for (std::int32_t row = range.FirstRow; row <= range.LastRow; ++row) {
             for (std::int32_t column = range.FirstColumn; column <= range.LastColumn; ++column) {
                 const OutlinePart part = column == 0 ? OutlinePart::Left
                                          : column == W - 1 ? OutlinePart::Right
                                                            : OutlinePart::Normal;
-                if (const Sprite* sprite = parts[static_cast<int>(part)]) {
-                    const QPoint at = hexOrigin(column, row);
-                    DrawSprite(bits, bytesPerLine, *sprite, at.x(), at.y(), mapRect);
+                if (const Sprite* sprite = f.Outline[static_cast<int>(part)]) {
+                    sprite->Draw(f.Bits, f.BytesPerLine, f.Left(column), f.Places(column, row).Top, clip);
                 }
             }
         }
     }
 
-    if (settings.Layers.MapAreaBorders) {
+    if (f.Borders) {
         // Yellow dashes, laid out from the map's edge so that neighbouring parts meet.
-        const int pen = std::max(1, static_cast<int>(std::lround(k * TwipsPerPixel)));
+        const int pen = f.Pen;
         const int dash = 6 * pen, gap = 3 * pen;
-        const QColor yellow(255, 255, 0);
+        const std::uint32_t yellow = qRgb(255, 255, 0);
         auto dashes = [&](bool horizontal, int at, int length) {
-            const int start = horizontal ? -origin.x() : -origin.y();
-            const int lo = horizontal ? mapRect.left() : mapRect.top();
-            const int hi = horizontal ? mapRect.right() + 1 : mapRect.bottom() + 1;
+            const int start = horizontal ? -f.Origin.x() : -f.Origin.y();
+            const int lo = horizontal ? clip.left() : clip.top();
+            const int hi = horizontal ? clip.right() + 1 : clip.bottom() + 1;
             int first = start + std::max(0, (lo - start) / (dash + gap) - 1) * (dash + gap);
             for (int p = first; p < std::min(hi, start + length); p += dash + gap) {
                 const int len = std::min(dash, start + length - p);
-                if (horizontal)
-                    painter.fillRect(QRect(p, at, len, pen), yellow);
-                else
-                    painter.fillRect(QRect(at, p, pen, len), yellow);
+                const QRect rect = horizontal ? QRect(p, at, len, pen) : QRect(at, p, pen, len);
+                FillPixels(f.Bits, f.BytesPerLine, rect, clip, yellow);
             }
         };
         for (std::int32_t line = 1; line <= m.DisplayAreasDown - 1; ++line) {
-            const int y = devY(HorizontalBorderTop(g, line, m.SubmapHeight));
-            if (y + pen > mapRect.top() && y <= mapRect.bottom()) dashes(true, y, mapSize.width());
+            const int y = f.DeviceY(HorizontalBorderTop(g, line, m.SubmapHeight));
+            if (y + pen > clip.top() && y <= clip.bottom()) dashes(true, y, f.MapSize.width());
         }
         for (std::int32_t line = 1; line <= m.DisplayAreasAcross - 1; ++line) {
-            const int x = devX(VerticalBorderLeft(g, line, m.SubmapStride));
-            if (x + pen > mapRect.left() && x <= mapRect.right()) dashes(false, x, mapSize.height());
+            const int x = f.DeviceX(VerticalBorderLeft(g, line, m.SubmapStride));
+            if (x + pen > clip.left() && x <= clip.right()) dashes(false, x, f.MapSize.height());
         }
     }
 
-    if (settings.Layers.Objects && m.ObjectCount > 0) {
-        if (objectSize_ != size) {
-            objects_.Clear();
-            objectSize_ = size;
-        }
-        for (std::int32_t object = 1; object <= m.ObjectCount && object < static_cast<std::int32_t>(m.Objects.size());
-             ++object) {
-            const QRect rect = ObjectDeviceRect(object, settings).translated(-origin);
-            if (!rect.intersects(mapRect)) continue;
-            const clsMapObject& record = m.Objects[static_cast<std::size_t>(object)];
-            int source = record.ImageNumber(), facing = record.Facing;
-            std::uint32_t mask = record.Color;
-            if (object < static_cast<std::int32_t>(m.ObjectControls.size())) {
-                const ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(object)];
-                source = control.Source;
-                facing = control.Facing;
-                mask = control.MaskColor;
-            }
-            painter.drawImage(rect.topLeft(), objects_.Image(source, facing, mask, size));
+    for (const auto& [rect, sprite] : f.Objects) {
+        if (rect.top() <= clip.bottom() && rect.bottom() >= clip.top()) {
+            sprite->Draw(f.Bits, f.BytesPerLine, rect.left(), rect.top(), clip);
         }
     }
 
-    const int level = std::clamp(settings.ZoomLevel, 1, 11);
-    if (LabelsShown(settings.Layers, m.ZoomFontSizes[level]) && !range.Empty()) {
-        painter.end();  // the labels are blended straight into the pixels
-        GlyphSet& glyphs = GlyphsFor(level, k, FromRgbValue(m.LabelColor));
+    if (f.Glyphs && !range.Empty()) {
+        // Each label is a box of its hex's width; its text is centred and cut off at the box.
+        LabelGlyphs& glyphs = *f.Glyphs;
+        const int height = glyphs.Height();
         for (std::int32_t item : gather(labelsByHex_)) {
             const HexPosition& hex = m.ElevationLabelHexes[static_cast<std::size_t>(item)];
-            const TwipRect square = HexSquare(g, hex.Column + 1, hex.Row + 1);
-            const int left = devX(square.Left);
-            const int bottom = devY(square.Top + g.d - g.d / 32);
-            DrawLabel(target, mapRect, glyphs, m.ElevationLabels[static_cast<std::size_t>(item)], left,
-                      devX(square.Left + g.d) - left, bottom - glyphs.Height);
+            glyphs.Draw(f.Bits, f.BytesPerLine, clip, m.ElevationLabels[static_cast<std::size_t>(item)],
+                        f.Left(hex.Column), f.Right(hex.Column) - f.Left(hex.Column),
+                        f.Places(hex.Column, hex.Row).LabelBottom - height);
         }
         for (std::int32_t row = range.FirstRow; row <= range.LastRow; ++row) {
+            // Columns of each parity whose numbers meet this band.
+            bool meets[2];
+            for (int parity = 0; parity < 2; ++parity) {
+                const int top = f.Places(parity, row).NumberTop;
+                meets[parity] = top + height > clip.top() && top <= clip.bottom();
+            }
+            if (!meets[0] && !meets[1]) continue;
             for (std::int32_t column = range.FirstColumn; column <= range.LastColumn; ++column) {
-                const TwipRect square = HexSquare(g, column + 1, row + 1);
-                const int left = devX(square.Left);
-                DrawLabel(target, mapRect, glyphs, HexLabel(column + 1, row + 1), left,
-                          devX(square.Left + g.d) - left, devY(square.Top + g.d / 16));
+                if (!meets[column & 1]) continue;
+                glyphs.Draw(f.Bits, f.BytesPerLine, clip, HexNumber(column, row), f.Left(column),
+                            f.Right(column) - f.Left(column), f.Places(column, row).NumberTop);
             }
         }
     }
+}
+
+const Sprite& BattlefieldRenderer::ObjectSprite(std::int32_t k, int size) {
+    const Battlefield& m = basMap();
+    const clsMapObject& record = m.Objects[static_cast<std::size_t>(k)];
+    int source = record.ImageNumber(), facing = record.Facing;
+    std::uint32_t mask = record.Color;
+    if (k < static_cast<std::int32_t>(m.ObjectControls.size())) {
+        const ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
+        source = control.Source;
+        facing = control.Facing;
+        mask = control.MaskColor;
+    }
+    const QImage& image = objects_.Image(source, facing, mask, size);
+    auto it = objectSprites_.find(image.cacheKey());
+    if (it == objectSprites_.end()) it = objectSprites_.emplace(image.cacheKey(), Sprite(image)).first;
+    return it->second;
+}
+
+void BattlefieldRenderer::ClearObjectImages() {
+    objects_.Clear();
+    objectSprites_.clear();
 }
 
 QRect BattlefieldRenderer::ObjectDeviceRect(std::int32_t k, const RenderSettings& settings) const {
@@ -577,7 +601,7 @@ std::int32_t BattlefieldRenderer::ObjectAt(double X, double Y, const RenderSetti
     const QPoint device(static_cast<int>(std::floor(X * k)), static_cast<int>(std::floor(Y * k)));
     const int size = ObjectSize(settings);
     if (objectSize_ != size) {
-        objects_.Clear();
+        ClearObjectImages();
         objectSize_ = size;
     }
     for (std::int32_t object = std::min<std::int32_t>(m.ObjectCount, static_cast<std::int32_t>(m.Objects.size()) - 1);

@@ -8,6 +8,7 @@
 // the hex cursor). Pictures are scaled once per size and kept.
 
 #include "DisplayLayers.h"
+#include "LabelGlyphs.h"
 #include "MapGeometry.h"
 #include "ObjectImage.h"
 
@@ -18,7 +19,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 class QPainter;
@@ -51,7 +55,8 @@ public:
     static std::int64_t ToDevice(std::int64_t twips, double pixelsPerTwip);
 
     // Draws into the whole of target the part of the map whose top-left
-    // device pixel is origin (map device coordinates). Everything but the cursor.
+    // device pixel is origin (map device coordinates). Everything but the
+    // cursor. An RGB32 target is drawn into directly; others through a copy.
     void Render(QImage& target, QPoint origin, const RenderSettings& settings);
     // Draws the part of the map at origin onto painter at (0, 0), cursor included.
     void Paint(QPainter& painter, const QRect& mapDeviceRect, const RenderSettings& settings);
@@ -66,19 +71,25 @@ public:
 
     // Number of scaled pictures held (for tests of the caching).
     std::size_t ScaledPictureCount() const;
+    // The label glyphs the labels of this zoom level, scale and colour are drawn with.
+    LabelGlyphs& GlyphsFor(int level, double pixelsPerTwip, QRgb colour);
 
 private:
     struct ScaledSet;
-    struct GlyphSet;
+    struct Frame;
 
     void EnsureIndex();
     void EnsurePictures();
     ScaledSet& PicturesFor(int size);
     const void* ScaledTerrain(ScaledSet& set, int group, int index);
-    GlyphSet& GlyphsFor(int level, double pixelsPerTwip, QRgb colour);
-    void DrawLabel(QImage& target, const QRect& clip, GlyphSet& glyphs, const std::string& text, int boxLeft,
-                   int boxWidth, int boxTop);
+    // The number of hex (column, row), both from 0, as HexLabel gives it; kept once made.
+    std::string_view HexNumber(std::int32_t column, std::int32_t row);
     int ObjectSize(const RenderSettings& settings) const;
+    // Draws one band of rows of the target (all its layers) from the frame's places.
+    void RenderBand(Frame& frame, const QRect& band);
+    // The drawn picture of object k at size, as a sprite.
+    const Sprite& ObjectSprite(std::int32_t k, int size);
+    void ClearObjectImages();
 
     // Terrain pictures by hex, one list per layer class, each in picture order.
     struct HexLists {
@@ -93,8 +104,14 @@ private:
 
     std::map<int, ScaledSet*> scaled_;  // by picture size, the last few sizes
     std::vector<int> scaledOrder_;
-    std::map<std::tuple<int, long long, QRgb>, GlyphSet*> glyphs_;
+    std::map<std::tuple<int, long long, QRgb>, std::unique_ptr<LabelGlyphs>> glyphs_;
+    // Hex numbers by hex index (from 1): a length byte, then the text; a length
+    // of 0 is a number not yet made. Made again when the battlefield's shape changes.
+    std::vector<std::array<char, 8>> hexNumbers_;
+    std::array<std::int32_t, 6> hexNumbersShape_{};
+    std::string spareNumber_;
     ObjectImageCache objects_;
+    std::map<qint64, Sprite> objectSprites_;  // by the cache key of the object's drawn picture
     int objectSize_ = -1;
     int pictureGeneration_ = -1;
     std::vector<std::int32_t> gather_;
