@@ -1,0 +1,302 @@
+// Painting the map from kept pieces: sprites blend exactly as source-over does,
+// labels put together from kept glyphs show their characters, and a painter
+// that has drawn other zoom levels, screens, colours or battlefields before
+// draws exactly what a fresh one draws, whatever its band and strip seams.
+#include "BattlefieldPainter.h"
+#include "LabelGlyphs.h"
+#include "MapTestSupport.h"
+#include "Sprite.h"
+#include "basMap.h"
+
+#include <QtGui/QPainter>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+namespace {
+
+// ---- Sprites ----
+
+// A picture of width x height with transparent, partly transparent and opaque
+// pixels, and opaque runs long enough to be copied whole.
+QImage MixedPicture(int width, int height, unsigned seed) {
+    std::mt19937 random(seed);
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width;) {
+            const int kind = static_cast<int>(random() % 4);
+            const int length = 1 + static_cast<int>(random() % (kind == 3 ? 12 : 3));
+            for (int i = 0; i < length && x < width; ++i, ++x) {
+                const int alpha = kind == 0 ? 0 : kind == 3 ? 255 : 1 + static_cast<int>(random() % 254);
+                const auto channel = [&] { return static_cast<int>(random() % 256) * alpha / 255; };
+                line[x] = qRgba(channel(), channel(), channel(), alpha);
+            }
+        }
+    }
+    return image;
+}
+
+// The target: a different opaque colour in every pixel.
+QImage Backdrop(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb((x * 7) % 256, (y * 11) % 256, (x * y) % 256));
+    }
+    return image;
+}
+
+// Source-over of a premultiplied picture at (x, y) inside clip, pixel by pixel.
+QImage ReferenceDraw(QImage target, const QImage& picture, int x, int y, const QRect& clip) {
+    for (int row = 0; row < picture.height(); ++row) {
+        for (int column = 0; column < picture.width(); ++column) {
+            const QPoint at(x + column, y + row);
+            if (!clip.contains(at)) continue;
+            const QRgb s = picture.pixel(column, row), d = target.pixel(at);
+            const int inverse = 255 - qAlpha(s);
+            auto mix = [&](int source, int below) {
+                return source + static_cast<int>(std::lround(below * inverse / 255.0));
+            };
+            target.setPixel(at, qRgb(mix(qRed(s), qRed(d)), mix(qGreen(s), qGreen(d)), mix(qBlue(s), qBlue(d))));
+        }
+    }
+    return target;
+}
+
+TEST(Sprite, DrawsTheSourceOverOfItsPictureInsideTheClip) {
+    struct Case {
+        int Width, Height;
+        QPoint At;
+        QRect Clip;
+    };
+    const QRect all(0, 0, 40, 30);
+    const Case cases[] = {
+        {22, 22, {5, 4}, all},                   // wholly inside
+        {9, 9, {0, 0}, all},                     // at the corner
+        {3, 5, {10, 10}, all},                   // narrower than a group
+        {1, 4, {39, 2}, all},                    // one column at the right edge
+        {5, 6, {34, 3}, all},                    // groups moved left at the right edge
+        {22, 22, {-7, -5}, all},                 // cut at the top and left
+        {22, 22, {25, 15}, all},                 // cut at the bottom and right
+        {30, 20, {4, 4}, QRect(10, 9, 13, 7)},   // a clip in the middle
+        {30, 20, {4, 4}, QRect(0, 12, 40, 1)},   // one row
+        {17, 13, {2, 3}, QRect(11, 0, 1, 30)},   // one column
+        {12, 12, {50, 5}, all},                  // wholly outside
+    };
+    unsigned seed = 1;
+    for (const Case& c : cases) {
+        const QImage picture = MixedPicture(c.Width, c.Height, seed++);
+        QImage drawn = Backdrop(all.width(), all.height());
+        Sprite(picture).Draw(drawn.bits(), drawn.bytesPerLine(), c.At.x(), c.At.y(), c.Clip);
+        const QImage expected = ReferenceDraw(Backdrop(all.width(), all.height()), picture, c.At.x(), c.At.y(), c.Clip);
+        EXPECT_EQ(drawn, expected) << c.Width << " x " << c.Height << " at " << c.At.x() << "," << c.At.y();
+    }
+}
+
+TEST(Sprite, KnowsNullAndEmptyPictures) {
+    EXPECT_TRUE(Sprite().Null());
+    EXPECT_TRUE(Sprite(QImage()).Null());
+    QImage clear(8, 8, QImage::Format_ARGB32_Premultiplied);
+    clear.fill(Qt::transparent);
+    const Sprite blank(clear);
+    EXPECT_FALSE(blank.Null());
+    EXPECT_TRUE(blank.Empty());
+    QImage target = Backdrop(8, 8);
+    blank.Draw(target.bits(), target.bytesPerLine(), 0, 0, target.rect());
+    EXPECT_EQ(target, Backdrop(8, 8));
+}
+
+// ---- Label glyphs ----
+
+QFont LabelFont(int pixels) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+// The largest difference of any channel of any pixel.
+int LargestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+TEST(LabelGlyphs, LabelsShowTheirCharactersCentredInTheirBox) {
+    const QRgb colour = qRgb(224, 224, 224);
+    for (int pixels : {5, 11, 19}) {
+        LabelGlyphs glyphs(LabelFont(pixels), colour);
+        for (const std::string text : {"AB0312", "MM1608", "-9", "1", "ZQ4765"}) {
+            const int boxWidth = pixels * 6;
+            QImage drawn(boxWidth + 10, glyphs.Height() + 4, QImage::Format_RGB32);
+            drawn.fill(qRgb(32, 128, 0));
+            QImage expected = drawn.copy();
+            glyphs.Draw(drawn.bits(), drawn.bytesPerLine(), drawn.rect(), text, 5, boxWidth, 2);
+            // The same characters written one after another with the font, from the
+            // left edge that centres them in the box.
+            QPainter painter(&expected);
+            painter.setFont(LabelFont(pixels));
+            painter.setPen(QColor::fromRgb(colour));
+            const QFontMetrics metrics(painter.font());
+            int width = 0;
+            for (char ch : text) width += metrics.horizontalAdvance(QChar(ch));
+            EXPECT_EQ(glyphs.TextWidth(text), width) << text;
+            int x = 5 + (boxWidth - width) / 2;
+            for (char ch : text) {
+                painter.drawText(QPoint(x, 2 + metrics.ascent()), QString(QChar(ch)));
+                x += metrics.horizontalAdvance(QChar(ch));
+            }
+            painter.end();
+            EXPECT_LE(LargestDifference(drawn, expected), 2) << text << " at " << pixels << " pixels";
+        }
+    }
+}
+
+TEST(LabelGlyphs, ALabelIsCutOffAtItsBoxAndTheClip) {
+    LabelGlyphs glyphs(LabelFont(11), qRgb(255, 255, 255));
+    const QRgb board = qRgb(0, 0, 0);
+    QImage image(60, glyphs.Height() + 10, QImage::Format_RGB32);
+    image.fill(board);
+    // A box of 12 pixels for text much wider, and a clip that ends above the box's bottom.
+    const QRect clip(0, 0, 60, 5 + glyphs.Height() / 2);
+    glyphs.Draw(image.bits(), image.bytesPerLine(), clip, "WWWWWW", 20, 12, 5);
+    bool inked = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside = QRect(20, 5, 12, glyphs.Height()).contains(x, y) && clip.contains(x, y);
+            if (!inside) EXPECT_EQ(image.pixel(x, y), board) << x << "," << y;
+            inked = inked || image.pixel(x, y) != board;
+        }
+    }
+    EXPECT_TRUE(inked);
+}
+
+// ---- The painter's kept pieces ----
+
+class PaintingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FillZoomTables();
+        Load(2, 2);
+    }
+    void TearDown() override { basMap().LabelColor = RGB(224, 224, 224); }
+    // A battlefield of example sheets, across x down areas.
+    static void Load(int across, int down) {
+        const char* const sheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
+        std::vector<GridArea> areas;
+        for (int a = 0; a < across * down; ++a) {
+            areas.push_back({std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/" + sheets[a % 3]});
+        }
+        LoadGrid(across, down, areas);
+        ASSERT_GT(basMap().TotalWidth, 0);
+    }
+    ScopedRecordingUserInterface ui;
+};
+
+struct View {
+    int Level;
+    double Ratio;  // device pixels per logical pixel
+    QSize Size;
+    QPoint Origin;
+};
+
+QImage Draw(BattlefieldRenderer& renderer, const View& view, QImage::Format format = QImage::Format_RGB32) {
+    RenderSettings settings;
+    settings.ZoomLevel = view.Level;
+    settings.PixelsPerTwip = view.Ratio / TwipsPerPixel;
+    QImage image(view.Size, format);
+    renderer.Render(image, view.Origin, settings);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Fresh(const View& view) {
+    BattlefieldRenderer renderer;
+    return Draw(renderer, view);
+}
+
+TEST_F(PaintingTest, APainterThatDrewOtherViewsDrawsWhatAFreshOneDraws) {
+    // Levels with labels of different fonts, screens of different ratios, and
+    // views that go past the map's edges.
+    const View views[] = {
+        {8, 1.0, {500, 300}, {100, 80}},   {11, 1.0, {500, 300}, {400, 200}}, {4, 1.0, {500, 300}, {-20, -10}},
+        {8, 2.0, {640, 360}, {300, 500}},  {5, 1.25, {400, 300}, {50, 40}},   {8, 1.0, {500, 300}, {100, 80}},
+        {1, 1.0, {300, 200}, {-40, -40}},  {11, 2.0, {500, 400}, {900, 700}},
+    };
+    BattlefieldRenderer warm;
+    for (const View& view : views) {
+        EXPECT_EQ(Draw(warm, view), Fresh(view)) << "level " << view.Level << " ratio " << view.Ratio;
+    }
+}
+
+TEST_F(PaintingTest, LabelsTakeANewColourAtOnce) {
+    const View view{8, 1.0, {500, 300}, {100, 80}};
+    BattlefieldRenderer renderer;
+    const QImage light = Draw(renderer, view);
+    basMap().LabelColor = RGB(200, 0, 0);
+    const QImage red = Draw(renderer, view);
+    EXPECT_NE(red, light);
+    EXPECT_EQ(red, Fresh(view));
+}
+
+TEST_F(PaintingTest, HexNumbersFollowANewBattlefield) {
+    // Hexes numbered with one letter per area, with two, with none, and two
+    // battlefields of the same size numbered differently (one wide sheet, two
+    // narrow ones side by side).
+    MemoryMapFiles files;
+    files.Files["Sheet.map"] = SheetHeader();
+    files.Files["Wide.map"] = SheetHeader("normal", 31, 17);
+    struct Layout {
+        int Across, Down;
+        const char* Sheet;
+    };
+    const Layout layouts[] = {{2, 2, "Sheet.map"}, {6, 5, "Sheet.map"}, {1, 1, "Wide.map"}, {2, 1, "Sheet.map"},
+                              {1, 1, "Wide.map"}};
+    const View view{4, 1.0, {520, 400}, {0, 0}};
+    BattlefieldRenderer renderer;
+    for (const Layout& layout : layouts) {
+        LoadGrid(layout.Across, layout.Down,
+                 std::vector<GridArea>(static_cast<std::size_t>(layout.Across * layout.Down), GridArea{layout.Sheet}));
+        ASSERT_GT(basMap().TotalWidth, 0);
+        EXPECT_EQ(Draw(renderer, view), Fresh(view)) << layout.Across << " x " << layout.Down << " " << layout.Sheet;
+    }
+}
+
+TEST_F(PaintingTest, SeamsOfBandsAndStripsDoNotShow) {
+    // The same part of the map drawn whole, as part of a wider picture (whose
+    // bands of rows fall elsewhere), in strips of rows and in strips of columns.
+    const QRect part(0, 0, 700, 460);
+    for (const int level : {4, 8, 11}) {
+        const View view{level, 1.0, part.size(), {37, 29}};
+        const QImage whole = Fresh(view);
+        EXPECT_EQ(Fresh({level, 1.0, {1900, 460}, view.Origin}).copy(part), whole) << "level " << level;
+        BattlefieldRenderer renderer;
+        QImage rows(part.size(), QImage::Format_RGB32), columns(part.size(), QImage::Format_RGB32);
+        for (int top = 0; top < part.height(); top += 23) {
+            const QImage strip = Draw(renderer, {level, 1.0, {part.width(), 23}, view.Origin + QPoint(0, top)});
+            QPainter(&rows).drawImage(0, top, strip);
+        }
+        for (int left = 0; left < part.width(); left += 61) {
+            const QImage strip = Draw(renderer, {level, 1.0, {61, part.height()}, view.Origin + QPoint(left, 0)});
+            QPainter(&columns).drawImage(left, 0, strip);
+        }
+        EXPECT_EQ(rows, whole) << "level " << level;
+        EXPECT_EQ(columns, whole) << "level " << level;
+    }
+}
+
+TEST_F(PaintingTest, AnyPictureFormatGetsTheSamePicture) {
+    const View view{8, 1.0, {300, 200}, {60, 40}};
+    BattlefieldRenderer renderer;
+    EXPECT_EQ(Draw(renderer, view, QImage::Format_ARGB32_Premultiplied), Fresh(view));
+    EXPECT_EQ(Draw(renderer, view, QImage::Format_RGB888), Fresh(view));
+}
+
+}  // namespace
