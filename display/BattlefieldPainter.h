@@ -5,7 +5,10 @@
 // the pictures and labels that meet it are drawn, in the stacking order of the
 // map (terrain of classes 1, 2, 4, 3, 5, each in picture order; hex outlines;
 // map-area border lines; objects in list order; elevation labels; hex numbers;
-// the hex cursor). Pictures are scaled once per size and kept.
+// the hex cursor). Pictures are scaled once per size and kept, ready to be
+// drawn straight into the pixels; label characters are drawn once per font and
+// colour and kept. The layers are drawn band by band of rows, so that each
+// band's pixels stay in the processor's cache while all its layers are drawn.
 
 #include "DisplayLayers.h"
 #include "LabelGlyphs.h"

@@ -51,7 +51,3 @@ void LabelGlyphs::Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, s
         x += glyph.Advance;
     }
 }
-
-int LabelGlyphs::GlyphCount() const {
-    return static_cast<int>(std::count_if(glyphs_.begin(), glyphs_.end(), [](const Glyph& g) { return g.Made; }));
-}

@@ -34,9 +34,6 @@ public:
     void Draw(uchar* bits, qsizetype bytesPerLine, const QRect& clip, std::string_view text, int boxLeft, int boxWidth,
               int boxTop);
 
-    // Number of characters drawn with the font so far (for tests of the caching).
-    int GlyphCount() const;
-
 private:
     struct Glyph {
         Sprite Picture;   // the character, drawn Margin pixels in from its left edge
