@@ -347,7 +347,8 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
     const QPoint origin = DeviceOrigin(dpr);
     const QSize size(static_cast<int>(std::ceil(canvas_->width() * dpr)), static_cast<int>(std::ceil(canvas_->height() * dpr)));
     if (shown_.size() != size || signature != shownSignature_) {
-        shown_ = QImage(size, QImage::Format_RGB32);
+        // The painter covers every pixel, so a picture of the right size is reused as it is.
+        if (shown_.size() != size || shown_.format() != QImage::Format_RGB32) shown_ = QImage(size, QImage::Format_RGB32);
         RenderInto(shown_, shown_.rect(), origin, settings);
     } else if (origin != shownOrigin_) {
         const QPoint shift = shownOrigin_ - origin;  // where the old picture lands in the new
@@ -355,13 +356,14 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
         if (kept.isEmpty()) {
             RenderInto(shown_, shown_.rect(), origin, settings);
         } else {
-            QImage moved(size, QImage::Format_RGB32);
+            // The kept part moves into the spare picture, which then becomes the shown one.
+            if (spare_.size() != size || spare_.format() != QImage::Format_RGB32) spare_ = QImage(size, QImage::Format_RGB32);
             {
-                QPainter copy(&moved);
+                QPainter copy(&spare_);
                 copy.setCompositionMode(QPainter::CompositionMode_Source);
                 copy.drawImage(kept.topLeft(), shown_, kept.translated(-shift));
             }
-            shown_ = std::move(moved);
+            std::swap(shown_, spare_);
             // The uncovered band across the top or bottom, then the one at the left or right.
             const QRect all = shown_.rect();
             const QRect band = kept.top() > 0 ? QRect(0, 0, all.width(), kept.top())

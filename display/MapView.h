@@ -136,6 +136,7 @@ private:
     // top-left and the settings it was painted with. A repaint copies from it;
     // a scroll keeps the part still in view and paints only the strips uncovered.
     QImage shown_;
+    QImage spare_;  // the previous picture, reused by the next scroll
     QPoint shownOrigin_;
     QString shownSignature_;
 };
