@@ -1,5 +1,7 @@
 #include "frmAbout.h"
 
+#include "PlatformFonts.h"
+
 #include "TerrainCatalogue.h"
 #include "basFilenames.h"
 #include "basMap.h"
@@ -83,7 +85,7 @@ frmAbout::frmAbout(QWidget* owner, const QString& programFolder, ProgramStarter 
     lblProgramNameAndVersion_ = new QLabel(QStringLiteral("Skirmark Mapping System [VERSION]"), this);
     lblProgramNameAndVersion_->setObjectName(QStringLiteral("lblProgramNameAndVersion"));
     lblProgramNameAndVersion_->setAlignment(Qt::AlignCenter);
-    QFont nameFont(QStringLiteral("DejaVu Sans"));
+    QFont nameFont(InstalledFontFamily(QStringLiteral("MS Sans Serif")));
     nameFont.setPointSizeF(9.6);
     lblProgramNameAndVersion_->setFont(nameFont);
 

@@ -1,5 +1,7 @@
 #include "frmCreateBattlefield.h"
 
+#include "PlatformFonts.h"
+
 #include "LoadPipeline.h"
 #include "TerrainCatalogue.h"
 #include "UserInterface.h"
@@ -130,7 +132,7 @@ PreviewFont PreviewFontFor(int across, int down) {
 }
 
 QFont WizardFont(const QString& name, double points) {
-    QFont font(name == QLatin1String("Arial") ? QStringLiteral("Liberation Sans") : QStringLiteral("DejaVu Sans"));
+    QFont font(InstalledFontFamily(name));
     font.setPointSizeF(points);
     font.setStyleHint(QFont::SansSerif);
     return font;

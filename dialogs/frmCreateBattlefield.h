@@ -49,8 +49,7 @@ struct PreviewFont {
 };
 PreviewFont PreviewFontFor(int across, int down);
 
-// An installed font for a font name of the form ("Arial" is Liberation Sans;
-// "Small Fonts", "MS Sans Serif" and the symbol font are DejaVu Sans).
+// An installed font for a font name of the form, at the given size.
 QFont WizardFont(const QString& name, double points);
 
 // The file a "(Random)" area gets: (F x r1 - 0.5) rounded half to even,

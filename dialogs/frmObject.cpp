@@ -3,6 +3,7 @@
 #include "DisplayLayers.h"
 #include "ObjectCatalogue.h"
 #include "ObjectImage.h"
+#include "PlatformFonts.h"
 #include "basMap.h"
 
 #include <QtGui/QGuiApplication>
@@ -95,7 +96,7 @@ frmObject::frmObject(QWidget* parent) : QDialog(parent) {
     picColor->setFrameShadow(QFrame::Sunken);
     cmdChangeColor = new QPushButton(QStringLiteral("&CHANGE"), picColor);
     cmdChangeColor->setObjectName(QStringLiteral("cmdChangeColor"));
-    QFont small = cmdChangeColor->font();
+    QFont small(InstalledFontFamily(QStringLiteral("Small Fonts")));
     small.setPointSizeF(6);
     cmdChangeColor->setFont(small);
     cmdChangeColor->setGeometry(Px(972) - Px(540) - 2, 2, Px(540), Px(324) - 4);

@@ -1,6 +1,7 @@
 #include "BattlefieldPainter.h"
 
 #include "PictureLoader.h"
+#include "PlatformFonts.h"
 #include "Sprite.h"
 #include "TerrainCatalogue.h"
 #include "basMap.h"
@@ -72,8 +73,8 @@ QRgb FromRgbValue(std::uint32_t value) {
                 static_cast<int>((value >> 16) & 0xff));
 }
 
-// The font family standing in for the labels' fonts: a small sans-serif face.
-QString LabelFamily(const std::string&) { return QStringLiteral("DejaVu Sans"); }
+// The installed family standing in for the labels' fonts.
+QString LabelFamily(const std::string& name) { return InstalledFontFamily(name); }
 
 }  // namespace
 

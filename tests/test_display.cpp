@@ -9,11 +9,13 @@
 #include "MapView.h"
 #include "ObjectImage.h"
 #include "PictureLoader.h"
+#include "PlatformFonts.h"
 #include "RecordingUserInterface.h"
 #include "basMap.h"
 #include "frmMap.h"
 
 #include <QtGui/QAction>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
@@ -550,3 +552,15 @@ TEST_F(DisplayTest, ExportRefusesAnImageTooLargeToHold) {
 }
 
 }  // namespace
+
+// Font names of the program stand for installed faces.
+TEST(PlatformFonts, NamesStandForInstalledFaces) {
+    struct Case { const char* Name; const char* Family; } cases[] = {
+        {"Small Fonts", "DejaVu Sans"}, {"MS Sans Serif", "DejaVu Sans"}, {"Arial", "Liberation Sans"},
+        {"Wingdings", "DejaVu Sans"}, {"DejaVu Serif", "DejaVu Serif"},
+    };
+    for (const Case& c : cases) {
+        if (!QFontDatabase::families().contains(QString::fromLatin1(c.Family))) continue;  // package not installed
+        EXPECT_EQ(InstalledFontFamily(QString::fromLatin1(c.Name)), QString::fromLatin1(c.Family)) << c.Name;
+    }
+}

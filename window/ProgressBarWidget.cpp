@@ -1,12 +1,14 @@
 #include "ProgressBarWidget.h"
 
+#include "PlatformFonts.h"
+
 #include <QtGui/QPainter>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionFrame>
 
 ProgressBarWidget::ProgressBarWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picProgressBarFrame"));
-    QFont small = font();
+    QFont small(InstalledFontFamily(QStringLiteral("Small Fonts")));
     small.setPointSizeF(6.6);
     setFont(small);
 }
