@@ -83,8 +83,11 @@ void DisplayBattlefield() {
     // Placement for the current zoom level; the map stays hidden until the end.
     if (MapView* view = ActiveMapView())
         view->ResizeBattlefield(false);
-    else
+    else {
         ReportResizeStages();
+        // Fitting the scroll bars ends the placement by clearing the status line.
+        ui.SetStatus("");
+    }
 
     // The layers are stacked by the painter in this order; each stage reports itself.
     struct Pass {

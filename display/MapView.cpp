@@ -240,9 +240,10 @@ void MapView::ResizeWindow() {
         hsbMap_->show();
         hsbMap_->raise();
     } else {
+        // A map that fits has nothing to scroll: the next zoom starts from its corner.
         hsbMap_->setEnabled(false);
         hsbMap_->hide();
-        hsbMap_->setValue(0);
+        hsbMap_->setRange(0, 0);
     }
     if (fit.VerticalShown) {
         vsbMap_->setRange(0, fit.VerticalMaximum);
@@ -253,7 +254,7 @@ void MapView::ResizeWindow() {
     } else {
         vsbMap_->setEnabled(false);
         vsbMap_->hide();
-        vsbMap_->setValue(0);
+        vsbMap_->setRange(0, 0);
     }
     if (fit.CornerShown) {
         picMapCornerFiller_->setGeometry(Px(fit.CornerLeft), Px(fit.CornerTop), bar, bar);

@@ -303,12 +303,15 @@ void frmMap::LayOut() {
         statusTop = frameTop + 3 * p;
         frameHeight = 0;
     } else {
-        statusTop = ht - sh;
+        statusTop = ht - sh + 3 * p;
         frameHeight = ht - sh;
     }
-    lblStatus_->setGeometry(Px(24), statusTop, statusWidth > Px(24) ? statusWidth - Px(24) : 0, sh);
+    // The line sits 3 pixels below the frame; it is that much shorter, so its
+    // text is never cut off at the window's bottom edge.
+    const int statusHeight = sh - 3 * p;
+    lblStatus_->setGeometry(Px(24), statusTop, statusWidth > Px(24) ? statusWidth - Px(24) : 0, statusHeight);
     const int barWidth = w > 0 ? w / 2 : 0;
-    picProgressBarFrame_->setGeometry(barWidth, statusTop + 1, barWidth > 2 ? barWidth - 2 : 0, sh - 2);
+    picProgressBarFrame_->setGeometry(barWidth, statusTop, barWidth > 2 ? barWidth - 2 : 0, statusHeight);
     picMapFrame_->setGeometry(0, frameTop, statusWidth, frameHeight);
 }
 
