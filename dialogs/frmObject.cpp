@@ -96,6 +96,8 @@ frmObject::frmObject(QWidget* parent) : QDialog(parent) {
     picColor->setFrameShadow(QFrame::Sunken);
     cmdChangeColor = new QPushButton(QStringLiteral("&CHANGE"), picColor);
     cmdChangeColor->setObjectName(QStringLiteral("cmdChangeColor"));
+    // The dialog has no default button: Enter in a field must not open the colour choice.
+    cmdChangeColor->setAutoDefault(false);
     QFont small(InstalledFontFamily(QStringLiteral("Small Fonts")));
     small.setPointSizeF(6);
     cmdChangeColor->setFont(small);

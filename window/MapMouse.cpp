@@ -220,8 +220,10 @@ void frmMap::ShowObjectPopup() {
     if (state.FacingItemsUpdated) {
         for (int side = 1; side <= 6; ++side) {
             QAction* item = PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side));
-            item->setText(QString::fromStdString(state.FacingCaption[static_cast<std::size_t>(side)]));
-            item->setVisible(state.FacingVisible[static_cast<std::size_t>(side)]);
+            // A side without a neighbour hides its item and leaves its caption.
+            const bool visible = state.FacingVisible[static_cast<std::size_t>(side)];
+            if (visible) item->setText(QString::fromStdString(state.FacingCaption[static_cast<std::size_t>(side)]));
+            item->setVisible(visible);
             item->setChecked(state.FacingChecked[static_cast<std::size_t>(side)]);
             item->setEnabled(state.FacingEnabled[static_cast<std::size_t>(side)]);
         }
