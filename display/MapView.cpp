@@ -402,6 +402,20 @@ void MapView::Mouse(QMouseEvent* event, int kind) {
     const QPointF point = MapPoint(event->position());
     e.X = point.x();
     e.Y = point.y();
+    // Beyond the map's right or bottom edge the frame's workspace shows: a
+    // press there does nothing, and neither do its moves and release nor a
+    // pointer passing over it. A press on the map keeps the pointer's moves
+    // and release coming wherever it goes, so a drag can end off the map.
+    const ZoomGeometry g = GeometryForLevel(basMap().ZoomLevel);
+    const bool onMap = e.X >= 0 && e.Y >= 0 && e.X < static_cast<double>(MapWidth(g, basMap().TotalWidth)) &&
+                       e.Y < static_cast<double>(MapHeight(g, basMap().TotalHeight));
+    if (kind == Press && event->buttons() == event->button()) pressedOnMap_ = onMap;
+    const bool held = kind == Release || event->buttons() != Qt::NoButton;
+    if (!onMap && (!held || !pressedOnMap_)) {
+        if (kind == Move) canvas_->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    if (kind == Press && !pressedOnMap_) return;
     e.Object = renderer_.ObjectAt(e.X, e.Y, Settings());
     if (e.Object > 0) {
         const QRect rect = renderer_.ObjectDeviceRect(e.Object, Settings());

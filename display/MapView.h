@@ -127,6 +127,7 @@ private:
     bool cursorVisible_ = false;
     std::int64_t cursorLeft_ = 0, cursorTop_ = 0;
     int wheelRemainder_ = 0;
+    bool pressedOnMap_ = false;  // the buttons now held were first pressed on the map
     MouseHandler press_, move_, release_;
 
     void RenderInto(QImage& image, const QRect& part, QPoint origin, const RenderSettings& settings);

@@ -15,7 +15,9 @@
 
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
@@ -280,6 +282,38 @@ TEST_F(ViewConformance, AMapThatFittedTheWindowStartsAtItsCornerAfterAZoom) {
     EXPECT_EQ(view->VerticalBar()->value(), 0);
     EXPECT_EQ(view->MapTop(), 0);
     EXPECT_EQ(view->MapLeft(), 0);
+}
+
+TEST_F(ViewConformance, TheWorkspaceBesideASmallMapIsNotPartOfIt) {
+    basMap().ZoomLevel = 1;
+    Open("maps/Hillcrest.map");
+    QWidget* canvas = window.View()->Canvas();
+    const ZoomGeometry g = GeometryForLevel(1);
+    const double mapRight = static_cast<double>(MapWidth(g, basMap().TotalWidth)) / TwipsPerPixel;
+    const double mapBottom = static_cast<double>(MapHeight(g, basMap().TotalHeight)) / TwipsPerPixel;
+    ASSERT_GT(canvas->width(), mapRight + 20);
+    ASSERT_GT(canvas->height(), mapBottom + 20);
+    auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, canvas->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &event);
+    };
+    struct Case {
+        QPointF At;
+        bool OnMap;
+    };
+    const Case cases[] = {{{mapRight + 10, 10}, false}, {{10, mapBottom + 10}, false}, {{mapRight + 10, mapBottom + 10}, false},
+                          {{10, 10}, true}};
+    for (const Case& c : cases) {
+        basMap().ZoomLevel = 1;
+        window.View()->ResizeBattlefield(true);
+        window.SetStatus("");
+        window.Clear();
+        send(QEvent::MouseMove, c.At, Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(window.StatusText().isEmpty(), !c.OnMap) << c.At.x() << "," << c.At.y();
+        send(QEvent::MouseButtonPress, c.At, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, c.At, Qt::LeftButton, Qt::NoButton);
+        EXPECT_EQ(basMap().ZoomLevel, c.OnMap ? 2 : 1) << c.At.x() << "," << c.At.y();
+    }
 }
 
 // ---- Layer toggles ----
