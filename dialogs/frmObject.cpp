@@ -129,6 +129,13 @@ frmObject::frmObject(QWidget* parent) : QDialog(parent) {
     addRow(new QLabel(QStringLiteral("Name:"), this), txtName);
     addRow(new QLabel(QStringLiteral("Location:"), this), cmbLocation);
     addRow(lblFacing, cmbFacing);
+    // The facing row keeps its room while hidden, so the fields below it do
+    // not jump when an image set with facings is chosen.
+    for (QWidget* widget : {static_cast<QWidget*>(lblFacing), static_cast<QWidget*>(cmbFacing)}) {
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
+    }
     addRow(new QLabel(QStringLiteral("Image Set:"), this), cmbImageSet);
     auto* right = new QVBoxLayout;
     right->addWidget(picImageSet, 0, Qt::AlignHCenter);

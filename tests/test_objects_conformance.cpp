@@ -545,6 +545,9 @@ TEST(ObjectDialogConformance, NameFollowsTheImageSetUntilTheUserTypesOne) {
     basMap().EditingObject = false;
     frmObject dialog;
     dialog.show();
+    QApplication::processEvents();
+    // The fields stay where they are whether the facing row shows or not.
+    const QPoint imageSetAt = dialog.cmbImageSet->pos();
     struct Step {
         const char* Action;
         const char* Argument;
@@ -577,6 +580,8 @@ TEST(ObjectDialogConformance, NameFollowsTheImageSetUntilTheUserTypesOne) {
         EXPECT_EQ(dialog.cmdOk->isEnabled(), s.Ok) << action << " " << s.Argument;
         EXPECT_EQ(dialog.cmbFacing->isVisible(), s.Facing) << action << " " << s.Argument;
         EXPECT_EQ(dialog.lblFacing->isVisible(), s.Facing) << action << " " << s.Argument;
+        QApplication::processEvents();
+        EXPECT_EQ(dialog.cmbImageSet->pos(), imageSetAt) << action << " " << s.Argument;
     }
 }
 
