@@ -424,6 +424,52 @@ TEST_F(ViewConformance, WindowIsPlacedFromTheScreenHeight) {
     SetMainWindow(&window);
 }
 
+TEST(ViewProgressBar, ShowsTheFractionReachedAtMostOncePerSecond) {
+    std::int64_t now = 100;
+    frmMap window([&] { return now; });
+    window.resize(600, 400);
+    window.show();
+    struct Step {
+        enum { Range, Value, Increment, Hide, Tick } Kind;
+        float A = 0, B = 0;
+        const char* Text;  // the percentage shown afterwards
+        double Fraction;   // of the inner width filled
+        bool Visible = true;
+    };
+    const std::vector<Step> steps = {
+        {Step::Range, 1, 1, "0.0%", 0.0},         // an equal pair widens to 1 .. 1.01
+        {Step::Value, 1.01f, 0, "0.0%", 0.0},     // same second: stored, not shown
+        {Step::Tick, 0, 0, "0.0%", 0.0},
+        {Step::Value, 1.01f, 0, "100.0%", 1.0},
+        {Step::Range, 1, 200, "0.0%", 0.0},       // a new range is shown at once
+        {Step::Value, 100.5f, 0, "0.0%", 0.0},
+        {Step::Hide, 0, 0, "0.0%", 0.0, false},
+        {Step::Value, 100.5f, 0, "50.0%", 0.5, false},   // after a hide, at once (the bar stays hidden)
+        {Step::Increment, 0, 0, "50.0%", 0.5, false},
+        {Step::Tick, 0, 0, "50.0%", 0.5, false},
+        {Step::Increment, 0, 0, "51.0%", 0.51, false},
+        {Step::Range, 10, 5, nullptr, 0.0},       // a range running backwards: 10 .. 5.05
+        {Step::Tick, 0, 0, nullptr, 0.0},
+        {Step::Value, 12, 0, "-40.4%", 0.0},      // beyond the minimum the fraction is negative, the fill empty
+        {Step::Range, 0, 0, "0.0%", 0.0},         // no range at all: an empty bar, no failure
+    };
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        switch (step.Kind) {
+            case Step::Range: window.SetProgressBarMinAndMax(step.A, step.B); break;
+            case Step::Value: window.SetProgressBarValue(step.A); break;
+            case Step::Increment: window.IncrementProgressBarValue(); break;
+            case Step::Hide: window.HideProgressBar(); break;
+            case Step::Tick: ++now; break;
+        }
+        if (step.Text) EXPECT_EQ(window.ProgressText().toStdString(), step.Text) << "step " << i;
+        EXPECT_EQ(window.ProgressVisible(), step.Visible) << "step " << i;
+        const QWidget* bar = window.findChild<QWidget*>(QStringLiteral("picProgressBarFrame"));
+        const int inner = bar->width() - 4;
+        EXPECT_NEAR(window.ProgressFillWidth(), inner * step.Fraction, 0.51) << "step " << i;
+    }
+}
+
 // ---- Elevation changes ----
 
 namespace {
