@@ -215,7 +215,10 @@ void frmObject::LoadObject() {
     const Battlefield& m = basMap();
     if (m.SelectedObject < 1 || m.SelectedObject > m.ObjectCount) return;
     const clsMapObject& object = m.Objects[static_cast<std::size_t>(m.SelectedObject)];
-    txtName->setText(QString::fromStdString(object.Name).trimmed());
+    // A longer name read from a file is kept whole: the limit applies to typing.
+    const QString name = QString::fromStdString(object.Name).trimmed();
+    if (name.size() > txtName->maxLength()) txtName->setMaxLength(static_cast<int>(name.size()));
+    txtName->setText(name);
     const int location = cmbLocation->findText(QString::fromStdString(HexLabel(object.X, object.Y)));
     cmbLocation->setCurrentIndex(location >= 0 ? location : 0);
     // Choosing the object's own picture must not replace the name just loaded.

@@ -688,6 +688,26 @@ TEST(ObjectDialogConformance, EditShowsTheObjectAndOkRewritesIt) {
     }
 }
 
+TEST(ObjectDialogConformance, TypingStopsAtFortyButALongerStoredNameSurvivesAnEdit) {
+    Sheet();
+    basMap().EditingObject = false;
+    {
+        frmObject dialog;
+        dialog.show();
+        QTest::keyClicks(dialog.txtName, QString(45, QLatin1Char('x')));
+        EXPECT_EQ(dialog.txtName->text().size(), 40);
+    }
+    const std::string longName = "Third Company of the Northern Ridge Vanguard";  // 44 characters
+    AddObject(longName, 2, 2, 0, "vanguards1");
+    basMap().SelectedObject = 1;
+    basMap().EditingObject = true;
+    frmObject dialog;
+    dialog.show();
+    EXPECT_EQ(dialog.txtName->text().toStdString(), longName);
+    QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
+    EXPECT_EQ(basMap().Objects[1].Name, longName);
+}
+
 TEST(ObjectDialogConformance, CancelAndEscapeChangeNothing) {
     for (const bool escape : {false, true}) {
         Sheet();
