@@ -59,6 +59,11 @@ public:
         Pointers.push_back(p);
         frmMap::SetPointer(p);
     }
+    std::vector<std::string> Messages;
+    MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
+        Messages.push_back(text);
+        return MessageAnswer::Ok;
+    }
     void Clear() {
         Statuses.clear();
         Log.clear();
@@ -314,6 +319,28 @@ TEST_F(ViewConformance, TheWorkspaceBesideASmallMapIsNotPartOfIt) {
         send(QEvent::MouseButtonRelease, c.At, Qt::LeftButton, Qt::NoButton);
         EXPECT_EQ(basMap().ZoomLevel, c.OnMap ? 2 : 1) << c.At.x() << "," << c.At.y();
     }
+}
+
+TEST_F(ViewConformance, AfterAFailedLoadTheZoomItemsStayUsableOnAnEmptyMap) {
+    Open("maps/Hillcrest.map");
+    window.View()->VerticalBar()->setValue(window.View()->VerticalBar()->maximum());
+    basMap().ScenarioModified = false;
+    OpenScenario(kExamples + "maps/NoSuchSheet.map");
+    ASSERT_EQ(window.Messages, std::vector<std::string>{"Unknown error while loading map(s)."});
+    EXPECT_FALSE(window.View()->MapShown());
+    EXPECT_TRUE(window.View()->Canvas()->isHidden());
+    EXPECT_TRUE(window.View()->HorizontalBar()->isHidden());
+    EXPECT_TRUE(window.View()->VerticalBar()->isHidden());
+    EXPECT_TRUE(window.View()->CornerFiller()->isHidden());
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Skirmark Mapping System"));
+    // The battlefield items stay enabled once a battlefield was shown.
+    EXPECT_TRUE(window.Enabled("mnuBattlefieldZoomIn"));
+    window.MenuItem("mnuBattlefieldZoomIn")->trigger();
+    window.MenuItem("mnuBattlefieldZoomOut")->trigger();
+    EXPECT_EQ(basMap().ZoomLevel, 8);
+    EXPECT_FALSE(window.View()->MapShown());
+    EXPECT_TRUE(window.View()->VerticalBar()->isHidden());
+    EXPECT_EQ(window.View()->MapTop(), 0);
 }
 
 // ---- Layer toggles ----
