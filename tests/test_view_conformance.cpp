@@ -13,6 +13,7 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
@@ -375,6 +376,11 @@ TEST_F(ViewConformance, TogglesReverseTheirMarkUnderTheHourglassButTheCursor) {
     // The cursor's blink follows its mark.
     window.MenuItem("mnuBattlefieldDisplayCursor")->trigger();
     EXPECT_FALSE(window.View()->HexCursorVisible());
+    EXPECT_FALSE(window.CursorTimer()->isActive());
+    window.MenuItem("mnuBattlefieldDisplayCursor")->trigger();
+    EXPECT_TRUE(window.View()->HexCursorVisible());
+    EXPECT_TRUE(window.CursorTimer()->isActive());
+    EXPECT_EQ(window.CursorTimer()->interval(), 250);
 }
 
 TEST_F(ViewConformance, HiddenObjectsCannotBeClickedAfterALoad) {
