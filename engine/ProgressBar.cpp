@@ -36,8 +36,11 @@ bool ProgressBarState::SetValue(float sngValue) {
 }
 
 std::string ProgressBarState::PercentText() const {
+    double percent = static_cast<double>(fraction_) * 100.0;
+    // A value that shows as zero shows without a sign ("0.0%", never "-0.0%").
+    if (std::fabs(percent) < 0.05) percent = 0.0;
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f%%", static_cast<double>(fraction_) * 100.0);
+    std::snprintf(text, sizeof text, "%.1f%%", percent);
     return text;
 }
 

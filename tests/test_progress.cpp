@@ -39,6 +39,16 @@ TEST(ProgressBar, HidingResetsTheThrottle) {
     EXPECT_EQ(bar.FillWidth(100), 50);
 }
 
+TEST(ProgressBar, ReversedRangeShowsZeroAtTheMinimumAndNegativeBeyond) {
+    std::int64_t now = 100;
+    ProgressBarState bar([&] { return now; });
+    bar.SetMinAndMax(10, 5);  // the maximum becomes 5.05
+    EXPECT_EQ(bar.PercentText(), "0.0%");
+    now = 101;
+    bar.SetValue(11);
+    EXPECT_EQ(bar.PercentText(), "-20.2%");
+}
+
 TEST(ProgressBar, EmptyRangeDoesNotFail) {
     std::int64_t now = 100;
     ProgressBarState bar([&] { return now; });
