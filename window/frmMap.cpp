@@ -9,7 +9,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
-#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -95,14 +94,11 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
 
     BuildMenus();
 
-    // Placement from the screen height: a portrait window. The sizes are the
-    // window's outer sizes; until the window is shown its frame is unknown,
-    // so the inner size is corrected once it is (showEvent).
+    // Placement from the screen height: a portrait window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const double h = screen->geometry().height();
-        outerHeight_ = static_cast<int>(h * 0.92);
-        outerWidth_ = static_cast<int>(outerHeight_ * 0.66667);
-        resize(outerWidth_, outerHeight_);
+        const int height = static_cast<int>(h * 0.92);
+        resize(static_cast<int>(height * 0.66667), height);
         move(static_cast<int>(h * 0.015), static_cast<int>(h * 0.015));
     }
 
@@ -286,18 +282,6 @@ void frmMap::ProcessEvents() {
 void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString::fromStdString(strCaption)); }
 
 // ---- Layout (window resize) ----
-
-void frmMap::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placed_ || outerHeight_ <= 0) return;
-    placed_ = true;
-    // The window manager adds its frame once the window is mapped.
-    QTimer::singleShot(0, this, [this] {
-        const int frameWidth = frameGeometry().width() - geometry().width();
-        const int frameHeight = frameGeometry().height() - geometry().height();
-        if (frameWidth > 0 || frameHeight > 0) resize(outerWidth_ - frameWidth, outerHeight_ - frameHeight);
-    });
-}
 
 void frmMap::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);

@@ -94,7 +94,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // Ends the program at once (tests replace it).
     virtual void EndProgram();
@@ -121,9 +120,6 @@ private:
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
     std::map<QString, QAction*> popupItems_;
-    int outerWidth_ = 0;   // the window's place and size from the screen height
-    int outerHeight_ = 0;
-    bool placed_ = false;
     bool busy_ = false;
     bool ending_ = false;
 };
