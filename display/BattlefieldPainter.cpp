@@ -532,18 +532,19 @@ void BattlefieldRenderer::RenderBand(Frame& f, const QRect& band) {
     }
 }
 
-const Sprite& BattlefieldRenderer::ObjectSprite(std::int32_t k, int size) {
+const QImage& BattlefieldRenderer::ObjectImage(std::int32_t k, int size) {
+    // The control's appearance, or the record's own when it has no control.
     const Battlefield& m = basMap();
     const clsMapObject& record = m.Objects[static_cast<std::size_t>(k)];
-    int source = record.ImageNumber(), facing = record.Facing;
-    std::uint32_t mask = record.Color;
     if (k < static_cast<std::int32_t>(m.ObjectControls.size())) {
         const ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
-        source = control.Source;
-        facing = control.Facing;
-        mask = control.MaskColor;
+        return objects_.Image(control.Source, control.Facing, control.MaskColor, size);
     }
-    const QImage& image = objects_.Image(source, facing, mask, size);
+    return objects_.Image(record.ImageNumber(), record.Facing, record.Color, size);
+}
+
+const Sprite& BattlefieldRenderer::ObjectSprite(std::int32_t k, int size) {
+    const QImage& image = ObjectImage(k, size);
     auto it = objectSprites_.find(image.cacheKey());
     if (it == objectSprites_.end()) it = objectSprites_.emplace(image.cacheKey(), Sprite(image)).first;
     return it->second;
@@ -609,16 +610,7 @@ std::int32_t BattlefieldRenderer::ObjectAt(double X, double Y, const RenderSetti
          object >= 1; --object) {
         const QRect rect = ObjectDeviceRect(object, settings);
         if (!rect.contains(device)) continue;
-        const clsMapObject& record = m.Objects[static_cast<std::size_t>(object)];
-        int source = record.ImageNumber(), facing = record.Facing;
-        std::uint32_t mask = record.Color;
-        if (object < static_cast<std::int32_t>(m.ObjectControls.size())) {
-            const ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(object)];
-            source = control.Source;
-            facing = control.Facing;
-            mask = control.MaskColor;
-        }
-        const QImage& image = objects_.Image(source, facing, mask, size);
+        const QImage& image = ObjectImage(object, size);
         const QPoint local = device - rect.topLeft();
         if (image.valid(local) && qAlpha(image.pixel(local)) != 0) return object;
     }

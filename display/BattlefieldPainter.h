@@ -91,6 +91,7 @@ private:
     // Draws one band of rows of the target (all its layers) from the frame's places.
     void RenderBand(Frame& frame, const QRect& band);
     // The drawn picture of object k at size, as a sprite.
+    const QImage& ObjectImage(std::int32_t k, int size);
     const Sprite& ObjectSprite(std::int32_t k, int size);
     void ClearObjectImages();
 
