@@ -9,6 +9,7 @@
 #include "basMap.h"
 #include "cli_build.h"
 
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -69,18 +70,6 @@ std::vector<BuildCase> ReadCases() {
         }
     }
     return cases;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {

@@ -4,6 +4,7 @@
 #include "TerrainCatalogue.h"
 #include "basMap.h"
 
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,14 +14,7 @@ namespace {
 // A battlefield of across x down areas of sheets width x height, every area
 // of the given type, every hex as set-up leaves it.
 void MakeBattlefield(int across, int down, int width, int height, const std::string& type = "normal") {
-    Battlefield& m = basMap();
-    m.MapAreasAcross = across;
-    m.MapAreasDown = down;
-    ResetBattlefield();
-    m.SubmapWidth = width;
-    m.SubmapHeight = height;
-    SetUpBattlefield();
-    for (std::size_t a = 1; a < m.AreaType.size(); ++a) m.AreaType[a] = type;
+    EmptyBattlefield(across, down, width, height, type);
 }
 
 void Put(int X, int Y, const std::string& description, const std::string& feature, int elevation = 0) {

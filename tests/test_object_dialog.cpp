@@ -2,6 +2,7 @@
 #include "basMap.h"
 #include "frmObject.h"
 
+#include "TestSupport.h"
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -12,15 +13,7 @@
 
 namespace {
 
-void Sheet(int across = 1) {
-    Battlefield& m = basMap();
-    m.MapAreasAcross = across;
-    m.MapAreasDown = 1;
-    ResetBattlefield();
-    m.SubmapWidth = 15;
-    m.SubmapHeight = 17;
-    SetUpBattlefield();
-}
+void Sheet(int across = 1) { EmptyBattlefield(across, 1, 15, 17); }
 
 void Choose(QComboBox* box, const QString& text) {
     const int i = box->findText(text);

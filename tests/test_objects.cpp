@@ -3,18 +3,10 @@
 #include "ObjectInteractions.h"
 #include "basMap.h"
 
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 
 namespace {
-
-void Battlefield(int width, int height) {
-    ::Battlefield& m = basMap();
-    m.MapAreasAcross = m.MapAreasDown = 1;
-    ResetBattlefield();
-    m.SubmapWidth = width;
-    m.SubmapHeight = height;
-    SetUpBattlefield();
-}
 
 void AddObject(const std::string& name, int x, int y, int facing = 0, const std::string& set = "vraxen") {
     ::Battlefield& m = basMap();
@@ -64,7 +56,7 @@ TEST(MapObject, NewRecordAndNotes) {
 }
 
 TEST(MapObject, NeighbourLabels) {
-    Battlefield(30, 34);
+    EmptyBattlefield(1, 1, 30, 34);
     clsMapObject corner;
     corner.X = 1;
     corner.Y = 1;
@@ -90,7 +82,7 @@ TEST(ObjectCommands, Restacking) {
         {"delete", 2, "AC"}, {"delete", 3, "AB"}, {"delete", 1, "BC"},
     };
     for (const Case& c : cases) {
-        Battlefield(15, 17);
+        EmptyBattlefield(1, 1, 15, 17);
         AddObject("A", 1, 1, 1);
         AddObject("B", 2, 2, 2);
         AddObject("C", 3, 3, 3);
@@ -117,7 +109,7 @@ TEST(ObjectCommands, Restacking) {
 }
 
 TEST(ObjectCommands, DeletingTheOnlyObjectLeavesAnEmptyList) {
-    Battlefield(15, 17);
+    EmptyBattlefield(1, 1, 15, 17);
     AddObject("A", 1, 1);
     basMap().SelectedObject = 1;
     DeleteSelectedObject();
@@ -127,7 +119,7 @@ TEST(ObjectCommands, DeletingTheOnlyObjectLeavesAnEmptyList) {
 }
 
 TEST(ObjectCommands, TurningAndThePopup) {
-    Battlefield(15, 17);
+    EmptyBattlefield(1, 1, 15, 17);
     AddObject("A", 1, 1, 3);
     AddObject("B", 5, 5, 0, "vanguards2");
     EXPECT_EQ(SelectObjectByControlId(basMap().ObjectControls[2].UniqueId), 2);

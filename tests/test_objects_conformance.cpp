@@ -9,6 +9,7 @@
 #include "frmMap.h"
 #include "frmObject.h"
 
+#include "TestSupport.h"
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtTest/QTest>
@@ -34,14 +35,8 @@ namespace {
 bool Shown(QWidget* widget) { return !widget->isHidden(); }
 
 void Sheet(int across = 1, int down = 1, int width = 15, int height = 17) {
-    Battlefield& m = basMap();
-    m.MapAreasAcross = across;
-    m.MapAreasDown = down;
-    ResetBattlefield();
-    m.SubmapWidth = width;
-    m.SubmapHeight = height;
-    SetUpBattlefield();
-    m.ScenarioModified = false;
+    EmptyBattlefield(across, down, width, height);
+    basMap().ScenarioModified = false;
 }
 
 void AddObject(const std::string& name, int x, int y, int facing, const std::string& set) {
@@ -77,16 +72,6 @@ protected:
     }
     void TearDown() override { SetRandomSource({}); }
 
-    void ChooseSize(frmCreateBattlefield& wizard, int across, int down) {
-        const auto& choices = wizard.SizeChoices();
-        for (std::size_t r = 0; r < choices.size(); ++r) {
-            if (choices[r].AreasAcross == across && choices[r].AreasDown == down) {
-                wizard.lstMapSizes()->setCurrentRow(static_cast<int>(r));
-                return;
-            }
-        }
-        FAIL() << "no size " << across << " x " << down;
-    }
     void AddFile(frmCreateBattlefield& wizard, const std::string& path) {
         ui.ChosenFiles.push_back(path);
         QTest::mouseClick(wizard.cmdAddFile(), Qt::LeftButton);

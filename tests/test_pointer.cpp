@@ -2,18 +2,12 @@
 #include "PointerTracking.h"
 #include "basMap.h"
 
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 
 namespace {
 
-void OneSheet(int width = 15, int height = 17) {
-    Battlefield& m = basMap();
-    m.MapAreasAcross = m.MapAreasDown = 1;
-    ResetBattlefield();
-    m.SubmapWidth = width;
-    m.SubmapHeight = height;
-    SetUpBattlefield();
-}
+void OneSheet() { EmptyBattlefield(1, 1, 15, 17); }
 
 struct PointCase {
     double X, Y;

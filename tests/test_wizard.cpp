@@ -8,6 +8,7 @@
 #include "frmCreateBattlefield.h"
 #include "frmMap.h"
 
+#include "TestSupport.h"
 #include <QtCore/QTimer>
 
 #include <QtCore/QDir>
@@ -29,18 +30,6 @@
 #include <string>
 
 namespace {
-
-// Selects the size row "across x down".
-void ChooseSize(frmCreateBattlefield& wizard, int across, int down) {
-    const auto& choices = wizard.SizeChoices();
-    for (std::size_t r = 0; r < choices.size(); ++r) {
-        if (choices[r].AreasAcross == across && choices[r].AreasDown == down) {
-            wizard.lstMapSizes()->setCurrentRow(static_cast<int>(r));
-            return;
-        }
-    }
-    FAIL() << "no size " << across << " x " << down;
-}
 
 void AddFile(frmCreateBattlefield& wizard, RecordingUserInterface& ui, const std::string& path) {
     ui.ChosenFiles.push_back(path);

@@ -10,6 +10,7 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include "TestSupport.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,14 +33,7 @@ std::string Header(const std::string& total, const std::string& submaps, const s
 }
 
 void MakeBattlefield(int across, int down, int width, int height, const std::string& type = "normal") {
-    Battlefield& m = basMap();
-    m.MapAreasAcross = across;
-    m.MapAreasDown = down;
-    ResetBattlefield();
-    m.SubmapWidth = width;
-    m.SubmapHeight = height;
-    SetUpBattlefield();
-    for (std::size_t a = 1; a < m.AreaType.size(); ++a) m.AreaType[a] = type;
+    EmptyBattlefield(across, down, width, height, type);
 }
 
 HexTerrain& Hex(int X, int Y) { return basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(X, Y))]; }
@@ -63,18 +57,6 @@ void AddObject(int X, int Y, int facing, const std::string& name, const std::str
     if (m.ObjectCount == 0) m.Objects.resize(1);
     m.Objects.push_back(object);
     m.ObjectCount = static_cast<std::int32_t>(m.Objects.size()) - 1;
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const fs::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
 }
 
 class WriterTest : public ::testing::Test {

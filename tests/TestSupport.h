@@ -1,0 +1,52 @@
+#pragma once
+// Helpers shared by the test programs: an empty battlefield of a given shape,
+// whole files as bytes, and choosing a size in the Create Battlefield wizard.
+
+#include "basMap.h"
+#include "frmCreateBattlefield.h"
+
+#include <QtWidgets/QListWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// Resets and sets up a battlefield of across x down areas of width x height
+// sheets, every hex as set-up leaves it; with a type, every area is of that type.
+inline void EmptyBattlefield(int across, int down, int width, int height, const std::string& type = {}) {
+    Battlefield& m = basMap();
+    m.MapAreasAcross = across;
+    m.MapAreasDown = down;
+    ResetBattlefield();
+    m.SubmapWidth = width;
+    m.SubmapHeight = height;
+    SetUpBattlefield();
+    if (!type.empty())
+        for (std::size_t a = 1; a < m.AreaType.size(); ++a) m.AreaType[a] = type;
+}
+
+inline std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteAll(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+// Selects the wizard's size row "across x down".
+inline void ChooseSize(frmCreateBattlefield& wizard, int across, int down) {
+    const auto& choices = wizard.SizeChoices();
+    for (std::size_t r = 0; r < choices.size(); ++r) {
+        if (choices[r].AreasAcross == across && choices[r].AreasDown == down) {
+            wizard.lstMapSizes()->setCurrentRow(static_cast<int>(r));
+            return;
+        }
+    }
+    FAIL() << "no size " << across << " x " << down;
+}
