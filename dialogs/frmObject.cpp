@@ -153,13 +153,6 @@ frmObject::frmObject(QWidget* parent) : QDialog(parent) {
     all->addWidget(new QLabel(QStringLiteral("Notes:"), this));
     all->addWidget(txtText, 1);
     all->addLayout(buttons);
-    resize(Px(4560), Px(4332));
-
-    // Placed toward the right of the screen, near the top.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        move(static_cast<int>(0.8 * (s.width() - width())), static_cast<int>(0.1 * s.height()));
-    }
 
     connect(cmbImageSet, &QComboBox::currentIndexChanged, this, [this] { cmbImageSet_Click(); });
     connect(cmbFacing, &QComboBox::currentIndexChanged, this, [this] { cmbFacing_Click(); });
@@ -186,6 +179,17 @@ frmObject::frmObject(QWidget* parent) : QDialog(parent) {
     cmbFacing->setCurrentIndex(0);
     if (m.EditingObject) LoadObject();
     RedrawPreview();
+
+    // A fixed dialog border: the window cannot be resized. It keeps its own
+    // size unless its filled lists need more room.
+    resize(Px(4560), Px(4332));
+    ensurePolished();
+    setFixedSize(size().expandedTo(minimumSizeHint()));
+    // Placed toward the right of the screen, near the top.
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect s = screen->availableGeometry();
+        move(static_cast<int>(0.8 * (s.width() - width())), static_cast<int>(0.1 * s.height()));
+    }
 }
 
 void frmObject::FillLists() {

@@ -3,7 +3,10 @@
 #include "frmObject.h"
 
 #include "TestSupport.h"
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -61,6 +64,25 @@ TEST(ObjectDialog, AddStartsEmptyAndTheNameFollowsTheImageSet) {
     EXPECT_EQ(dialog.txtName->text(), QStringLiteral("Strider - Thaldric"));
     Choose(dialog.cmbImageSet, "(Unknown)");
     EXPECT_EQ(dialog.txtName->text(), QStringLiteral("Strider - Thaldric"));
+}
+
+TEST(ObjectDialog, FixedBorderAndPlacement) {
+    Sheet();
+    for (const bool editing : {false, true}) {
+        basMap().EditingObject = editing;
+        frmObject dialog;
+        dialog.show();
+        QApplication::processEvents();
+        // The window keeps its size: its border does not resize.
+        EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+        EXPECT_EQ(dialog.size(), dialog.minimumSize());
+        EXPECT_GE(dialog.width(), 4560 / 15);
+        EXPECT_GE(dialog.height(), 4332 / 15);
+        // Placed by its shown width: 0.8 of the room left beside it on the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_EQ(dialog.x(), static_cast<int>(0.8 * (screen.width() - dialog.width())));
+        EXPECT_EQ(dialog.y(), static_cast<int>(0.1 * screen.height()));
+    }
 }
 
 TEST(ObjectDialog, OkAddsTheObjectAndEditShowsItAgain) {

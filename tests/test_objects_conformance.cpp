@@ -462,6 +462,34 @@ TEST_F(PopupConformance, ButtonsOtherThanRightDoNotOpenThePopup) {
     EXPECT_EQ(window.Drag().DragStartY, 6);
 }
 
+TEST_F(PopupConformance, APopupDuringADragEndsTheDrag) {
+    // Left button held on A, then the right button: the popup takes the
+    // release, so the drag must not outlive it.
+    const std::string commands[] = {"", "mnuPopupDelete", "mnuPopupBringToFront"};
+    for (const std::string& command : commands) {
+        SetUp();
+        Press(1, Qt::LeftButton);
+        ASSERT_TRUE(window.Drag().Dragging);
+        Press(1, Qt::RightButton);
+        EXPECT_FALSE(window.Drag().Dragging) << command;
+        if (!command.empty()) Item(command.c_str())->trigger();
+        const std::string order = Order();
+        std::vector<std::pair<int, int>> hexes;
+        for (std::int32_t k = 1; k <= basMap().ObjectCount; ++k)
+            hexes.emplace_back(basMap().Objects[static_cast<std::size_t>(k)].X, basMap().Objects[static_cast<std::size_t>(k)].Y);
+        // The pointer moves on with no button held: nothing follows it.
+        MapMouseEvent move;
+        move.X = 9 * 48 * 12 + 10;
+        move.Y = 9 * 64 * 12 + 10;
+        window.picMap_MouseMove(move);
+        EXPECT_EQ(Order(), order) << command;
+        for (std::int32_t k = 1; k <= basMap().ObjectCount; ++k) {
+            const clsMapObject& o = basMap().Objects[static_cast<std::size_t>(k)];
+            EXPECT_EQ(std::make_pair(o.X, o.Y), hexes[static_cast<std::size_t>(k - 1)]) << command << " " << o.Name;
+        }
+    }
+}
+
 // ---- The Add/Edit Object dialog ----
 
 QStringList Entries(QComboBox* box) {

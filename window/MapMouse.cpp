@@ -149,6 +149,10 @@ void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
         drag_.DragStartX = selected.X;
         drag_.DragStartY = selected.Y;
     } else if (event.Button == Qt::RightButton) {
+        // The popup takes the pointer: the release that would end a running
+        // drag never reaches the map, and its commands may put another object
+        // in the selected slot. The drag ends here, where the object stands.
+        drag_.Dragging = false;
         ShowObjectPopup();
     }
 }
