@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -124,6 +125,11 @@ std::string TerrainLines() {
 void WriteReplacing(const fs::path& target, const std::string& text) {
     std::error_code ec;
     const bool existed = fs::exists(target, ec);
+    // A file that may not be written is not replaced either: saving over it
+    // fails just as writing into it would. Opening it to append, without
+    // writing, asks the system exactly that and leaves the file as it is.
+    if (existed && fs::is_regular_file(target, ec) && !std::ofstream(target, std::ios::binary | std::ios::app))
+        throw std::runtime_error("the file may not be written");
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string stem = "." + target.filename().string() + ".saving-";
 

@@ -12,6 +12,7 @@
 
 #include "TestSupport.h"
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -313,6 +314,42 @@ TEST_F(WriterTest, KeepsPermissionsAndLinks) {
 }
 
 // ---- Save Scenario and Save Scenario As ----
+
+TEST_F(WriterTest, AWriteProtectedFileIsNotReplaced) {
+    MakeBattlefield(1, 1, 5, 5);
+    const fs::path target = folder / "kept.scn";
+    WriteAll(target, "old");
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(folder, fs::perms::all);  // the folder itself takes new files
+    basMap().ScenarioFileName = target.string();
+    basMap().ScenarioModified = true;
+    ui.Answers.push_back(MessageAnswer::Yes);
+
+    // Saves over the protected file; true when the save failed as it should.
+    auto refused = [&] {
+        const bool saved = SaveScenario();
+        return !saved && !ui.Messages.empty() && ui.Messages.back().Title == "Save Unsuccessful" &&
+               ui.Messages.back().Text == "Unable to save scenario as '" + target.string() + "'." &&
+               ReadAll(target) == "old" && basMap().ScenarioModified;
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(refused());
+        return;
+    }
+    // The superuser may write any file: the save runs as an ordinary user.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        ::_exit(refused() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot run as an ordinary user here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadAll(target), "old");
+}
 
 TEST(SaveAsProposal, CurrentNameOrCustomScenarioWithDateAndTime) {
     const QDateTime at(QDate(2001, 12, 21), QTime(14, 5, 59));
