@@ -10,8 +10,10 @@
 
 namespace {
 
-// Progress over n items, shown through the window's throttled progress bar;
-// the value is passed on in batches, which the bar shows just the same.
+// Progress over n items, shown through the window's throttled progress bar.
+// The range starts at 1 and every item adds one, so after k items the bar
+// stands at 1 + k; the value is passed on in batches, which the bar shows
+// just the same.
 class Stepper {
 public:
     Stepper(const char* status, std::int64_t count) : count_(count) {
@@ -20,10 +22,10 @@ public:
         ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
     }
     void Step() {
-        if (++done_ % 4096 == 0) MainWindow().SetProgressBarValue(static_cast<float>(done_));
+        if (++done_ % 4096 == 0) MainWindow().SetProgressBarValue(static_cast<float>(1 + done_));
     }
     ~Stepper() {
-        if (count_ >= 1) MainWindow().SetProgressBarValue(static_cast<float>(count_));
+        if (count_ >= 1) MainWindow().SetProgressBarValue(static_cast<float>(1 + count_));
     }
 
 private:

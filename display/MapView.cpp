@@ -70,11 +70,12 @@ void ReportResizeStages() {
     const Battlefield& m = basMap();
     UserInterface& ui = MainWindow();
     // Positions follow from the zoom level when the map is painted, so each
-    // stage only reports itself: the progress jumps to its end at once.
+    // stage only reports itself: the progress jumps at once to where one step
+    // per item from 1 ends.
     auto stage = [&](const char* status, std::int64_t count) {
         ui.SetStatus(status);
         ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
-        if (count >= 1) ui.SetProgressBarValue(static_cast<float>(count));
+        if (count >= 1) ui.SetProgressBarValue(static_cast<float>(1 + count));
     };
     stage("Resizing Hex Borders...", m.HexCount());
     stage("Resizing Elevation Changes...", m.ElevationLabelCount());

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -449,6 +450,45 @@ TEST_F(DisplayTest, DisplayReportsItsPassesShowsTheMapAndNamesAScenario) {
     EXPECT_EQ(m.ScenarioFileName, "C:\\Maps\\Ridge.scn");
     ASSERT_FALSE(ui.Captions.empty());
     EXPECT_EQ(ui.Captions.back(), "Skirmark Mapping System [Ridge]");
+}
+
+// Every stage's range starts at 1 and each item processed adds one, so a
+// stage of n items ends at 1 + n (an empty stage stays at 1).
+TEST_F(DisplayTest, EveryStageEndsOneStepPerItemBeyondItsStart) {
+    struct StageValues : ScopedRecordingUserInterface {
+        std::string Stage;
+        std::map<std::string, float> Reached;
+        void SetStatus(const std::string& s) override {
+            Stage = s;
+            ScopedRecordingUserInterface::SetStatus(s);
+        }
+        void SetProgressBarMinAndMax(float lo, float hi) override {
+            ScopedRecordingUserInterface::SetProgressBarMinAndMax(lo, hi);
+            Reached[Stage] = ProgressValue;
+        }
+        void SetProgressBarValue(float v) override {
+            ScopedRecordingUserInterface::SetProgressBarValue(v);
+            Reached[Stage] = ProgressValue;
+        }
+        void IncrementProgressBarValue() override {
+            ScopedRecordingUserInterface::IncrementProgressBarValue();
+            Reached[Stage] = ProgressValue;
+        }
+    } stages;
+    Battlefield& m = basMap();
+    m.Hexes[static_cast<std::size_t>(m.HexIndex(2, 2))].Elevation = 1;  // one elevation-change picture
+    DisplayBattlefield();
+    ASSERT_EQ(m.TerrainPictureCount(), 1);
+    const std::map<std::string, float> expected = {
+        {"Finding Elevation Changes...", 10},     {"Resizing Hex Borders...", 10},
+        {"Resizing Elevation Changes...", 1},     {"Resizing Terrain...", 2},
+        {"Resizing Objects...", 1},               {"Displaying Low Priority Terrain...", 2},
+        {"Displaying Medium Priority Terrain...", 2}, {"Displaying High Priority Terrain...", 2},
+        {"Displaying Elevation Changes...", 2},   {"Displaying Overlaying Terrain...", 2},
+        {"Displaying Hex Borders...", 10},        {"Displaying Objects...", 1},
+        {"Displaying Elevation Labels...", 1},    {"Displaying Hex Numbers...", 10},
+    };
+    EXPECT_EQ(stages.Reached, expected);
 }
 
 // ---- Object pictures ----
