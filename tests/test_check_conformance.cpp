@@ -3,6 +3,7 @@
 // and its status, worked out by hand from the rules of the map format. Then
 // several files in one check, unreadable files, very long files, what the
 // objects hold after a check, grids of sheets, and message capitals.
+#include "CommandLine.h"
 #include "ConsoleUserInterface.h"
 #include "MapCheck.h"
 #include "MapFormat.h"
@@ -476,6 +477,31 @@ TEST(CheckConformance, FilesThatCannotBeReadFailTheLoad) {
         EXPECT_EQ(basMap().HexCount(), 0);
     }
     std::filesystem::remove(folder);
+}
+
+// A file name that is not valid UTF-8 (from an older Latin-1 system) still
+// names its file when given on the command line, and the message names it.
+TEST(CheckConformance, CommandLineNamesOutsideUtf8StillNameTheirFile) {
+    const std::string name = "caf\xE9";
+    const std::filesystem::path path = TemporaryPath(name + ".map");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << "1.0,15,17\r\n";
+    }
+    const std::string bytes = path.string();
+    std::vector<char> argument(bytes.begin(), bytes.end());
+    argument.push_back('\0');
+    char program[] = "skirmark";
+    char* argv[] = {program, argument.data()};
+    const QStringList arguments = DecodeArguments(2, argv);
+    ASSERT_EQ(arguments.size(), 2);
+    EXPECT_EQ(ArgumentBytes(arguments[1]), bytes);
+    EXPECT_EQ(ArgumentBytes(arguments[0]), "skirmark");
+
+    std::ostringstream out;
+    EXPECT_EQ(CheckMapFiles({ArgumentBytes(arguments[1])}, out), 2);
+    EXPECT_EQ(out.str(), "Error: Not enough information to generate a map in '" + path.stem().string() + "'. Processing stopped.\n");
+    std::filesystem::remove(path);
 }
 
 TEST(CheckConformance, FilesWithMoreThanSixteenBitsOfFields) {

@@ -3,6 +3,14 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <string>
+
+// The program's arguments as texts; an argument that is not valid in the
+// system's encoding is read byte for byte and its bytes are kept.
+QStringList DecodeArguments(int argc, char* argv[]);
+// The bytes of a path given on the command line, as the file system needs them.
+std::string ArgumentBytes(const QString& argument);
+
 // --check FILE...: load each file alone, print every message box.
 int RunCheck(const QStringList& files);
 // --build AxD --output OUT.scn AREA...

@@ -4,8 +4,10 @@
 #include "basMap.h"
 #include "frmMap.h"
 
-#include <QtCore/QFile>
-#include <QtCore/QFileInfo>
+#include "CommandLine.h"
+
+#include <filesystem>
+#include <system_error>
 
 void frmMap::mnuFileOpen_Click() {
     try {
@@ -29,7 +31,11 @@ void frmMap::mnuFileOpen_Click() {
 void frmMap::OpenFromCommandLine(const QString& path) {
     try {
         // A full path, so that Save Scenario later writes where the file came from.
-        const std::string fullPath = QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString();
+        std::error_code error;
+        const std::filesystem::path given(ArgumentBytes(path));
+        std::filesystem::path absolute = std::filesystem::absolute(given, error);
+        if (error) absolute = given;
+        const std::string fullPath = absolute.lexically_normal().string();
         basMap().LastDirectory = FolderOf(fullPath);
         OpenScenario(fullPath);
     } catch (...) {

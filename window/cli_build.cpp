@@ -7,7 +7,6 @@
 #include "ScenarioWriter.h"
 #include "basMap.h"
 
-#include <QtCore/QFile>
 
 #include <algorithm>
 #include <filesystem>
@@ -158,6 +157,6 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
 int RunBuild(const QString& size, const QString& output, const QStringList& areas) {
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(areas.size()));
-    for (const QString& area : areas) paths.push_back(QFile::encodeName(area).toStdString());
-    return BuildScenario(size.toStdString(), QFile::encodeName(output).toStdString(), paths, std::cout, std::cerr);
+    for (const QString& area : areas) paths.push_back(ArgumentBytes(area));
+    return BuildScenario(size.toStdString(), ArgumentBytes(output), paths, std::cout, std::cerr);
 }

@@ -13,13 +13,13 @@
 int RunExportImage(const QString& output, int zoomLevel, const QString& file) {
     ConsoleUserInterface console(std::cout);
     SetMainWindow(&console);
-    OpenScenario(file.toStdString());
+    OpenScenario(ArgumentBytes(file));
     int status = 0;
     if (basMap().TotalWidth <= 0 || basMap().TotalHeight <= 0) {
         std::fprintf(stderr, "skirmark: '%s' gave no battlefield to export\n", qPrintable(file));
         status = 1;
     } else {
-        const std::string problem = ExportBattlefieldImage(output.toStdString(), zoomLevel, DisplayLayers{});
+        const std::string problem = ExportBattlefieldImage(ArgumentBytes(output), zoomLevel, DisplayLayers{});
         if (!problem.empty()) {
             std::fprintf(stderr, "skirmark: %s\n", problem.c_str());
             status = 1;
