@@ -9,11 +9,13 @@
 
 #include <string>
 
-// Largest image the export draws: 32767 pixels on a side, 1 GiB of pixels.
+// Largest image the export draws: 32767 pixels on a side. A saved image is
+// drawn and written a band of rows at a time, so its size is not bounded by
+// memory; an image held whole in memory stays within 1 GiB of pixels.
 inline constexpr long long MaxExportSide = 32767;
 inline constexpr long long MaxExportBytes = 1LL << 30;
 
-// Why an image of the battlefield cannot be made at this level; empty when it can.
+// Why an image of the battlefield cannot be saved at this level; empty when it can.
 std::string ExportImageProblem(int zoomLevel);
 
 // The battlefield drawn into an image (a null image, with the reason in

@@ -14,6 +14,8 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtGui/QAction>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
@@ -578,6 +580,30 @@ TEST_F(DisplayTest, ExportShowsBoardOutlinesAndTheMarkerOnTheHigherSide) {
     EXPECT_GT(qBlue(edge), 200);
     EXPECT_EQ(at(384, 768 + 768 - 40), qRgb(255, 0, 255));                   // the drop's band on (1, 2)
     EXPECT_NE(at(384, 2 * 768 + 40), qRgb(255, 0, 255));                     // nothing on the lower hex
+}
+
+// The saved picture is drawn band by band straight into the file: it must be
+// the picture drawn whole, pixel for pixel, across the bands' joins.
+TEST_F(DisplayTest, SavedImageIsTheDrawnImage) {
+    Battlefield& m = basMap();
+    MakeBattlefield(5, 23);  // 23 hexes of 51.2 pixels: three bands of rows
+    m.Hexes[static_cast<std::size_t>(m.HexIndex(2, 10))].Elevation = 2;
+    FindElevationChanges();
+    const QImage drawn = RenderBattlefieldImage(8, {});
+    ASSERT_GT(drawn.height(), 1024);
+
+    const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_export_%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    const std::string path = (folder + QStringLiteral("/map.png")).toStdString();
+    EXPECT_EQ(ExportBattlefieldImage(path, 8, {}), "");
+    const QImage saved(QString::fromStdString(path));
+    ASSERT_EQ(saved.size(), drawn.size());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), drawn);
+
+    // A folder that does not exist: a clear message, no file.
+    const std::string nowhere = (folder + QStringLiteral("/missing/map.png")).toStdString();
+    EXPECT_EQ(ExportBattlefieldImage(nowhere, 8, {}).rfind("Could not save '" + nowhere + "'", 0), 0u);
+    QDir(folder).removeRecursively();
 }
 
 TEST_F(DisplayTest, ExportRefusesAnImageTooLargeToHold) {
