@@ -259,10 +259,8 @@ frmCreateBattlefield::frmCreateBattlefield(QWidget* owner)
     lstMapFiles_->setObjectName(QStringLiteral("lstMapFiles"));
     cmdAddFile_ = new QPushButton(QStringLiteral("&Add"), fraStep_[2]);
     cmdAddFile_->setObjectName(QStringLiteral("cmdAddFile"));
-    cmdAddFile_->setAutoDefault(false);
     cmdRemoveFile_ = new QPushButton(QStringLiteral("&Remove"), fraStep_[2]);
     cmdRemoveFile_->setObjectName(QStringLiteral("cmdRemoveFile"));
-    cmdRemoveFile_->setAutoDefault(false);
     cmdRemoveFile_->setEnabled(false);
 
     lblStep3Instructions_ = instructions(
@@ -308,13 +306,12 @@ frmCreateBattlefield::frmCreateBattlefield(QWidget* owner)
     cmdBack_ = new QPushButton(QStringLiteral("<<  &Back"), this);
     cmdBack_->setObjectName(QStringLiteral("cmdBack"));
     cmdBack_->setEnabled(false);
-    cmdBack_->setAutoDefault(false);
     cmdNext_ = new QPushButton(QStringLiteral("&Next  >>"), this);
     cmdNext_->setObjectName(QStringLiteral("cmdNext"));
+    // Enter presses Next, unless another button has the focus: then that one.
     cmdNext_->setDefault(true);
     cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel_->setAutoDefault(false);
 
     LayOut();
 
@@ -467,9 +464,11 @@ void frmCreateBattlefield::cmdRemoveFile_Click() {
 void frmCreateBattlefield::cmdNext_Click() {
     BusyPointer busy;
     try {
+        const bool focusInStep = fraStep_[currentStep_]->isAncestorOf(QApplication::focusWidget());
         fraStep_[currentStep_]->hide();
         ++currentStep_;
         EnterStep();
+        if (focusInStep) FocusStepContents();
     } catch (const std::bad_alloc&) {
         RecoverFromLackOfMemory();
     } catch (...) {
@@ -480,11 +479,24 @@ void frmCreateBattlefield::cmdNext_Click() {
 }
 
 void frmCreateBattlefield::cmdBack_Click() {
+    const bool focusInStep = fraStep_[currentStep_]->isAncestorOf(QApplication::focusWidget());
     fraStep_[currentStep_]->hide();
     --currentStep_;
     fraStep_[currentStep_]->show();
     cmdBack_->setEnabled(currentStep_ > 1);
     cmdNext_->setEnabled(true);
+    if (focusInStep) FocusStepContents();
+}
+
+void frmCreateBattlefield::FocusStepContents() {
+    // The focus left with the step it was in: it goes to the new step's list
+    // or first choice rather than to whichever button comes next, so that
+    // Enter still means Next.
+    QWidget* contents = nullptr;
+    if (currentStep_ == 1) contents = lstMapSizes_;
+    else if (currentStep_ == 2) contents = lstMapFiles_;
+    else if (currentStep_ == 3 && !rows_.empty()) contents = rows_.front().cmbMapAssignment;
+    if (contents && contents->isVisibleTo(this)) contents->setFocus(Qt::OtherFocusReason);
 }
 
 void frmCreateBattlefield::cmdCancel_Click() {

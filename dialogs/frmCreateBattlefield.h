@@ -149,6 +149,8 @@ private:
     void CentreGridBorder();
     // The entry actions of the step now in CurrentStep (Next from its step 2 on).
     void EnterStep();
+    // Gives the focus to the main control of the step shown.
+    void FocusStepContents();
     // Lack of memory while changing steps: back one step and enter it again.
     void RecoverFromLackOfMemory();
     void SizeTable(int areas);

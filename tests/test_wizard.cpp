@@ -13,6 +13,7 @@
 
 #include <QtCore/QDir>
 #include <QtGui/QFocusEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -602,4 +603,48 @@ TEST_F(WizardTest, EveryStepRenders) {
     QApplication::sendEvent(wizard.Row(2).cmbMapAssignment, &in);
     shot("wizard_step3.png");
     wizard.cmdCancel()->click();
+}
+
+// Enter presses the button that has the focus; anywhere else it presses
+// Next, and a step change leaves the focus in the new step.
+TEST_F(WizardTest, EnterPressesTheFocusedButtonOrElseNext) {
+    frmCreateBattlefield wizard;
+    wizard.show();
+    QApplication::setActiveWindow(&wizard);
+    auto enterOn = [&wizard](QWidget* target) {
+        if (target) target->setFocus(Qt::TabFocusReason);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_TRUE(wizard.isAncestorOf(focus));
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focus, &down);
+        QKeyEvent up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focus, &up);
+    };
+
+    enterOn(wizard.lstMapSizes());
+    ASSERT_EQ(wizard.CurrentStep(), 2);
+    EXPECT_EQ(QApplication::focusWidget(), wizard.lstMapFiles());
+    ui.ChosenFiles.push_back("/maps/Ridge.map");
+    enterOn(wizard.cmdAddFile());
+    EXPECT_EQ(wizard.lstMapFiles()->count(), 1);  // Add, not Next
+    EXPECT_EQ(wizard.CurrentStep(), 2);
+    wizard.lstMapFiles()->setCurrentRow(0);
+    enterOn(wizard.cmdRemoveFile());
+    EXPECT_EQ(wizard.lstMapFiles()->count(), 0);
+    EXPECT_EQ(wizard.CurrentStep(), 2);
+    AddFile(wizard, ui, "/maps/Ridge.map");
+    enterOn(wizard.cmdBack());
+    EXPECT_EQ(wizard.CurrentStep(), 1);
+
+    enterOn(wizard.lstMapSizes());
+    EXPECT_EQ(wizard.CurrentStep(), 2);
+    enterOn(nullptr);
+    ASSERT_EQ(wizard.CurrentStep(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), wizard.Row(1).cmbMapAssignment);
+    EXPECT_TRUE(wizard.gridSize()->IsHighlighted(0, 0));
+    enterOn(wizard.cmdCancel());
+    EXPECT_EQ(wizard.CurrentStep(), 3);
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_EQ(wizard.result(), QDialog::Rejected);
 }
