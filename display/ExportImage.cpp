@@ -118,7 +118,8 @@ QImage RenderBattlefieldImage(int zoomLevel, const DisplayLayers& layers, std::s
     return image;
 }
 
-std::string ExportBattlefieldImage(const std::string& path, int zoomLevel, const DisplayLayers& layers) {
+std::string ExportBattlefieldImage(const std::string& path, int zoomLevel, const DisplayLayers& layers,
+                                   const std::function<void(int rowsDone, int rowsInAll)>& progress) {
     const std::string why = SizeProblem(zoomLevel, false);
     if (!why.empty()) return why;
     const RenderSettings settings = ExportSettings(zoomLevel, layers);
@@ -144,6 +145,7 @@ std::string ExportBattlefieldImage(const std::string& path, int zoomLevel, const
         QImage strip(band.bits(), size.width(), rows, band.bytesPerLine(), QImage::Format_RGB32);
         renderer.Render(strip, QPoint(0, top), settings);
         ok = WritePngRows(png, strip.bits(), static_cast<std::size_t>(strip.bytesPerLine()), rows);
+        if (progress) progress(top + rows, size.height());
     }
     ok = ok && EndPng(png, info);
     png_destroy_write_struct(&png, &info);

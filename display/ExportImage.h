@@ -7,6 +7,7 @@
 
 #include <QtGui/QImage>
 
+#include <functional>
 #include <string>
 
 // Largest image the export draws: 32767 pixels on a side. A saved image is
@@ -23,4 +24,7 @@ std::string ExportImageProblem(int zoomLevel);
 QImage RenderBattlefieldImage(int zoomLevel, const DisplayLayers& layers, std::string* problem = nullptr);
 
 // Draws and saves; returns an empty text on success, else what went wrong.
-std::string ExportBattlefieldImage(const std::string& path, int zoomLevel, const DisplayLayers& layers);
+// progress, when given, hears the rows written so far and the rows in all
+// after each band.
+std::string ExportBattlefieldImage(const std::string& path, int zoomLevel, const DisplayLayers& layers,
+                                   const std::function<void(int rowsDone, int rowsInAll)>& progress = {});

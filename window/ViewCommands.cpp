@@ -68,7 +68,18 @@ void frmMap::mnuFileExportImage_Click() {
     m.LastDirectory = FolderOf(*path);
     SetPointer(PointerShape::Busy);
     SetStatus("Exporting Image...");
-    const std::string problem = ExportBattlefieldImage(*path, m.ZoomLevel, ShownLayers());
+    // A large picture takes a while: the progress bar follows its rows.
+    bool shown = false;
+    const std::string problem =
+        ExportBattlefieldImage(*path, m.ZoomLevel, ShownLayers(), [&](int rowsDone, int rowsInAll) {
+            if (!shown) {
+                SetProgressBarMinAndMax(0, static_cast<float>(rowsInAll));
+                ShowProgressBar();
+                shown = true;
+            }
+            SetProgressBarValue(static_cast<float>(rowsDone));
+        });
+    if (shown) HideProgressBar();
     SetStatus("");
     SetPointer(PointerShape::Map);
     if (!problem.empty()) ShowMessage("Export Image", problem, MessageIcon::Exclamation, MessageButtons::Ok);
