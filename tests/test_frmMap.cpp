@@ -1,9 +1,13 @@
 // The main window: menus as the user sees them, the progress bar on screen,
-// and the save question on exit.
+// the save question on exit, and exporting the battlefield as a picture.
+#include "LoadPipeline.h"
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtGui/QAction>
+#include <QtGui/QImage>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
@@ -150,3 +154,56 @@ TEST(MainWindow, ConfirmExitPaths) {
 }
 
 }  // namespace
+
+namespace {
+
+// A main window whose file dialog answers with a set path, and which counts
+// how often the progress bar is shown and hidden.
+class ExportingMap : public frmMap {
+public:
+    std::string Path;
+    std::vector<std::string> Messages;
+    int Shown = 0;
+    int Hidden = 0;
+    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return Path; }
+    MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
+        Messages.push_back(text);
+        return MessageAnswer::Ok;
+    }
+    void ShowProgressBar() override {
+        ++Shown;
+        frmMap::ShowProgressBar();
+    }
+    void HideProgressBar() override {
+        ++Hidden;
+        frmMap::HideProgressBar();
+    }
+};
+
+}  // namespace
+
+TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
+    ExportingMap window;
+    SetMainWindow(&window);
+    OpenScenario(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map");
+    ASSERT_GT(basMap().HexCount(), 0);
+    const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_menu_export_%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    window.Path = (folder + QStringLiteral("/Riverford.png")).toStdString();
+    const int shownBefore = window.Shown, hiddenBefore = window.Hidden;
+
+    window.MenuItem(QStringLiteral("mnuFileExportImage"))->trigger();
+    EXPECT_TRUE(window.Messages.empty());
+    const QImage saved(QString::fromStdString(window.Path));
+    EXPECT_FALSE(saved.isNull());
+    EXPECT_EQ(window.Shown - shownBefore, 1);
+    EXPECT_GE(window.Hidden - hiddenBefore, 1);
+
+    // A place that cannot be written: the reason in a message box.
+    window.Path = (folder + QStringLiteral("/missing/Riverford.png")).toStdString();
+    window.MenuItem(QStringLiteral("mnuFileExportImage"))->trigger();
+    ASSERT_EQ(window.Messages.size(), 1u);
+    EXPECT_EQ(window.Messages[0].rfind("Could not save '" + window.Path + "'", 0), 0u);
+    SetMainWindow(nullptr);
+    QDir(folder).removeRecursively();
+}
