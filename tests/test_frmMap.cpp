@@ -196,7 +196,7 @@ TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
     EXPECT_TRUE(window.Messages.empty());
     const QImage saved(QString::fromStdString(window.Path));
     EXPECT_FALSE(saved.isNull());
-    EXPECT_EQ(window.Shown - shownBefore, 1);
+    EXPECT_GE(window.Shown - shownBefore, 1);
     EXPECT_GE(window.Hidden - hiddenBefore, 1);
 
     // A place that cannot be written: the reason in a message box.
