@@ -12,7 +12,7 @@
 
 #include "TestSupport.h"
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -336,18 +336,15 @@ TEST_F(WriterTest, AWriteProtectedFileIsNotReplaced) {
         EXPECT_TRUE(refused());
         return;
     }
-    // The superuser may write any file: the save runs as an ordinary user.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
-        ::_exit(refused() ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "cannot run as an ordinary user here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The superuser may write any file: this thread checks files as an
+    // ordinary user for the save (the file-system user is per thread, and
+    // leaving 0 drops the right to override permissions until it returns).
+    ::syscall(SYS_setfsuid, 65534);
+    const bool dropped = ::syscall(SYS_setfsuid, -1) == 65534;
+    const bool wasRefused = dropped && refused();
+    ::syscall(SYS_setfsuid, 0);
+    if (!dropped) GTEST_SKIP() << "cannot check files as an ordinary user here";
+    EXPECT_TRUE(wasRefused);
     EXPECT_EQ(ReadAll(target), "old");
 }
 
