@@ -79,7 +79,7 @@ void ResetBattlefield() {
     ui.SetStatus("Clearing Objects...");
     ui.SetProgressBarMinAndMax(1, static_cast<float>(oldObjects));
     for (std::int32_t k = oldObjects; k >= 1; --k) ui.IncrementProgressBarValue();
-    ShrinkToOneSlot(m.ObjectControls);
+    m.ObjectControls.resize(1);  // the template stays
 
     ui.SetStatus("Clearing Hex Borders...");
     ui.SetProgressBarMinAndMax(3, static_cast<float>(oldHexes + oldPictures + oldLabels));

@@ -43,6 +43,9 @@ struct TerrainPicture {
     std::string Feature;
 };
 
+// basID: one process-wide counter of object control ids.
+std::int32_t NextUniqueId();
+
 // The state the map keeps for an object's control (ctlObject(k)).
 struct ObjectControl {
     std::int16_t Source = 0;      // index into the object catalogue
@@ -95,7 +98,9 @@ struct Battlefield {
 
     // Objects in stacking order (bottom first) and their controls.
     std::vector<clsMapObject> Objects{1};
-    std::vector<ObjectControl> ObjectControls{1};
+    // Slot 0 is the template control; like every control it takes its id
+    // when it is created, and it stays for the whole run.
+    std::vector<ObjectControl> ObjectControls{ObjectControl{.UniqueId = NextUniqueId()}};
     std::int32_t ObjectCount = 0;
 
     // Board colours (red + 256 green + 65536 blue).
@@ -147,9 +152,6 @@ std::int32_t AddElevationLabel(std::int32_t X, std::int32_t Y, const std::string
 
 // The zoom scale s of the current level: twips per catalogue picture pixel.
 inline std::int32_t ZoomScale() { return basMap().ZoomHexSizes[basMap().ZoomLevel]; }
-
-// basID: one process-wide counter of object control ids.
-std::int32_t NextUniqueId();
 
 // Colour helpers.
 inline constexpr std::uint32_t RGB(int r, int g, int b) {

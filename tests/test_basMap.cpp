@@ -133,4 +133,13 @@ TEST(ResetBattlefield, EmptiesEverythingButTheFileListAndScenario) {
     EXPECT_EQ(m.ScenarioFileName, "x.scn");
 }
 
+TEST(ResetBattlefield, TheObjectTemplateKeepsAnIdNoOtherControlGets) {
+    Battlefield& m = basMap();
+    ResetBattlefield();
+    const std::int32_t templateId = m.ObjectControls[0].UniqueId;
+    for (int k = 0; k < 3; ++k) EXPECT_NE(NextUniqueId(), templateId);
+    ResetBattlefield();
+    EXPECT_EQ(m.ObjectControls[0].UniqueId, templateId);
+}
+
 }  // namespace
