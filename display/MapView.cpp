@@ -465,6 +465,37 @@ void MapView::Wheel(QWheelEvent* event) {
     event->accept();
 }
 
+bool MapView::ScrollForKey(int key, Qt::KeyboardModifiers modifiers) {
+    if (!mapShown_) return false;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
+    QScrollBar* bar = nullptr;
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (key) {
+    case Qt::Key_Left: bar = hsbMap_; action = QAbstractSlider::SliderSingleStepSub; break;
+    case Qt::Key_Right: bar = hsbMap_; action = QAbstractSlider::SliderSingleStepAdd; break;
+    case Qt::Key_Up: bar = vsbMap_; action = QAbstractSlider::SliderSingleStepSub; break;
+    case Qt::Key_Down: bar = vsbMap_; action = QAbstractSlider::SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: bar = shift ? hsbMap_ : vsbMap_; action = QAbstractSlider::SliderPageStepSub; break;
+    case Qt::Key_PageDown: bar = shift ? hsbMap_ : vsbMap_; action = QAbstractSlider::SliderPageStepAdd; break;
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const bool toEnd = key == Qt::Key_End;
+        bool moved = false;
+        for (QScrollBar* b : {vsbMap_, ctrl ? hsbMap_ : nullptr}) {
+            if (!b || b->isHidden()) continue;
+            b->triggerAction(toEnd ? QAbstractSlider::SliderToMaximum : QAbstractSlider::SliderToMinimum);
+            moved = true;
+        }
+        return moved;
+    }
+    default: return false;
+    }
+    if (bar->isHidden()) return false;
+    bar->triggerAction(action);
+    return true;
+}
+
 bool MapView::ToolTip(QHelpEvent* event) {
     const QPointF point = MapPoint(event->pos());
     const std::int32_t object = mapShown_ ? renderer_.ObjectAt(point.x(), point.y(), Settings()) : 0;

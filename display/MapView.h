@@ -50,6 +50,11 @@ public:
     // One zoom level in or out, keeping the same part of the map in view.
     void ZoomIn();
     void ZoomOut();
+    // Scrolls the map for a key, as map programs do: the arrows by small
+    // steps, Page Up and Page Down by a page (sideways with Shift), Home and
+    // End to the top and the bottom (with Ctrl also to the left or right
+    // edge). False when the key is not one of these or nothing can scroll.
+    bool ScrollForKey(int key, Qt::KeyboardModifiers modifiers);
     // Fits the scroll bars, the corner filler and the map's place to the sizes
     // of the map and the frame.
     void ResizeWindow();

@@ -16,6 +16,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -23,6 +24,7 @@
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -268,6 +270,52 @@ TEST_F(ViewConformance, ZoomKeepsTheScrolledFractionOfTheMap) {
         EXPECT_DOUBLE_EQ(view->MapLeft(), view->HorizontalBar()->value() * static_cast<double>(view->HorizontalScrollScale()));
         EXPECT_DOUBLE_EQ(view->MapTop(), view->VerticalBar()->value() * static_cast<double>(view->VerticalScrollScale()));
     }
+}
+
+// Keys pressed in the window scroll the map, through its scroll bars, so the
+// view follows as it does for a click on a bar.
+TEST_F(ViewConformance, KeysScrollTheMap) {
+    basMap().ZoomLevel = 8;
+    Open("scenarios/Crossing.scn");
+    MapView* view = window.View();
+    QScrollBar* h = view->HorizontalBar();
+    QScrollBar* v = view->VerticalBar();
+    ASSERT_FALSE(h->isHidden());
+    ASSERT_FALSE(v->isHidden());
+    // Each key from the middle of both bars; kMin and kMax stand for the ends.
+    constexpr int kMin = -1000000, kMax = 1000000;
+    struct Case {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int DH, DV;
+    };
+    const int hs = h->singleStep(), vs = v->singleStep(), hp = h->pageStep(), vp = v->pageStep();
+    const Case cases[] = {
+        {Qt::Key_Right, Qt::NoModifier, hs, 0},       {Qt::Key_Left, Qt::NoModifier, -hs, 0},
+        {Qt::Key_Down, Qt::NoModifier, 0, vs},        {Qt::Key_Up, Qt::NoModifier, 0, -vs},
+        {Qt::Key_PageDown, Qt::NoModifier, 0, vp},    {Qt::Key_PageUp, Qt::NoModifier, 0, -vp},
+        {Qt::Key_PageDown, Qt::ShiftModifier, hp, 0}, {Qt::Key_Home, Qt::NoModifier, 0, kMin},
+        {Qt::Key_End, Qt::NoModifier, 0, kMax},       {Qt::Key_Home, Qt::ControlModifier, kMin, kMin},
+        {Qt::Key_End, Qt::ControlModifier, kMax, kMax},
+    };
+    for (const Case& c : cases) {
+        const int h0 = h->maximum() / 2, v0 = v->maximum() / 2;
+        h->setValue(h0);
+        v->setValue(v0);
+        QKeyEvent press(QEvent::KeyPress, c.Key, c.Modifiers);
+        QCoreApplication::sendEvent(&window, &press);
+        EXPECT_TRUE(press.isAccepted()) << c.Key;
+        EXPECT_EQ(h->value(), std::clamp(h0 + c.DH, h->minimum(), h->maximum())) << c.Key;
+        EXPECT_EQ(v->value(), std::clamp(v0 + c.DV, v->minimum(), v->maximum())) << c.Key;
+        EXPECT_DOUBLE_EQ(view->MapTop(), v->value() * static_cast<double>(view->VerticalScrollScale()));
+    }
+    // Other keys, and any key once nothing can scroll, are left to others.
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &letter);
+    EXPECT_FALSE(letter.isAccepted());
+    while (basMap().ZoomLevel > 1) view->ZoomOut();
+    ASSERT_TRUE(v->isHidden());
+    EXPECT_FALSE(view->ScrollForKey(Qt::Key_Down, Qt::NoModifier));
 }
 
 TEST_F(ViewConformance, AMapThatFittedTheWindowStartsAtItsCornerAfterAZoom) {

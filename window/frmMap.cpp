@@ -12,6 +12,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -282,6 +283,15 @@ void frmMap::ProcessEvents() {
 void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString::fromStdString(strCaption)); }
 
 // ---- Layout (window resize) ----
+
+void frmMap::keyPressEvent(QKeyEvent* event) {
+    // Keys nothing else took scroll the map.
+    if (view_ && view_->ScrollForKey(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
 
 void frmMap::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
