@@ -4,6 +4,7 @@
 #include "UserInterface.h"
 #include "basMap.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
@@ -107,6 +108,11 @@ MapView::MapView(QWidget* frame) : QWidget(frame), frame_(frame) {
     picMapCornerFiller_->hide();
     connect(hsbMap_, &QScrollBar::valueChanged, canvas_, [this] { canvas_->update(); });
     connect(vsbMap_, &QScrollBar::valueChanged, canvas_, [this] { canvas_->update(); });
+    // What the user does to a bar (not the values the view sets itself).
+    for (QScrollBar* bar : {hsbMap_, vsbMap_}) {
+        connect(bar, &QScrollBar::actionTriggered, this, [this] { NoteUserScroll(); });
+        connect(bar, &QScrollBar::sliderReleased, this, [this] { NoteUserScroll(); });
+    }
     if (frame_) {
         setGeometry(frame_->rect());
         frame_->installEventFilter(this);
@@ -452,6 +458,7 @@ void MapView::Wheel(QWheelEvent* event) {
             ZoomOut();
         }
         event->accept();
+        NoteUserScroll();
         return;
     }
     wheelRemainder_ = 0;
@@ -463,6 +470,16 @@ void MapView::Wheel(QWheelEvent* event) {
     const double steps = amount / 120.0 * QApplication::wheelScrollLines();
     bar->setValue(bar->value() - static_cast<int>(std::lround(steps * bar->singleStep())));
     event->accept();
+    NoteUserScroll();
+}
+
+void MapView::NoteUserScroll() {
+    if (followPending_) return;
+    followPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        followPending_ = false;
+        emit Scrolled();
+    });
 }
 
 bool MapView::ScrollForKey(int key, Qt::KeyboardModifiers modifiers) {

@@ -58,6 +58,7 @@ public:
     // Fits the scroll bars, the corner filler and the map's place to the sizes
     // of the map and the frame.
     void ResizeWindow();
+
     // The menu items Zoom In and Zoom Out, disabled at the zoom limits.
     void SetZoomItems(QAction* zoomIn, QAction* zoomOut);
 
@@ -107,6 +108,11 @@ public:
     // Draws the canvas into an image as the screen would show it (tests, screenshots).
     QImage Grab();
 
+signals:
+    // The user moved the map under the pointer (a scroll bar, the wheel, a
+    // key or Ctrl+wheel zoom); sent once the move is done.
+    void Scrolled();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -115,6 +121,8 @@ private:
     void PaintCanvas(QPainter& painter, const QRect& exposed);
     void Mouse(QMouseEvent* event, int kind);
     void Wheel(QWheelEvent* event);
+    // Sends Scrolled once the events now being handled are done.
+    void NoteUserScroll();
     bool ToolTip(QHelpEvent* event);
     void ClearTiles();
     QPoint DeviceOrigin(double dpr) const;
@@ -132,6 +140,7 @@ private:
     bool cursorVisible_ = false;
     std::int64_t cursorLeft_ = 0, cursorTop_ = 0;
     int wheelRemainder_ = 0;
+    bool followPending_ = false;
     bool pressedOnMap_ = false;  // the buttons now held were first pressed on the map
     MouseHandler press_, move_, release_;
 

@@ -8,6 +8,7 @@
 #include "LoadPipeline.h"
 #include "MapGeometry.h"
 #include "MapView.h"
+#include "PointerTracking.h"
 #include "RecordingUserInterface.h"
 #include "TerrainCatalogue.h"
 #include "basMap.h"
@@ -15,6 +16,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -316,6 +318,33 @@ TEST_F(ViewConformance, KeysScrollTheMap) {
     while (basMap().ZoomLevel > 1) view->ZoomOut();
     ASSERT_TRUE(v->isHidden());
     EXPECT_FALSE(view->ScrollForKey(Qt::Key_Down, Qt::NoModifier));
+}
+
+// A scroll moves the map under a pointer that stays where it is: the status
+// line and the hex cursor follow to the hex now under it.
+TEST_F(ViewConformance, TheStatusFollowsThePointerAfterAScroll) {
+    basMap().ZoomLevel = 8;
+    Open("scenarios/Crossing.scn");
+    MapView* view = window.View();
+    QWidget* canvas = view->Canvas();
+    const QPoint at(40, 40);
+    QCursor::setPos(canvas->mapToGlobal(at));
+    if (canvas->mapFromGlobal(QCursor::pos()) != at) GTEST_SKIP() << "the pointer cannot be placed here";
+    auto hexAt = [&] {
+        const QPointF map = view->MapPoint(QPointF(at));
+        const Battlefield& m = basMap();
+        const HexUnderPointer hex = HexAtMapPoint(map.x(), map.y(), ZoomScale(), m.TotalWidth, m.TotalHeight);
+        return HexLabel(hex.ShownColumn + 1, hex.ShownRow + 1);
+    };
+    const std::string before = hexAt();
+    QCoreApplication::processEvents();  // whatever placing the pointer sends
+    window.SetStatus("");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    const std::string after = hexAt();
+    ASSERT_NE(after, before);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.StatusText().toStdString().rfind(after + "    ", 0), 0u) << window.StatusText().toStdString();
 }
 
 TEST_F(ViewConformance, AMapThatFittedTheWindowStartsAtItsCornerAfterAZoom) {

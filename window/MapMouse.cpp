@@ -11,6 +11,7 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QGuiApplication>
 #include <QtGui/QCursor>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMenu>
@@ -101,14 +102,20 @@ void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
     if (event.Button != Qt::LeftButton && event.Button != Qt::RightButton) return;
     if (event.Button == Qt::LeftButton) view_->ZoomIn();
     if (event.Button == Qt::RightButton) view_->ZoomOut();
+    FollowPointer();
+}
+
+void frmMap::FollowPointer() {
     // The map moved under the pointer: the cursor and the status follow at once.
+    if (!view_) return;
     QWidget* canvas = view_->Canvas();
     const QPoint pointer = canvas->mapFromGlobal(QCursor::pos());
-    if (canvas->rect().contains(pointer)) {
+    if (canvas->isVisible() && canvas->rect().contains(pointer)) {
         MapMouseEvent moved;
         const QPointF at = view_->MapPoint(QPointF(pointer));
         moved.X = at.x();
         moved.Y = at.y();
+        moved.Buttons = QGuiApplication::mouseButtons();
         moved.Object = view_->ObjectAt(moved.X, moved.Y);
         picMap_MouseMove(moved);
     }

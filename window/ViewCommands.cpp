@@ -31,6 +31,8 @@ void frmMap::CreateMapView() {
     view_->SetZoomItems(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), MenuItem(QStringLiteral("mnuBattlefieldZoomOut")));
     connect(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), &QAction::triggered, this, [this] { view_->ZoomIn(); });
     connect(MenuItem(QStringLiteral("mnuBattlefieldZoomOut")), &QAction::triggered, this, [this] { view_->ZoomOut(); });
+    // A scroll moves the map under a pointer that stays put.
+    connect(view_, &MapView::Scrolled, this, [this] { FollowPointer(); });
 
     for (const LayerToggle& toggle : kLayerToggles) {
         QAction* item = MenuItem(QString::fromLatin1(toggle.Item));

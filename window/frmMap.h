@@ -80,6 +80,8 @@ public:
     void picMap_MouseDown(const MapMouseEvent& event);
     void picMap_MouseMove(const MapMouseEvent& event);
     void picMap_MouseUp(const MapMouseEvent& event);
+    // Tracks the pointer where it stands, after the map moved under it.
+    void FollowPointer();
     void ObjectMouseDown(std::int32_t object, const MapMouseEvent& event);
     // The hex cursor: stop blinking and hide; start blinking.
     void HideHexCursor();
