@@ -14,9 +14,12 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QMimeData>
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
 #include <QtGui/QAction>
 #include <QtGui/QCursor>
+#include <QtGui/QDropEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
@@ -488,6 +491,31 @@ TEST_F(ViewConformance, AScenarioNamesTheWindowUntilTheNextLoad) {
         EXPECT_EQ(window.windowTitle().toStdString(), c.Caption) << c.File;
         if (std::string(c.File).ends_with(".scn")) EXPECT_EQ(basMap().ScenarioFileName, kExamples + c.File);
     }
+}
+
+// A file dropped on the window opens as Open Scenario would; a drop of
+// several files, or of something that is not a local file, is refused.
+TEST_F(ViewConformance, ADroppedFileOpens) {
+    Open("maps/Hillcrest.map");
+    auto drop = [&](const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &enter);
+        const bool accepted = enter.isAccepted();
+        if (accepted) {
+            QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &dropped);
+        }
+        return accepted;
+    };
+    const QUrl crossing = QUrl::fromLocalFile(QString::fromStdString(kExamples + "scenarios/Crossing.scn"));
+    EXPECT_FALSE(drop({crossing, crossing}));
+    EXPECT_FALSE(drop({QUrl(QStringLiteral("https://example.org/Crossing.scn"))}));
+    EXPECT_EQ(window.windowTitle().toStdString(), "Skirmark Mapping System");
+    EXPECT_TRUE(drop({crossing}));
+    EXPECT_EQ(window.windowTitle().toStdString(), "Skirmark Mapping System [Crossing]");
+    EXPECT_EQ(basMap().ScenarioFileName, kExamples + "scenarios/Crossing.scn");
 }
 
 // ---- Window layout ----

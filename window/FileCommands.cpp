@@ -6,6 +6,11 @@
 
 #include "CommandLine.h"
 
+#include <QtCore/QMimeData>
+#include <QtCore/QUrl>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
+
 #include <filesystem>
 #include <system_error>
 
@@ -40,4 +45,28 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         OpenScenario(fullPath);
     } catch (...) {
     }
+}
+
+namespace {
+
+// The one local file a drop carries, or an empty text.
+QString DroppedFile(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return {};
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) return {};
+    return urls.front().toLocalFile();
+}
+
+}  // namespace
+
+void frmMap::dragEnterEvent(QDragEnterEvent* event) {
+    if (!busy_ && !DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void frmMap::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    // Never in the middle of a load, a zoom or a save.
+    if (busy_ || path.isEmpty()) return;
+    event->acceptProposedAction();
+    OpenFromCommandLine(path);
 }

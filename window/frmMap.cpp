@@ -75,6 +75,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     : QMainWindow(parent), progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
+    setAcceptDrops(true);
     setWindowIcon(QIcon(QStringLiteral(":/assets/") + QString::fromLatin1(WindowIconAsset)));
 
     central_ = new QWidget(this);

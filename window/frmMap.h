@@ -73,7 +73,8 @@ public:
     void mnuHelpDiceRoller_Click();
     void mnuHelpAbout_Click();
 
-    // Opens a file given on the command line as Open Scenario would.
+    // Opens a file given on the command line, or dropped on the window, as Open
+    // Scenario would.
     void OpenFromCommandLine(const QString& path);
 
     // Mouse events on the map and its objects (map coordinates in twips).
@@ -98,6 +99,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A map sheet or scenario dropped on the window opens as Open Scenario would.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // Ends the program at once (tests replace it).
     virtual void EndProgram();
 
