@@ -56,6 +56,13 @@ struct ObjectControl {
     std::int32_t UniqueId = 0;
 };
 
+// The template control (slot 0), with an id of its own.
+inline ObjectControl TemplateObjectControl() {
+    ObjectControl control;
+    control.UniqueId = NextUniqueId();
+    return control;
+}
+
 struct Battlefield {
     // Grid and sizes.
     std::int32_t MapAreasAcross = 1;
@@ -100,7 +107,7 @@ struct Battlefield {
     std::vector<clsMapObject> Objects{1};
     // Slot 0 is the template control; like every control it takes its id
     // when it is created, and it stays for the whole run.
-    std::vector<ObjectControl> ObjectControls{ObjectControl{.UniqueId = NextUniqueId()}};
+    std::vector<ObjectControl> ObjectControls{TemplateObjectControl()};
     std::int32_t ObjectCount = 0;
 
     // Board colours (red + 256 green + 65536 blue).
