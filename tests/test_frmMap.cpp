@@ -6,6 +6,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtWidgets/QMenu>
@@ -151,6 +152,25 @@ TEST(MainWindow, ConfirmExitPaths) {
     }
     basMap().ScenarioModified = false;
     basMap().ScenarioFileName.clear();
+}
+
+// A close from the window's frame that arrives while a load, a zoom or a save
+// lets the window repaint neither asks nor ends; once the work is done the
+// close asks as usual.
+TEST(MainWindow, CloseWaitsForTheRunningWork) {
+    ScriptedMap window;
+    window.show();
+    basMap().ScenarioModified = true;
+    bool closed = true;
+    QTimer::singleShot(0, &window, [&] { closed = window.close(); });
+    window.ProcessEvents();  // the work repaints the window, and the close arrives
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(window.Texts.empty());
+    EXPECT_EQ(window.Ends, 0);
+    window.Answers.push_back(MessageAnswer::Cancel);
+    EXPECT_FALSE(window.close());
+    EXPECT_EQ(window.Texts.size(), 1u);
+    basMap().ScenarioModified = false;
 }
 
 }  // namespace

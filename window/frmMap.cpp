@@ -278,7 +278,9 @@ void frmMap::SetPointer(PointerShape shape) {
 void frmMap::ProcessEvents() {
     // The window repaints, but input waits until the running command ends, so
     // no command can start in the middle of a load, a zoom or a save.
+    ++processingEvents_;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --processingEvents_;
 }
 
 void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString::fromStdString(strCaption)); }
@@ -375,6 +377,13 @@ void frmMap::mnuFileExit_Click() { ConfirmExit(); }
 void frmMap::closeEvent(QCloseEvent* event) {
     if (ending_) {
         event->accept();
+        return;
+    }
+    // A close from the window's frame reaches the window even in the middle of
+    // a load, a zoom or a save, which repaint as they go: the question (and a
+    // save of a half-built battlefield) waits until the work is done.
+    if (processingEvents_ > 0) {
+        event->ignore();
         return;
     }
     if (ConfirmExit()) {

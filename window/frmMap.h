@@ -128,5 +128,6 @@ private:
     QMenu* mnuPopup_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
+    int processingEvents_ = 0;  // inside ProcessEvents, in the middle of some work
     bool ending_ = false;
 };
