@@ -39,6 +39,16 @@ inline void WriteAll(const std::filesystem::path& path, const std::string& text)
     out << text;
 }
 
+// The state a wizard test starts from: one area, no map files, and the file
+// dialogs' folder "/start".
+inline void StartWizardFromScratch() {
+    Battlefield& m = basMap();
+    m.MapAreasAcross = 1;
+    m.MapAreasDown = 1;
+    ClearMapFiles();
+    m.LastDirectory = "/start";
+}
+
 // Selects the wizard's size row "across x down".
 inline void ChooseSize(frmCreateBattlefield& wizard, int across, int down) {
     const auto& choices = wizard.SizeChoices();

@@ -63,13 +63,7 @@ void AddObject(const std::string& name, int x, int y, int facing, const std::str
 
 class WizardConformance : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Battlefield& m = basMap();
-        m.MapAreasAcross = 1;
-        m.MapAreasDown = 1;
-        ClearMapFiles();
-        m.LastDirectory = "/start";
-    }
+    void SetUp() override { StartWizardFromScratch(); }
     void TearDown() override { SetRandomSource({}); }
 
     void AddFile(frmCreateBattlefield& wizard, const std::string& path) {

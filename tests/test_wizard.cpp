@@ -58,13 +58,7 @@ private:
 
 class WizardTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Battlefield& m = basMap();
-        m.MapAreasAcross = 1;
-        m.MapAreasDown = 1;
-        ClearMapFiles();
-        m.LastDirectory = "/start";
-    }
+    void SetUp() override { StartWizardFromScratch(); }
     ScopedRecordingUserInterface ui;
 };
 

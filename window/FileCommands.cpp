@@ -60,13 +60,12 @@ QString DroppedFile(const QMimeData* data) {
 }  // namespace
 
 void frmMap::dragEnterEvent(QDragEnterEvent* event) {
-    if (!busy_ && !DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    if (!InTheMiddleOfWork() && !DroppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void frmMap::dropEvent(QDropEvent* event) {
     const QString path = DroppedFile(event->mimeData());
-    // Never in the middle of a load, a zoom or a save.
-    if (busy_ || path.isEmpty()) return;
+    if (InTheMiddleOfWork() || path.isEmpty()) return;
     event->acceptProposedAction();
     OpenFromCommandLine(path);
 }

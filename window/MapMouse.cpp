@@ -108,7 +108,7 @@ void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
 void frmMap::FollowPointer() {
     // The map moved under the pointer: the cursor and the status follow at once
     // (not from inside other work, whose status texts are showing).
-    if (!view_ || processingEvents_ > 0) return;
+    if (!view_ || InTheMiddleOfWork()) return;
     QWidget* canvas = view_->Canvas();
     const QPoint pointer = canvas->mapFromGlobal(QCursor::pos());
     if (canvas->isVisible() && canvas->rect().contains(pointer)) {

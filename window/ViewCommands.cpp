@@ -75,8 +75,7 @@ void frmMap::mnuFileExportImage_Click() {
     const std::string problem =
         ExportBattlefieldImage(*path, m.ZoomLevel, ShownLayers(), [&](int rowsDone, int rowsInAll) {
             if (!shown) {
-                SetProgressBarMinAndMax(0, static_cast<float>(rowsInAll));
-                ShowProgressBar();
+                SetProgressBarMinAndMax(0, static_cast<float>(rowsInAll));  // shows the bar
                 shown = true;
             }
             SetProgressBarValue(static_cast<float>(rowsDone));

@@ -7,7 +7,6 @@
 #include "ScenarioWriter.h"
 #include "basMap.h"
 
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>

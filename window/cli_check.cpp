@@ -2,7 +2,6 @@
 #include "CommandLine.h"
 #include "MapCheck.h"
 
-
 #include <iostream>
 
 int RunCheck(const QStringList& files) {

@@ -382,7 +382,7 @@ void frmMap::closeEvent(QCloseEvent* event) {
     // A close from the window's frame reaches the window even in the middle of
     // a load, a zoom or a save, which repaint as they go: the question (and a
     // save of a half-built battlefield) waits until the work is done.
-    if (processingEvents_ > 0) {
+    if (InTheMiddleOfWork()) {
         event->ignore();
         return;
     }

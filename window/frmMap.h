@@ -129,5 +129,8 @@ private:
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
     int processingEvents_ = 0;  // inside ProcessEvents, in the middle of some work
+    // A load, a zoom or a save is running and lets the window repaint: what
+    // reaches the window now (a close, a drop, a queued pointer update) waits.
+    bool InTheMiddleOfWork() const { return processingEvents_ > 0; }
     bool ending_ = false;
 };
