@@ -50,7 +50,7 @@ std::string HexStatusText(std::int32_t c, std::int32_t r) {
     const Battlefield& m = basMap();
     const std::int32_t index = r * m.TotalWidth + c + 1;
     if (index < 1 || index >= static_cast<std::int32_t>(m.Hexes.size())) return {};
-    return HexLabel(c + 1, r + 1) + "    " + m.Hexes[static_cast<std::size_t>(index)].Description;
+    return HexLabel(c + 1, r + 1) + "    " + m.Hexes[static_cast<std::size_t>(index)].Description();
 }
 
 bool TrackDrag(DragState& drag, const HexUnderPointer& hex) {
