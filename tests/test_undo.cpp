@@ -4,6 +4,7 @@
 // the stack.
 #include "DisplayLayers.h"
 #include "MapView.h"
+#include "ScenarioSave.h"
 #include "ScenarioWriter.h"
 #include "TestSupport.h"
 #include "basMap.h"
