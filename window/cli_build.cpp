@@ -5,7 +5,7 @@
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"
 #include "MapFormat.h"
-#include "ScenarioWriter.h"
+#include "ScenarioSave.h"
 #include "basMap.h"
 
 #include <algorithm>
