@@ -42,7 +42,7 @@ std::string JoiningSides(const Battlefield& m, std::int32_t g, std::int32_t Y, c
     std::string sides;
     for (const SeamNeighbour& n : kSeamNeighbours) {
         const HexTerrain* hex = Neighbour(m, g, Y, n.Side);
-        if (hex && hex->Description == description && hex->Feature.find(n.FacingSide) != std::string::npos) {
+        if (hex && hex->Description() == description && hex->Feature().find(n.FacingSide) != std::string::npos) {
             sides += n.Side;
         }
     }
@@ -62,13 +62,13 @@ void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y
     if (!water.empty()) {
         const int picture = FindPictureByTag(TerrainGroup::Creek, water);
         if (picture >= 0) AddTerrainPicture(m, g, Y, TerrainGroup::Creek, picture, LowPriority, "creek" + water);
-        m.Hexes[index].Description = "Water";
-        m.Hexes[index].Feature = "creek" + water;
-    } else if (ContainsWater(m.Hexes[index - 1].Description) && ContainsWater(m.Hexes[index + 1].Description)) {
+        m.Hexes[index].SetDescription("Water");
+        m.Hexes[index].SetFeature("creek" + water);
+    } else if (ContainsWater(m.Hexes[index - 1].Description()) && ContainsWater(m.Hexes[index + 1].Description())) {
         const int variants = PictureCount(TerrainGroup::Water);
         if (variants > 0) AddTerrainPicture(m, g, Y, TerrainGroup::Water, (g + Y - 1) % variants, LowPriority, "water");
-        m.Hexes[index].Description = "Water";
-        m.Hexes[index].Feature = "water";
+        m.Hexes[index].SetDescription("Water");
+        m.Hexes[index].SetFeature("water");
         MainWindow().ShowMessage(ProgramName, "merged water", MessageIcon::None, MessageButtons::Ok);
     }
 
@@ -78,8 +78,8 @@ void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y
         const int picture = FindPictureByTag(TerrainGroup::Road, road);
         if (picture >= 0) {
             AddTerrainPicture(m, g, Y, TerrainGroup::Road, picture, HighPriority, "road" + road);
-            m.Hexes[index].Description = "Road";
-            m.Hexes[index].Feature = "road" + road;
+            m.Hexes[index].SetDescription("Road");
+            m.Hexes[index].SetFeature("road" + road);
         }
     }
 
@@ -91,7 +91,7 @@ void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y
         if (mean != 0) {
             const std::string text = std::to_string(mean);
             AddElevationLabel(m, g, Y, text);
-            m.Hexes[index].Description += ", Elevation " + text;
+            m.Hexes[index].AddElevationToDescription(text);
             m.Hexes[index].Elevation = static_cast<std::int16_t>(mean);
             const std::int32_t area = ((Y - 1) / m.SubmapHeight) * m.MapAreasAcross + k;
             const bool normal = area >= 1 && area < static_cast<std::int32_t>(m.AreaType.size()) &&

@@ -184,16 +184,37 @@ std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y) {
 }
 
 std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index, int layer,
-                               const std::string& feature) {
+                               HexTextId feature) {
     return AddTerrainPicture(basMap(), X, Y, group, index, layer, feature);
 }
 
 std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
-                               int layer, const std::string& feature) {
+                               int layer, HexTextId feature) {
     m.TerrainImageHexes.push_back(HexPosition{X - 1, Y - 1});
     m.TerrainPictures.push_back(TerrainPicture{group, static_cast<std::int16_t>(index),
                                                static_cast<std::int8_t>(layer), feature});
     return m.TerrainPictureCount();
+}
+
+std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index, int layer,
+                               std::string_view feature) {
+    return AddTerrainPicture(basMap(), X, Y, group, index, layer, HexTextNumber(feature));
+}
+
+std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
+                               int layer, std::string_view feature) {
+    return AddTerrainPicture(m, X, Y, group, index, layer, HexTextNumber(feature));
+}
+
+HexTextId HexTerrain::Clear() {
+    static const HexTextId clear = HexTextNumber("Clear");
+    return clear;
+}
+
+std::string HexTerrain::Description() const {
+    std::string text = HexText(description_);
+    AppendElevationNotes(text, notes_);
+    return text;
 }
 
 std::int32_t AddElevationLabel(std::int32_t X, std::int32_t Y, const std::string& caption) {

@@ -423,7 +423,7 @@ TEST_F(DisplayTest, ElevationChangesMarkTheHigherHexAlongItsDrops) {
         const ::TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
         EXPECT_EQ(p.Group, TerrainGroup::Elevation);
         EXPECT_EQ(p.Layer, ElevationChange);
-        EXPECT_TRUE(p.Feature.empty());
+        EXPECT_TRUE(p.Feature().empty());
         const HexPosition& hex = m.TerrainImageHexes[static_cast<std::size_t>(k)];
         marks[{hex.Column + 1, hex.Row + 1}] = GroupInfo(TerrainGroup::Elevation).Pictures[static_cast<std::size_t>(p.Index)].Tag;
     }

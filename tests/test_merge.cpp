@@ -19,8 +19,8 @@ void MakeBattlefield(int across, int down, int width, int height, const std::str
 
 void Put(int X, int Y, const std::string& description, const std::string& feature, int elevation = 0) {
     HexTerrain& hex = basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(X, Y))];
-    hex.Description = description;
-    hex.Feature = feature;
+    hex.SetDescription(description);
+    hex.SetFeature(feature);
     hex.Elevation = static_cast<std::int16_t>(elevation);
 }
 
@@ -40,7 +40,7 @@ std::vector<Picture> Pictures() {
     for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
         const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
         const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
-        list.push_back({at.Column + 1, at.Row + 1, p.Group, p.Index, p.Layer, p.Feature});
+        list.push_back({at.Column + 1, at.Row + 1, p.Group, p.Index, p.Layer, p.Feature()});
     }
     return list;
 }
@@ -117,8 +117,8 @@ TEST_F(MergeTest, CreeksAndRoadsThroughTheSeam) {
         for (const auto& [X, Yh, description, feature, elevation] : c.hexes) Put(X, Yh, description, feature, elevation);
         ui.Messages.clear();
         MergeMaps(basMap());
-        EXPECT_EQ(Hex(4, c.Y).Description, c.description);
-        EXPECT_EQ(Hex(4, c.Y).Feature, c.feature);
+        EXPECT_EQ(Hex(4, c.Y).Description(), c.description);
+        EXPECT_EQ(Hex(4, c.Y).Feature(), c.feature);
         std::vector<Picture> got;
         for (const Picture& p : Pictures()) {
             if (p.X == 4 && p.Y == c.Y) got.push_back(p);
@@ -166,10 +166,10 @@ TEST_F(MergeTest, ElevationsAveraged) {
         EXPECT_EQ(seam.Elevation, c.mean);
         const Battlefield& m = basMap();
         if (c.mean == 0) {
-            EXPECT_EQ(seam.Description, "Clear");
+            EXPECT_EQ(seam.Description(), "Clear");
             EXPECT_EQ(m.ElevationLabelCount(), 0);
         } else {
-            EXPECT_EQ(seam.Description, "Clear, Elevation " + std::to_string(c.mean));
+            EXPECT_EQ(seam.Description(), "Clear, Elevation " + std::to_string(c.mean));
             ASSERT_EQ(m.ElevationLabelCount(), 1);
             EXPECT_EQ(m.ElevationLabels[1], std::to_string(c.mean));
             EXPECT_EQ(m.ElevationLabelHexes[1], (HexPosition{3, 2}));

@@ -55,7 +55,7 @@ TEST(PointerTracking, CursorFramesTheHex) {
 
 TEST(PointerTracking, StatusNamesLabelAndDescription) {
     OneSheet();
-    basMap().Hexes[basMap().HexIndex(12, 3)].Description = "Heavy Woods, Elevation +2";
+    basMap().Hexes[basMap().HexIndex(12, 3)].SetDescription("Heavy Woods, Elevation +2");
     EXPECT_EQ(HexStatusText(basMap(), 11, 2), "1203    Heavy Woods, Elevation +2");
     EXPECT_EQ(HexStatusText(basMap(), 0, 0), "0101    Clear");
 }

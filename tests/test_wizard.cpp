@@ -520,7 +520,7 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
     const Battlefield& m = basMap();
     EXPECT_EQ(m.TotalWidth, 11);
     EXPECT_EQ(m.TotalHeight, 6);
-    EXPECT_EQ(m.Hexes[static_cast<std::size_t>(m.HexIndex(6, 2))].Feature, "creek26");  // joined at the seam
+    EXPECT_EQ(m.Hexes[static_cast<std::size_t>(m.HexIndex(6, 2))].Feature(), "creek26");  // joined at the seam
     EXPECT_EQ(m.ObjectCount, 4);
 
     const std::string saved = QDir::temp().filePath(QStringLiteral("skirmark-wizard-banks.scn")).toStdString();
