@@ -37,7 +37,7 @@ void frmMap::ConnectUndoStack() {
 
 void frmMap::FollowCleanState() {
     // Emptying the stack happens in a load, which sets the flag itself.
-    if (!clearingSteps_) basMap().ScenarioModified = !undoStack_->isClean();
+    if (!clearingSteps_) map_.ScenarioModified = !undoStack_->isClean();
 }
 
 void frmMap::PushStep(QUndoCommand* step) { undoStack_->push(step); }
@@ -52,7 +52,7 @@ void frmMap::ClearSteps() {
 void frmMap::ScenarioSaved() { undoStack_->setClean(); }
 
 void frmMap::KeepChangesOutsideSteps() {
-    if (basMap().ScenarioModified && undoStack_->isClean()) undoStack_->resetClean();
+    if (map_.ScenarioModified && undoStack_->isClean()) undoStack_->resetClean();
 }
 
 void frmMap::mnuEditUndo_Click() {
@@ -75,7 +75,7 @@ void frmMap::mnuEditRedo_Click() {
 // ---- Object commands as steps ----
 
 void frmMap::RecordObjectChange(const QString& text, const std::function<void()>& change) {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     KeepChangesOutsideSteps();
     const std::int32_t k = m.SelectedObject;
     const bool wasModified = m.ScenarioModified;
@@ -93,7 +93,7 @@ void frmMap::RecordObjectChange(const QString& text, const std::function<void()>
 }
 
 void frmMap::RecordRestack(const QString& text, bool toFront) {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     const std::int32_t k = m.SelectedObject;
     const std::int32_t to = toFront ? m.ObjectCount : 1;
     if (k < 1 || k > m.ObjectCount || k == to) return;
@@ -102,7 +102,7 @@ void frmMap::RecordRestack(const QString& text, bool toFront) {
 }
 
 void frmMap::RecordDelete() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     const std::int32_t k = m.SelectedObject;
     if (k < 1 || k > m.ObjectCount) return;
     KeepChangesOutsideSteps();
@@ -111,7 +111,7 @@ void frmMap::RecordDelete() {
 }
 
 void frmMap::BeginObjectDrag() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     KeepChangesOutsideSteps();
     dragSlot_ = m.SelectedObject;
     dragBefore_ = ObjectAt(dragSlot_);
@@ -123,7 +123,7 @@ void frmMap::EndObjectDrag() {
     if (!dragBefore_) return;
     const ObjectInSlot before = *dragBefore_;
     dragBefore_.reset();
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (dragSlot_ < 1 || dragSlot_ > m.ObjectCount) return;
     const ObjectInSlot after = ObjectAt(dragSlot_);
     if (SameObject(before, after)) {

@@ -5,12 +5,12 @@
 #include "frmObject.h"
 
 void frmMap::mnuBattlefieldAddObject_Click() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     KeepChangesOutsideSteps();
     const std::int32_t count = m.ObjectCount;
     m.EditingObject = false;
     {
-        frmObject dialog;  // modal, without owner
+        frmObject dialog(m);  // modal, without owner
         dialog.exec();
     }
     // Ok put the new object on top: one step that takes it off again.

@@ -23,6 +23,7 @@ class MapView;
 class QTimer;
 class QUndoCommand;
 class QUndoStack;
+struct Battlefield;
 struct MapMouseEvent;
 
 class frmMap : public QMainWindow, public UserInterface {
@@ -62,6 +63,9 @@ public:
     int ProgressFillWidth() const;
     bool ProgressVisible() const;
     const ProgressBarState& Progress() const { return progress_; }
+
+    // The program's battlefield, which the window shows and hands to its view and dialogs.
+    Battlefield& Map() const { return map_; }
 
     // The frame that holds the battlefield view (picMapFrame).
     QWidget* MapFrame() const { return picMapFrame_; }
@@ -152,6 +156,7 @@ private:
     void EndObjectDrag();
     void ShowProgressDisplay();
 
+    Battlefield& map_;
     ProgressBarState progress_;
     std::map<QString, QAction*> menuItems_;
     QWidget* central_ = nullptr;
