@@ -1,6 +1,8 @@
 #include "MapSheet.h"
 
 #include "HexSides.h"
+#include "LoadPipeline.h"
+#include "MapReader.h"
 #include "ScenarioWriter.h"
 #include "basMap.h"
 
@@ -144,7 +146,7 @@ std::vector<std::string> HexRecords(std::int32_t X, std::int32_t Y, const SheetH
     return lines;
 }
 
-std::string SheetText(const MapSheet& sheet) {
+std::string SheetText(const MapSheet& sheet, const std::function<void(std::int32_t row)>& onRow) {
     std::string text;
     AppendLine(text, "; version");
     AppendLine(text, "1.0");
@@ -175,6 +177,7 @@ std::string SheetText(const MapSheet& sheet) {
             }
             for (const std::string& line : HexRecords(X, Y, hex)) AppendLine(text, line);
         }
+        if (onRow) onRow(Y);
     }
     if (!sheet.Objects.empty()) {
         AppendLine(text, "");
@@ -344,4 +347,22 @@ void ShowSheetHex(Battlefield& m, const SheetHex& hex, std::int32_t X, std::int3
         const int index = FindPictureByTag(TerrainGroup::Elevation, sides);
         if (index >= 0) AddPicture(m, atX, atY, TerrainGroup::Elevation, index, ElevationChange);
     }
+}
+
+bool OpenSheetText(const std::string& name, const std::string& text) {
+    const MapFileSource files = CurrentMapFileSource();
+    SetMapFileSource([&](const std::string& path) -> std::optional<std::string> {
+        if (path == name) return text;
+        return files ? files(path) : ReadWholeFile(path);
+    });
+    struct Restore {
+        const MapFileSource& Files;
+        ~Restore() { SetMapFileSource(Files); }
+    } restore{files};
+    Battlefield& m = basMap();
+    ClearMapFiles();
+    AddMapFile(name, false, false);
+    m.MapAreasAcross = 1;
+    m.MapAreasDown = 1;
+    return LoadBattlefield();
 }

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -59,8 +60,9 @@ MapSheet EmptySheet(std::int32_t W, std::int32_t H, const std::string& boardType
 
 // The sheet's file text: the header (version 1.0, total size, submaps 0,0,
 // board type, neighbour types), then the terrain records hex by hex, row by
-// row, then the object records; every line ends in CR LF.
-std::string SheetText(const MapSheet& sheet);
+// row, then the object records; every line ends in CR LF. onRow, when given,
+// is told of each row of hexes written (1 .. Height), for a progress bar.
+std::string SheetText(const MapSheet& sheet, const std::function<void(std::int32_t row)>& onRow = {});
 
 // The terrain record lines of one hex, without line ends ("terrain,3,4,road25+2").
 std::vector<std::string> HexRecords(std::int32_t X, std::int32_t Y, const SheetHex& hex);
@@ -104,3 +106,8 @@ std::optional<FeaturePicture> PictureOfFeature(std::string_view feature, std::in
 // loading them would, and the elevation-change pictures of the hex and its
 // neighbours follow the new elevation. Hills show on a "normal" board.
 void ShowSheetHex(Battlefield& battlefield, const SheetHex& hex, std::int32_t X, std::int32_t Y);
+
+// Opens sheet text as a one-area battlefield named `name`, through the load
+// pipeline as Open Scenario opens a file (unsaved changes are asked about
+// first). True when the load ran.
+bool OpenSheetText(const std::string& name, const std::string& text);
