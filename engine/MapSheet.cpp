@@ -82,14 +82,8 @@ bool SnowBoard(const Battlefield& m) { return m.AreaType.size() > 1 && m.AreaTyp
 bool HillBoard(const Battlefield& m) { return m.AreaType.size() > 1 && m.AreaType[1] == "normal"; }
 
 void AddPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index, int layer,
-                std::string feature = {}) {
-    m.TerrainImageHexes.push_back(HexPosition{X - 1, Y - 1});
-    TerrainPicture picture;
-    picture.Group = group;
-    picture.Index = static_cast<std::int16_t>(index);
-    picture.Layer = static_cast<std::int8_t>(layer);
-    picture.Feature = std::move(feature);
-    m.TerrainPictures.push_back(std::move(picture));
+                std::string_view feature = {}) {
+    AddTerrainPicture(m, X, Y, group, index, layer, feature);
 }
 
 // Removes the terrain pictures for which drop(k) holds, keeping the order of the rest.
@@ -194,8 +188,8 @@ SheetHex SheetHexFromBattlefield(const Battlefield& m, std::int32_t X, std::int3
     const std::size_t count = std::min(m.TerrainPictures.size(), m.TerrainImageHexes.size());
     for (std::size_t k = 1; k < count; ++k) {
         const TerrainPicture& picture = m.TerrainPictures[k];
-        if (picture.Feature.empty() || picture.Layer == ElevationChange) continue;
-        if (HexOf(m, m.TerrainImageHexes[k]) == i) hex.Features.push_back(picture.Feature);
+        if (picture.FeatureId == 0 || picture.Layer == ElevationChange) continue;
+        if (HexOf(m, m.TerrainImageHexes[k]) == i) hex.Features.push_back(picture.Feature());
     }
     hex.Elevation = static_cast<std::int8_t>(m.Hexes[static_cast<std::size_t>(i)].Elevation);
     return hex;
@@ -207,9 +201,9 @@ MapSheet SheetFromBattlefield(const Battlefield& m) {
     const std::size_t count = std::min(m.TerrainPictures.size(), m.TerrainImageHexes.size());
     for (std::size_t k = 1; k < count; ++k) {
         const TerrainPicture& picture = m.TerrainPictures[k];
-        if (picture.Feature.empty() || picture.Layer == ElevationChange) continue;
+        if (picture.FeatureId == 0 || picture.Layer == ElevationChange) continue;
         const std::int32_t i = HexOf(m, m.TerrainImageHexes[k]);
-        if (i > 0) sheet.Hexes[static_cast<std::size_t>(i - 1)].Features.push_back(picture.Feature);
+        if (i > 0) sheet.Hexes[static_cast<std::size_t>(i - 1)].Features.push_back(picture.Feature());
     }
     const std::size_t hexes = std::min(sheet.Hexes.size() + 1, m.Hexes.size());
     for (std::size_t i = 1; i < hexes; ++i) {
@@ -313,27 +307,26 @@ void ShowSheetHex(Battlefield& m, const SheetHex& hex, std::int32_t X, std::int3
         AddPicture(m, X, Y, picture->Group, picture->Index, GroupInfo(picture->Group).Layer, feature);
         const FeatureParts parts = SplitFeature(feature);
         switch (parts.Kind) {
-            case FeatureKind::Whole: terrain.Description = WholeHexDescription(feature); break;
-            case FeatureKind::Creek: terrain.Description = "Water"; break;
-            case FeatureKind::Road: terrain.Description = "Road"; break;
+            case FeatureKind::Whole: terrain.SetDescription(WholeHexDescription(feature)); break;
+            case FeatureKind::Creek: terrain.SetDescription("Water"); break;
+            case FeatureKind::Road: terrain.SetDescription("Road"); break;
             case FeatureKind::Arrow:
-                terrain.Description = "Gravity Well (Stength " +
-                                      GroupInfo(TerrainGroup::Arrow).Pictures[static_cast<std::size_t>(picture->Index)].ToolTip +
-                                      ")";
+                terrain.SetDescription(
+                    "Gravity Well (Stength " +
+                    GroupInfo(TerrainGroup::Arrow).Pictures[static_cast<std::size_t>(picture->Index)].ToolTip + ")");
                 break;
-            case FeatureKind::Atmosphere: terrain.Description = "Atmosphere"; break;
+            case FeatureKind::Atmosphere: terrain.SetDescription("Atmosphere"); break;
             case FeatureKind::Unknown: break;
         }
-        terrain.Feature = feature;
+        terrain.SetFeature(feature);
         // A life planet sits on the core of its atmosphere.
         if (feature == "lifeplanet")
             AddPicture(m, X, Y, TerrainGroup::Atmosphere, 0, GroupInfo(TerrainGroup::Atmosphere).Layer);
     }
     if (hex.Elevation != 0) {
         const std::string text = ElevationText(hex.Elevation);
-        m.ElevationLabels.push_back(hex.Elevation > 0 ? text.substr(1) : text);
-        m.ElevationLabelHexes.push_back(HexPosition{X - 1, Y - 1});
-        terrain.Description += ", Elevation " + text;
+        AddElevationLabel(m, X, Y, hex.Elevation > 0 ? text.substr(1) : text);
+        terrain.AddElevationToDescription(text);
         terrain.Elevation = hex.Elevation;
         if (hex.Elevation > 0 && HillBoard(m))
             AddPicture(m, X, Y, TerrainGroup::Hill, Variant(TerrainGroup::Hill, X, Y), GroupInfo(TerrainGroup::Hill).Layer);

@@ -55,13 +55,13 @@ std::map<std::int32_t, HexShown> Shown(const Battlefield& m) {
     std::map<std::int32_t, HexShown> shown;
     for (std::int32_t i = 1; i <= m.HexCount(); ++i) {
         const HexTerrain& t = m.Hexes[static_cast<std::size_t>(i)];
-        shown[i] = {{}, {}, t.Description, t.Feature, t.Elevation};
+        shown[i] = {{}, {}, t.Description(), t.Feature(), t.Elevation};
     }
     for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
         const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
         const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
         std::get<0>(shown[at.Row * m.TotalWidth + at.Column + 1])
-            .emplace_back(static_cast<int>(p.Group), p.Index, p.Layer, p.Feature);
+            .emplace_back(static_cast<int>(p.Group), p.Index, p.Layer, p.Feature());
     }
     for (std::int32_t k = 1; k <= m.ElevationLabelCount(); ++k) {
         const HexPosition& at = m.ElevationLabelHexes[static_cast<std::size_t>(k)];

@@ -123,24 +123,24 @@ void frmMap::FollowPointer() {
 }
 
 void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (m.TotalWidth < 1 || m.TotalHeight < 1) return;
-    const std::int32_t s = ZoomScale();
-    const HexUnderPointer hex = HexAtMapPoint(event.X, event.Y, s, m.TotalWidth, m.TotalHeight);
+    const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
+    const HexUnderPointer hex = HexAtMapPoint(g, event.X, event.Y, m.TotalWidth, m.TotalHeight);
     if (view_) {
         view_->Canvas()->setCursor(event.Object > 0 ? QCursor(Qt::ArrowCursor) : MapPointer());
         if (ShownLayers().Cursor) {
-            const MapPoint place = CursorPlace(hex.ShownColumn, hex.ShownRow, s);
+            const TwipPoint place = CursorPlace(g, hex.ShownColumn, hex.ShownRow);
             view_->SetHexCursor(place.Left, place.Top);
             StartHexCursorBlink();
         } else {
             // Out of sight, 1000 screen pixels beyond the map's corner; the timer is left alone.
-            view_->SetHexCursor(-1000LL * 15, -1000LL * 15);
+            view_->SetHexCursor(-1000LL * TwipsPerPixel, -1000LL * TwipsPerPixel);
         }
     }
-    SetStatus(HexStatusText(hex.ShownColumn, hex.ShownRow));
+    SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow));
     const bool wasDragging = drag_.Dragging;
-    if (TrackDrag(drag_, hex) || (wasDragging && !drag_.Dragging)) {
+    if (TrackDrag(m, drag_, hex) || (wasDragging && !drag_.Dragging)) {
         if (view_) view_->ObjectsChanged();
     }
 }
@@ -148,7 +148,7 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
 void frmMap::picMap_MouseUp(const MapMouseEvent&) { drag_.Dragging = false; }
 
 void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (object < 1 || object > m.ObjectCount) return;
     SelectObjectByControlId(m.ObjectControls[static_cast<std::size_t>(object)].UniqueId);
     const clsMapObject& selected = m.Objects[static_cast<std::size_t>(m.SelectedObject)];
@@ -213,8 +213,8 @@ void frmMap::BuildPopupMenu() {
     on("mnuPopupSendToBack", [] { SendSelectedToBack(); });
     on("mnuPopupDelete", [] { DeleteSelectedObject(); });
     connect(PopupItem(QStringLiteral("mnuPopupEdit")), &QAction::triggered, this, [this] {
-        basMap().EditingObject = true;
-        frmObject dialog;  // modal, without owner
+        map_.EditingObject = true;
+        frmObject dialog(map_);  // modal, without owner
         dialog.exec();
         AfterObjectCommand();
     });

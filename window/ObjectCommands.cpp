@@ -4,8 +4,8 @@
 #include "frmObject.h"
 
 void frmMap::mnuBattlefieldAddObject_Click() {
-    basMap().EditingObject = false;
-    frmObject dialog;  // modal, without owner
+    map_.EditingObject = false;
+    frmObject dialog(map_);  // modal, without owner
     dialog.exec();
     AfterObjectCommand();
 }

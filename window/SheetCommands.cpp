@@ -1,13 +1,13 @@
 // File > New Map Sheet and Save Map Sheet As.
 #include "SheetCommands.h"
 
+#include "SaveFile.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
 #include "basMap.h"
 #include "frmMap.h"
 #include "frmSheetDialogs.h"
 
-#include <QtCore/QSaveFile>
 #include <QtCore/QString>
 
 #include <algorithm>
@@ -15,17 +15,6 @@
 #include <system_error>
 
 namespace {
-
-// Writes the whole text in one step; the old file stays until the new one is complete.
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
 
 // The name Save Map Sheet As proposes: the shown file's name as a map sheet.
 std::string ProposedSheetName(const Battlefield& m) {
@@ -57,7 +46,8 @@ bool SaveMapSheet(const std::string& path, const MapSheet& sheet, bool askOverwr
     bool saved = false;
     try {
         const std::string text = SheetText(sheet, [&](std::int32_t) { ui.IncrementProgressBarValue(); });
-        saved = WriteWholeFile(path, text);
+        std::string error;
+        saved = SaveWholeFile(path, text, error);
     } catch (...) {
         saved = false;
     }

@@ -3,6 +3,7 @@
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "TerrainCatalogue.h"
+#include "Twips.h"
 #include "basFilenames.h"
 #include "basMap.h"
 
@@ -68,14 +69,10 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
-// Screen pixels are 15 twips (96 logical dots per inch).
-constexpr int kTwipsPerPixel = 15;
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
-    : QMainWindow(parent), progress_(std::move(clock)) {
+    : QMainWindow(parent), map_(basMap()), progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
@@ -107,7 +104,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
         move(static_cast<int>(h * 0.015), static_cast<int>(h * 0.015));
     }
 
-    basMap().LastDirectory = QCoreApplication::applicationDirPath().toStdString();
+    map_.LastDirectory = QCoreApplication::applicationDirPath().toStdString();
     CreateMapView();
     ConnectMapMouse();
     HideHexCursor();
@@ -353,7 +350,7 @@ void frmMap::BattlefieldDisplayed() {
 // ---- Exit ----
 
 bool frmMap::ConfirmExit() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (m.ScenarioModified) {
         std::string text = "Save scenario";
         const QString trimmed = QString::fromStdString(m.ScenarioFileName).trimmed();

@@ -18,6 +18,7 @@ class QWidget;
 class ProgressBarWidget;
 class MapView;
 class QTimer;
+struct Battlefield;
 struct MapMouseEvent;
 
 class frmMap : public QMainWindow, public UserInterface {
@@ -57,6 +58,9 @@ public:
     int ProgressFillWidth() const;
     bool ProgressVisible() const;
     const ProgressBarState& Progress() const { return progress_; }
+
+    // The program's battlefield, which the window shows and hands to its view and dialogs.
+    Battlefield& Map() const { return map_; }
 
     // The frame that holds the battlefield view (picMapFrame).
     QWidget* MapFrame() const { return picMapFrame_; }
@@ -119,6 +123,7 @@ private:
     void AfterObjectCommand();
     void ShowProgressDisplay();
 
+    Battlefield& map_;
     ProgressBarState progress_;
     std::map<QString, QAction*> menuItems_;
     QWidget* central_ = nullptr;
