@@ -144,9 +144,11 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
     if (TrackDrag(m, drag_, hex) || (wasDragging && !drag_.Dragging)) {
         if (view_) view_->ObjectsChanged();
     }
+    // A drag cancelled off the battlefield put the object back.
+    if (wasDragging && !drag_.Dragging) EndObjectDrag();
 }
 
-void frmMap::picMap_MouseUp(const MapMouseEvent&) { drag_.Dragging = false; }
+void frmMap::picMap_MouseUp(const MapMouseEvent&) { EndObjectDrag(); }
 
 void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
     Battlefield& m = map_;
@@ -157,11 +159,12 @@ void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
         drag_.Dragging = true;
         drag_.DragStartX = selected.X;
         drag_.DragStartY = selected.Y;
+        BeginObjectDrag();
     } else if (event.Button == Qt::RightButton) {
         // The popup takes the pointer: the release that would end a running
         // drag never reaches the map, and its commands may put another object
         // in the selected slot. The drag ends here, where the object stands.
-        drag_.Dragging = false;
+        EndObjectDrag();
         ShowObjectPopup();
     }
 }
@@ -192,6 +195,7 @@ void frmMap::BuildPopupMenu() {
         action->setObjectName(QString::fromLatin1(row.Name));
         popupItems_[action->objectName()] = action;
     }
+    // Each command is one step of the undo stack, named after what it did.
     auto on = [this](const char* name, auto command) {
         connect(PopupItem(QString::fromLatin1(name)), &QAction::triggered, this, [this, command] {
             SetPointer(PointerShape::Busy);
@@ -200,24 +204,30 @@ void frmMap::BuildPopupMenu() {
             AfterObjectCommand();
         });
     };
-    on("mnuPopupRotateLeft", [] { RotateSelectedLeft(); });
-    on("mnuPopupRotateRight", [] { RotateSelectedRight(); });
+    auto change = [this](const char* text, auto command) {
+        return [this, text, command] { RecordObjectChange(QString::fromLatin1(text), command); };
+    };
+    on("mnuPopupRotateLeft", change("Rotate Object Left", [] { RotateSelectedLeft(); }));
+    on("mnuPopupRotateRight", change("Rotate Object Right", [] { RotateSelectedRight(); }));
     for (Side facing : AllSides) {
         const int side = SideDigit(facing);
         connect(PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side)), &QAction::triggered, this, [this, side] {
             SetPointer(PointerShape::Busy);
-            SetSelectedFacing(static_cast<std::int16_t>(side));
+            RecordObjectChange(QStringLiteral("Turn Object"),
+                               [side] { SetSelectedFacing(static_cast<std::int16_t>(side)); });
             SetPointer(PointerShape::Map);
             AfterObjectCommand();
         });
     }
-    on("mnuPopupBringToFront", [] { BringSelectedToFront(); });
-    on("mnuPopupSendToBack", [] { SendSelectedToBack(); });
-    on("mnuPopupDelete", [] { DeleteSelectedObject(); });
+    on("mnuPopupBringToFront", [this] { RecordRestack(QStringLiteral("Bring Object To Front"), true); });
+    on("mnuPopupSendToBack", [this] { RecordRestack(QStringLiteral("Send Object to Back"), false); });
+    on("mnuPopupDelete", [this] { RecordDelete(); });
     connect(PopupItem(QStringLiteral("mnuPopupEdit")), &QAction::triggered, this, [this] {
-        map_.EditingObject = true;
-        frmObject dialog(map_);  // modal, without owner
-        dialog.exec();
+        RecordObjectChange(QStringLiteral("Edit Object"), [this] {
+            map_.EditingObject = true;
+            frmObject dialog(map_);  // modal, without owner
+            dialog.exec();
+        });
         AfterObjectCommand();
     });
     for (Side facing : AllSides)

@@ -45,6 +45,11 @@ constexpr MenuRow kFileMenu[] = {
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
 };
+// Undo and Redo name the step they take back or make again.
+constexpr MenuRow kEditMenu[] = {
+    {"mnuEditUndo", "&Undo", "Ctrl+Z", false, false},
+    {"mnuEditRedo", "&Redo", "Ctrl+Shift+Z", false, false},
+};
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
@@ -92,6 +97,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     picProgressBarFrame_->hide();
 
     BuildMenus();
+    ConnectUndoStack();
 
     // Placement from the screen height: a portrait window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -134,6 +140,7 @@ void frmMap::BuildMenus() {
         }
     };
     addMenu("mnuFile", "&File", kFileMenu);
+    addMenu("mnuEdit", "&Edit", kEditMenu);
     addMenu("mnuBattlefield", "&Battlefield", kBattlefieldMenu);
     addMenu("mnuHelp", "&Help", kHelpMenu);
 
@@ -146,6 +153,8 @@ void frmMap::BuildMenus() {
     on("mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); });
     on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
+    on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
+    on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
@@ -328,6 +337,7 @@ void frmMap::LayOut() {
 // ---- Battlefield shown and emptied ----
 
 void frmMap::BattlefieldReset() {
+    ClearSteps();
     if (view_) view_->HideMap();
 }
 
