@@ -94,6 +94,7 @@ void frmMap::tmrCursor_Timer() {
 }
 
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
+    if (MeasureMouseDown(event)) return;
     if (event.Object > 0) {
         ObjectMouseDown(event.Object, event);
         return;
@@ -138,6 +139,7 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
             view_->SetHexCursor(-1000LL * 15, -1000LL * 15);
         }
     }
+    if (MeasureMouseMove(event)) return;
     SetStatus(HexStatusText(hex.ShownColumn, hex.ShownRow));
     const bool wasDragging = drag_.Dragging;
     if (TrackDrag(drag_, hex) || (wasDragging && !drag_.Dragging)) {
@@ -145,7 +147,10 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
     }
 }
 
-void frmMap::picMap_MouseUp(const MapMouseEvent&) { drag_.Dragging = false; }
+void frmMap::picMap_MouseUp(const MapMouseEvent& event) {
+    if (MeasureMouseUp(event)) return;
+    drag_.Dragging = false;
+}
 
 void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
     Battlefield& m = basMap();

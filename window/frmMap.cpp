@@ -331,6 +331,7 @@ void frmMap::LayOut() {
 // ---- Battlefield shown and emptied ----
 
 void frmMap::BattlefieldReset() {
+    measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
 }
 
