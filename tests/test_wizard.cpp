@@ -1,7 +1,7 @@
 // The Create Battlefield wizard: size list, preview, steps and buttons, the
 // file list, the assignment table and the random draw of finishing.
 #include "RecordingUserInterface.h"
-#include "ScenarioWriter.h"
+#include "ScenarioSave.h"
 #include "basMap.h"
 #include "basRandom.h"
 #include "basResolution.h"

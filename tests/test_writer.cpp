@@ -2,6 +2,7 @@
 // messages and status texts, and saving that never destroys the old file.
 #include "RecordingUserInterface.h"
 #include "SaveCommands.h"
+#include "ScenarioSave.h"
 #include "ScenarioWriter.h"
 #include "LoadPipeline.h"
 #include "ObjectCatalogue.h"

@@ -1,7 +1,7 @@
 // File > Save Scenario and Save Scenario As.
 #include "SaveCommands.h"
 
-#include "ScenarioWriter.h"
+#include "ScenarioSave.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
 #include "basMap.h"

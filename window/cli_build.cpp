@@ -4,7 +4,7 @@
 #include "CommandLine.h"
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"
-#include "ScenarioWriter.h"
+#include "ScenarioSave.h"
 #include "basMap.h"
 
 #include <algorithm>
