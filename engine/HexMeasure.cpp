@@ -61,7 +61,7 @@ HexMeasurement MeasureHexes(const Battlefield& m, HexCoord from, HexCoord to) {
     result.From = from;
     result.To = to;
     result.Range = HexDistance(from, to);
-    result.Path = HexLine(from, to);
+    result.Path = HexLine(from, to, m.TotalWidth, m.TotalHeight);
     result.PathLabels.reserve(result.Path.size());
     for (const HexCoord& hex : result.Path) result.PathLabels.push_back(HexLabel(m, hex.X, hex.Y));
     result.FromElevation = ElevationOf(m, from);

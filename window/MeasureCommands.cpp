@@ -17,8 +17,12 @@ HexCoord HexAtEvent(const MapMouseEvent& event) {
 }  // namespace
 
 bool frmMap::MeasureMouseDown(const MapMouseEvent& event) {
-    // While a measurement runs, the other buttons do nothing.
-    if (measure_.Measuring) return true;
+    if (measure_.Measuring) {
+        // While a measurement is held, the other buttons do nothing. When its
+        // button is no longer held, its release went elsewhere: it ends.
+        if (event.Buttons & measure_.Button) return true;
+        EndMeasurement();
+    }
     if (!StartsMeasurement(event.Button, event.Modifiers)) return false;
     const Battlefield& m = basMap();
     if (m.TotalWidth < 1 || m.TotalHeight < 1) return false;

@@ -50,9 +50,10 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Zoom level 1 to 11 for --export-image (8)."),
                                   QStringLiteral("LEVEL"), QStringLiteral("8"));
     const QCommandLineOption measure(QStringLiteral("measure"),
-                                     QStringLiteral("Print the range, the line of hexes and what it crosses from hex "
-                                                    "FROM to hex TO of FILE (hexes as labels or \"X,Y\")."),
-                                     QStringLiteral("FROM TO"));
+                                     QStringLiteral("--measure FROM TO FILE: print the range, the line of hexes "
+                                                    "and what it crosses from hex FROM to hex TO of FILE (each a "
+                                                    "label such as A0305 or \"X,Y\")."),
+                                     QStringLiteral("FROM"));
     parser.addOptions({help, version, check, build, output, roll, exportImage, zoom, measure});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
                                  QStringLiteral("[FILE...]"));
