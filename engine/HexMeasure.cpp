@@ -19,12 +19,9 @@ std::int32_t ElevationOf(const Battlefield& m, HexCoord hex) {
     return terrain ? terrain->Elevation : 0;
 }
 
-// The terrain part of a hex description: "Heavy Woods, Elevation +2" is Heavy Woods.
-std::string TerrainKind(const HexTerrain& terrain) {
-    const std::string& text = terrain.Description;
-    const std::size_t elevation = text.find(", Elevation ");
-    return elevation == std::string::npos ? text : text.substr(0, elevation);
-}
+// The terrain part of a hex description, without its elevation notes:
+// "Heavy Woods, Elevation +2" is Heavy Woods.
+const std::string& TerrainKind(const HexTerrain& terrain) { return HexText(terrain.DescriptionId()); }
 
 // An elevation as the map writes it above the ground: +3, 0, -2.
 std::string SignedElevation(std::int32_t elevation) {
@@ -76,7 +73,7 @@ HexMeasurement MeasureHexes(const Battlefield& m, HexCoord from, HexCoord to) {
         }
         const HexTerrain* terrain = TerrainOf(m, hex);
         if (!terrain) continue;
-        const std::string kind = TerrainKind(*terrain);
+        const std::string& kind = TerrainKind(*terrain);
         if (kind.empty() || kind == "Clear") continue;
         auto found = std::find_if(result.Crosses.begin(), result.Crosses.end(),
                                   [&](const TerrainCrossed& crossed) { return crossed.Description == kind; });

@@ -1,7 +1,6 @@
 // Measuring between two hexes: distances and lines on real battlefields, hex
 // labels read back, the summary of what a line crosses on a sheet made for
 // this test, the drag on the map and how the line is painted.
-#include "BattlefieldPainter.h"
 #include "DisplayLayers.h"
 #include "HexMeasure.h"
 #include "MapGeometry.h"
@@ -11,7 +10,7 @@
 #include "basMap.h"
 #include "frmMap.h"
 
-#include <QtGui/QPainter>
+#include <QtCore/QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -176,10 +175,11 @@ TEST(Measure, AlongAnEdgeTheLineTakesTheLowerHex) {
                     const TwipPoint c1 = HexCentre(g, common[0].X, common[0].Y);
                     const TwipPoint c2 = HexCentre(g, common[1].X, common[1].Y);
                     // Twice the midpoint, against the line through p and q.
-                    const std::int64_t cross = (q.X - p.X) * (c1.Y + c2.Y - 2 * p.Y) - (q.Y - p.Y) * (c1.X + c2.X - 2 * p.X);
+                    const std::int64_t cross = (q.Left - p.Left) * (c1.Top + c2.Top - 2 * p.Top) -
+                                               (q.Top - p.Top) * (c1.Left + c2.Left - 2 * p.Left);
                     if (cross != 0) continue;
                     ++ties;
-                    const bool firstLower = c1.Y > c2.Y || (c1.Y == c2.Y && c1.X > c2.X);
+                    const bool firstLower = c1.Top > c2.Top || (c1.Top == c2.Top && c1.Left > c2.Left);
                     EXPECT_EQ(path[i], firstLower ? common[0] : common[1])
                         << a.X << "," << a.Y << " to " << X << "," << Y << " step " << i;
                 }
@@ -335,10 +335,10 @@ protected:
     // A mouse event at the centre of hex (X, Y), with the buttons held.
     static MapMouseEvent AtHex(HexCoord hex, Qt::MouseButton button, Qt::MouseButtons held,
                                Qt::KeyboardModifiers modifiers = {}, std::int32_t object = 0) {
-        const TwipPoint centre = HexCentre(GeometryForLevel(basMap().ZoomLevel), hex.X, hex.Y);
+        const TwipPoint centre = HexCentre(GeometryForLevel(basMap(), basMap().ZoomLevel), hex.X, hex.Y);
         MapMouseEvent e;
-        e.X = static_cast<double>(centre.X);
-        e.Y = static_cast<double>(centre.Y);
+        e.X = static_cast<double>(centre.Left);
+        e.Y = static_cast<double>(centre.Top);
         e.Button = button;
         e.Buttons = held;
         e.Modifiers = modifiers;
@@ -415,48 +415,47 @@ TEST_F(MeasureOnTheMap, ALostReleaseEndsTheMeasurement) {
     EXPECT_EQ(window.View()->Measurement().back(), (HexCoord{3, 17}));
 }
 
-// The line is painted above terrain and objects and below the hex cursor.
+// The line is painted above terrain and objects and below the hex cursor, as
+// the map view shows it.
 TEST_F(MeasureOnTheMap, PaintedAboveObjectsAndBelowTheCursor) {
-    BattlefieldRenderer renderer;
-    RenderSettings settings;
-    settings.ZoomLevel = 8;
-    const ZoomGeometry g = GeometryForLevel(8);
-    const QRect part(QPoint(0, 0), BattlefieldRenderer::MapDeviceSize(settings));
+    window.resize(900, 1100);
+    window.show();
+    QCoreApplication::processEvents();
+    MapView& view = *window.View();
+    view.ResizeBattlefield(false);
+    view.ShowMap();
+    const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
     // The cursor over the unit's hex, where the line starts.
-    const MapPoint cursor = CursorPlace(2, 1, g.s);
-    settings.CursorVisible = true;
-    settings.CursorLeft = cursor.Left;
-    settings.CursorTop = cursor.Top;
-    auto paint = [&](const RenderSettings& s) {
-        QImage image(part.size(), QImage::Format_RGB32);
-        QPainter painter(&image);
-        renderer.Paint(painter, part, s);
+    const TwipPoint cursor = CursorPlace(g, 2, 1);
+    view.SetHexCursor(cursor.Left, cursor.Top);
+    const std::vector<HexCoord> line = MeasureHexes(basMap(), {3, 2}, {3, 10}).Path;
+    auto grab = [&](bool withCursor, bool withLine) {
+        view.SetHexCursorVisible(withCursor);
+        view.SetMeasurement(withLine ? line : std::vector<HexCoord>{});
+        QImage image = view.Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         return image;
     };
-    const QImage plain = paint(settings);
-    RenderSettings measuring = settings;
-    measuring.Measurement = MeasureHexes(basMap(), {3, 2}, {3, 10}).Path;
-    const QImage measured = paint(measuring);
-    RenderSettings noCursor = measuring;
-    noCursor.CursorVisible = false;
-    const QImage uncovered = paint(noCursor);
-    RenderSettings bare = settings;
-    bare.CursorVisible = false;
-    const QImage nothing = paint(bare);
-
-    auto device = [&](TwipPoint p) {
-        return QPoint(static_cast<int>(p.X * settings.PixelsPerTwip), static_cast<int>(p.Y * settings.PixelsPerTwip));
+    const QImage nothing = grab(false, false);
+    const QImage plain = grab(true, false);
+    const QImage measured = grab(true, true);
+    const QImage uncovered = grab(false, true);
+    ASSERT_EQ(view.MapLeft(), 0.0);
+    ASSERT_EQ(view.MapTop(), 0.0);
+    const double k = 1.0 / TwipsPerPixel;
+    auto pixel = [&](TwipPoint p) {
+        return QPoint(static_cast<int>(p.Left * k), static_cast<int>(p.Top * k));
     };
+    ASSERT_TRUE(nothing.rect().contains(pixel(HexCentre(g, 3, 10)))) << nothing.width() << " x " << nothing.height();
     // The line runs white through the centres of the hexes, over the unit too.
     for (int Y = 2; Y <= 10; ++Y) {
-        const QPoint centre = device(HexCentre(g, 3, Y));
+        const QPoint centre = pixel(HexCentre(g, 3, Y));
         EXPECT_EQ(measured.pixel(centre), qRgb(255, 255, 255)) << "row " << Y;
         EXPECT_NE(nothing.pixel(centre), qRgb(255, 255, 255)) << "row " << Y;
     }
     // Every hex of the line is outlined: the middle of its upper edge changes.
     for (int Y = 3; Y <= 10; ++Y) {
         const std::array<TwipPoint, 6> corners = HexCorners(g, 3, Y);
-        const QPoint edge = device({(corners[0].X + corners[1].X) / 2, corners[0].Y});
+        const QPoint edge = pixel({(corners[0].Left + corners[1].Left) / 2, corners[0].Top});
         EXPECT_NE(uncovered.pixel(edge), nothing.pixel(edge)) << "row " << Y;
     }
     // Where both the cursor and the measurement are drawn, the cursor shows:
@@ -465,12 +464,12 @@ TEST_F(MeasureOnTheMap, PaintedAboveObjectsAndBelowTheCursor) {
         return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
     };
     int both = 0, cursorShows = 0, measurementShows = 0;
-    for (int y = 0; y < part.height(); ++y) {
-        for (int x = 0; x < part.width(); ++x) {
+    for (int y = 0; y < nothing.height(); ++y) {
+        for (int x = 0; x < nothing.width(); ++x) {
             if (plain.pixel(x, y) == nothing.pixel(x, y) || uncovered.pixel(x, y) == nothing.pixel(x, y)) continue;
             ++both;
-            const QRgb pixel = measured.pixel(x, y);
-            const int toCursor = far(pixel, plain.pixel(x, y)), toMeasurement = far(pixel, uncovered.pixel(x, y));
+            const QRgb shown = measured.pixel(x, y);
+            const int toCursor = far(shown, plain.pixel(x, y)), toMeasurement = far(shown, uncovered.pixel(x, y));
             if (toCursor < toMeasurement) ++cursorShows;
             if (toMeasurement < toCursor) ++measurementShows;
         }

@@ -1,5 +1,6 @@
 // Measuring between two hexes by dragging on the map.
 #include "HexMeasure.h"
+#include "MapGeometry.h"
 #include "MapView.h"
 #include "MeasureDrag.h"
 #include "PointerTracking.h"
@@ -8,9 +9,10 @@
 
 namespace {
 
-HexCoord HexAtEvent(const MapMouseEvent& event) {
-    const Battlefield& m = basMap();
-    const HexUnderPointer hex = HexAtMapPoint(event.X, event.Y, ZoomScale(), m.TotalWidth, m.TotalHeight);
+// The hex under the pointer as the cursor shows it: kept on the battlefield.
+HexCoord HexAtEvent(const Battlefield& m, const MapMouseEvent& event) {
+    const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
+    const HexUnderPointer hex = HexAtMapPoint(g, event.X, event.Y, m.TotalWidth, m.TotalHeight);
     return {hex.ShownColumn + 1, hex.ShownRow + 1};
 }
 
@@ -24,11 +26,10 @@ bool frmMap::MeasureMouseDown(const MapMouseEvent& event) {
         EndMeasurement();
     }
     if (!StartsMeasurement(event.Button, event.Modifiers)) return false;
-    const Battlefield& m = basMap();
-    if (m.TotalWidth < 1 || m.TotalHeight < 1) return false;
+    if (map_.TotalWidth < 1 || map_.TotalHeight < 1) return false;
     measure_.Measuring = true;
     measure_.Button = event.Button;
-    measure_.From = measure_.To = HexAtEvent(event);
+    measure_.From = measure_.To = HexAtEvent(map_, event);
     ShowMeasurement();
     return true;
 }
@@ -40,7 +41,7 @@ bool frmMap::MeasureMouseMove(const MapMouseEvent& event) {
         EndMeasurement();
         return false;
     }
-    measure_.To = HexAtEvent(event);
+    measure_.To = HexAtEvent(map_, event);
     ShowMeasurement();
     return true;
 }
@@ -49,18 +50,17 @@ bool frmMap::MeasureMouseUp(const MapMouseEvent& event) {
     if (!measure_.Measuring) return false;
     if (event.Button != measure_.Button) return true;
     EndMeasurement();
-    const HexCoord hex = HexAtEvent(event);
-    SetStatus(HexStatusText(hex.X - 1, hex.Y - 1));
+    const HexCoord hex = HexAtEvent(map_, event);
+    SetStatus(HexStatusText(map_, hex.X - 1, hex.Y - 1));
     return true;
 }
 
 void frmMap::ShowMeasurement() {
-    const Battlefield& m = basMap();
-    if (measure_.From.X > m.TotalWidth || measure_.From.Y > m.TotalHeight) {
+    if (measure_.From.X > map_.TotalWidth || measure_.From.Y > map_.TotalHeight) {
         EndMeasurement();
         return;
     }
-    const HexMeasurement measurement = MeasureHexes(m, measure_.From, measure_.To);
+    const HexMeasurement measurement = MeasureHexes(map_, measure_.From, measure_.To);
     if (view_) view_->SetMeasurement(measurement.Path);
     SetStatus(MeasurementStatusText(measurement));
 }
