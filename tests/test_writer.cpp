@@ -586,6 +586,22 @@ TEST_F(WriterTest, ExampleBattlefieldsSaveFaithfully) {
     }
 }
 
+// A hex raised and then lowered keeps no hill: the first save already is
+// what every later one writes.
+TEST_F(WriterTest, AHexLoweredAfterARaiseSavesTheSameFirstTime) {
+    const fs::path sheet = folder / "lowered.map";
+    WriteAll(sheet, "1.0,7,7,0,0,normal,normal,normal,normal,normal\r\n"
+                    "terrain,2,2,+2\r\nterrain,3,3,rough\r\nterrain,2,2,-1\r\nterrain,4,4,+1\r\n"
+                    "terrain,5,5,+3\r\nterrain,5,5,+1\r\n");
+    ExpectFaithful(1, 1, {{sheet.string()}}, folder);
+    EXPECT_EQ(ReadAll(folder / "first.scn"), Header("7,7", "0,0") +
+                                                 "\r\n; terrain\r\n"
+                                                 "terrain,3,3,rough\r\n"
+                                                 "terrain,4,4,+1\r\n"
+                                                 "terrain,5,5,+1\r\n"
+                                                 "terrain,2,2,-1\r\n");
+}
+
 TEST_F(WriterTest, GeneratedBattlefieldsSaveFaithfully) {
     std::mt19937 random(20011230);
     const char* types[] = {"normal", "snowfield", "space", "moonscape", "dark"};
