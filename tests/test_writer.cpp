@@ -705,7 +705,7 @@ TEST_F(WriterTest, BuildCommand) {
     const std::vector<Case> cases = {
         {"clean", "2x1", {ridge, ridge + ":mirror"}, 0, true},
         {"record fault", "2x1", {ridge, faulty}, 1, true},
-        {"merged water", "2x1", {pond, pond}, 1, true},
+        {"merged water", "2x1", {pond, pond}, 0, true},  // a note of the join, no fault
         {"header stops the load", "2x1", {ridge, space}, 2, false},
         {"missing file", "1x1", {(folder / "none.map").string()}, 2, false},
         {"wrong count", "2x2", {ridge}, 64, false},
