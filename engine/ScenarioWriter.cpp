@@ -86,7 +86,7 @@ std::string TerrainLines() {
             const std::int32_t Y = at.Row + 1;
             std::vector<const std::string*> features;
             for (std::int32_t p : byHex[static_cast<std::size_t>(i)]) {
-                const std::string& feature = m.TerrainPictures[static_cast<std::size_t>(p)].Feature;
+                const std::string& feature = m.TerrainPictures[static_cast<std::size_t>(p)].Feature();
                 if (!feature.empty()) features.push_back(&feature);
             }
             const std::string elevation = ElevationText(m.Hexes[static_cast<std::size_t>(i)].Elevation);
