@@ -64,9 +64,14 @@ std::int32_t LargestTotal(std::int32_t total, const std::string& submapField) {
 }  // namespace
 
 void SetMapFileSource(MapFileSource source) { Source() = std::move(source); }
+MapFileSource CurrentMapFileSource() { return Source(); }
 void SetFileSystemReader(MapFileSource reader) { FileSystemReader() = std::move(reader); }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    return FileSystemReader() ? FileSystemReader()(path) : ReadWithStandardLibrary(path);
+}
+
+std::optional<std::string> ReadWithStandardLibrary(const std::string& path) {
     // Only a regular file is opened: a FIFO would wait for a writer for ever,
     // a device such as /dev/zero never ends.
     std::error_code ec;
@@ -109,9 +114,7 @@ void ReadMapFile(std::int32_t a) {
     m.AreaFieldCount[a] = 0;
 
     const std::string& path = AreaFile(a).FileName;
-    const std::optional<std::string> contents = Source()               ? Source()(path)
-                                                : FileSystemReader() ? FileSystemReader()(path)
-                                                                     : ReadWholeFile(path);
+    const std::optional<std::string> contents = Source() ? Source()(path) : ReadWholeFile(path);
     if (!contents) throw LoadFailure("cannot read " + path);
 
     ui.SetProgressBarMinAndMax(1, static_cast<float>(contents->size()));

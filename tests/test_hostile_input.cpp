@@ -112,7 +112,7 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
         const std::string path = input.Path.string();
         // Both readers: the program's, and the engine's own.
         EXPECT_FALSE(AtOnce<bool>("the reader", [&] { return ReadRegularFile(path).has_value(); }));
-        EXPECT_FALSE(AtOnce<bool>("the engine's reader", [&] { return ReadWholeFile(path).has_value(); }));
+        EXPECT_FALSE(AtOnce<bool>("the engine's reader", [&] { return ReadWithStandardLibrary(path).has_value(); }));
 
         // Open Scenario: the load's failure message, and the program goes on.
         {
