@@ -107,8 +107,16 @@ QSize BattlefieldRenderer::MapDeviceSize(const RenderSettings& settings) {
                  static_cast<int>(ToDevice(MapHeight(g, m.TotalHeight), settings.PixelsPerTwip)));
 }
 
-void BattlefieldRenderer::EnsureIndex() {
-    const Battlefield& m = basMap();
+const QImage& BattlefieldRenderer::OriginalTerrain(int group, int index) {
+    static const QImage none;
+    const Originals& originals = Catalogue();
+    if (group < 0 || group >= static_cast<int>(originals.GroupOffset.size())) return none;
+    if (index < 0 || index >= PictureCount(static_cast<TerrainGroup>(group))) return none;
+    const auto id = static_cast<std::size_t>(originals.GroupOffset[static_cast<std::size_t>(group)] + index);
+    return id < originals.Terrain.size() ? originals.Terrain[id] : none;
+}
+
+void BattlefieldRenderer::EnsureIndex(const Battlefield& m) {
     if (indexValid_ && indexedWidth_ == m.TotalWidth && indexedHeight_ == m.TotalHeight &&
         indexedPictures_ == m.TerrainPictureCount() && indexedLabels_ == m.ElevationLabelCount()) {
         return;
@@ -334,7 +342,7 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
         return;
     }
 
-    EnsureIndex();
+    EnsureIndex(m);
     EnsurePictures();
     // The map twips this target shows, with a pixel to spare on every side.
     TwipRect area;

@@ -157,8 +157,9 @@ void SetUpBattlefield() {
     ui.SetStatus("");
 }
 
-std::string HexLabel(std::int32_t X, std::int32_t Y) {
-    const Battlefield& m = basMap();
+std::string HexLabel(std::int32_t X, std::int32_t Y) { return HexLabel(basMap(), X, Y); }
+
+std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y) {
     std::string label;
     const std::int32_t stride = m.SubmapStride > 0 ? m.SubmapStride : 1;
     const std::int32_t height = m.SubmapHeight > 0 ? m.SubmapHeight : 1;

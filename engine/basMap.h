@@ -150,6 +150,8 @@ void ClearMapFiles();
 void ResetBattlefield();
 void SetUpBattlefield();
 std::string HexLabel(std::int32_t X, std::int32_t Y);
+// The number of hex (X, Y) of a given battlefield.
+std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y);
 
 // Appends a terrain picture for battlefield hex (X, Y); returns its number.
 std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index,

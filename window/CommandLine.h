@@ -19,5 +19,8 @@ int RunBuild(const QString& size, const QString& output, const QStringList& area
 int RunRoll(const QString& expression);
 // --export-image OUT.png [--zoom LEVEL] FILE
 int RunExportImage(const QString& output, int zoomLevel, const QString& file);
+// --export-pdf OUT.pdf [--hex-size MM] [--paper A4|A3|Letter|Legal] [--landscape] [--overlap MM] FILE
+int RunExportPdf(const QString& output, const QString& hexSize, const QString& paper, bool landscape,
+                 const QString& overlap, const QString& file);
 
 inline constexpr int ExitUsage = 64;

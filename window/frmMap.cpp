@@ -41,6 +41,8 @@ constexpr MenuRow kFileMenu[] = {
     {"mnuFileSave", "&Save Scenario          ", "Ctrl+S", false, false},
     {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
     {"mnuFileExportImage", "Export &Image...", "", false, false},
+    {"mnuFileExportPdf", "Export P&DF...", "", false, false},
+    {"mnuFilePrint", "&Print...", "Ctrl+P", false, false},
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
 };
@@ -148,6 +150,8 @@ void frmMap::BuildMenus() {
     on("mnuFileSave", [this] { mnuFileSave_Click(); });
     on("mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); });
     on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
+    on("mnuFileExportPdf", [this] { mnuFileExportPdf_Click(); });
+    on("mnuFilePrint", [this] { mnuFilePrint_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
@@ -336,7 +340,7 @@ void frmMap::BattlefieldReset() {
 
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuFileExportImage", "mnuBattlefieldAddObject", "mnuBattlefieldZoomIn",
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileExportImage", "mnuFileExportPdf", "mnuFilePrint", "mnuBattlefieldAddObject", "mnuBattlefieldZoomIn",
           "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
           "mnuBattlefieldDisplayTerrain"}) {
