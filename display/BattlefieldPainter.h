@@ -19,8 +19,8 @@
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>
-#include <QtGui/QImage>
 #include <QtCore/QRectF>
+#include <QtGui/QImage>
 
 #include <array>
 #include <cstdint>
@@ -51,8 +51,8 @@ struct RenderSettings {
 // A part of the map drawn on paper at a hex size (see PaperLayout.h).
 struct PaperTarget {
     double HexSizeMm = 25.4;
-    QRectF MapPart;        // millimetres of the paper map, from its top-left corner
-    QPointF Origin;        // device point where MapPart's top-left corner goes
+    QRectF MapPart;         // millimetres of the paper map, from its top-left corner
+    QPointF Origin;         // device point where MapPart's top-left corner goes
     double UnitsPerMm = 1;  // device units per millimetre
     // Pictures are drawn at this resolution or finer.
     double PictureDpi = 300;
@@ -61,14 +61,18 @@ struct PaperTarget {
 
 class BattlefieldRenderer {
 public:
-    BattlefieldRenderer();
+    // Draws map, which must outlive the renderer.
+    explicit BattlefieldRenderer(const Battlefield& map);
     ~BattlefieldRenderer();
+    BattlefieldRenderer(const BattlefieldRenderer&) = delete;
+    BattlefieldRenderer& operator=(const BattlefieldRenderer&) = delete;
 
     // The battlefield was rebuilt (a load): the hex index is made again on the next draw.
     void Invalidate();
 
-    // Size of the whole map in device pixels.
-    static QSize MapDeviceSize(const RenderSettings& settings);
+    // Size of the whole map of battlefield m in device pixels.
+    static QSize MapDeviceSize(const Battlefield& m, const RenderSettings& settings);
+    QSize MapDeviceSize(const RenderSettings& settings) const { return MapDeviceSize(map_, settings); }
     // The device pixel of a map position in twips.
     static std::int64_t ToDevice(std::int64_t twips, double pixelsPerTwip);
 
@@ -76,11 +80,9 @@ public:
     // device pixel is origin (map device coordinates). Everything but the
     // cursor. An RGB32 target is drawn into directly; others through a copy.
     void Render(QImage& target, QPoint origin, const RenderSettings& settings);
-    // Draws the part of the map at origin onto painter at (0, 0), cursor included.
-    void Paint(QPainter& painter, const QRect& mapDeviceRect, const RenderSettings& settings);
-    // Draws the part of m's map that target names onto a painter of a printer
+    // Draws the part of the map that target names onto a painter of a printer
     // or PDF writer, clipped to that part. The hex cursor is never drawn.
-    void PaintPaper(QPainter& painter, const Battlefield& m, const PaperTarget& target);
+    void PaintPaper(QPainter& painter, const PaperTarget& target);
     // Draws the hex cursor (when visible) onto painter, whose (0, 0) is the map device pixel origin.
     void PaintCursor(QPainter& painter, QPoint origin, const RenderSettings& settings);
 
@@ -90,8 +92,6 @@ public:
     // Device rectangle (map coordinates) of object k's square.
     QRect ObjectDeviceRect(std::int32_t k, const RenderSettings& settings) const;
 
-    // Number of scaled pictures held (for tests of the caching).
-    std::size_t ScaledPictureCount() const;
     // The label glyphs the labels of this zoom level, scale and colour are drawn with.
     LabelGlyphs& GlyphsFor(int level, double pixelsPerTwip, QRgb colour);
 
@@ -100,7 +100,7 @@ private:
     struct Frame;
     struct PaperPictures;
 
-    void EnsureIndex(const Battlefield& m);
+    void EnsureIndex();
     // The catalogue's own picture of terrain group, index (null when there is none).
     static const QImage& OriginalTerrain(int group, int index);
     void EnsurePictures();
@@ -116,6 +116,7 @@ private:
     const Sprite& ObjectSprite(std::int32_t k, int size);
     void ClearObjectImages();
 
+    const Battlefield& map_;
     // Terrain pictures by hex, one list per layer class, each in picture order.
     struct HexLists {
         std::vector<std::int32_t> Start;  // per hex index (from 1), size hexes + 2

@@ -48,10 +48,11 @@ struct BattlefieldRenderer::PaperPictures {
     ObjectImageCache Objects;
 };
 
-void BattlefieldRenderer::PaintPaper(QPainter& painter, const Battlefield& m, const PaperTarget& target) {
+void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& target) {
+    const Battlefield& m = map_;
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
     if (W <= 0 || H <= 0 || target.MapPart.isEmpty() || target.UnitsPerMm <= 0) return;
-    EnsureIndex(m);
+    EnsureIndex();
     EnsurePictures();
 
     const ZoomGeometry g = GeometryForScale(kPaperScale);

@@ -78,7 +78,7 @@ std::string PrintBattlefield(QPagedPaintDevice& device, const Battlefield& m, co
     if (!painter.begin(&device)) return "The printer could not be started.";
     // Device units per millimetre: the painter's origin is the printable area's top-left corner.
     const double u = device.logicalDpiY() / 25.4;
-    BattlefieldRenderer renderer;
+    BattlefieldRenderer renderer(m);
     PaperTarget target;
     target.HexSizeMm = settings.HexSizeMm;
     target.UnitsPerMm = u;
@@ -91,7 +91,7 @@ std::string PrintBattlefield(QPagedPaintDevice& device, const Battlefield& m, co
             return "A new page could not be started.";
         }
         target.MapPart = page.MapPart;
-        renderer.PaintPaper(painter, m, target);
+        renderer.PaintPaper(painter, target);
         DrawCropMarks(painter, plan, page, u);
         DrawInfoLine(painter, PageInfoLine(page, plan, scenario, settings.HexSizeMm), printable, u);
         if (progress) progress(page.Number, pages);

@@ -3,6 +3,7 @@
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "TerrainCatalogue.h"
+#include "Twips.h"
 #include "basFilenames.h"
 #include "basMap.h"
 
@@ -46,6 +47,11 @@ constexpr MenuRow kFileMenu[] = {
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
 };
+// Undo and Redo name the step they take back or make again.
+constexpr MenuRow kEditMenu[] = {
+    {"mnuEditUndo", "&Undo", "Ctrl+Z", false, false},
+    {"mnuEditRedo", "&Redo", "Ctrl+Shift+Z", false, false},
+};
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
@@ -67,14 +73,10 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
-// Screen pixels are 15 twips (96 logical dots per inch).
-constexpr int kTwipsPerPixel = 15;
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
-    : QMainWindow(parent), progress_(std::move(clock)) {
+    : QMainWindow(parent), map_(basMap()), progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
@@ -97,6 +99,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     picProgressBarFrame_->hide();
 
     BuildMenus();
+    ConnectUndoStack();
 
     // Placement from the screen height: a portrait window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -106,7 +109,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
         move(static_cast<int>(h * 0.015), static_cast<int>(h * 0.015));
     }
 
-    basMap().LastDirectory = QCoreApplication::applicationDirPath().toStdString();
+    map_.LastDirectory = QCoreApplication::applicationDirPath().toStdString();
     CreateMapView();
     ConnectMapMouse();
     HideHexCursor();
@@ -139,6 +142,7 @@ void frmMap::BuildMenus() {
         }
     };
     addMenu("mnuFile", "&File", kFileMenu);
+    addMenu("mnuEdit", "&Edit", kEditMenu);
     addMenu("mnuBattlefield", "&Battlefield", kBattlefieldMenu);
     addMenu("mnuHelp", "&Help", kHelpMenu);
 
@@ -153,6 +157,8 @@ void frmMap::BuildMenus() {
     on("mnuFileExportPdf", [this] { mnuFileExportPdf_Click(); });
     on("mnuFilePrint", [this] { mnuFilePrint_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
+    on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
+    on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
@@ -335,6 +341,7 @@ void frmMap::LayOut() {
 // ---- Battlefield shown and emptied ----
 
 void frmMap::BattlefieldReset() {
+    ClearSteps();
     if (view_) view_->HideMap();
 }
 
@@ -352,7 +359,7 @@ void frmMap::BattlefieldDisplayed() {
 // ---- Exit ----
 
 bool frmMap::ConfirmExit() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (m.ScenarioModified) {
         std::string text = "Save scenario";
         const QString trimmed = QString::fromStdString(m.ScenarioFileName).trimmed();
