@@ -2,16 +2,17 @@
 
 #include "BattlefieldPainter.h"
 #include "PlatformFonts.h"
+#include "SaveFile.h"
 #include "basMap.h"
 
 #include <QtCore/QBuffer>
-#include <QtCore/QSaveFile>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -120,11 +121,9 @@ std::string ExportBattlefieldPdf(const std::string& path, const Battlefield& m, 
         }
     }
     buffer.close();
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return "Could not save '" + path + "': " + file.errorString().toStdString();
-    if (file.write(buffer.data()) != buffer.data().size() || !file.commit()) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
+    const QByteArray& pdf = buffer.data();
+    std::string reason;
+    if (!SaveWholeFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), reason)) {
         return "Could not save '" + path + "'" + (reason.empty() ? "." : ": " + reason);
     }
     return {};
