@@ -3,7 +3,6 @@
 #include "DisplayLayers.h"
 #include "PrintBattlefield.h"
 #include "basFilenames.h"
-#include "basMap.h"
 #include "frmMap.h"
 #include "frmPaper.h"
 
@@ -44,7 +43,7 @@ void frmMap::mnuFilePrint_Click() {
     LastPaperSettings() = settings;
     settings.Layers = ShownLayers();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(PrintedName(basMap()));
+    printer.setDocName(PrintedName(map_));
     printer.setPageSize(QPageSize(settings.Paper));
     printer.setPageOrientation(settings.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The preview draws the pages whenever the paper or the printer changes,
@@ -54,7 +53,7 @@ void frmMap::mnuFilePrint_Click() {
         SetStatus("Printing...");
         bool shown = false;
         const std::string problem =
-            PrintBattlefield(target, basMap(), settings, PrintedName(basMap()), [&](int pagesDone, int pagesInAll) {
+            PrintBattlefield(target, map_, settings, PrintedName(map_), [&](int pagesDone, int pagesInAll) {
                 if (!shown) {
                     SetProgressBarMinAndMax(0, static_cast<float>(pagesInAll));  // shows the bar
                     shown = true;
@@ -69,7 +68,7 @@ void frmMap::mnuFilePrint_Click() {
 }
 
 void frmMap::mnuFileExportPdf_Click() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     PaperSettings settings = LastPaperSettings();
     if (!ChoosePaperSettings(QStringLiteral("Export PDF"), true, settings)) return;
     LastPaperSettings() = settings;

@@ -81,6 +81,9 @@ public:
     void mnuFileExportImage_Click();
     void mnuFileExportPdf_Click();
     void mnuFilePrint_Click();
+    // The map-sheet editor's files: an empty sheet, and the battlefield saved as one sheet.
+    void mnuFileNewMapSheet_Click();
+    bool mnuFileSaveMapSheetAs_Click();  // true when the sheet was saved
     void mnuFileExit_Click();
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
