@@ -21,7 +21,8 @@ void QuietToolkitMessages(QtMsgType type, const QMessageLogContext&, const QStri
 bool IsHeadless(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("build")) ||
            parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image")) ||
-           parser.isSet(QStringLiteral("export-pdf"));
+           parser.isSet(QStringLiteral("export-pdf")) ||
+           parser.isSet(QStringLiteral("measure"));
 }
 
 }  // namespace
@@ -49,6 +50,12 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("OUT.png"));
     const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Zoom level 1 to 11 for --export-image (8)."),
                                   QStringLiteral("LEVEL"), QStringLiteral("8"));
+    const QCommandLineOption measure(QStringLiteral("measure"),
+                                     QStringLiteral("--measure FROM TO FILE: print the range, the line of hexes "
+                                                    "and what it crosses from hex FROM to hex TO of FILE (each a "
+                                                    "label such as A0305 or \"X,Y\")."),
+                                     QStringLiteral("FROM"));
+    parser.addOptions({help, version, check, build, output, roll, exportImage, zoom, measure});
     const QCommandLineOption exportPdf(QStringLiteral("export-pdf"),
                                        QStringLiteral("Print the battlefield of FILE at table scale into a PDF file."),
                                        QStringLiteral("OUT.pdf"));
@@ -61,7 +68,6 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption overlap(QStringLiteral("overlap"),
                                      QStringLiteral("Overlap of neighbouring pages in millimetres for --export-pdf (10)."),
                                      QStringLiteral("MM"), QStringLiteral("10"));
-    parser.addOptions({help, version, check, build, output, roll, exportImage, zoom});
     parser.addOptions({exportPdf, hexSize, paper, landscape, overlap});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
                                  QStringLiteral("[FILE...]"));
@@ -116,6 +122,13 @@ int main(int argc, char* argv[]) {
             }
             return RunExportPdf(parser.value(exportPdf), parser.value(hexSize), parser.value(paper),
                                 parser.isSet(landscape), parser.value(overlap), files.first());
+        }
+        if (parser.isSet(measure)) {
+            if (files.size() != 2) {
+                std::fprintf(stderr, "skirmark: --measure needs FROM, TO and one FILE\n");
+                return ExitUsage;
+            }
+            return RunMeasure(parser.value(measure), files.at(0), files.at(1));
         }
         bool ok = false;
         const int level = parser.value(zoom).toInt(&ok);
