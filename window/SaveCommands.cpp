@@ -24,7 +24,7 @@ void frmMap::mnuFileSave_Click() {
     try {
         // A name of blanks only counts as no name, as it does for the proposal.
         if (!IsBlank(basMap().ScenarioFileName)) {
-            SaveScenario();
+            if (SaveScenario()) NoteRecentScenario(basMap().ScenarioFileName);
         } else {
             mnuFileSaveAs_Click();
         }
@@ -47,7 +47,9 @@ bool frmMap::mnuFileSaveAs_Click() {
         if (!chosen) return false;
         m.ScenarioFileName = *chosen;
         m.LastDirectory = FolderOf(*chosen);
-        return SaveScenario();
+        if (!SaveScenario()) return false;
+        NoteRecentScenario(*chosen);
+        return true;
     } catch (...) {
         return false;
     }
