@@ -29,6 +29,7 @@
 #include <vector>
 
 class QPainter;
+struct Battlefield;
 
 struct RenderSettings {
     std::int32_t ZoomLevel = 8;
@@ -46,14 +47,18 @@ struct RenderSettings {
 
 class BattlefieldRenderer {
 public:
-    BattlefieldRenderer();
+    // Draws map, which must outlive the renderer.
+    explicit BattlefieldRenderer(const Battlefield& map);
     ~BattlefieldRenderer();
+    BattlefieldRenderer(const BattlefieldRenderer&) = delete;
+    BattlefieldRenderer& operator=(const BattlefieldRenderer&) = delete;
 
     // The battlefield was rebuilt (a load): the hex index is made again on the next draw.
     void Invalidate();
 
-    // Size of the whole map in device pixels.
-    static QSize MapDeviceSize(const RenderSettings& settings);
+    // Size of the whole map of battlefield m in device pixels.
+    static QSize MapDeviceSize(const Battlefield& m, const RenderSettings& settings);
+    QSize MapDeviceSize(const RenderSettings& settings) const { return MapDeviceSize(map_, settings); }
     // The device pixel of a map position in twips.
     static std::int64_t ToDevice(std::int64_t twips, double pixelsPerTwip);
 
@@ -61,8 +66,6 @@ public:
     // device pixel is origin (map device coordinates). Everything but the
     // cursor. An RGB32 target is drawn into directly; others through a copy.
     void Render(QImage& target, QPoint origin, const RenderSettings& settings);
-    // Draws the part of the map at origin onto painter at (0, 0), cursor included.
-    void Paint(QPainter& painter, const QRect& mapDeviceRect, const RenderSettings& settings);
     // Draws the hex cursor (when visible) onto painter, whose (0, 0) is the map device pixel origin.
     void PaintCursor(QPainter& painter, QPoint origin, const RenderSettings& settings);
 
@@ -72,8 +75,6 @@ public:
     // Device rectangle (map coordinates) of object k's square.
     QRect ObjectDeviceRect(std::int32_t k, const RenderSettings& settings) const;
 
-    // Number of scaled pictures held (for tests of the caching).
-    std::size_t ScaledPictureCount() const;
     // The label glyphs the labels of this zoom level, scale and colour are drawn with.
     LabelGlyphs& GlyphsFor(int level, double pixelsPerTwip, QRgb colour);
 
@@ -95,6 +96,7 @@ private:
     const Sprite& ObjectSprite(std::int32_t k, int size);
     void ClearObjectImages();
 
+    const Battlefield& map_;
     // Terrain pictures by hex, one list per layer class, each in picture order.
     struct HexLists {
         std::vector<std::int32_t> Start;  // per hex index (from 1), size hexes + 2

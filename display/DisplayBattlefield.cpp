@@ -35,8 +35,7 @@ private:
 
 }  // namespace
 
-void FindElevationChanges() {
-    Battlefield& m = basMap();
+void FindElevationChanges(Battlefield& m) {
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
     Stepper progress("Finding Elevation Changes...", static_cast<std::int64_t>(W) * H);
     auto elevation = [&](std::int32_t X, std::int32_t Y) {
@@ -69,24 +68,23 @@ void FindElevationChanges() {
             if (set.empty()) continue;
             const int index = FindPictureByTag(TerrainGroup::Elevation, set);
             if (index < 0) continue;
-            AddTerrainPicture(X, Y, TerrainGroup::Elevation, index, ElevationChange);
+            AddTerrainPicture(m, X, Y, TerrainGroup::Elevation, index, ElevationChange);
         }
     }
 }
 
-void DisplayBattlefield() {
-    Battlefield& m = basMap();
+void DisplayBattlefield(Battlefield& m) {
     UserInterface& ui = MainWindow();
     const DisplayLayers& layers = ShownLayers();
     const std::int64_t hexes = m.HexCount();
 
-    FindElevationChanges();
+    FindElevationChanges(m);
 
     // Placement for the current zoom level; the map stays hidden until the end.
     if (MapView* view = ActiveMapView())
         view->ResizeBattlefield(false);
     else {
-        ReportResizeStages();
+        ReportResizeStages(m);
         // Fitting the scroll bars ends the placement by clearing the status line.
         ui.SetStatus("");
     }

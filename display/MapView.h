@@ -38,8 +38,9 @@ class MapView : public QWidget {
     Q_OBJECT
 
 public:
-    // Fills frame (picMapFrame) and follows its size.
-    explicit MapView(QWidget* frame);
+    // Shows map in frame (picMapFrame) and follows the frame's size. The
+    // battlefield must outlive the view; zooming changes its zoom level.
+    MapView(QWidget* frame, Battlefield& map);
     ~MapView() override;
 
     // Places everything for the current zoom level, reporting each stage, and
@@ -104,9 +105,8 @@ public:
     // What the view paints with, for the image export and the tests.
     RenderSettings Settings() const;
     BattlefieldRenderer& Renderer() { return renderer_; }
-
-    // Draws the canvas into an image as the screen would show it (tests, screenshots).
-    QImage Grab();
+    // The battlefield the view shows.
+    Battlefield& Map() const { return map_; }
 
 signals:
     // The user moved the map under the pointer (a scroll bar, the wheel, a
@@ -128,6 +128,7 @@ private:
     QPoint DeviceOrigin(double dpr) const;
 
     QWidget* frame_ = nullptr;
+    Battlefield& map_;
     QWidget* canvas_ = nullptr;
     QScrollBar* hsbMap_ = nullptr;
     QScrollBar* vsbMap_ = nullptr;
@@ -160,5 +161,6 @@ private:
 // placement stages through it); null when the program runs headless.
 MapView* ActiveMapView();
 
-// The status texts and progress of the placement stages, for a display without a view.
-void ReportResizeStages();
+// The status texts and progress of the placement stages of battlefield m,
+// for a display without a view.
+void ReportResizeStages(const Battlefield& m);

@@ -1,5 +1,6 @@
 #include "MergeMaps.h"
 
+#include "MapFormat.h"
 #include "TerrainCatalogue.h"
 #include "UserInterface.h"
 #include "basMap.h"
@@ -41,7 +42,7 @@ std::string JoiningSides(const Battlefield& m, std::int32_t g, std::int32_t Y, c
     std::string sides;
     for (const SeamNeighbour& n : kSeamNeighbours) {
         const HexTerrain* hex = Neighbour(m, g, Y, n.Side);
-        if (hex && hex->Description == description && hex->Feature.find(n.FacingSide) != std::string::npos) {
+        if (hex && hex->Description() == description && hex->Feature().find(n.FacingSide) != std::string::npos) {
             sides += n.Side;
         }
     }
@@ -49,15 +50,10 @@ std::string JoiningSides(const Battlefield& m, std::int32_t g, std::int32_t Y, c
 }
 
 bool ContainsWater(const std::string& description) {
-    std::string lower = description;
-    for (char& ch : lower) {
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    }
-    return lower.find("water") != std::string::npos;
+    return LowerCaseAscii(description).find("water") != std::string::npos;
 }
 
-void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
-    Battlefield& m = basMap();
+void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y) {
     const std::size_t index = static_cast<std::size_t>(m.HexIndex(g, Y));
 
     // Water: creeks that reach the seam are carried through it; water on
@@ -65,14 +61,14 @@ void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
     const std::string water = JoiningSides(m, g, Y, "Water");
     if (!water.empty()) {
         const int picture = FindPictureByTag(TerrainGroup::Creek, water);
-        if (picture >= 0) AddTerrainPicture(g, Y, TerrainGroup::Creek, picture, LowPriority, "creek" + water);
-        m.Hexes[index].Description = "Water";
-        m.Hexes[index].Feature = "creek" + water;
-    } else if (ContainsWater(m.Hexes[index - 1].Description) && ContainsWater(m.Hexes[index + 1].Description)) {
+        if (picture >= 0) AddTerrainPicture(m, g, Y, TerrainGroup::Creek, picture, LowPriority, "creek" + water);
+        m.Hexes[index].SetDescription("Water");
+        m.Hexes[index].SetFeature("creek" + water);
+    } else if (ContainsWater(m.Hexes[index - 1].Description()) && ContainsWater(m.Hexes[index + 1].Description())) {
         const int variants = PictureCount(TerrainGroup::Water);
-        if (variants > 0) AddTerrainPicture(g, Y, TerrainGroup::Water, (g + Y - 1) % variants, LowPriority, "water");
-        m.Hexes[index].Description = "Water";
-        m.Hexes[index].Feature = "water";
+        if (variants > 0) AddTerrainPicture(m, g, Y, TerrainGroup::Water, (g + Y - 1) % variants, LowPriority, "water");
+        m.Hexes[index].SetDescription("Water");
+        m.Hexes[index].SetFeature("water");
         MainWindow().ShowMessage(ProgramName, "merged water", MessageIcon::None, MessageButtons::Ok);
     }
 
@@ -81,9 +77,9 @@ void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
     if (!road.empty()) {
         const int picture = FindPictureByTag(TerrainGroup::Road, road);
         if (picture >= 0) {
-            AddTerrainPicture(g, Y, TerrainGroup::Road, picture, HighPriority, "road" + road);
-            m.Hexes[index].Description = "Road";
-            m.Hexes[index].Feature = "road" + road;
+            AddTerrainPicture(m, g, Y, TerrainGroup::Road, picture, HighPriority, "road" + road);
+            m.Hexes[index].SetDescription("Road");
+            m.Hexes[index].SetFeature("road" + road);
         }
     }
 
@@ -94,15 +90,15 @@ void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
         const int mean = (a + b) / 2;  // truncated toward zero
         if (mean != 0) {
             const std::string text = std::to_string(mean);
-            AddElevationLabel(g, Y, text);
-            m.Hexes[index].Description += ", Elevation " + text;
+            AddElevationLabel(m, g, Y, text);
+            m.Hexes[index].AddElevationToDescription(text);
             m.Hexes[index].Elevation = static_cast<std::int16_t>(mean);
             const std::int32_t area = ((Y - 1) / m.SubmapHeight) * m.MapAreasAcross + k;
             const bool normal = area >= 1 && area < static_cast<std::int32_t>(m.AreaType.size()) &&
                                 m.AreaType[static_cast<std::size_t>(area)] == "normal";
             const int variants = PictureCount(TerrainGroup::Hill);
             if (mean > 0 && normal && variants > 0) {
-                AddTerrainPicture(g, Y, TerrainGroup::Hill, (g + Y - 1) % variants, MediumPriority);
+                AddTerrainPicture(m, g, Y, TerrainGroup::Hill, (g + Y - 1) % variants, MediumPriority);
             }
         }
     }
@@ -110,15 +106,14 @@ void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
 
 }  // namespace
 
-void MergeMaps() {
-    Battlefield& m = basMap();
+void MergeMaps(Battlefield& m) {
     MainWindow().SetStatus("Merging Maps...");
     if (m.SubmapWidth != m.SubmapStride && m.SubmapStride > 0 && m.SubmapHeight > 0) {
         for (std::int32_t k = 1; k <= m.MapAreasAcross - 1; ++k) {
             const std::int32_t g = k * m.SubmapStride;
             // A seam column needs a sheet column on both sides.
             if (g <= 1 || g >= m.TotalWidth) continue;
-            for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) MergeSeamHex(k, g, Y);
+            for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) MergeSeamHex(m, k, g, Y);
         }
     }
     MainWindow().SetStatus("");

@@ -158,10 +158,11 @@ private:
             if (snowWoods_ && group == TerrainGroup::HeavyWoodsNormal) group = TerrainGroup::HeavyWoodsSnow;
             if (snowWoods_ && group == TerrainGroup::LightWoodsNormal) group = TerrainGroup::LightWoodsSnow;
             const int picture = kind.Picture >= 0 ? kind.Picture : Variant(group, hex.X, hex.Y);
-            AddTerrainPicture(hex.X, hex.Y, group, picture, GroupInfo(group).Layer, std::string(kind.Keyword));
+            const HexTextId feature = HexTextNumber(kind.Keyword);
+            AddTerrainPicture(hex.X, hex.Y, group, picture, GroupInfo(group).Layer, feature);
             HexTerrain& terrain = Hex(hex);
-            terrain.Description = kind.Description;
-            terrain.Feature = std::string(kind.Keyword);
+            terrain.SetDescription(kind.Description);
+            terrain.SetFeature(feature);
             if (kind.Picture == LifePlanet) {
                 // A life planet sits on the core of its atmosphere.
                 AddTerrainPicture(hex.X, hex.Y, TerrainGroup::Atmosphere, 0, GroupInfo(TerrainGroup::Atmosphere).Layer);
@@ -174,19 +175,20 @@ private:
             if (kind.LowerCaseTag) tag = LowerCaseAscii(tag);
             const int picture = FindPictureByTag(kind.Group, tag);
             if (picture < 0) return false;
-            const std::string feature = std::string(kind.Keyword) + tag;
+            const HexTextId feature = HexTextNumber(std::string(kind.Keyword) + tag);
             AddTerrainPicture(hex.X, hex.Y, kind.Group, picture, GroupInfo(kind.Group).Layer, feature);
             HexTerrain& terrain = Hex(hex);
             switch (kind.Kind) {
-                case TaggedKind::Creek: terrain.Description = "Water"; break;
-                case TaggedKind::Road: terrain.Description = "Road"; break;
+                case TaggedKind::Creek: terrain.SetDescription("Water"); break;
+                case TaggedKind::Road: terrain.SetDescription("Road"); break;
                 case TaggedKind::Arrow:
-                    terrain.Description = "Gravity Well (Stength " +
-                                          GroupInfo(kind.Group).Pictures[static_cast<std::size_t>(picture)].ToolTip + ")";
+                    terrain.SetDescription("Gravity Well (Stength " +
+                                           GroupInfo(kind.Group).Pictures[static_cast<std::size_t>(picture)].ToolTip +
+                                           ")");
                     break;
-                case TaggedKind::Atmosphere: terrain.Description = "Atmosphere"; break;
+                case TaggedKind::Atmosphere: terrain.SetDescription("Atmosphere"); break;
             }
-            terrain.Feature = feature;
+            terrain.SetFeature(feature);
             return true;
         }
         return false;
@@ -205,7 +207,7 @@ private:
         const bool raised = part[0] == '+';
         AddElevationLabel(hex.X, hex.Y, raised ? std::string(1, part[1]) : part);
         HexTerrain& terrain = Hex(hex);
-        terrain.Description += ", Elevation " + part;
+        terrain.AddElevationToDescription(part);
         terrain.Elevation = static_cast<std::int16_t>(raised ? digit : -digit);
         if (raised && hills_) {
             AddTerrainPicture(hex.X, hex.Y, TerrainGroup::Hill, Variant(TerrainGroup::Hill, hex.X, hex.Y),

@@ -1,18 +1,9 @@
 #include "ScenarioWriter.h"
 
 #include "UserInterface.h"
-#include "basFilenames.h"
 #include "basMap.h"
 
-#include <chrono>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <stdexcept>
-#include <system_error>
 #include <vector>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -95,7 +86,7 @@ std::string TerrainLines() {
             const std::int32_t Y = at.Row + 1;
             std::vector<const std::string*> features;
             for (std::int32_t p : byHex[static_cast<std::size_t>(i)]) {
-                const std::string& feature = m.TerrainPictures[static_cast<std::size_t>(p)].Feature;
+                const std::string& feature = m.TerrainPictures[static_cast<std::size_t>(p)].Feature();
                 if (!feature.empty()) features.push_back(&feature);
             }
             const std::string elevation = ElevationText(m.Hexes[static_cast<std::size_t>(i)].Elevation);
@@ -118,49 +109,6 @@ std::string TerrainLines() {
         AppendLine(lines, TerrainLine(X, Y, ElevationText(elevation)));
     }
     return lines;
-}
-
-// Writes text to a new file beside target and moves it over target once it
-// is complete and closed. Throws when anything fails; target is then untouched.
-void WriteReplacing(const fs::path& target, const std::string& text) {
-    std::error_code ec;
-    const bool existed = fs::exists(target, ec);
-    // A file that may not be written is not replaced either: saving over it
-    // fails just as writing into it would. Opening it to append, without
-    // writing, asks the system exactly that and leaves the file as it is.
-    if (existed && fs::is_regular_file(target, ec) && !std::ofstream(target, std::ios::binary | std::ios::app))
-        throw std::runtime_error("the file may not be written");
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string stem = "." + target.filename().string() + ".saving-";
-
-    static unsigned counter = 0;
-    fs::path temporary;
-    std::FILE* file = nullptr;
-    const auto seed = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
-    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-        temporary = folder / (stem + std::to_string((seed + ++counter) % 1000000007ULL));
-        file = std::fopen(temporary.c_str(), "wbx");  // never reuses an existing file
-    }
-    if (!file) throw std::runtime_error("cannot create the file");
-
-    const bool wrote = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool flushed = std::fflush(file) == 0;
-    const bool closed = std::fclose(file) == 0;
-    if (!wrote || !flushed || !closed) {
-        fs::remove(temporary, ec);
-        throw std::runtime_error("cannot write the file");
-    }
-    if (existed) {
-        // The replacement keeps the permissions of the file it replaces.
-        const fs::file_status status = fs::status(target, ec);
-        if (!ec) fs::permissions(temporary, status.permissions(), ec);
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        throw std::runtime_error("cannot replace the file");
-    }
 }
 
 }  // namespace
@@ -214,44 +162,4 @@ std::string ScenarioText() {
         }
     }
     return text;
-}
-
-bool SaveScenario(bool askOverwrite) {
-    Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
-    const std::string name = m.ScenarioFileName;
-    ui.SetStatus("");
-    ui.SetPointer(PointerShape::Busy);
-    try {
-        if (name.find_first_not_of(' ') == std::string::npos) throw std::runtime_error("no file name");
-        fs::path target(name);
-        std::error_code ec;
-        const bool exists = fs::exists(fs::symlink_status(target, ec)) || fs::exists(target, ec);
-        if (exists && askOverwrite) {
-            const MessageAnswer answer = ui.ShowMessage("File Already Exists", "Overwrite file '" + name + "'?",
-                                                        MessageIcon::Question, MessageButtons::YesNo);
-            if (answer != MessageAnswer::Yes) {
-                ui.SetPointer(PointerShape::Map);
-                return false;
-            }
-        }
-        // A link is saved through: the file it names is replaced, the link stays.
-        if (fs::is_symlink(target, ec)) target = fs::weakly_canonical(target);
-        WriteReplacing(target, ScenarioText());
-    } catch (...) {
-        ui.SetPointer(PointerShape::Map);
-        ui.HideProgressBar();
-        ui.ShowMessage("Save Unsuccessful", "Unable to save scenario as '" + name + "'.", MessageIcon::Exclamation,
-                       MessageButtons::Ok);
-        ui.SetStatus("");
-        return false;
-    }
-    ui.SetCaption(std::string(ProgramName) + " [" + BareFileName(name) + "]");
-    ui.HideProgressBar();
-    ui.SetStatus("");
-    ui.SetPointer(PointerShape::Map);
-    ui.ShowMessage("Save Successful", "Scenario saved as '" + name + "'.", MessageIcon::Information,
-                   MessageButtons::Ok);
-    m.ScenarioModified = false;
-    return true;
 }

@@ -1,15 +1,8 @@
 #pragma once
-// Writes the battlefield to the file named by ScenarioFileName as a scenario:
-// a header that describes the whole battlefield as one sheet, the terrain of
-// every hex and the objects, in the map file format. Reports success and
-// failure with message boxes.
+// The scenario text of the battlefield: a header that describes the whole
+// battlefield as one sheet, the terrain of every hex and the objects, in the
+// map file format. The engine writes no file: the program saves this text.
 #include <string>
-
-// Returns true when the scenario was written. askOverwrite: ask before an
-// existing file is replaced (the command line replaces it without asking).
-// The file is written beside its target and moved over it only when complete,
-// so a failed save leaves the old file as it was.
-bool SaveScenario(bool askOverwrite = true);
 
 // The scenario text of the current battlefield, lines ending in CR LF,
 // reporting its phases on the status line and progress bar.

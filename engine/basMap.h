@@ -6,11 +6,13 @@
 //
 // Hex indexes are 32-bit: battlefields are bounded by memory only.
 
+#include "HexTexts.h"
 #include "TerrainCatalogue.h"
 #include "clsMapObject.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct HexPosition {
@@ -19,10 +21,35 @@ struct HexPosition {
     bool operator==(const HexPosition&) const = default;
 };
 
-struct HexTerrain {
-    std::string Description = "Clear";
-    std::string Feature;
+// What a hex is: its description for the status line ("Clear", "Heavy Woods,
+// Elevation +2"), the feature text of its last terrain record ("heavywoods",
+// "road25"), and its elevation. The texts are held as numbers of the shared
+// text table (a few bytes a hex) and worked out when asked for.
+class HexTerrain {
+public:
     std::int16_t Elevation = 0;
+
+    std::string Description() const;
+    const std::string& Feature() const { return HexText(feature_); }
+    HexTextId DescriptionId() const { return description_; }
+    HexTextId FeatureId() const { return feature_; }
+
+    // A new description drops the elevation notes added so far.
+    void SetDescription(std::string_view text) { SetDescription(HexTextNumber(text)); }
+    void SetDescription(HexTextId text) {
+        description_ = text;
+        notes_ = 0;
+    }
+    void SetFeature(std::string_view text) { feature_ = HexTextNumber(text); }
+    void SetFeature(HexTextId text) { feature_ = text; }
+    // Appends ", Elevation " and the text to the description.
+    void AddElevationToDescription(std::string_view elevation) { notes_ = AddElevationNote(notes_, elevation); }
+
+private:
+    static HexTextId Clear();
+    ElevationNotes notes_ = 0;
+    HexTextId description_ = Clear();
+    HexTextId feature_ = 0;
 };
 
 struct MapFileEntry {
@@ -40,7 +67,8 @@ struct TerrainPicture {
     // The feature text of the record that produced the picture ("road25",
     // "heavywoods"); empty for pictures that follow from another (a hill from
     // an elevation, the core under a life planet, elevation changes).
-    std::string Feature;
+    HexTextId FeatureId = 0;
+    const std::string& Feature() const { return HexText(FeatureId); }
 };
 
 // basID: one process-wide counter of object control ids.
@@ -142,19 +170,32 @@ inline constexpr const char* ProgramName = "Skirmark Mapping System";
 inline constexpr const char* ProgramVersion = "Beta 0.11.0";
 inline constexpr const char* ProgramBuildDate = "December 30, 2001";
 
-// Fills the per-zoom-level tables (hex sizes, font sizes, font names).
+// Fills the per-zoom-level tables (hex sizes, font sizes, font names) of a
+// battlefield; without one, of the program's battlefield.
+void FillZoomTables(Battlefield& m);
 void FillZoomTables();
 
+void AddMapFile(Battlefield& m, const std::string& FileName, bool Flip, bool Mirror);
 void AddMapFile(const std::string& FileName, bool Flip, bool Mirror);
+void ClearMapFiles(Battlefield& m);
 void ClearMapFiles();
 void ResetBattlefield();
 void SetUpBattlefield();
+// The label of hex (X, Y) as the map shows it: area letters, column, row.
+std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y);
 std::string HexLabel(std::int32_t X, std::int32_t Y);
 
 // Appends a terrain picture for battlefield hex (X, Y); returns its number.
+std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
+                               int layer, HexTextId feature = 0);
+std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
+                               int layer, std::string_view feature);
 std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
-                               int layer, const std::string& feature = {});
+                               int layer, HexTextId feature = 0);
+std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
+                               int layer, std::string_view feature);
 // Appends an elevation label for hex (X, Y); returns its number.
+std::int32_t AddElevationLabel(Battlefield& m, std::int32_t X, std::int32_t Y, const std::string& caption);
 std::int32_t AddElevationLabel(std::int32_t X, std::int32_t Y, const std::string& caption);
 
 // The zoom scale s of the current level: twips per catalogue picture pixel.

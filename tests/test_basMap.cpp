@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // A battlefield of areasAcross x areasDown sheets of width x height, set up.
@@ -44,8 +47,53 @@ TEST(SetUpBattlefield, SizesFromSheetsAndGrid) {
         EXPECT_EQ(m.DisplayAreasAcross, c.DisplayAcross);
         EXPECT_EQ(m.DisplayAreasDown, c.DisplayDown);
         EXPECT_EQ(static_cast<int>(m.Hexes.size()) - 1, c.TotalWidth * c.TotalHeight);
-        EXPECT_EQ(m.Hexes[1].Description, "Clear");
+        EXPECT_EQ(m.Hexes[1].Description(), "Clear");
     }
+}
+
+// A hex keeps its texts as small numbers: the battlefield of millions of
+// hexes stays a few bytes a hex, and every text reads back as it was made.
+TEST(HexTerrain, TextsReadBackAsMade) {
+    static_assert(sizeof(HexTerrain) <= 12);
+    static_assert(sizeof(TerrainPicture) <= 8);
+    struct Case {
+        const char* Description;
+        std::vector<const char*> Elevations;  // notes added in this order
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {"Clear", {}, "Clear"},
+        {"Heavy Woods", {"+2"}, "Heavy Woods, Elevation +2"},
+        {"Clear", {"+1", "+1"}, "Clear, Elevation +1, Elevation +1"},
+        {"Water", {"-1", "3", "+9"}, "Water, Elevation -1, Elevation 3, Elevation +9"},
+        {"Deep WATER", {}, "Deep WATER"},
+    };
+    for (const Case& c : cases) {
+        HexTerrain hex;
+        EXPECT_EQ(hex.Description(), "Clear");
+        EXPECT_EQ(hex.Feature(), "");
+        hex.SetDescription(c.Description);
+        for (const char* e : c.Elevations) hex.AddElevationToDescription(e);
+        hex.SetFeature("road25");
+        EXPECT_EQ(hex.Description(), c.Expected);
+        EXPECT_EQ(hex.Feature(), "road25");
+        // A new description starts without notes.
+        hex.SetDescription("Road");
+        EXPECT_EQ(hex.Description(), "Road");
+    }
+}
+
+// Many notes on one hex cost one link each, not a copy of the text so far.
+TEST(HexTerrain, ManyElevationNotesStayLinear) {
+    HexTerrain hex;
+    std::string expected = "Clear";
+    for (int k = 0; k < 20000; ++k) {
+        const char* e = k % 2 ? "+1" : "-2";
+        hex.AddElevationToDescription(e);
+        expected += ", Elevation ";
+        expected += e;
+    }
+    EXPECT_EQ(hex.Description(), expected);
 }
 
 TEST(SetUpBattlefield, ScenarioDeclaringSubmapsCountsDisplayedAreas) {

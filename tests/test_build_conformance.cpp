@@ -5,7 +5,7 @@
 // must give the same bytes.
 #include "LoadPipeline.h"
 #include "RecordingUserInterface.h"
-#include "ScenarioWriter.h"
+#include "ScenarioSave.h"
 #include "basMap.h"
 #include "cli_build.h"
 

@@ -212,7 +212,7 @@ std::vector<Picture> PicturesAt(std::int32_t X, std::int32_t Y) {
     for (std::size_t k = 1; k < m.TerrainPictures.size(); ++k) {
         if (FromDecoder(m.TerrainPictures[k]) && m.TerrainImageHexes[k] == HexPosition{X - 1, Y - 1}) {
             const TerrainPicture& p = m.TerrainPictures[k];
-            result.push_back({p.Group, p.Index, p.Layer, p.Feature});
+            result.push_back({p.Group, p.Index, p.Layer, p.Feature()});
         }
     }
     return result;
@@ -280,8 +280,8 @@ TEST(DecodeMapArea, EveryTerrainKind) {
         LoadOne(files, "Sheet.map", SheetHeader(c.Board) + "terrain,3,4," + c.Feature);
         EXPECT_TRUE(ui.Messages.empty());
         EXPECT_EQ(PicturesAt(3, 4), c.Pictures);
-        EXPECT_EQ(HexAt(3, 4).Description, c.Description);
-        EXPECT_EQ(HexAt(3, 4).Feature, c.FeatureText);
+        EXPECT_EQ(HexAt(3, 4).Description(), c.Description);
+        EXPECT_EQ(HexAt(3, 4).Feature(), c.FeatureText);
         EXPECT_EQ(HexAt(3, 4).Elevation, c.Elevation);
         EXPECT_EQ(LabelsAt(3, 4), c.Labels);
         EXPECT_EQ(DecodedPictureCount(), static_cast<int>(c.Pictures.size()));
@@ -293,9 +293,9 @@ TEST(DecodeMapArea, LaterLinesForAHexReplaceItsTextButKeepThePictures) {
     ScopedRecordingUserInterface ui;
     LoadOne(files, "Sheet.map", SheetHeader() + "terrain,3,4,heavywoods\r\nterrain,3,4,road14\r\nterrain,5,5,+1\r\nterrain,5,5,+1");
     EXPECT_EQ(PicturesAt(3, 4).size(), 2u);
-    EXPECT_EQ(HexAt(3, 4).Description, "Road");
-    EXPECT_EQ(HexAt(3, 4).Feature, "road14");
-    EXPECT_EQ(HexAt(5, 5).Description, "Clear, Elevation +1, Elevation +1");
+    EXPECT_EQ(HexAt(3, 4).Description(), "Road");
+    EXPECT_EQ(HexAt(3, 4).Feature(), "road14");
+    EXPECT_EQ(HexAt(5, 5).Description(), "Clear, Elevation +1, Elevation +1");
     EXPECT_EQ(LabelsAt(5, 5), (std::vector<std::string>{"1", "1"}));
     EXPECT_EQ(PicturesAt(5, 5).size(), 2u);  // a hill for each
 }
@@ -498,7 +498,7 @@ TEST(DecodeMapArea, PlacementOnTurnedSheets) {
             EXPECT_TRUE(ui.Messages.empty());
             ASSERT_EQ(DecodedPictureCount(), 1);
             EXPECT_EQ(m.TerrainImageHexes[1], (HexPosition{c.X - 1, c.Y - 1}));
-            EXPECT_EQ(HexAt(c.X, c.Y).Feature, c.FeatureText);
+            EXPECT_EQ(HexAt(c.X, c.Y).Feature(), c.FeatureText);
         }
     }
 }

@@ -22,7 +22,7 @@ protected:
         m.SubmapHeight = 17;
         SetUpBattlefield();
         m.ZoomLevel = 8;
-        m.Hexes[m.HexIndex(2, 2)].Description = "Heavy Woods, Elevation +2";
+        m.Hexes[m.HexIndex(2, 2)].SetDescription("Heavy Woods, Elevation +2");
         clsMapObject unit;
         unit.Name = "Hammer";
         unit.X = 3;

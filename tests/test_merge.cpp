@@ -19,8 +19,8 @@ void MakeBattlefield(int across, int down, int width, int height, const std::str
 
 void Put(int X, int Y, const std::string& description, const std::string& feature, int elevation = 0) {
     HexTerrain& hex = basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(X, Y))];
-    hex.Description = description;
-    hex.Feature = feature;
+    hex.SetDescription(description);
+    hex.SetFeature(feature);
     hex.Elevation = static_cast<std::int16_t>(elevation);
 }
 
@@ -40,7 +40,7 @@ std::vector<Picture> Pictures() {
     for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
         const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
         const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
-        list.push_back({at.Column + 1, at.Row + 1, p.Group, p.Index, p.Layer, p.Feature});
+        list.push_back({at.Column + 1, at.Row + 1, p.Group, p.Index, p.Layer, p.Feature()});
     }
     return list;
 }
@@ -61,7 +61,7 @@ TEST_F(MergeTest, NoSeamsNothingChanges) {
         Put(width, 3, "Road", "road25", 2);
         if (width + 1 <= basMap().TotalWidth) Put(width + 1, 1, "Water", "water", 2);
         ui.Statuses.clear();
-        MergeMaps();
+        MergeMaps(basMap());
         EXPECT_EQ(basMap().TerrainPictureCount(), 0);
         EXPECT_EQ(basMap().ElevationLabelCount(), 0);
         EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"Merging Maps...", ""}));
@@ -116,9 +116,9 @@ TEST_F(MergeTest, CreeksAndRoadsThroughTheSeam) {
         ASSERT_EQ(basMap().TotalWidth, 7);
         for (const auto& [X, Yh, description, feature, elevation] : c.hexes) Put(X, Yh, description, feature, elevation);
         ui.Messages.clear();
-        MergeMaps();
-        EXPECT_EQ(Hex(4, c.Y).Description, c.description);
-        EXPECT_EQ(Hex(4, c.Y).Feature, c.feature);
+        MergeMaps(basMap());
+        EXPECT_EQ(Hex(4, c.Y).Description(), c.description);
+        EXPECT_EQ(Hex(4, c.Y).Feature(), c.feature);
         std::vector<Picture> got;
         for (const Picture& p : Pictures()) {
             if (p.X == 4 && p.Y == c.Y) got.push_back(p);
@@ -161,15 +161,15 @@ TEST_F(MergeTest, ElevationsAveraged) {
         MakeBattlefield(2, 1, 3, 3, c.type);
         Put(3, 3, "Clear", "", c.left);
         Put(5, 3, "Clear", "", c.right);
-        MergeMaps();
+        MergeMaps(basMap());
         const HexTerrain& seam = Hex(4, 3);
         EXPECT_EQ(seam.Elevation, c.mean);
         const Battlefield& m = basMap();
         if (c.mean == 0) {
-            EXPECT_EQ(seam.Description, "Clear");
+            EXPECT_EQ(seam.Description(), "Clear");
             EXPECT_EQ(m.ElevationLabelCount(), 0);
         } else {
-            EXPECT_EQ(seam.Description, "Clear, Elevation " + std::to_string(c.mean));
+            EXPECT_EQ(seam.Description(), "Clear, Elevation " + std::to_string(c.mean));
             ASSERT_EQ(m.ElevationLabelCount(), 1);
             EXPECT_EQ(m.ElevationLabels[1], std::to_string(c.mean));
             EXPECT_EQ(m.ElevationLabelHexes[1], (HexPosition{3, 2}));
@@ -194,7 +194,7 @@ TEST_F(MergeTest, HillsFollowTheAreaLeftOfTheSeam) {
     for (int Y = 1; Y <= 4; ++Y) {
         for (int X : {5, 7, 11, 13}) Put(X, Y, "Clear", "", 2);
     }
-    MergeMaps();
+    MergeMaps(basMap());
     // Area left of seam k in row r: (r - 1) * 3 + k.
     std::vector<std::pair<int, int>> hills;
     for (const Picture& p : Pictures()) {
@@ -215,7 +215,7 @@ TEST_F(MergeTest, EveryPlainWaterSeamHexAsksOnce) {
         Put(3, Y, "Water", "water");
         Put(5, Y, "Water", "water");
     }
-    MergeMaps();
+    MergeMaps(basMap());
     EXPECT_EQ(ui.Messages.size(), 5u);
     const std::vector<Picture> got = Pictures();
     ASSERT_EQ(got.size(), 5u);

@@ -227,7 +227,7 @@ TEST(LoadBattlefield, AFailureAfterDecodingAlsoEmptiesTheBattlefield) {
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
     const LoadStages saved = CurrentLoadStages();
-    SetLoadStages({nullptr, [] { throw std::runtime_error("display failed"); }});
+    SetLoadStages({nullptr, [](Battlefield&) { throw std::runtime_error("display failed"); }});
     LoadOne(files, "Fine.map", SheetHeader() + "terrain,1,1,water\r\nobject,1,1,0,A,vraxen,1,");
     SetLoadStages(saved);
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));
@@ -342,14 +342,14 @@ TEST(ExampleSheets, TogetherTheyUseEveryBoardKeywordAndImageSet) {
         EXPECT_EQ(m.TotalHeight, 17) << path;
         boards.insert(m.AreaType[1]);
         for (std::size_t i = 1; i < m.Hexes.size(); ++i) {
-            const std::string& feature = m.Hexes[i].Feature;
+            const std::string& feature = m.Hexes[i].Feature();
             elevations.insert(m.Hexes[i].Elevation);
             if (feature.empty()) continue;
             std::string keyword = feature.substr(0, feature.find_first_of("0123456789"));
             keywords.insert(keyword.rfind("atmosphere", 0) == 0 ? "atmosphere" : keyword);
         }
         for (std::size_t k = 1; k < m.TerrainPictures.size(); ++k) {
-            const std::string& feature = m.TerrainPictures[k].Feature;
+            const std::string& feature = m.TerrainPictures[k].Feature();
             if (feature.rfind("creek", 0) == 0 || feature.rfind("road", 0) == 0 || feature.rfind("arrow", 0) == 0) {
                 keywords.insert(feature.substr(0, feature.find_first_of("0123456789")));
             }

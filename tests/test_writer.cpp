@@ -2,6 +2,7 @@
 // messages and status texts, and saving that never destroys the old file.
 #include "RecordingUserInterface.h"
 #include "SaveCommands.h"
+#include "ScenarioSave.h"
 #include "ScenarioWriter.h"
 #include "LoadPipeline.h"
 #include "ObjectCatalogue.h"
@@ -41,7 +42,7 @@ HexTerrain& Hex(int X, int Y) { return basMap().Hexes[static_cast<std::size_t>(b
 
 void Picture(int X, int Y, const std::string& feature, int layer = LowPriority) {
     AddTerrainPicture(X, Y, TerrainGroup::Rough, 0, layer, feature);
-    if (!feature.empty()) Hex(X, Y).Feature = feature;
+    if (!feature.empty()) Hex(X, Y).SetFeature(feature);
 }
 
 void AddObject(int X, int Y, int facing, const std::string& name, const std::string& set, std::uint32_t color,
@@ -436,14 +437,14 @@ struct Snapshot {
         s.Elevations.resize(hexes);
         s.Pictures.resize(hexes);
         for (std::size_t i = 1; i < hexes; ++i) {
-            s.Features[i] = m.Hexes[i].Feature;
+            s.Features[i] = m.Hexes[i].Feature();
             s.Elevations[i] = m.Hexes[i].Elevation;
         }
         for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
             const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
-            if (p.Feature.empty()) continue;
+            if (p.Feature().empty()) continue;
             const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
-            s.Pictures[static_cast<std::size_t>(at.Row * m.TotalWidth + at.Column + 1)].push_back(p.Feature);
+            s.Pictures[static_cast<std::size_t>(at.Row * m.TotalWidth + at.Column + 1)].push_back(p.Feature());
         }
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
             const clsMapObject& o = m.Objects[static_cast<std::size_t>(k)];

@@ -24,12 +24,12 @@ void frmMap::mnuFileOpen_Click() {
         options.Title = "Save Scenario";
         options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*";
         options.DefaultExtension = "*.scn";
-        options.InitialFolder = basMap().LastDirectory;
+        options.InitialFolder = map_.LastDirectory;
         options.FileName.clear();
         options.MustExist = true;
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
-        basMap().LastDirectory = FolderOf(*path);
+        map_.LastDirectory = FolderOf(*path);
         OpenScenario(*path);
         NoteRecentScenario(*path);
     } catch (...) {
@@ -45,7 +45,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         std::filesystem::path absolute = std::filesystem::absolute(given, error);
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
-        basMap().LastDirectory = FolderOf(fullPath);
+        map_.LastDirectory = FolderOf(fullPath);
         OpenScenario(fullPath);
         NoteRecentScenario(fullPath);
     } catch (...) {
@@ -107,9 +107,9 @@ void frmMap::RefreshRecentMenu() {
 void frmMap::OpenRecentScenario(const QString& path) {
     try {
         const std::string file = path.toStdString();
-        basMap().LastDirectory = FolderOf(file);
+        map_.LastDirectory = FolderOf(file);
         OpenScenario(file);
-        if (basMap().ScenarioFileName == file && basMap().HexCount() > 0) {
+        if (map_.ScenarioFileName == file && map_.HexCount() > 0) {
             NoteRecentScenario(file);
         } else if (!QFileInfo::exists(path)) {
             // A file that has gone leaves the list; the load said why it failed.
@@ -122,7 +122,7 @@ void frmMap::OpenRecentScenario(const QString& path) {
 
 void frmMap::NoteRecentScenario(const std::string& path) {
     // Only a file that is now shown (or was just written) counts.
-    if (basMap().ScenarioFileName != path || basMap().HexCount() <= 0) return;
+    if (map_.ScenarioFileName != path || map_.HexCount() <= 0) return;
     AddRecentScenario(QString::fromStdString(path));
     if (mnuFileRecent_) RefreshRecentMenu();
 }

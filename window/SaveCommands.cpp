@@ -1,7 +1,7 @@
 // File > Save Scenario and Save Scenario As.
 #include "SaveCommands.h"
 
-#include "ScenarioWriter.h"
+#include "ScenarioSave.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
 #include "basMap.h"
@@ -23,8 +23,11 @@ std::string ProposedScenarioName(const std::string& current, const QDateTime& no
 void frmMap::mnuFileSave_Click() {
     try {
         // A name of blanks only counts as no name, as it does for the proposal.
-        if (!IsBlank(basMap().ScenarioFileName)) {
-            if (SaveScenario()) NoteRecentScenario(basMap().ScenarioFileName);
+        if (!IsBlank(map_.ScenarioFileName)) {
+            if (SaveScenario()) {
+                ScenarioSaved();
+                NoteRecentScenario(map_.ScenarioFileName);
+            }
         } else {
             mnuFileSaveAs_Click();
         }
@@ -35,7 +38,7 @@ void frmMap::mnuFileSave_Click() {
 
 bool frmMap::mnuFileSaveAs_Click() {
     try {
-        Battlefield& m = basMap();
+        Battlefield& m = map_;
         FileDialogOptions options;
         options.Save = true;
         options.Title = ScenarioDialogTitle;
@@ -48,6 +51,7 @@ bool frmMap::mnuFileSaveAs_Click() {
         m.ScenarioFileName = *chosen;
         m.LastDirectory = FolderOf(*chosen);
         if (!SaveScenario()) return false;
+        ScenarioSaved();
         NoteRecentScenario(*chosen);
         return true;
     } catch (...) {

@@ -3,10 +3,11 @@
 #include "DisplayLayers.h"
 #include "BattlefieldPainter.h"
 #include "ExportImage.h"
+#include "SaveFile.h"
 #include "LoadPipeline.h"
 #include "basMap.h"
 
-#include <QtCore/QSaveFile>
+#include <QtCore/QBuffer>
 #include <QtGui/QImage>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ int RunExportImage(const QString& output, int zoomLevel, const QString& file) {
         std::fprintf(stderr, "skirmark: '%s' gave no battlefield to export\n", qPrintable(file));
         status = 1;
     } else {
-        const std::string problem = ExportBattlefieldImage(ArgumentBytes(output), zoomLevel, DisplayLayers{});
+        const std::string problem = ExportBattlefieldImage(basMap(), ArgumentBytes(output), zoomLevel, DisplayLayers{});
         if (!problem.empty()) {
             std::fprintf(stderr, "skirmark: %s\n", problem.c_str());
             status = 1;
@@ -36,19 +37,29 @@ int RunExportImage(const QString& output, int zoomLevel, const QString& file) {
 
 namespace {
 
-// The smallest zoom level whose image is at least `size` pixels on its longer
-// side, so the picture is only ever shrunk; the largest level when none is.
-int ThumbnailZoomLevel(int size) {
-    int best = 1;
+// The picture of battlefield m that a preview of `size` pixels is shrunk
+// from: at the smallest zoom level whose image is at least that large (the
+// largest level when none is), and, for a battlefield so large that even
+// that image would be more than twice the size, drawn at a smaller scale.
+QImage PreviewSource(const Battlefield& m, int size) {
+    RenderSettings settings;
+    settings.CursorVisible = false;
+    QSize device;
     for (int level = 1; level <= 11; ++level) {
-        RenderSettings settings;
         settings.ZoomLevel = level;
-        settings.PixelsPerTwip = 1.0 / TwipsPerPixel;
-        const QSize device = BattlefieldRenderer::MapDeviceSize(settings);
-        best = level;
+        device = BattlefieldRenderer::MapDeviceSize(m, settings);
         if (std::max(device.width(), device.height()) >= size) break;
     }
-    return best;
+    const int longer = std::max(device.width(), device.height());
+    if (longer > 2 * size) {
+        settings.PixelsPerTwip *= 2.0 * size / longer;
+        device = BattlefieldRenderer::MapDeviceSize(m, settings);
+    }
+    QImage image(device, QImage::Format_RGB32);
+    if (image.isNull()) return image;
+    BattlefieldRenderer renderer(m);
+    renderer.Render(image, QPoint(0, 0), settings);
+    return image;
 }
 
 }  // namespace
@@ -64,15 +75,19 @@ int RunExportThumbnail(const QString& output, int size, const QString& file) {
         std::fprintf(stderr, "skirmark: '%s' gave no battlefield to export\n", qPrintable(file));
         status = 1;
     } else {
-        std::string problem;
-        const QImage drawn = RenderBattlefieldImage(ThumbnailZoomLevel(size), DisplayLayers{}, &problem);
-        QSaveFile out(QString::fromStdString(ArgumentBytes(output)));
+        const QImage drawn = PreviewSource(basMap(), size);
+        QByteArray png;
+        QBuffer buffer(&png);
+        SaveFile out(ArgumentBytes(output));
         if (drawn.isNull()) {
-            std::fprintf(stderr, "skirmark: %s\n", problem.c_str());
+            std::fprintf(stderr, "skirmark: not enough memory for a preview of %d pixels\n", size);
             status = 1;
-        } else if (const QImage picture = drawn.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-                   !out.open(QIODevice::WriteOnly) || !picture.save(&out, "PNG") || !out.commit()) {
-            std::fprintf(stderr, "skirmark: cannot write '%s'\n", qPrintable(output));
+        } else if (!buffer.open(QIODevice::WriteOnly) ||
+                   !drawn.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(&buffer, "PNG")) {
+            std::fprintf(stderr, "skirmark: the preview could not be made\n");
+            status = 1;
+        } else if (!out.Open() || !out.Write(png.constData(), static_cast<std::size_t>(png.size())) || !out.Commit()) {
+            std::fprintf(stderr, "skirmark: cannot write '%s': %s\n", qPrintable(output), out.Error().c_str());
             status = 1;
         }
     }

@@ -4,6 +4,7 @@
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
 #include "TerrainCatalogue.h"
+#include "Twips.h"
 #include "basFilenames.h"
 #include "basMap.h"
 
@@ -45,6 +46,11 @@ constexpr MenuRow kFileMenu[] = {
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
 };
+// Undo and Redo name the step they take back or make again.
+constexpr MenuRow kEditMenu[] = {
+    {"mnuEditUndo", "&Undo", "Ctrl+Z", false, false},
+    {"mnuEditRedo", "&Redo", "Ctrl+Shift+Z", false, false},
+};
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
@@ -66,14 +72,10 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
-// Screen pixels are 15 twips (96 logical dots per inch).
-constexpr int kTwipsPerPixel = 15;
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
-    : QMainWindow(parent), progress_(std::move(clock)) {
+    : QMainWindow(parent), map_(basMap()), progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
@@ -96,6 +98,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     picProgressBarFrame_->hide();
 
     BuildMenus();
+    ConnectUndoStack();
 
     // Placement from the screen height: a portrait window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -107,7 +110,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
 
     // The file dialogs start where they were last used, on a first run in the
     // user's documents folder.
-    basMap().LastDirectory = StartFolder().toStdString();
+    map_.LastDirectory = StartFolder().toStdString();
     CreateMapView();
     ConnectMapMouse();
     HideHexCursor();
@@ -140,6 +143,7 @@ void frmMap::BuildMenus() {
         }
     };
     addMenu("mnuFile", "&File", kFileMenu);
+    addMenu("mnuEdit", "&Edit", kEditMenu);
     addMenu("mnuBattlefield", "&Battlefield", kBattlefieldMenu);
     addMenu("mnuHelp", "&Help", kHelpMenu);
 
@@ -152,6 +156,8 @@ void frmMap::BuildMenus() {
     on("mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); });
     on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
+    on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
+    on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
@@ -366,6 +372,7 @@ void frmMap::LayOut() {
 // ---- Battlefield shown and emptied ----
 
 void frmMap::BattlefieldReset() {
+    ClearSteps();
     if (view_) view_->HideMap();
 }
 
@@ -383,7 +390,7 @@ void frmMap::BattlefieldDisplayed() {
 // ---- Exit ----
 
 bool frmMap::ConfirmExit() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (m.ScenarioModified) {
         std::string text = "Save scenario";
         const QString trimmed = QString::fromStdString(m.ScenarioFileName).trimmed();

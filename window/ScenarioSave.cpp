@@ -1,0 +1,61 @@
+#include "ScenarioSave.h"
+
+#include "SaveFile.h"
+#include "ScenarioWriter.h"
+#include "UserInterface.h"
+#include "basFilenames.h"
+#include "basMap.h"
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace {
+
+// Anything at the name, a dangling link included.
+bool SomethingNamed(const std::string& name) {
+    struct stat status {};
+    return ::lstat(name.c_str(), &status) == 0;
+}
+
+}  // namespace
+
+bool SaveScenario(bool askOverwrite) {
+    Battlefield& m = basMap();
+    UserInterface& ui = MainWindow();
+    const std::string name = m.ScenarioFileName;
+    ui.SetStatus("");
+    ui.SetPointer(PointerShape::Busy);
+    auto failed = [&] {
+        ui.SetPointer(PointerShape::Map);
+        ui.HideProgressBar();
+        ui.ShowMessage("Save Unsuccessful", "Unable to save scenario as '" + name + "'.", MessageIcon::Exclamation,
+                       MessageButtons::Ok);
+        ui.SetStatus("");
+        return false;
+    };
+    try {
+        if (name.find_first_not_of(' ') == std::string::npos) return failed();
+        if (askOverwrite && SomethingNamed(name)) {
+            const MessageAnswer answer = ui.ShowMessage("File Already Exists", "Overwrite file '" + name + "'?",
+                                                        MessageIcon::Question, MessageButtons::YesNo);
+            if (answer != MessageAnswer::Yes) {
+                ui.SetPointer(PointerShape::Map);
+                return false;
+            }
+        }
+        const std::string text = ScenarioText();
+        SaveFile file(name);
+        if (!file.Open() || !file.Write(text.data(), text.size()) || !file.Commit()) return failed();
+    } catch (...) {
+        return failed();
+    }
+    ui.SetCaption(std::string(ProgramName) + " [" + BareFileName(name) + "]");
+    ui.HideProgressBar();
+    ui.SetStatus("");
+    ui.SetPointer(PointerShape::Map);
+    ui.ShowMessage("Save Successful", "Scenario saved as '" + name + "'.", MessageIcon::Information,
+                   MessageButtons::Ok);
+    m.ScenarioModified = false;
+    return true;
+}
