@@ -1,5 +1,6 @@
 #include "MergeMaps.h"
 
+#include "HexSides.h"
 #include "MapFormat.h"
 #include "TerrainCatalogue.h"
 #include "UserInterface.h"
@@ -9,41 +10,21 @@
 
 namespace {
 
-// A neighbour of a seam hex: the seam hex's side it lies across, and the
-// neighbour's own side that faces the seam hex.
-struct SeamNeighbour {
-    char Side;
-    char FacingSide;
-};
+// The sides of a seam hex whose neighbours lie in the sheets on either side;
+// sides 1 and 4 run along the seam column and are never consulted.
+constexpr Side kSeamSides[] = {Side::UpperRight, Side::LowerRight, Side::LowerLeft, Side::UpperLeft};
 
-// Sides 1 and 4 run along the seam column and are never consulted.
-constexpr SeamNeighbour kSeamNeighbours[] = {{'2', '5'}, {'3', '6'}, {'5', '2'}, {'6', '3'}};
-
-// The neighbour of seam hex (g, Y) across one of its sides 2, 3, 5, 6; null
-// below the last row.
-const HexTerrain* Neighbour(const Battlefield& m, std::int32_t g, std::int32_t Y, char side) {
-    const std::int32_t index = m.HexIndex(g, Y);
-    switch (side) {
-        case '2': return &m.Hexes[static_cast<std::size_t>(index + 1)];
-        case '6': return &m.Hexes[static_cast<std::size_t>(index - 1)];
-        case '3':
-            if (Y >= m.TotalHeight) return nullptr;
-            return &m.Hexes[static_cast<std::size_t>(index + m.TotalWidth + 1)];
-        case '5':
-            if (Y >= m.TotalHeight) return nullptr;
-            return &m.Hexes[static_cast<std::size_t>(index + m.TotalWidth - 1)];
-        default: return nullptr;
-    }
-}
-
-// The sides of the seam hex whose neighbour is described exactly as
-// description and whose feature leads into the seam hex.
+// The sides of seam hex (g, Y) whose neighbour is described exactly as
+// description and whose feature leads into the seam hex (names the
+// neighbour's side that faces it).
 std::string JoiningSides(const Battlefield& m, std::int32_t g, std::int32_t Y, const std::string& description) {
     std::string sides;
-    for (const SeamNeighbour& n : kSeamNeighbours) {
-        const HexTerrain* hex = Neighbour(m, g, Y, n.Side);
-        if (hex && hex->Description() == description && hex->Feature().find(n.FacingSide) != std::string::npos) {
-            sides += n.Side;
+    for (Side side : kSeamSides) {
+        const std::optional<HexCoord> next = Neighbour(m, g, Y, side);
+        if (!next) continue;
+        const HexTerrain& hex = m.Hexes[static_cast<std::size_t>(m.HexIndex(next->X, next->Y))];
+        if (hex.Description() == description && hex.Feature().find(SideChar(Opposite(side))) != std::string::npos) {
+            sides += SideChar(side);
         }
     }
     return sides;

@@ -1,6 +1,7 @@
 // Mouse events on the map: pointer tracking with the blinking hex cursor,
 // click zoom, object drags and the object popup menu.
 #include "DisplayLayers.h"
+#include "HexSides.h"
 #include "MapView.h"
 #include "ObjectInteractions.h"
 #include "PointerTracking.h"
@@ -208,7 +209,8 @@ void frmMap::BuildPopupMenu() {
     };
     on("mnuPopupRotateLeft", change("Rotate Object Left", [] { RotateSelectedLeft(); }));
     on("mnuPopupRotateRight", change("Rotate Object Right", [] { RotateSelectedRight(); }));
-    for (int side = 1; side <= 6; ++side) {
+    for (Side facing : AllSides) {
+        const int side = SideDigit(facing);
         connect(PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side)), &QAction::triggered, this, [this, side] {
             SetPointer(PointerShape::Busy);
             RecordObjectChange(QStringLiteral("Turn Object"),
@@ -228,7 +230,8 @@ void frmMap::BuildPopupMenu() {
         });
         AfterObjectCommand();
     });
-    for (int side = 1; side <= 6; ++side) PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side))->setCheckable(true);
+    for (Side facing : AllSides)
+        PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(SideDigit(facing)))->setCheckable(true);
 }
 
 QAction* frmMap::PopupItem(const QString& name) const {
@@ -240,7 +243,8 @@ void frmMap::ShowObjectPopup() {
     const PopupMenuState state = PreparePopupMenu();
     PopupItem(QStringLiteral("mnuPopupRotate"))->setEnabled(state.RotateEnabled);
     if (state.FacingItemsUpdated) {
-        for (int side = 1; side <= 6; ++side) {
+        for (Side facing : AllSides) {
+            const int side = SideDigit(facing);
             QAction* item = PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side));
             // A side without a neighbour hides its item and leaves its caption.
             const bool visible = state.FacingVisible[static_cast<std::size_t>(side)];

@@ -1,6 +1,7 @@
 #include "ObjectInteractions.h"
 
 #include "DisplayLayers.h"
+#include "HexSides.h"
 #include "basMap.h"
 
 #include <tuple>
@@ -124,7 +125,8 @@ PopupMenuState PreparePopupMenu() {
     popup.RotateEnabled = object.Facing > 0;
     if (popup.RotateEnabled) {
         popup.FacingItemsUpdated = true;
-        for (int side = 1; side <= 6; ++side) {
+        for (Side facing : AllSides) {
+            const int side = SideDigit(facing);
             const std::string label = object.HexNumberInDirection(side);
             popup.FacingVisible[side] = !label.empty();
             popup.FacingCaption[side] = label.empty() ? "Facing " + std::to_string(side) : "Facing " + label;
@@ -152,15 +154,21 @@ void SetSelectedFacing(std::int16_t facing) {
     RedrawSelectedObject();
 }
 
-void RotateSelectedLeft() {
+namespace {
+
+// Turns the selected object by steps sixth-turns (positive clockwise). An
+// object without a facing (0) turns as from side 6.
+void RotateSelected(int steps) {
     if (!HasSelection()) return;
-    SetSelectedFacing(static_cast<std::int16_t>(((Selected().Facing + 4) % 6) + 1));
+    const Side facing = SideFromDigit(Selected().Facing).value_or(Side::UpperLeft);
+    SetSelectedFacing(static_cast<std::int16_t>(SideDigit(Rotate(facing, steps))));
 }
 
-void RotateSelectedRight() {
-    if (!HasSelection()) return;
-    SetSelectedFacing(static_cast<std::int16_t>((Selected().Facing % 6) + 1));
-}
+}  // namespace
+
+void RotateSelectedLeft() { RotateSelected(-1); }
+
+void RotateSelectedRight() { RotateSelected(1); }
 
 void BringSelectedToFront() {
     if (!HasSelection()) return;

@@ -38,10 +38,12 @@ struct MenuRow {
 // Captions are exact, trailing spaces included.
 constexpr MenuRow kFileMenu[] = {
     {"mnuFileCreate", "&Create Battlefield...          ", "Ctrl+C", true, false},
+    {"mnuFileNewMapSheet", "&New Map Sheet...", "Ctrl+N", true, false},
     {"mnuFileSeperator1", "-", "", true, false},
     {"mnuFileOpen", "&Open Scenario", "Ctrl+O", true, false},
     {"mnuFileSave", "&Save Scenario          ", "Ctrl+S", false, false},
     {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
+    {"mnuFileSaveMapSheetAs", "Save &Map Sheet As...", "", false, false},
     {"mnuFileExportImage", "Export &Image...", "", false, false},
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
@@ -53,6 +55,7 @@ constexpr MenuRow kEditMenu[] = {
 };
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
+    {"mnuBattlefieldEditTerrain", "&Edit Terrain", "", false, true},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
     {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
     {"mnuBattlefieldZoomOut", "Zoom &Out", "", false, false},
@@ -154,6 +157,8 @@ void frmMap::BuildMenus() {
     on("mnuFileOpen", [this] { mnuFileOpen_Click(); });
     on("mnuFileSave", [this] { mnuFileSave_Click(); });
     on("mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); });
+    on("mnuFileNewMapSheet", [this] { mnuFileNewMapSheet_Click(); });
+    on("mnuFileSaveMapSheetAs", [this] { mnuFileSaveMapSheetAs_Click(); });
     on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
@@ -378,8 +383,8 @@ void frmMap::BattlefieldReset() {
 
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuFileExportImage", "mnuBattlefieldAddObject", "mnuBattlefieldZoomIn",
-          "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuBattlefieldAddObject",
+          "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
           "mnuBattlefieldDisplayTerrain"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);

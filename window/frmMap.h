@@ -77,6 +77,9 @@ public:
     void mnuFileSave_Click();
     bool mnuFileSaveAs_Click();  // true when the scenario was saved
     void mnuFileExportImage_Click();
+    // The map-sheet editor's files: an empty sheet, and the battlefield saved as one sheet.
+    void mnuFileNewMapSheet_Click();
+    bool mnuFileSaveMapSheetAs_Click();  // true when the sheet was saved
     void mnuFileExit_Click();
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
