@@ -21,6 +21,8 @@ int RunRoll(const QString& expression);
 int RunExportImage(const QString& output, int zoomLevel, const QString& file);
 // --export-image OUT.png --size N FILE: the whole battlefield within N x N pixels
 int RunExportThumbnail(const QString& output, int size, const QString& file);
+// --measure FROM TO FILE
+int RunMeasure(const QString& from, const QString& to, const QString& file);
 
 inline constexpr int ExitUsage = 64;
 // The largest preview --size draws.

@@ -378,6 +378,7 @@ void frmMap::LayOut() {
 
 void frmMap::BattlefieldReset() {
     ClearSteps();
+    measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
 }
 

@@ -2,6 +2,7 @@
 // The main window: menus, the battlefield view, the status line and the
 // progress bar. It is the engine's user interface (UserInterface).
 
+#include "MeasureDrag.h"
 #include "ObjectInteractions.h"
 #include "PointerTracking.h"
 #include "ProgressBar.h"
@@ -123,6 +124,12 @@ public:
     void StartHexCursorBlink();
     void tmrCursor_Timer();
     DragState& Drag() { return drag_; }
+    // Measuring by dragging on the map: each takes the event when it belongs
+    // to a measurement (true) and leaves it to the map otherwise.
+    bool MeasureMouseDown(const MapMouseEvent& event);
+    bool MeasureMouseMove(const MapMouseEvent& event);
+    bool MeasureMouseUp(const MapMouseEvent& event);
+    const MeasureDrag& Measure() const { return measure_; }
     QTimer* CursorTimer() const { return tmrCursor_; }
     QMenu* PopupMenu() const { return mnuPopup_; }
     QAction* PopupItem(const QString& name) const;
@@ -167,6 +174,9 @@ private:
     void BeginObjectDrag();
     void EndObjectDrag();
     void ShowProgressDisplay();
+    // Shows the line and the status of the measurement being taken; ends it.
+    void ShowMeasurement();
+    void EndMeasurement();
 
     Battlefield& map_;
     ProgressBarState progress_;
@@ -177,6 +187,7 @@ private:
     ProgressBarWidget* picProgressBarFrame_ = nullptr;
     MapView* view_ = nullptr;
     DragState drag_;
+    MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
     QMenu* mnuFileRecent_ = nullptr;

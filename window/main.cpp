@@ -31,7 +31,8 @@ constexpr const char* kExitStatuses =
 
 bool IsHeadless(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("build")) ||
-           parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image"));
+           parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image")) ||
+           parser.isSet(QStringLiteral("measure"));
 }
 
 }  // namespace
@@ -63,7 +64,12 @@ int main(int argc, char* argv[]) {
                                   QStringLiteral("For --export-image: fit the whole battlefield into N x N pixels "
                                                  "(a preview; its longer side is N)."),
                                   QStringLiteral("N"));
-    parser.addOptions({help, version, check, build, output, roll, exportImage, zoom, size});
+    const QCommandLineOption measure(QStringLiteral("measure"),
+                                     QStringLiteral("--measure FROM TO FILE: print the range, the line of hexes "
+                                                    "and what it crosses from hex FROM to hex TO of FILE (each a "
+                                                    "label such as A0305 or \"X,Y\")."),
+                                     QStringLiteral("FROM"));
+    parser.addOptions({help, version, check, build, output, roll, exportImage, zoom, size, measure});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
                                  QStringLiteral("[FILE...]"));
 
@@ -125,6 +131,13 @@ int main(int argc, char* argv[]) {
                 return ExitUsage;
             }
             return RunExportThumbnail(parser.value(exportImage), pixels, files.first());
+        }
+        if (parser.isSet(measure)) {
+            if (files.size() != 2) {
+                std::fprintf(stderr, "skirmark: --measure needs FROM, TO and one FILE\n");
+                return ExitUsage;
+            }
+            return RunMeasure(parser.value(measure), files.at(0), files.at(1));
         }
         bool ok = false;
         const int level = parser.value(zoom).toInt(&ok);
