@@ -28,7 +28,7 @@ namespace {
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
 // The output of one of poppler's tools; a failed test when it cannot run.
-QString Run(const QString& program, const QStringList& arguments) {
+QString RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -47,7 +47,7 @@ using PdfPage = std::vector<Word>;
 
 // The words of every page, as pdftotext -bbox finds them.
 std::vector<PdfPage> PdfWords(const QString& pdf) {
-    const QString xml = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString xml = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     std::vector<PdfPage> pages;
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
@@ -64,7 +64,7 @@ std::vector<PdfPage> PdfWords(const QString& pdf) {
 
 // The paper size pdfinfo gives each page of pdf ("595.276 x 841.89 pts (A4)").
 std::vector<QString> PdfPageSizes(const QString& pdf, int pages) {
-    const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                          QString::number(pages), pdf});
     std::vector<QString> sizes;
     static const QRegularExpression size(QStringLiteral(R"(^Page\s+\d+\s+size:\s+(.*)$)"));
@@ -77,7 +77,7 @@ std::vector<QString> PdfPageSizes(const QString& pdf, int pages) {
 
 int PdfPageCount(const QString& pdf) {
     static const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
-    return pages.match(Run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+    return pages.match(RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
 }
 
 // Every hex's number on the battlefield, with its column and row.
@@ -313,6 +313,26 @@ TEST(PrintPdf, CommandLineRefusesBadPaperOptionsAsUsageErrors) {
     ASSERT_FALSE(sizes.empty());
     // Legal, turned to landscape.
     EXPECT_TRUE(sizes.front().startsWith(QLatin1String("1008 x 612"))) << qPrintable(sizes.front());
+}
+
+// Terrain and object pictures are embedded at 300 dpi or finer, whatever the hex size.
+TEST(PrintPdf, PicturesAtThreeHundredDpiOrFiner) {
+    QTemporaryDir folder;
+    const QString map = QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn");
+    for (const char* size : {"10", "25.4", "60"}) {
+        const QString pdf = folder.filePath(QStringLiteral("pictures.pdf"));
+        ASSERT_EQ(RunExportPdf(pdf, QString::fromLatin1(size), QStringLiteral("A4"), false, QStringLiteral("10"), map), 0);
+        const QStringList lines =
+            RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GT(lines.size(), 2) << size;  // the heading, its rule and at least one picture
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+            const QStringList fields = lines[i].simplified().split(QLatin1Char(' '));
+            ASSERT_GE(fields.size(), 14) << qPrintable(lines[i]);
+            EXPECT_GE(fields[12].toInt(), 300) << size << ": " << qPrintable(lines[i]);
+            EXPECT_GE(fields[13].toInt(), 300) << size << ": " << qPrintable(lines[i]);
+        }
+    }
 }
 
 namespace {
