@@ -335,6 +335,45 @@ TEST(PrintPdf, PicturesAtThreeHundredDpiOrFiner) {
     }
 }
 
+// Crop marks stand in the band around the map, in line with the middle of
+// each overlap, only where the page joins another.
+TEST(PrintPdf, CropMarksAtTheJoinsOnly) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("marks.pdf"));
+    const QString map = QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map");
+    // 15 x 17 hexes of an inch on A4 portrait: two pages across, two down.
+    ASSERT_EQ(RunExportPdf(pdf, QStringLiteral("25.4"), QStringLiteral("A4"), false, QStringLiteral("10"), map), 0);
+    ASSERT_EQ(PdfPageCount(pdf), 4);
+    const int dpi = 150;
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                         pdf, folder.filePath(QStringLiteral("page"))});
+    const QImage page(folder.filePath(QStringLiteral("page-1.pgm")));
+    ASSERT_FALSE(page.isNull());
+    auto px = [&](double mm) { return static_cast<int>(std::lround(mm / 25.4 * dpi)); };
+    // Whether a line darkens the pixels from (x0, y0) to (x1, y1) mm (one of them a constant).
+    auto marked = [&](double x0, double y0, double x1, double y1) {
+        int dark = 0, all = 0;
+        for (int x = px(x0) - 1; x <= px(x1) + 1; ++x)
+            for (int y = px(y0) - 1; y <= px(y1) + 1; ++y) {
+                ++all;
+                dark += qGray(page.pixel(x, y)) < 96 ? 1 : 0;
+            }
+        return dark * 6 > all;  // a line of about a third of the box's width
+    };
+    const double inset = PdfMarginMm + MarkBandMm;  // the map's top-left corner on the paper
+    const double cellRight = 210 - inset, cellBottom = 297 - PdfMarginMm - MarkBandMm - InfoLineMm;
+    const double join = cellRight - 5, joinDown = cellBottom - 5;  // the middle of the 10 mm overlap
+    EXPECT_TRUE(marked(join, inset - 4, join, inset - 1));                // above the map, at the join on the right
+    EXPECT_TRUE(marked(join, cellBottom + 1, join, cellBottom + 4));      // and below it
+    EXPECT_TRUE(marked(inset - 4, joinDown, inset - 1, joinDown));        // left of the map, at the join below
+    EXPECT_TRUE(marked(cellRight + 1, joinDown, cellRight + 4, joinDown));  // and right of it
+    EXPECT_FALSE(marked(join - 3, inset - 4, join - 3, inset - 1));     // in line with the join only
+    // No join on the left or at the top of the first page.
+    EXPECT_FALSE(marked(inset + 5, inset - 4, inset + 5, inset - 1));
+    EXPECT_FALSE(marked(inset - 4, inset + 5, inset - 1, inset + 5));
+}
+
 namespace {
 
 // A main window whose paper settings, file dialog and print preview are scripted.
