@@ -58,7 +58,7 @@ struct Window {
     std::unique_ptr<MapView> View;
     Window() {
         Frame.resize(1920 + 17, 1080 + 17);  // the canvas is 1920 x 1080 beside the bars
-        View = std::make_unique<MapView>(&Frame);
+        View = std::make_unique<MapView>(&Frame, basMap());
         ShownView = View.get();
         Frame.show();
     }
@@ -149,8 +149,8 @@ void BM_RenderView(benchmark::State& state) {
     if (basMap().HexCount() == 0) LoadBigBattlefield();
     RenderSettings settings;
     settings.ZoomLevel = static_cast<int>(state.range(0));
-    BattlefieldRenderer renderer;
-    const QSize map = BattlefieldRenderer::MapDeviceSize(settings);
+    BattlefieldRenderer renderer(basMap());
+    const QSize map = BattlefieldRenderer::MapDeviceSize(basMap(), settings);
     const QPoint origin(std::max(0, map.width() / 2 - 960), std::max(0, map.height() / 2 - 540));
     QImage image(1920, 1080, QImage::Format_RGB32);
     renderer.Render(image, origin, settings);

@@ -1,5 +1,6 @@
 #include "RollDice.h"
 
+#include "MapFormat.h"
 #include "basRandom.h"
 
 #include <algorithm>
@@ -20,12 +21,6 @@ std::string Trim(const std::string& text) {
     while (first < last && IsBlank(text[first])) ++first;
     while (last > first && IsBlank(text[last - 1])) --last;
     return text.substr(first, last - first);
-}
-
-std::string LowerCase(std::string text) {
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return text;
 }
 
 // Decimal exponent of the first non-zero digit of a number already known to
@@ -122,7 +117,7 @@ std::optional<int> DiceNumberToInteger(double dblValue) {
 }
 
 DiceRollResult RollDiceLine(const std::string& strExpression) {
-    const std::string expression = LowerCase(strExpression);
+    const std::string expression = LowerCaseAscii(strExpression);
 
     // The constant starts at the later of the first "+" and the first "-".
     std::string dicePart = expression;

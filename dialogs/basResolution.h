@@ -1,10 +1,9 @@
 #pragma once
 // Screen resolution helpers for the dialogs, which lay out in twips
 // (1/1440 inch) and draw on whole screen pixels.
-#include <cstdint>
+#include "Twips.h"
 
-// Twips in one screen pixel (96 logical dots per inch).
-inline constexpr std::int32_t TwipsPerPixel = 15;
+#include <cstdint>
 
 // A length in twips rounded down (toward zero) to a whole number of pixels.
 std::int32_t SnapToPixels(std::int32_t length);

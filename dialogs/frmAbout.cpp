@@ -1,21 +1,21 @@
 #include "frmAbout.h"
 
 #include "PlatformFonts.h"
+#include "Twips.h"
 
 #include "TerrainCatalogue.h"
 #include "basFilenames.h"
 #include "basMap.h"
-#include "basRegistry.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
+#include <QtCore/QStandardPaths>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <cmath>
-#include <variant>
 
 namespace {
 
@@ -23,10 +23,8 @@ namespace {
 // includes a 3-pixel frame on each side and a 19-pixel caption; the window
 // manager draws its own frame around the client area, so the client area
 // gets the outer size less that frame.
-constexpr int kTwipsPerPixel = 15;
 constexpr int kFramePx = 3;
 constexpr int kCaptionPx = 19;
-constexpr int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 constexpr int kLeft = Px(60);                // the window's left margin
 constexpr int kPictureHeight = Px(2028);     // 135
@@ -35,18 +33,6 @@ constexpr int kButtonGap = 8;
 constexpr int kButtonHeight = 25;
 constexpr int kOuterHeight = Px(frmAbout::WindowHeightTwips);  // 310
 constexpr int kClientHeight = kOuterHeight - 2 * kFramePx - kCaptionPx;
-
-// The read-me's viewer from the registered value: on this platform the
-// value is the viewer program's full path. A string read from the registry
-// carries its terminating zero.
-std::optional<QString> ViewerProgram(const RegistryValue& value) {
-    const auto* text = std::get_if<std::string>(&value);
-    if (!text) return std::nullopt;
-    std::string program = *text;
-    while (!program.empty() && program.back() == '\0') program.pop_back();
-    if (program.empty()) return std::nullopt;
-    return QString::fromStdString(program);
-}
 
 }  // namespace
 
@@ -58,11 +44,10 @@ std::optional<ViewerCommand> PrepareViewerCommand(const QString& programFolder) 
                                QStringLiteral("ReadMe.txt");
     if (!QFileInfo(readMePath).isFile()) return std::nullopt;
 
-    RegistryValue value;
-    if (!GetRegistryValue(HKEY_LOCAL_MACHINE, TextViewerKey, "", value)) return std::nullopt;
-    const auto program = ViewerProgram(value);
-    if (!program) return std::nullopt;
-    return ViewerCommand{*program, readMePath};
+    // The desktop's opener shows a text file in the user's chosen viewer.
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (program.isEmpty()) return std::nullopt;
+    return ViewerCommand{program, readMePath};
 }
 
 frmAbout::frmAbout(QWidget* owner, const QString& programFolder, ProgramStarter starter)

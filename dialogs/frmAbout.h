@@ -23,7 +23,7 @@ struct ViewerCommand {
 };
 
 // The viewer command for the ReadMe.txt in programFolder, or nothing when
-// that file is missing or no viewer is registered.
+// that file is missing or the desktop's opener (xdg-open) is not on the PATH.
 std::optional<ViewerCommand> PrepareViewerCommand(const QString& programFolder);
 
 class frmAbout : public QDialog {

@@ -200,8 +200,8 @@ void GridPreview::paintEvent(QPaintEvent*) {
 
 // ---- The wizard ----
 
-frmCreateBattlefield::frmCreateBattlefield(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+frmCreateBattlefield::frmCreateBattlefield(Battlefield& map, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), map_(map) {
     setObjectName(QStringLiteral("frmCreateBattlefield"));
     setWindowTitle(QStringLiteral("Create Battlefield"));
     setModal(true);
@@ -429,7 +429,7 @@ void frmCreateBattlefield::CentreGridBorder() {
 // ---- Step 2: the file list ----
 
 void frmCreateBattlefield::cmdAddFile_Click() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     FileDialogOptions options;
     options.Save = false;
     options.Title = "Add Map File";
@@ -724,7 +724,7 @@ bool frmCreateBattlefield::eventFilter(QObject* watched, QEvent* event) {
 
 void frmCreateBattlefield::Finish() {
     hide();
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     const int across = AreasAcross();
     const int down = AreasDown();
     const int areas = across * down;
@@ -732,7 +732,7 @@ void frmCreateBattlefield::Finish() {
     try {
         m.MapAreasAcross = across;
         m.MapAreasDown = down;
-        ClearMapFiles();
+        ClearMapFiles(m);
         for (int i = 1; i <= areas; ++i) {
             const AssignmentRow& row = rows_[static_cast<std::size_t>(i - 1)];
             const int entry = row.cmbMapAssignment->currentIndex();
@@ -751,7 +751,7 @@ void frmCreateBattlefield::Finish() {
                 flip = r2 >= 0.5;
                 mirror = r3 >= 0.5;
             }
-            AddMapFile(file, flip, mirror);
+            AddMapFile(m, file, flip, mirror);
         }
     } catch (const std::bad_alloc&) {
         ShowError("Not enough free memory to process this many maps.");

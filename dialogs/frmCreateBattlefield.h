@@ -22,6 +22,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QScrollBar;
+struct Battlefield;
 
 // One row of the size list: map areas across (the preview's columns) and down.
 struct SizeChoice {
@@ -94,7 +95,9 @@ class frmCreateBattlefield : public QDialog {
     Q_OBJECT
 
 public:
-    explicit frmCreateBattlefield(QWidget* owner = nullptr);
+    // Builds a battlefield into map (the program's battlefield, which the load
+    // pipeline fills), which must outlive the wizard.
+    explicit frmCreateBattlefield(Battlefield& map, QWidget* owner = nullptr);
     ~frmCreateBattlefield() override;
 
     // One row of the assignment table.
@@ -164,6 +167,7 @@ private:
     int AreasAcross() const;
     int AreasDown() const;
 
+    Battlefield& map_;
     int currentStep_ = 1;
     std::vector<SizeChoice> sizeChoices_;
     QStringList lstMapFilesFullName_;

@@ -2,6 +2,7 @@
 
 #include "RollDice.h"
 #include "TerrainCatalogue.h"
+#include "Twips.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -18,10 +19,8 @@ namespace {
 // includes a 3-pixel frame on each side and a 19-pixel caption; the window
 // manager draws its own frame around the client area, so the client area
 // gets the outer size less that frame.
-constexpr int kTwipsPerPixel = 15;
 constexpr int kFramePx = 3;
 constexpr int kCaptionPx = 19;
-constexpr int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 constexpr int kOuterWidthPx = Px(frmDice::WindowWidthTwips);    // 210
 constexpr int kOuterHeightPx = Px(frmDice::WindowHeightTwips);  // 226
 constexpr int kClientWidthPx = kOuterWidthPx - 2 * kFramePx;

@@ -4,6 +4,7 @@
 #include "ObjectCatalogue.h"
 #include "ObjectImage.h"
 #include "PlatformFonts.h"
+#include "Twips.h"
 #include "basMap.h"
 
 #include <QtGui/QGuiApplication>
@@ -23,9 +24,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
-int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 // Facing entries in the order the list shows them, with their facing numbers.
 struct FacingEntry {
@@ -55,8 +53,8 @@ QString NameFromDisplayText(const QString& text) {
 
 }  // namespace
 
-frmObject::frmObject(QWidget* parent) : QDialog(parent) {
-    const Battlefield& m = basMap();
+frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(map) {
+    const Battlefield& m = map_;
     setObjectName(QStringLiteral("frmObject"));
     setWindowTitle(m.EditingObject ? QStringLiteral("Edit Object") : QStringLiteral("Add Object"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -193,12 +191,12 @@ frmObject::frmObject(QWidget* parent) : QDialog(parent) {
 }
 
 void frmObject::FillLists() {
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     std::vector<std::pair<QString, qint64>> locations;
     locations.reserve(static_cast<std::size_t>(std::max(0, m.HexCount())));
     for (std::int32_t X = 1; X <= m.TotalWidth; ++X) {
         for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) {
-            locations.emplace_back(QString::fromStdString(HexLabel(X, Y)), static_cast<qint64>(X) * 65536 + Y);
+            locations.emplace_back(QString::fromStdString(HexLabel(m, X, Y)), static_cast<qint64>(X) * 65536 + Y);
         }
     }
     AddSorted(cmbLocation, std::move(locations));
@@ -216,14 +214,14 @@ void frmObject::FillLists() {
 }
 
 void frmObject::LoadObject() {
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     if (m.SelectedObject < 1 || m.SelectedObject > m.ObjectCount) return;
     const clsMapObject& object = m.Objects[static_cast<std::size_t>(m.SelectedObject)];
     // A longer name read from a file is kept whole: the limit applies to typing.
     const QString name = QString::fromStdString(object.Name).trimmed();
     if (name.size() > txtName->maxLength()) txtName->setMaxLength(static_cast<int>(name.size()));
     txtName->setText(name);
-    const int location = cmbLocation->findText(QString::fromStdString(HexLabel(object.X, object.Y)));
+    const int location = cmbLocation->findText(QString::fromStdString(HexLabel(m, object.X, object.Y)));
     cmbLocation->setCurrentIndex(location >= 0 ? location : 0);
     // Choosing the object's own picture must not replace the name just loaded.
     loadingName_ = true;
@@ -304,7 +302,7 @@ void frmObject::cmdChangeColor_Click() {
 }
 
 void frmObject::cmdOk_Click() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (!m.EditingObject) {
         clsMapObject object;
         m.Objects.push_back(object);

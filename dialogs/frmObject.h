@@ -12,14 +12,15 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+struct Battlefield;
 
 class frmObject : public QDialog {
     Q_OBJECT
 
 public:
-    // Adds a new object when basMap().EditingObject is false, otherwise edits
-    // Objects(SelectedObject).
-    explicit frmObject(QWidget* parent = nullptr);
+    // Adds a new object to map when map.EditingObject is false, otherwise
+    // edits map.Objects(SelectedObject). The battlefield must outlive the dialog.
+    explicit frmObject(Battlefield& map, QWidget* parent = nullptr);
 
     // The colour choice; tests replace the platform's colour dialog.
     using ColorChooser = std::function<bool(std::uint32_t& color)>;
@@ -57,6 +58,7 @@ private:
     void txtName_Change();
     void RedrawPreview();
 
+    Battlefield& map_;
     bool nameFollowsImageSet_ = true;
     bool loadingName_ = false;
     std::uint32_t color_ = 16777215u;

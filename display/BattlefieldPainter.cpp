@@ -88,7 +88,7 @@ struct BattlefieldRenderer::ScaledSet {
     std::array<bool, 6> OutlineMade{};
 };
 
-BattlefieldRenderer::BattlefieldRenderer() = default;
+BattlefieldRenderer::BattlefieldRenderer(const Battlefield& map) : map_(map) {}
 
 BattlefieldRenderer::~BattlefieldRenderer() {
     for (auto& entry : scaled_) delete entry.second;
@@ -100,15 +100,14 @@ std::int64_t BattlefieldRenderer::ToDevice(std::int64_t twips, double pixelsPerT
     return static_cast<std::int64_t>(std::floor(static_cast<double>(twips) * pixelsPerTwip + 0.5));
 }
 
-QSize BattlefieldRenderer::MapDeviceSize(const RenderSettings& settings) {
-    const Battlefield& m = basMap();
-    const ZoomGeometry g = GeometryForLevel(settings.ZoomLevel);
+QSize BattlefieldRenderer::MapDeviceSize(const Battlefield& m, const RenderSettings& settings) {
+    const ZoomGeometry g = GeometryForLevel(m, settings.ZoomLevel);
     return QSize(static_cast<int>(ToDevice(MapWidth(g, m.TotalWidth), settings.PixelsPerTwip)),
                  static_cast<int>(ToDevice(MapHeight(g, m.TotalHeight), settings.PixelsPerTwip)));
 }
 
 void BattlefieldRenderer::EnsureIndex() {
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     if (indexValid_ && indexedWidth_ == m.TotalWidth && indexedHeight_ == m.TotalHeight &&
         indexedPictures_ == m.TerrainPictureCount() && indexedLabels_ == m.ElevationLabelCount()) {
         return;
@@ -199,15 +198,6 @@ const void* BattlefieldRenderer::ScaledTerrain(ScaledSet& set, int group, int in
     return set.Terrain[id].Empty() ? nullptr : &set.Terrain[id];
 }
 
-std::size_t BattlefieldRenderer::ScaledPictureCount() const {
-    std::size_t count = 0;
-    for (const auto& entry : scaled_) {
-        for (bool made : entry.second->Made) count += made ? 1 : 0;
-        for (bool made : entry.second->OutlineMade) count += made ? 1 : 0;
-    }
-    return count;
-}
-
 LabelGlyphs& BattlefieldRenderer::GlyphsFor(int level, double pixelsPerTwip, QRgb colour) {
     level = std::clamp(level, 1, 11);
     const auto key = std::make_tuple(level, static_cast<long long>(std::llround(pixelsPerTwip * 1e9)), colour);
@@ -215,7 +205,7 @@ LabelGlyphs& BattlefieldRenderer::GlyphsFor(int level, double pixelsPerTwip, QRg
     if (it != glyphs_.end()) return *it->second;
     // Zooming back and forth keeps a few sets; a change of colour or screen makes the old ones idle.
     if (glyphs_.size() >= 16) glyphs_.clear();
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     // A font of p points is 20 p twips high.
     QFont font(LabelFamily(m.ZoomFontNames[level]));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(m.ZoomFontSizes[level] * 20 * pixelsPerTwip))));
@@ -226,7 +216,7 @@ LabelGlyphs& BattlefieldRenderer::GlyphsFor(int level, double pixelsPerTwip, QRg
 }
 
 std::string_view BattlefieldRenderer::HexNumber(std::int32_t column, std::int32_t row) {
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     const std::array<std::int32_t, 6> shape = {m.TotalWidth,    m.TotalHeight,        m.SubmapStride,
                                                m.SubmapHeight, m.DisplayAreasAcross, m.DisplayAreasDown};
     const auto hexes = static_cast<std::size_t>(std::max(m.TotalWidth, 0)) * static_cast<std::size_t>(std::max(m.TotalHeight, 0));
@@ -237,7 +227,7 @@ std::string_view BattlefieldRenderer::HexNumber(std::int32_t column, std::int32_
     std::array<char, 8>& kept = hexNumbers_[static_cast<std::size_t>(row) * static_cast<std::size_t>(m.TotalWidth) +
                                             static_cast<std::size_t>(column) + 1];
     if (kept[0] == 0) {
-        const std::string text = HexLabel(column + 1, row + 1);
+        const std::string text = HexLabel(m, column + 1, row + 1);
         if (text.empty() || text.size() >= kept.size()) {
             // Too long to keep (or empty): made each time.
             spareNumber_ = text;
@@ -250,7 +240,7 @@ std::string_view BattlefieldRenderer::HexNumber(std::int32_t column, std::int32_
 }
 
 int BattlefieldRenderer::ObjectSize(const RenderSettings& settings) const {
-    const ZoomGeometry g = GeometryForLevel(settings.ZoomLevel);
+    const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);
     return static_cast<int>(std::ceil(g.d * settings.PixelsPerTwip - 1e-9));
 }
 
@@ -314,14 +304,14 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
         return;
     }
     if (target.isNull()) return;
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     Frame f;
     f.Bits = target.bits();
     f.BytesPerLine = target.bytesPerLine();
     f.Origin = origin;
     f.PixelsPerTwip = settings.PixelsPerTwip;
     const double k = settings.PixelsPerTwip;
-    const ZoomGeometry g = f.Geometry = GeometryForLevel(settings.ZoomLevel);
+    const ZoomGeometry g = f.Geometry = GeometryForLevel(map_, settings.ZoomLevel);
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
     f.MapSize = MapDeviceSize(settings);
     f.Target = QRect(0, 0, target.width(), target.height());
@@ -376,8 +366,9 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
         for (std::int32_t row = f.Range.FirstRow; row <= f.Range.LastRow; ++row) {
             int start = INT_MAX, reach = INT_MIN;
             for (std::int32_t parity = 0; parity < 2; ++parity) {
-                const std::int64_t top = HexSquare(g, parity + 1, row + 1).Top;
-                const Frame::RowPlaces places{f.DeviceY(top), f.DeviceY(top + g.d / 16), f.DeviceY(top + g.d - g.d / 32)};
+                const std::int32_t X = parity + 1, Y = row + 1;
+                const Frame::RowPlaces places{f.DeviceY(HexSquare(g, X, Y).Top), f.DeviceY(HexNumberTop(g, X, Y)),
+                                              f.DeviceY(ElevationLabelBottom(g, X, Y))};
                 f.Rows.push_back(places);
                 start = std::min({start, places.Top, places.NumberTop, places.LabelBottom - labelHeight});
                 reach = std::max({reach, places.Top + size, places.NumberTop + labelHeight, places.LabelBottom});
@@ -406,7 +397,7 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
 }
 
 void BattlefieldRenderer::RenderBand(Frame& f, const QRect& band) {
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     const ZoomGeometry& g = f.Geometry;
     const std::int32_t W = m.TotalWidth;
     // The outside around the map (above, below, left and right), then the board.
@@ -534,7 +525,7 @@ void BattlefieldRenderer::RenderBand(Frame& f, const QRect& band) {
 
 const QImage& BattlefieldRenderer::ObjectImage(std::int32_t k, int size) {
     // The control's appearance, or the record's own when it has no control.
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     const clsMapObject& record = m.Objects[static_cast<std::size_t>(k)];
     if (k < static_cast<std::int32_t>(m.ObjectControls.size())) {
         const ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
@@ -556,9 +547,9 @@ void BattlefieldRenderer::ClearObjectImages() {
 }
 
 QRect BattlefieldRenderer::ObjectDeviceRect(std::int32_t k, const RenderSettings& settings) const {
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     if (k < 1 || k >= static_cast<std::int32_t>(m.Objects.size())) return {};
-    const ZoomGeometry g = GeometryForLevel(settings.ZoomLevel);
+    const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);
     const clsMapObject& record = m.Objects[static_cast<std::size_t>(k)];
     const TwipRect square = HexSquare(g, record.X, record.Y);
     const int size = ObjectSize(settings);
@@ -568,7 +559,7 @@ QRect BattlefieldRenderer::ObjectDeviceRect(std::int32_t k, const RenderSettings
 
 void BattlefieldRenderer::PaintCursor(QPainter& painter, QPoint origin, const RenderSettings& settings) {
     if (!settings.CursorVisible || !settings.Layers.Cursor) return;
-    const ZoomGeometry g = GeometryForLevel(settings.ZoomLevel);
+    const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);
     const int size = static_cast<int>(std::ceil(CursorSize(g) * settings.PixelsPerTwip - 1e-9));
     static std::map<int, QImage> cursors;
     static int generation = -1;
@@ -584,19 +575,45 @@ void BattlefieldRenderer::PaintCursor(QPainter& painter, QPoint origin, const Re
     painter.drawImage(at, it->second);
 }
 
-void BattlefieldRenderer::Paint(QPainter& painter, const QRect& mapDeviceRect, const RenderSettings& settings) {
-    if (mapDeviceRect.isEmpty()) return;
-    QImage image(mapDeviceRect.size(), QImage::Format_RGB32);
-    Render(image, mapDeviceRect.topLeft(), settings);
-    {
-        QPainter overlay(&image);
-        PaintCursor(overlay, mapDeviceRect.topLeft(), settings);
+void BattlefieldRenderer::PaintMeasurement(QPainter& painter, QPoint origin, const RenderSettings& settings) const {
+    if (settings.Measurement.empty()) return;
+    const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);
+    const double k = settings.PixelsPerTwip;
+    auto device = [&](TwipPoint p) { return QPointF(p.Left * k - origin.x(), p.Top * k - origin.y()); };
+    // Strokes scale with the hex a little, so that they read at every zoom level.
+    const double width = std::clamp(g.d * k / 24.0, 1.5, 4.0);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    // The hexes of the line, outlined in orange with a dark edge under it, so
+    // that it stands out on light and dark ground alike.
+    QPolygonF hexagon(6);
+    for (int pass = 0; pass < 2; ++pass) {
+        painter.setPen(pass == 0 ? QPen(QColor(0, 0, 0, 160), width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                                 : QPen(QColor(255, 140, 0), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const HexCoord& hex : settings.Measurement) {
+            const std::array<TwipPoint, 6> corners = HexCorners(g, hex.X, hex.Y);
+            for (int i = 0; i < 6; ++i) hexagon[i] = device(corners[static_cast<std::size_t>(i)]);
+            painter.drawPolygon(hexagon);
+        }
     }
-    painter.drawImage(QPoint(0, 0), image);
+    // The line from centre to centre, white on a dark edge, with a dot at each end.
+    const HexCoord first = settings.Measurement.front(), last = settings.Measurement.back();
+    const QPointF from = device(HexCentre(g, first.X, first.Y)), to = device(HexCentre(g, last.X, last.Y));
+    painter.setPen(QPen(QColor(0, 0, 0, 200), width + 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(from, to);
+    painter.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(from, to);
+    painter.setPen(QPen(QColor(0, 0, 0, 200), 1.5));
+    painter.setBrush(Qt::white);
+    const double dot = width * 1.6;
+    painter.drawEllipse(from, dot, dot);
+    painter.drawEllipse(to, dot, dot);
+    painter.restore();
 }
 
 std::int32_t BattlefieldRenderer::ObjectAt(double X, double Y, const RenderSettings& settings) {
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     if (!settings.Layers.Objects) return 0;
     EnsurePictures();
     const double k = settings.PixelsPerTwip;

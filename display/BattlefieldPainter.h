@@ -5,12 +5,13 @@
 // the pictures and labels that meet it are drawn, in the stacking order of the
 // map (terrain of classes 1, 2, 4, 3, 5, each in picture order; hex outlines;
 // map-area border lines; objects in list order; elevation labels; hex numbers;
-// the hex cursor). Pictures are scaled once per size and kept, ready to be
-// drawn straight into the pixels; label characters are drawn once per font and
-// colour and kept. The layers are drawn band by band of rows, so that each
+// a measurement being taken; the hex cursor). Pictures are scaled once per
+// size and kept, ready to be drawn straight into the pixels; label characters
+// are drawn once per font and colour and kept. The layers are drawn band by band of rows, so that each
 // band's pixels stay in the processor's cache while all its layers are drawn.
 
 #include "DisplayLayers.h"
+#include "HexSides.h"
 #include "LabelGlyphs.h"
 #include "MapGeometry.h"
 #include "ObjectImage.h"
@@ -29,6 +30,7 @@
 #include <vector>
 
 class QPainter;
+struct Battlefield;
 
 struct RenderSettings {
     std::int32_t ZoomLevel = 8;
@@ -40,20 +42,27 @@ struct RenderSettings {
     bool CursorVisible = false;
     std::int64_t CursorLeft = 0;
     std::int64_t CursorTop = 0;
+    // A measurement being taken: the hexes of its line, first to last (empty
+    // when none). Drawn above everything but the cursor.
+    std::vector<HexCoord> Measurement;
     // Drawn where the rectangle lies outside the map.
     QColor Outside = QColor(128, 128, 128);
 };
 
 class BattlefieldRenderer {
 public:
-    BattlefieldRenderer();
+    // Draws map, which must outlive the renderer.
+    explicit BattlefieldRenderer(const Battlefield& map);
     ~BattlefieldRenderer();
+    BattlefieldRenderer(const BattlefieldRenderer&) = delete;
+    BattlefieldRenderer& operator=(const BattlefieldRenderer&) = delete;
 
     // The battlefield was rebuilt (a load): the hex index is made again on the next draw.
     void Invalidate();
 
-    // Size of the whole map in device pixels.
-    static QSize MapDeviceSize(const RenderSettings& settings);
+    // Size of the whole map of battlefield m in device pixels.
+    static QSize MapDeviceSize(const Battlefield& m, const RenderSettings& settings);
+    QSize MapDeviceSize(const RenderSettings& settings) const { return MapDeviceSize(map_, settings); }
     // The device pixel of a map position in twips.
     static std::int64_t ToDevice(std::int64_t twips, double pixelsPerTwip);
 
@@ -61,10 +70,11 @@ public:
     // device pixel is origin (map device coordinates). Everything but the
     // cursor. An RGB32 target is drawn into directly; others through a copy.
     void Render(QImage& target, QPoint origin, const RenderSettings& settings);
-    // Draws the part of the map at origin onto painter at (0, 0), cursor included.
-    void Paint(QPainter& painter, const QRect& mapDeviceRect, const RenderSettings& settings);
     // Draws the hex cursor (when visible) onto painter, whose (0, 0) is the map device pixel origin.
     void PaintCursor(QPainter& painter, QPoint origin, const RenderSettings& settings);
+    // Draws the measurement (when there is one) the same way: every hex of its
+    // line outlined, and the line from the centre of the first to the last.
+    void PaintMeasurement(QPainter& painter, QPoint origin, const RenderSettings& settings) const;
 
     // The topmost object whose drawn picture covers map point (X, Y) in twips;
     // 0 when none or when objects are not shown.
@@ -72,8 +82,6 @@ public:
     // Device rectangle (map coordinates) of object k's square.
     QRect ObjectDeviceRect(std::int32_t k, const RenderSettings& settings) const;
 
-    // Number of scaled pictures held (for tests of the caching).
-    std::size_t ScaledPictureCount() const;
     // The label glyphs the labels of this zoom level, scale and colour are drawn with.
     LabelGlyphs& GlyphsFor(int level, double pixelsPerTwip, QRgb colour);
 
@@ -95,6 +103,7 @@ private:
     const Sprite& ObjectSprite(std::int32_t k, int size);
     void ClearObjectImages();
 
+    const Battlefield& map_;
     // Terrain pictures by hex, one list per layer class, each in picture order.
     struct HexLists {
         std::vector<std::int32_t> Start;  // per hex index (from 1), size hexes + 2

@@ -1,6 +1,7 @@
 #include "DisplayBattlefield.h"
 
 #include "DisplayLayers.h"
+#include "HexSides.h"
 #include "MapView.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
@@ -35,8 +36,7 @@ private:
 
 }  // namespace
 
-void FindElevationChanges() {
-    Battlefield& m = basMap();
+void FindElevationChanges(Battlefield& m) {
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
     Stepper progress("Finding Elevation Changes...", static_cast<std::int64_t>(W) * H);
     auto elevation = [&](std::int32_t X, std::int32_t Y) {
@@ -47,46 +47,32 @@ void FindElevationChanges() {
             progress.Step();
             const int e = elevation(X, Y);
             if (e == 0) continue;
-            const bool odd = X % 2 != 0;
-            // The neighbour across each side, tested in side order; odd columns stand half a hex higher.
-            struct Side {
-                bool Exists;
-                std::int32_t X, Y;
-            };
-            const Side sides[6] = {
-                {Y > 1, X, Y - 1},
-                {X < W && (!odd || Y > 1), X + 1, odd ? Y - 1 : Y},
-                {X < W && (odd || Y < H), X + 1, odd ? Y : Y + 1},
-                {Y < H, X, Y + 1},
-                {X > 1 && (odd || Y < H), X - 1, odd ? Y : Y + 1},
-                {X > 1 && (!odd || Y > 1), X - 1, odd ? Y - 1 : Y},
-            };
+            // The sides, in side order, across which the ground drops.
             std::string set;
-            for (int side = 0; side < 6; ++side) {
-                const Side& s = sides[side];
-                if (s.Exists && elevation(s.X, s.Y) < e) set += static_cast<char>('1' + side);
+            for (Side side : AllSides) {
+                const std::optional<HexCoord> next = Neighbour(W, H, X, Y, side);
+                if (next && elevation(next->X, next->Y) < e) set += SideChar(side);
             }
             if (set.empty()) continue;
             const int index = FindPictureByTag(TerrainGroup::Elevation, set);
             if (index < 0) continue;
-            AddTerrainPicture(X, Y, TerrainGroup::Elevation, index, ElevationChange);
+            AddTerrainPicture(m, X, Y, TerrainGroup::Elevation, index, ElevationChange);
         }
     }
 }
 
-void DisplayBattlefield() {
-    Battlefield& m = basMap();
+void DisplayBattlefield(Battlefield& m) {
     UserInterface& ui = MainWindow();
     const DisplayLayers& layers = ShownLayers();
     const std::int64_t hexes = m.HexCount();
 
-    FindElevationChanges();
+    FindElevationChanges(m);
 
     // Placement for the current zoom level; the map stays hidden until the end.
     if (MapView* view = ActiveMapView())
         view->ResizeBattlefield(false);
     else {
-        ReportResizeStages();
+        ReportResizeStages(m);
         // Fitting the scroll bars ends the placement by clearing the status line.
         ui.SetStatus("");
     }

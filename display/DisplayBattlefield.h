@@ -1,8 +1,10 @@
 #pragma once
-// The last step of every load: finds elevation changes, stacks the layers
-// and has the window show the battlefield.
-void DisplayBattlefield();
+struct Battlefield;
 
-// Adds an elevation-change picture to every hex that stands higher than one of
-// its neighbours, along the sides that drop (the first step of the display).
-void FindElevationChanges();
+// The last step of every load: finds elevation changes of m, stacks the
+// layers and has the window show the battlefield.
+void DisplayBattlefield(Battlefield& m);
+
+// Adds an elevation-change picture to every hex of m that stands higher than
+// one of its neighbours, along the sides that drop (the first step of the display).
+void FindElevationChanges(Battlefield& m);

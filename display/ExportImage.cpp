@@ -22,14 +22,13 @@ RenderSettings ExportSettings(int zoomLevel, const DisplayLayers& layers) {
     return settings;
 }
 
-// Why the image cannot be made: empty when it can. An image held in memory
-// also stays within MaxExportBytes; one streamed to a file needs only a band.
-std::string SizeProblem(int zoomLevel, bool inMemory) {
-    const Battlefield& m = basMap();
+// Why the image cannot be made: empty when it can. The image is streamed to
+// its file, so only a band of it is held at a time.
+std::string SizeProblem(const Battlefield& m, int zoomLevel) {
     if (m.TotalWidth <= 0 || m.TotalHeight <= 0) return "There is no battlefield to export.";
-    const QSize size = BattlefieldRenderer::MapDeviceSize(ExportSettings(zoomLevel, {}));
+    const QSize size = BattlefieldRenderer::MapDeviceSize(m, ExportSettings(zoomLevel, {}));
     const long long w = size.width(), h = size.height();
-    if (w > MaxExportSide || h > MaxExportSide || (inMemory && w * h * 4 > MaxExportBytes)) {
+    if (w > MaxExportSide || h > MaxExportSide) {
         const int level = std::clamp(zoomLevel, 1, 11);
         return "The image of this battlefield at zoom level " + std::to_string(level) + " would be " +
                std::to_string(w) + " x " + std::to_string(h) + " pixels, too large to export." +
@@ -89,40 +88,15 @@ void IgnorePngWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-std::string ExportImageProblem(int zoomLevel) { return SizeProblem(zoomLevel, false); }
+std::string ExportImageProblem(const Battlefield& m, int zoomLevel) { return SizeProblem(m, zoomLevel); }
 
-QImage RenderBattlefieldImage(int zoomLevel, const DisplayLayers& layers, std::string* problem) {
-    const std::string why = SizeProblem(zoomLevel, true);
-    if (!why.empty()) {
-        if (problem) *problem = why;
-        return {};
-    }
-    const RenderSettings settings = ExportSettings(zoomLevel, layers);
-    const QSize size = BattlefieldRenderer::MapDeviceSize(settings);
-    QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) {
-        if (problem) *problem = "Not enough free memory for an image of " + std::to_string(size.width()) + " x " +
-                                std::to_string(size.height()) + " pixels. Choose a lower zoom level.";
-        return {};
-    }
-    BattlefieldRenderer renderer;
-    // Drawn in bands that share the image's pixels, so that the painter's
-    // coordinates stay small and its working lists short.
-    constexpr int band = 2048;
-    for (int top = 0; top < size.height(); top += band) {
-        const int rows = std::min(band, size.height() - top);
-        QImage strip(image.scanLine(top), size.width(), rows, image.bytesPerLine(), QImage::Format_RGB32);
-        renderer.Render(strip, QPoint(0, top), settings);
-    }
-    return image;
-}
-
-std::string ExportBattlefieldImage(const std::string& path, int zoomLevel, const DisplayLayers& layers,
+std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path, int zoomLevel,
+                                   const DisplayLayers& layers,
                                    const std::function<void(int rowsDone, int rowsInAll)>& progress) {
-    const std::string why = SizeProblem(zoomLevel, false);
+    const std::string why = SizeProblem(m, zoomLevel);
     if (!why.empty()) return why;
     const RenderSettings settings = ExportSettings(zoomLevel, layers);
-    const QSize size = BattlefieldRenderer::MapDeviceSize(settings);
+    const QSize size = BattlefieldRenderer::MapDeviceSize(m, settings);
     QImage band(size.width(), std::min(kBandRows, size.height()), QImage::Format_RGB32);
     if (band.isNull()) return "Not enough free memory to draw the image.";
 
@@ -138,7 +112,7 @@ std::string ExportBattlefieldImage(const std::string& path, int zoomLevel, const
     }
     PngSink sink{&file};
     bool ok = StartPng(png, info, &sink, static_cast<png_uint_32>(size.width()), static_cast<png_uint_32>(size.height()));
-    BattlefieldRenderer renderer;
+    BattlefieldRenderer renderer(m);
     for (int top = 0; ok && top < size.height(); top += band.height()) {
         const int rows = std::min(band.height(), size.height() - top);
         QImage strip(band.bits(), size.width(), rows, band.bytesPerLine(), QImage::Format_RGB32);

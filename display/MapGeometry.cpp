@@ -3,7 +3,6 @@
 #include "basMap.h"
 
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 
 ZoomGeometry GeometryForScale(std::int32_t s) {
@@ -16,9 +15,9 @@ ZoomGeometry GeometryForScale(std::int32_t s) {
     return g;
 }
 
-ZoomGeometry GeometryForLevel(std::int32_t level) {
+ZoomGeometry GeometryForLevel(const Battlefield& m, std::int32_t level) {
     level = std::clamp(level, 1, 11);
-    return GeometryForScale(basMap().ZoomHexSizes[level]);
+    return GeometryForScale(m.ZoomHexSizes[level]);
 }
 
 std::int64_t MapWidth(const ZoomGeometry& g, std::int32_t W) {
@@ -48,11 +47,45 @@ std::int64_t HexNumberTop(const ZoomGeometry& g, std::int32_t X, std::int32_t Y)
     return HexSquare(g, X, Y).Top + g.d / 16;
 }
 
+std::int64_t ElevationLabelBottom(const ZoomGeometry& g, std::int32_t X, std::int32_t Y) {
+    return HexSquare(g, X, Y).Top + g.d - g.d / 32;
+}
+
 std::int64_t ElevationLabelTop(const ZoomGeometry& g, std::int32_t X, std::int32_t Y, std::int64_t labelHeight) {
-    return HexSquare(g, X, Y).Top + g.d - g.d / 32 - labelHeight;
+    return ElevationLabelBottom(g, X, Y) - labelHeight;
 }
 
 std::int64_t CursorSize(const ZoomGeometry& g) { return 69LL * g.s; }
+
+TwipPoint HexPlace(const ZoomGeometry& g, std::int32_t c, std::int32_t r) {
+    const TwipRect square = HexSquare(g, c + 1, r + 1);
+    return TwipPoint{square.Left, square.Top};
+}
+
+TwipPoint CursorPlace(const ZoomGeometry& g, std::int32_t c, std::int32_t r) {
+    const TwipPoint hex = HexPlace(g, c, r);
+    return TwipPoint{hex.Left - 2LL * g.s, hex.Top - 2LL * g.s};
+}
+
+HexUnderPointer HexAtMapPoint(const ZoomGeometry& g, double X, double Y, std::int32_t W, std::int32_t H) {
+    HexUnderPointer hex;
+    if (g.c <= 0 || g.d <= 0) return hex;
+    // Integer division truncates toward zero, so small excursions left of the
+    // map still give column 0; larger ones are held at 0 as well.
+    std::int64_t c = RoundToEven(X) / g.c;
+    if (X < 0) c = 0;
+    const double shifted = (c % 2 != 0) ? Y - static_cast<double>(g.h) : Y;
+    std::int64_t r = RoundToEven(shifted) / g.d;
+    if (Y < 0 || r < 0) r = 0;
+    hex.Column = static_cast<std::int32_t>(c);
+    hex.Row = static_cast<std::int32_t>(r);
+    hex.OverBattlefield = X >= 0 && Y >= 0 && c < W && r < H;
+    hex.ShownColumn = c < W ? hex.Column : W - 1;
+    hex.ShownRow = r < H ? hex.Row : H - 1;
+    if (hex.ShownColumn < 0) hex.ShownColumn = 0;
+    if (hex.ShownRow < 0) hex.ShownRow = 0;
+    return hex;
+}
 
 HexRange HexesMeeting(const ZoomGeometry& g, std::int32_t W, std::int32_t H, const TwipRect& area) {
     HexRange range;
@@ -72,11 +105,6 @@ HexRange HexesMeeting(const ZoomGeometry& g, std::int32_t W, std::int32_t H, con
     range.FirstRow = static_cast<std::int32_t>(std::max<std::int64_t>(firstRow, 0));
     range.LastRow = static_cast<std::int32_t>(std::min<std::int64_t>(lastRow, H - 1));
     return range;
-}
-
-std::int64_t RoundToEven(double v) {
-    // nearbyint rounds in the current mode; the program never leaves the default.
-    return static_cast<std::int64_t>(std::nearbyint(v));
 }
 
 namespace {
@@ -134,4 +162,19 @@ std::int32_t ZoomedScrollValue(std::int32_t oldValue, std::int32_t oldMaximum, s
     if (oldMaximum == 0) return 0;
     const float value = static_cast<float>(oldValue) / static_cast<float>(oldMaximum) * static_cast<float>(newMaximum);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(RoundToEven(value), 0, newMaximum));
+}
+
+TwipPoint HexCentre(const ZoomGeometry& g, std::int32_t X, std::int32_t Y) {
+    const TwipRect square = HexSquare(g, X, Y);
+    return {square.Left + g.h, square.Top + g.h};
+}
+
+std::array<TwipPoint, 6> HexCorners(const ZoomGeometry& g, std::int32_t X, std::int32_t Y) {
+    const TwipRect r = HexSquare(g, X, Y);
+    return {{{r.Left + g.q, r.Top},
+             {r.Left + g.d - g.q, r.Top},
+             {r.Left + g.d, r.Top + g.h},
+             {r.Left + g.d - g.q, r.Top + g.d},
+             {r.Left + g.q, r.Top + g.d},
+             {r.Left, r.Top + g.h}}};
 }

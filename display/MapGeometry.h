@@ -1,13 +1,16 @@
 #pragma once
 // The geometry of the map at one zoom level: hex sizes, where every element
-// of the battlefield lies (in twips, from the map's top-left corner), and the
-// scroll-bar fitting of the map view. Plain arithmetic, shared by the view,
-// the image export and the object pictures.
+// of the battlefield lies (in twips, from the map's top-left corner), which
+// hex a point of the map falls in, and the scroll-bar fitting of the map view.
+// Plain arithmetic, shared by the view, the painter, the image export, the
+// objects and the pointer tracking.
 
+#include "Twips.h"
+
+#include <array>
 #include <cstdint>
 
-// Screen pixels are 15 twips at 96 logical dots per inch.
-inline constexpr int TwipsPerPixel = 15;
+struct Battlefield;
 
 // The lengths of one zoom level: s twips per picture pixel, hex size d = 64 s,
 // column step c = 3d/4, half hex h = d/2, quarter hex q = d/4.
@@ -21,7 +24,7 @@ struct ZoomGeometry {
 
 ZoomGeometry GeometryForScale(std::int32_t s);
 // The geometry of a zoom level from the battlefield's zoom tables (1 .. 11).
-ZoomGeometry GeometryForLevel(std::int32_t level);
+ZoomGeometry GeometryForLevel(const Battlefield& m, std::int32_t level);
 
 struct TwipRect {
     std::int64_t Left = 0;
@@ -43,13 +46,41 @@ TwipRect HexSquare(const ZoomGeometry& g, std::int32_t X, std::int32_t Y);
 std::int64_t HorizontalBorderTop(const ZoomGeometry& g, std::int32_t k, std::int32_t SubmapHeight);
 std::int64_t VerticalBorderLeft(const ZoomGeometry& g, std::int32_t k, std::int32_t SubmapStride);
 
-// Tops of the labels of hex (X, Y): the hex number d/16 below the hex top; the
-// elevation label so that its bottom lies d/32 above the hex bottom.
+// Places of the labels of hex (X, Y): the hex number's top d/16 below the hex
+// top; the elevation label's bottom d/32 above the hex bottom, so that a label
+// labelHeight high has its top at ElevationLabelTop.
 std::int64_t HexNumberTop(const ZoomGeometry& g, std::int32_t X, std::int32_t Y);
+std::int64_t ElevationLabelBottom(const ZoomGeometry& g, std::int32_t X, std::int32_t Y);
 std::int64_t ElevationLabelTop(const ZoomGeometry& g, std::int32_t X, std::int32_t Y, std::int64_t labelHeight);
 
 // Edge of the hex cursor square (69 s).
 std::int64_t CursorSize(const ZoomGeometry& g);
+
+// A point of the map in twips.
+struct TwipPoint {
+    std::int64_t Left = 0;
+    std::int64_t Top = 0;
+};
+// Top-left corner of the hex cursor framing zero-based hex (c, r): centred
+// on the hex's square, 2 s up and to the left of it.
+TwipPoint CursorPlace(const ZoomGeometry& g, std::int32_t c, std::int32_t r);
+// Top-left corner of the square of zero-based hex (c, r): where objects stand.
+TwipPoint HexPlace(const ZoomGeometry& g, std::int32_t c, std::int32_t r);
+
+// The hex under a point of the map.
+struct HexUnderPointer {
+    std::int32_t Column = 0;   // zero-based column and row of the point
+    std::int32_t Row = 0;
+    std::int32_t ShownColumn = 0;  // the same, kept inside the battlefield (cursor, status)
+    std::int32_t ShownRow = 0;
+    bool OverBattlefield = false;  // the point lies on the battlefield
+};
+
+// The hex at map point (X, Y) on a W x H battlefield. Columns own bands c
+// wide from their left edge; odd zero-based columns sit h lower. Points left
+// of or above the map count as column or row 0 and are not over the
+// battlefield; points beyond the right or bottom edge show the last column or row.
+HexUnderPointer HexAtMapPoint(const ZoomGeometry& g, double X, double Y, std::int32_t W, std::int32_t H);
 
 // The columns and rows whose squares meet a rectangle of the map (zero-based,
 // inclusive, kept inside the battlefield); empty when First > Last.
@@ -59,9 +90,6 @@ struct HexRange {
     bool Empty() const { return FirstColumn > LastColumn || FirstRow > LastRow; }
 };
 HexRange HexesMeeting(const ZoomGeometry& g, std::int32_t W, std::int32_t H, const TwipRect& area);
-
-// Whole number nearest to v, halves to the even neighbour.
-std::int64_t RoundToEven(double v);
 
 // The scroll bars of the map view, fitted to the frame and the map (all in twips).
 struct ScrollFitInput {
@@ -94,3 +122,9 @@ ScrollFit FitScrollBars(const ScrollFitInput& in);
 // The value a scroll bar takes after a zoom step: the same fraction of the
 // new maximum as the old value was of the old maximum (0 when the old maximum was 0).
 std::int32_t ZoomedScrollValue(std::int32_t oldValue, std::int32_t oldMaximum, std::int32_t newMaximum);
+
+// The centre of battlefield hex (X, Y), and the six corners of its hexagon,
+// from the upper left clockwise: the flat top runs from d/4 to 3d/4 across
+// the hex square, the left and right corners stand at half its height.
+TwipPoint HexCentre(const ZoomGeometry& g, std::int32_t X, std::int32_t Y);
+std::array<TwipPoint, 6> HexCorners(const ZoomGeometry& g, std::int32_t X, std::int32_t Y);

@@ -26,8 +26,6 @@ MapView*& ActiveView() {
 // Scroll bars are 252 twips thick.
 constexpr int kBarTwips = 252;
 
-int Px(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
-
 enum MouseKind { Press, Move, Release };
 
 // The map's own pointer, a magnifying glass with its hot spot at the lens's centre.
@@ -67,8 +65,7 @@ private:
 
 MapView* ActiveMapView() { return ActiveView(); }
 
-void ReportResizeStages() {
-    const Battlefield& m = basMap();
+void ReportResizeStages(const Battlefield& m) {
     UserInterface& ui = MainWindow();
     // Positions follow from the zoom level when the map is painted, so each
     // stage only reports itself: the progress jumps at once to where one step
@@ -87,7 +84,7 @@ void ReportResizeStages() {
     ui.SetStatus("Resizing Hex Cursor...");
 }
 
-MapView::MapView(QWidget* frame) : QWidget(frame), frame_(frame) {
+MapView::MapView(QWidget* frame, Battlefield& map) : QWidget(frame), frame_(frame), map_(map), renderer_(map) {
     setObjectName(QStringLiteral("MapView"));
     canvas_ = new MapCanvas(this);
     canvas_->hide();
@@ -140,12 +137,13 @@ void MapView::SetZoomItems(QAction* zoomIn, QAction* zoomOut) {
 
 RenderSettings MapView::Settings() const {
     RenderSettings settings;
-    settings.ZoomLevel = basMap().ZoomLevel;
+    settings.ZoomLevel = map_.ZoomLevel;
     settings.PixelsPerTwip = canvas_->devicePixelRatioF() / TwipsPerPixel;
     settings.Layers = ShownLayers();
     settings.CursorVisible = cursorVisible_;
     settings.CursorLeft = cursorLeft_;
     settings.CursorTop = cursorTop_;
+    settings.Measurement = measurement_;
     settings.Outside = frame_ ? frame_->palette().color(QPalette::Window) : QColor(128, 128, 128);
     return settings;
 }
@@ -174,7 +172,7 @@ void MapView::ClearTiles() {
 }
 
 void MapView::ResizeBattlefield(bool ShowWhenDone) {
-    const ZoomGeometry g = GeometryForLevel(basMap().ZoomLevel);
+    const ZoomGeometry g = GeometryForLevel(map_, map_.ZoomLevel);
     UserInterface& ui = MainWindow();
     if (ShowWhenDone) {
         ui.SetPointer(PointerShape::Busy);
@@ -189,7 +187,7 @@ void MapView::ResizeBattlefield(bool ShowWhenDone) {
     hsbMap_->setPageStep(8 * g.c);
     vsbMap_->setSingleStep(g.d);
     vsbMap_->setPageStep(8 * g.d);
-    ReportResizeStages();
+    ReportResizeStages(map_);
     ResizeWindow();
     ClearTiles();
     if (ShowWhenDone) {
@@ -200,7 +198,7 @@ void MapView::ResizeBattlefield(bool ShowWhenDone) {
 }
 
 void MapView::ZoomIn() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (m.ZoomLevel >= 11) return;
     const int hMax = hsbMap_->maximum(), hValue = hsbMap_->value();
     const int vMax = vsbMap_->maximum(), vValue = vsbMap_->value();
@@ -213,7 +211,7 @@ void MapView::ZoomIn() {
 }
 
 void MapView::ZoomOut() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (m.ZoomLevel <= 1) return;
     const int hMax = hsbMap_->maximum(), hValue = hsbMap_->value();
     const int vMax = vsbMap_->maximum(), vValue = vsbMap_->value();
@@ -227,8 +225,8 @@ void MapView::ZoomOut() {
 
 void MapView::ResizeWindow() {
     MainWindow().SetStatus("");
-    const Battlefield& m = basMap();
-    const ZoomGeometry g = GeometryForLevel(m.ZoomLevel);
+    const Battlefield& m = map_;
+    const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
     ScrollFitInput in;
     in.FrameWidth = width() * static_cast<double>(TwipsPerPixel);
     in.FrameHeight = height() * static_cast<double>(TwipsPerPixel);
@@ -296,6 +294,7 @@ void MapView::HideMap() {
     vsbMap_->hide();
     picMapCornerFiller_->hide();
     cursorVisible_ = false;
+    measurement_.clear();
     shown_ = QImage();
 }
 
@@ -313,6 +312,12 @@ void MapView::SetHexCursor(std::int64_t left, std::int64_t top) {
 void MapView::SetHexCursorVisible(bool visible) {
     if (visible == cursorVisible_) return;
     cursorVisible_ = visible;
+    canvas_->update();
+}
+
+void MapView::SetMeasurement(std::vector<HexCoord> hexes) {
+    if (hexes == measurement_) return;
+    measurement_ = std::move(hexes);
     canvas_->update();
 }
 
@@ -392,12 +397,11 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
                        static_cast<int>(std::ceil(exposed.height() * dpr)) + 1);
     painter.drawImage(device.topLeft(), shown_, device.intersected(shown_.rect()));
     // The cursor lies on the map and is cut off at its edges like everything on it.
-    painter.setClipRect(QRect(-origin, BattlefieldRenderer::MapDeviceSize(settings)));
+    painter.setClipRect(QRect(-origin, renderer_.MapDeviceSize(settings)));
+    renderer_.PaintMeasurement(painter, origin, settings);
     renderer_.PaintCursor(painter, origin, settings);
     painter.restore();
 }
-
-QImage MapView::Grab() { return canvas_->grab().toImage(); }
 
 void MapView::Mouse(QMouseEvent* event, int kind) {
     const MouseHandler& handler = kind == Press ? press_ : kind == Move ? move_ : release_;
@@ -413,9 +417,9 @@ void MapView::Mouse(QMouseEvent* event, int kind) {
     // press there does nothing, and neither do its moves and release nor a
     // pointer passing over it. A press on the map keeps the pointer's moves
     // and release coming wherever it goes, so a drag can end off the map.
-    const ZoomGeometry g = GeometryForLevel(basMap().ZoomLevel);
-    const bool onMap = e.X >= 0 && e.Y >= 0 && e.X < static_cast<double>(MapWidth(g, basMap().TotalWidth)) &&
-                       e.Y < static_cast<double>(MapHeight(g, basMap().TotalHeight));
+    const ZoomGeometry g = GeometryForLevel(map_, map_.ZoomLevel);
+    const bool onMap = e.X >= 0 && e.Y >= 0 && e.X < static_cast<double>(MapWidth(g, map_.TotalWidth)) &&
+                       e.Y < static_cast<double>(MapHeight(g, map_.TotalHeight));
     if (kind == Press && event->buttons() == event->button()) pressedOnMap_ = onMap;
     const bool held = kind == Release || event->buttons() != Qt::NoButton;
     if (!onMap && (!held || !pressedOnMap_)) {
@@ -516,7 +520,7 @@ bool MapView::ScrollForKey(int key, Qt::KeyboardModifiers modifiers) {
 bool MapView::ToolTip(QHelpEvent* event) {
     const QPointF point = MapPoint(event->pos());
     const std::int32_t object = mapShown_ ? renderer_.ObjectAt(point.x(), point.y(), Settings()) : 0;
-    const Battlefield& m = basMap();
+    const Battlefield& m = map_;
     QString text;
     if (object > 0) {
         if (object < static_cast<std::int32_t>(m.ObjectControls.size()))

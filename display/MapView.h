@@ -38,8 +38,9 @@ class MapView : public QWidget {
     Q_OBJECT
 
 public:
-    // Fills frame (picMapFrame) and follows its size.
-    explicit MapView(QWidget* frame);
+    // Shows map in frame (picMapFrame) and follows the frame's size. The
+    // battlefield must outlive the view; zooming changes its zoom level.
+    MapView(QWidget* frame, Battlefield& map);
     ~MapView() override;
 
     // Places everything for the current zoom level, reporting each stage, and
@@ -81,6 +82,12 @@ public:
     std::int64_t HexCursorLeft() const { return cursorLeft_; }
     std::int64_t HexCursorTop() const { return cursorTop_; }
 
+    // The hexes of a measurement being taken, first to last, drawn above the
+    // map and below the cursor; empty for none. Only a picture on the map:
+    // the battlefield does not change.
+    void SetMeasurement(std::vector<HexCoord> hexes);
+    const std::vector<HexCoord>& Measurement() const { return measurement_; }
+
     // Mouse presses, moves and releases over the map, in map coordinates with
     // the object under the pointer. Moves arrive without a button held too.
     using MouseHandler = std::function<void(const MapMouseEvent&)>;
@@ -104,9 +111,8 @@ public:
     // What the view paints with, for the image export and the tests.
     RenderSettings Settings() const;
     BattlefieldRenderer& Renderer() { return renderer_; }
-
-    // Draws the canvas into an image as the screen would show it (tests, screenshots).
-    QImage Grab();
+    // The battlefield the view shows.
+    Battlefield& Map() const { return map_; }
 
 signals:
     // The user moved the map under the pointer (a scroll bar, the wheel, a
@@ -128,6 +134,7 @@ private:
     QPoint DeviceOrigin(double dpr) const;
 
     QWidget* frame_ = nullptr;
+    Battlefield& map_;
     QWidget* canvas_ = nullptr;
     QScrollBar* hsbMap_ = nullptr;
     QScrollBar* vsbMap_ = nullptr;
@@ -139,6 +146,7 @@ private:
     bool mapShown_ = false;
     bool cursorVisible_ = false;
     std::int64_t cursorLeft_ = 0, cursorTop_ = 0;
+    std::vector<HexCoord> measurement_;
     int wheelRemainder_ = 0;
     bool followPending_ = false;
     bool pressedOnMap_ = false;  // the buttons now held were first pressed on the map
@@ -160,5 +168,6 @@ private:
 // placement stages through it); null when the program runs headless.
 MapView* ActiveMapView();
 
-// The status texts and progress of the placement stages, for a display without a view.
-void ReportResizeStages();
+// The status texts and progress of the placement stages of battlefield m,
+// for a display without a view.
+void ReportResizeStages(const Battlefield& m);

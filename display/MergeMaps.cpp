@@ -1,5 +1,7 @@
 #include "MergeMaps.h"
 
+#include "HexSides.h"
+#include "MapFormat.h"
 #include "TerrainCatalogue.h"
 #include "UserInterface.h"
 #include "basMap.h"
@@ -8,56 +10,31 @@
 
 namespace {
 
-// A neighbour of a seam hex: the seam hex's side it lies across, and the
-// neighbour's own side that faces the seam hex.
-struct SeamNeighbour {
-    char Side;
-    char FacingSide;
-};
+// The sides of a seam hex whose neighbours lie in the sheets on either side;
+// sides 1 and 4 run along the seam column and are never consulted.
+constexpr Side kSeamSides[] = {Side::UpperRight, Side::LowerRight, Side::LowerLeft, Side::UpperLeft};
 
-// Sides 1 and 4 run along the seam column and are never consulted.
-constexpr SeamNeighbour kSeamNeighbours[] = {{'2', '5'}, {'3', '6'}, {'5', '2'}, {'6', '3'}};
-
-// The neighbour of seam hex (g, Y) across one of its sides 2, 3, 5, 6; null
-// below the last row.
-const HexTerrain* Neighbour(const Battlefield& m, std::int32_t g, std::int32_t Y, char side) {
-    const std::int32_t index = m.HexIndex(g, Y);
-    switch (side) {
-        case '2': return &m.Hexes[static_cast<std::size_t>(index + 1)];
-        case '6': return &m.Hexes[static_cast<std::size_t>(index - 1)];
-        case '3':
-            if (Y >= m.TotalHeight) return nullptr;
-            return &m.Hexes[static_cast<std::size_t>(index + m.TotalWidth + 1)];
-        case '5':
-            if (Y >= m.TotalHeight) return nullptr;
-            return &m.Hexes[static_cast<std::size_t>(index + m.TotalWidth - 1)];
-        default: return nullptr;
-    }
-}
-
-// The sides of the seam hex whose neighbour is described exactly as
-// description and whose feature leads into the seam hex.
+// The sides of seam hex (g, Y) whose neighbour is described exactly as
+// description and whose feature leads into the seam hex (names the
+// neighbour's side that faces it).
 std::string JoiningSides(const Battlefield& m, std::int32_t g, std::int32_t Y, const std::string& description) {
     std::string sides;
-    for (const SeamNeighbour& n : kSeamNeighbours) {
-        const HexTerrain* hex = Neighbour(m, g, Y, n.Side);
-        if (hex && hex->Description() == description && hex->Feature().find(n.FacingSide) != std::string::npos) {
-            sides += n.Side;
+    for (Side side : kSeamSides) {
+        const std::optional<HexCoord> next = Neighbour(m, g, Y, side);
+        if (!next) continue;
+        const HexTerrain& hex = m.Hexes[static_cast<std::size_t>(m.HexIndex(next->X, next->Y))];
+        if (hex.Description() == description && hex.Feature().find(SideChar(Opposite(side))) != std::string::npos) {
+            sides += SideChar(side);
         }
     }
     return sides;
 }
 
 bool ContainsWater(const std::string& description) {
-    std::string lower = description;
-    for (char& ch : lower) {
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    }
-    return lower.find("water") != std::string::npos;
+    return LowerCaseAscii(description).find("water") != std::string::npos;
 }
 
-void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
-    Battlefield& m = basMap();
+void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y) {
     const std::size_t index = static_cast<std::size_t>(m.HexIndex(g, Y));
 
     // Water: creeks that reach the seam are carried through it; water on
@@ -65,12 +42,12 @@ void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
     const std::string water = JoiningSides(m, g, Y, "Water");
     if (!water.empty()) {
         const int picture = FindPictureByTag(TerrainGroup::Creek, water);
-        if (picture >= 0) AddTerrainPicture(g, Y, TerrainGroup::Creek, picture, LowPriority, "creek" + water);
+        if (picture >= 0) AddTerrainPicture(m, g, Y, TerrainGroup::Creek, picture, LowPriority, "creek" + water);
         m.Hexes[index].SetDescription("Water");
         m.Hexes[index].SetFeature("creek" + water);
     } else if (ContainsWater(m.Hexes[index - 1].Description()) && ContainsWater(m.Hexes[index + 1].Description())) {
         const int variants = PictureCount(TerrainGroup::Water);
-        if (variants > 0) AddTerrainPicture(g, Y, TerrainGroup::Water, (g + Y - 1) % variants, LowPriority, "water");
+        if (variants > 0) AddTerrainPicture(m, g, Y, TerrainGroup::Water, (g + Y - 1) % variants, LowPriority, "water");
         m.Hexes[index].SetDescription("Water");
         m.Hexes[index].SetFeature("water");
         MainWindow().ShowMessage(ProgramName, "merged water", MessageIcon::None, MessageButtons::Ok);
@@ -81,7 +58,7 @@ void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
     if (!road.empty()) {
         const int picture = FindPictureByTag(TerrainGroup::Road, road);
         if (picture >= 0) {
-            AddTerrainPicture(g, Y, TerrainGroup::Road, picture, HighPriority, "road" + road);
+            AddTerrainPicture(m, g, Y, TerrainGroup::Road, picture, HighPriority, "road" + road);
             m.Hexes[index].SetDescription("Road");
             m.Hexes[index].SetFeature("road" + road);
         }
@@ -94,7 +71,7 @@ void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
         const int mean = (a + b) / 2;  // truncated toward zero
         if (mean != 0) {
             const std::string text = std::to_string(mean);
-            AddElevationLabel(g, Y, text);
+            AddElevationLabel(m, g, Y, text);
             m.Hexes[index].AddElevationToDescription(text);
             m.Hexes[index].Elevation = static_cast<std::int16_t>(mean);
             const std::int32_t area = ((Y - 1) / m.SubmapHeight) * m.MapAreasAcross + k;
@@ -102,7 +79,7 @@ void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
                                 m.AreaType[static_cast<std::size_t>(area)] == "normal";
             const int variants = PictureCount(TerrainGroup::Hill);
             if (mean > 0 && normal && variants > 0) {
-                AddTerrainPicture(g, Y, TerrainGroup::Hill, (g + Y - 1) % variants, MediumPriority);
+                AddTerrainPicture(m, g, Y, TerrainGroup::Hill, (g + Y - 1) % variants, MediumPriority);
             }
         }
     }
@@ -110,15 +87,14 @@ void MergeSeamHex(std::int32_t k, std::int32_t g, std::int32_t Y) {
 
 }  // namespace
 
-void MergeMaps() {
-    Battlefield& m = basMap();
+void MergeMaps(Battlefield& m) {
     MainWindow().SetStatus("Merging Maps...");
     if (m.SubmapWidth != m.SubmapStride && m.SubmapStride > 0 && m.SubmapHeight > 0) {
         for (std::int32_t k = 1; k <= m.MapAreasAcross - 1; ++k) {
             const std::int32_t g = k * m.SubmapStride;
             // A seam column needs a sheet column on both sides.
             if (g <= 1 || g >= m.TotalWidth) continue;
-            for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) MergeSeamHex(k, g, Y);
+            for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) MergeSeamHex(m, k, g, Y);
         }
     }
     MainWindow().SetStatus("");

@@ -2,6 +2,7 @@
 
 #include "ObjectCatalogue.h"
 #include "PictureLoader.h"
+#include "Twips.h"
 
 #include <QtGui/QPainter>
 
@@ -16,8 +17,6 @@ QColor FromRgbValue(std::uint32_t value) {
 }
 
 constexpr double kCos30 = 0.866025403784438;
-
-int RoundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 }  // namespace
 
@@ -57,7 +56,7 @@ QImage DrawMapObject(const QImage& sourceArea, int facing, std::uint32_t maskCol
                 case 6: x = 20 + (kCos30 * i - 0.5 * j) * f; y = 76 - (0.5 * i + kCos30 * j) * f; break;
                 default: x = f * j; y = f * i; break;
             }
-            const int xs = RoundEven(x), ys = RoundEven(y);
+            const int xs = static_cast<int>(RoundToEven(x)), ys = static_cast<int>(RoundToEven(y));
             if (bounded && (xs < 0 || xs > 64 || ys < 0 || ys > 64)) continue;
             // Outside the read area (a smaller source, or a rounding past 64) is key colour.
             if (xs < 0 || ys < 0 || xs >= sw || ys >= sh) continue;

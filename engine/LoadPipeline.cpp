@@ -82,8 +82,8 @@ bool RunLoad() {
         }
     }
     const LoadStages& stages = Stages();
-    if ((m.MapAreasAcross > 1 || m.MapAreasDown > 1) && stages.MergeMaps) stages.MergeMaps();
-    if (stages.DisplayBattlefield) stages.DisplayBattlefield();
+    if ((m.MapAreasAcross > 1 || m.MapAreasDown > 1) && stages.MergeMaps) stages.MergeMaps(m);
+    if (stages.DisplayBattlefield) stages.DisplayBattlefield(m);
     return true;
 }
 

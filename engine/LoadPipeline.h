@@ -9,11 +9,14 @@ void OpenScenario(const std::string& Path);
 // Returns true when the save prompt was passed (the load ran, whatever its outcome).
 bool LoadBattlefield(const std::string& NewScenarioFileName = {});
 
+struct Battlefield;
+
 // The stages after decoding, plugged in by the display: joining the sheets
-// and showing the battlefield. Either may be empty (then it is skipped).
+// and showing the battlefield, each handed the battlefield being loaded.
+// Either may be empty (then it is skipped).
 struct LoadStages {
-    std::function<void()> MergeMaps;
-    std::function<void()> DisplayBattlefield;
+    std::function<void(Battlefield&)> MergeMaps;
+    std::function<void(Battlefield&)> DisplayBattlefield;
 };
 void SetLoadStages(LoadStages stages);
 const LoadStages& CurrentLoadStages();

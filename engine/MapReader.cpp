@@ -58,6 +58,7 @@ std::int32_t LargestTotal(std::int32_t total, std::string_view submapField) {
 }  // namespace
 
 void SetMapFileSource(MapFileSource source) { Source() = std::move(source); }
+MapFileSource CurrentMapFileSource() { return Source(); }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);

@@ -35,4 +35,5 @@ std::string AreaName(std::int32_t a);
 // the fuzz target feed contents from memory). Nothing means unreadable.
 using MapFileSource = std::function<std::optional<std::string>(const std::string& path)>;
 void SetMapFileSource(MapFileSource source);
+MapFileSource CurrentMapFileSource();
 std::optional<std::string> ReadWholeFile(const std::string& path);

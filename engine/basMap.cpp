@@ -21,10 +21,11 @@ Battlefield& basMap() {
     return state;
 }
 
-void FillZoomTables() {
+void FillZoomTables() { FillZoomTables(basMap()); }
+
+void FillZoomTables(Battlefield& m) {
     static constexpr int sizes[12] = {0, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24};
     static constexpr int fonts[12] = {0, 0, 0, 0, 4, 5, 6, 7, 8, 10, 12, 14};
-    Battlefield& m = basMap();
     for (int level = 1; level <= 11; ++level) {
         m.ZoomHexSizes[level] = sizes[level];
         m.ZoomFontSizes[level] = fonts[level];
@@ -32,14 +33,16 @@ void FillZoomTables() {
     }
 }
 
-void AddMapFile(const std::string& FileName, bool Flip, bool Mirror) {
-    Battlefield& m = basMap();
+void AddMapFile(const std::string& FileName, bool Flip, bool Mirror) { AddMapFile(basMap(), FileName, Flip, Mirror); }
+
+void AddMapFile(Battlefield& m, const std::string& FileName, bool Flip, bool Mirror) {
     m.MapFiles.push_back(MapFileEntry{FileName, Flip, Mirror});
     m.MapFileCount = static_cast<std::int32_t>(m.MapFiles.size()) - 1;
 }
 
-void ClearMapFiles() {
-    Battlefield& m = basMap();
+void ClearMapFiles() { ClearMapFiles(basMap()); }
+
+void ClearMapFiles(Battlefield& m) {
     m.MapFileCount = 0;
     m.MapFiles.assign(1, MapFileEntry{});
 }
@@ -177,8 +180,9 @@ void SetUpBattlefield() {
     ui.SetStatus("");
 }
 
-std::string HexLabel(std::int32_t X, std::int32_t Y) {
-    const Battlefield& m = basMap();
+std::string HexLabel(std::int32_t X, std::int32_t Y) { return HexLabel(basMap(), X, Y); }
+
+std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y) {
     std::string label;
     const std::int32_t stride = m.SubmapStride > 0 ? m.SubmapStride : 1;
     const std::int32_t height = m.SubmapHeight > 0 ? m.SubmapHeight : 1;
@@ -201,7 +205,11 @@ std::string HexLabel(std::int32_t X, std::int32_t Y) {
 
 std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index, int layer,
                                HexTextId feature) {
-    Battlefield& m = basMap();
+    return AddTerrainPicture(basMap(), X, Y, group, index, layer, feature);
+}
+
+std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
+                               int layer, HexTextId feature) {
     m.TerrainImageHexes.push_back(HexPosition{X - 1, Y - 1});
     m.TerrainPictures.push_back(TerrainPicture{group, static_cast<std::int16_t>(index),
                                                static_cast<std::int8_t>(layer), feature});
@@ -210,7 +218,12 @@ std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup grou
 
 std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index, int layer,
                                std::string_view feature) {
-    return AddTerrainPicture(X, Y, group, index, layer, HexTextNumber(feature));
+    return AddTerrainPicture(basMap(), X, Y, group, index, layer, HexTextNumber(feature));
+}
+
+std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
+                               int layer, std::string_view feature) {
+    return AddTerrainPicture(m, X, Y, group, index, layer, HexTextNumber(feature));
 }
 
 HexTextId HexTerrain::Clear() {
@@ -225,7 +238,10 @@ std::string HexTerrain::Description() const {
 }
 
 std::int32_t AddElevationLabel(std::int32_t X, std::int32_t Y, const std::string& caption) {
-    Battlefield& m = basMap();
+    return AddElevationLabel(basMap(), X, Y, caption);
+}
+
+std::int32_t AddElevationLabel(Battlefield& m, std::int32_t X, std::int32_t Y, const std::string& caption) {
     m.ElevationLabelHexes.push_back(HexPosition{X - 1, Y - 1});
     m.ElevationLabels.push_back(caption);
     return m.ElevationLabelCount();

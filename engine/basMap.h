@@ -184,21 +184,32 @@ inline constexpr const char* ProgramName = "Skirmark Mapping System";
 inline constexpr const char* ProgramVersion = "Beta 0.11.0";
 inline constexpr const char* ProgramBuildDate = "December 30, 2001";
 
-// Fills the per-zoom-level tables (hex sizes, font sizes, font names).
+// Fills the per-zoom-level tables (hex sizes, font sizes, font names) of a
+// battlefield; without one, of the program's battlefield.
+void FillZoomTables(Battlefield& m);
 void FillZoomTables();
 
+void AddMapFile(Battlefield& m, const std::string& FileName, bool Flip, bool Mirror);
 void AddMapFile(const std::string& FileName, bool Flip, bool Mirror);
+void ClearMapFiles(Battlefield& m);
 void ClearMapFiles();
 void ResetBattlefield();
 void SetUpBattlefield();
+// The label of hex (X, Y) as the map shows it: area letters, column, row.
+std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y);
 std::string HexLabel(std::int32_t X, std::int32_t Y);
 
 // Appends a terrain picture for battlefield hex (X, Y); returns its number.
+std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
+                               int layer, HexTextId feature = 0);
+std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
+                               int layer, std::string_view feature);
 std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
                                int layer, HexTextId feature = 0);
 std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
                                int layer, std::string_view feature);
 // Appends an elevation label for hex (X, Y); returns its number.
+std::int32_t AddElevationLabel(Battlefield& m, std::int32_t X, std::int32_t Y, const std::string& caption);
 std::int32_t AddElevationLabel(std::int32_t X, std::int32_t Y, const std::string& caption);
 
 // The zoom scale s of the current level: twips per catalogue picture pixel.

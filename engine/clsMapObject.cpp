@@ -1,48 +1,15 @@
 #include "clsMapObject.h"
 
+#include "HexSides.h"
 #include "ObjectCatalogue.h"
 #include "basMap.h"
 
 std::string clsMapObject::HexNumberInDirection(int side) const {
+    const std::optional<Side> direction = SideFromDigit(side);
+    if (!direction) return {};
     const Battlefield& m = basMap();
-    const std::int32_t W = m.TotalWidth;
-    const std::int32_t H = m.TotalHeight;
-    const bool odd = X % 2 != 0;
-    std::int32_t nx = X;
-    std::int32_t ny = Y;
-    switch (side) {
-        case 1:
-            if (Y == 1) return {};
-            ny = Y - 1;
-            break;
-        case 2:
-            if (X == W || (odd && Y == 1)) return {};
-            nx = X + 1;
-            ny = odd ? Y - 1 : Y;
-            break;
-        case 3:
-            if (X == W || (!odd && Y == H)) return {};
-            nx = X + 1;
-            ny = odd ? Y : Y + 1;
-            break;
-        case 4:
-            if (Y == H) return {};
-            ny = Y + 1;
-            break;
-        case 5:
-            if (X == 1 || (!odd && Y == H)) return {};
-            nx = X - 1;
-            ny = odd ? Y : Y + 1;
-            break;
-        case 6:
-            if (X == 1 || (odd && Y == 1)) return {};
-            nx = X - 1;
-            ny = odd ? Y - 1 : Y;
-            break;
-        default:
-            return {};
-    }
-    return HexLabel(nx, ny);
+    const std::optional<HexCoord> next = Neighbour(m, X, Y, *direction);
+    return next ? HexLabel(m, next->X, next->Y) : std::string();
 }
 
 std::string clsMapObject::HexNumberInDirection1() const { return HexNumberInDirection(1); }

@@ -1,8 +1,7 @@
 // The About box: its texts, the layout that follows the width of the name,
-// Enter and Esc, the read-me viewer over the registry layer, and the viewer
+// Enter and Esc, the read-me viewer found on the PATH, and the viewer
 // started with the read-me's path as one argument.
 #include "basMap.h"
-#include "basRegistry.h"
 #include "frmAbout.h"
 #include "frmMap.h"
 
@@ -28,22 +27,39 @@ void WriteFile(const QString& path, const QByteArray& content) {
     file.write(content);
 }
 
-// A program folder with or without ReadMe.txt, and a viewer the registry
-// layer finds (or not).
+// A program folder with or without ReadMe.txt, and a PATH on which the
+// desktop's opener is found (or not).
 class AboutTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
-    void TearDown() override { SetRegistryPlatform(nullptr); }
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        path_ = qgetenv("PATH");
+    }
+    void TearDown() override { qputenv("PATH", path_); }
 
     QString Folder() const { return folder_.path(); }
     void PutReadMe(const QString& folder) { WriteFile(folder + QStringLiteral("/ReadMe.txt"), "Read me.\n"); }
-    void ViewerOnPath(const std::string& program) {
-        SetRegistryPlatform(MakeDesktopRegistry([program](const std::string& name) {
-            return name == "xdg-open" ? program : std::string();
-        }));
+    // Puts an opener with content script at program (which must end in
+    // /xdg-open) and makes its folder the first on the PATH; an empty program
+    // leaves no opener on the PATH at all.
+    void ViewerOnPath(const QString& program, const QByteArray& script = "#!/bin/sh\n") {
+        if (program.isEmpty()) {
+            const QString empty = Folder() + QStringLiteral("/no opener");
+            QDir().mkpath(empty);
+            qputenv("PATH", empty.toLocal8Bit());
+            return;
+        }
+        ASSERT_TRUE(program.endsWith(QStringLiteral("/xdg-open")));
+        const QString folder = program.left(program.size() - 9);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile::remove(program);
+        WriteFile(program, script);
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", folder.toLocal8Bit() + ":" + path_);
     }
 
     QTemporaryDir folder_;
+    QByteArray path_;
 };
 
 template <typename T>
@@ -109,32 +125,32 @@ TEST_F(AboutTest, TheLayoutFollowsTheWidthOfTheName) {
 TEST_F(AboutTest, ViewButtonNeedsTheReadMeAndAViewer) {
     struct Case {
         bool ReadMe;
-        std::string Viewer;  // what the PATH lookup finds
+        bool Viewer;  // the PATH lookup finds the opener
         bool Enabled;
     };
     const Case cases[] = {
-        {false, "/usr/bin/xdg-open", false},
-        {true, "", false},
-        {false, "", false},
-        {true, "/usr/bin/xdg-open", true},
+        {false, true, false},
+        {true, false, false},
+        {false, false, false},
+        {true, true, true},
     };
+    const QString opener = Folder() + QStringLiteral("/bin/xdg-open");
     for (const Case& c : cases) {
         QTemporaryDir folder;
         if (c.ReadMe) PutReadMe(folder.path());
-        ViewerOnPath(c.Viewer);
+        ViewerOnPath(c.Viewer ? opener : QString());
         frmAbout about(nullptr, folder.path());
         EXPECT_EQ(Child<QPushButton>(about, "cmdViewReadMe")->isEnabled(), c.Enabled)
-            << c.ReadMe << " [" << c.Viewer << "]";
+            << c.ReadMe << " " << c.Viewer;
         EXPECT_EQ(about.ViewerCommandLine().isEmpty(), !c.Enabled);
         if (c.Enabled)
-            EXPECT_EQ(about.ViewerCommandLine(),
-                      QStringLiteral("/usr/bin/xdg-open ") + folder.path() + QStringLiteral("/ReadMe.txt"));
+            EXPECT_EQ(about.ViewerCommandLine(), opener + QLatin1Char(' ') + folder.path() + QStringLiteral("/ReadMe.txt"));
     }
 }
 
 TEST_F(AboutTest, AReadMeFolderIsNotAReadMe) {
     QDir(Folder()).mkdir(QStringLiteral("ReadMe.txt"));
-    ViewerOnPath("/usr/bin/xdg-open");
+    ViewerOnPath(Folder() + QStringLiteral("/bin/xdg-open"));
     frmAbout about(nullptr, Folder());
     EXPECT_FALSE(Child<QPushButton>(about, "cmdViewReadMe")->isEnabled());
 }
@@ -143,7 +159,8 @@ TEST_F(AboutTest, APathWithSpacesAndQuotesStaysOneArgument) {
     const QString folder = Folder() + QStringLiteral("/Program Files/Skir 'mark\" x");
     ASSERT_TRUE(QDir().mkpath(folder));
     PutReadMe(folder);
-    ViewerOnPath("/opt/viewer/xdg-open");
+    const QString opener = Folder() + QStringLiteral("/opt/viewer/xdg-open");
+    ViewerOnPath(opener);
     QString program;
     QStringList arguments;
     frmAbout about(nullptr, folder, [&](const QString& p, const QStringList& a) {
@@ -152,9 +169,9 @@ TEST_F(AboutTest, APathWithSpacesAndQuotesStaysOneArgument) {
         return false;  // a failed start is ignored
     });
     const QString readMe = folder + QStringLiteral("/ReadMe.txt");
-    EXPECT_EQ(about.ViewerCommandLine(), QStringLiteral("/opt/viewer/xdg-open ") + readMe);
+    EXPECT_EQ(about.ViewerCommandLine(), opener + QLatin1Char(' ') + readMe);
     Child<QPushButton>(about, "cmdViewReadMe")->click();
-    EXPECT_EQ(program, QStringLiteral("/opt/viewer/xdg-open"));
+    EXPECT_EQ(program, opener);
     EXPECT_EQ(arguments, QStringList{readMe});
 }
 
@@ -163,13 +180,11 @@ TEST_F(AboutTest, TheViewerReallyStartsWithTheReadMePath) {
     const QString folder = Folder() + QStringLiteral("/my programs/it's here");
     ASSERT_TRUE(QDir().mkpath(folder));
     PutReadMe(folder);
-    const QString script = Folder() + QStringLiteral("/viewer.sh");
     const QString record = Folder() + QStringLiteral("/seen.txt");
-    WriteFile(script, QStringLiteral("#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '%1.part'\nmv '%1.part' '%1'\n")
-                          .arg(record)
-                          .toUtf8());
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ViewerOnPath(script.toStdString());
+    ViewerOnPath(Folder() + QStringLiteral("/viewer/xdg-open"),
+                 QStringLiteral("#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '%1.part'\nmv '%1.part' '%1'\n")
+                     .arg(record)
+                     .toUtf8());
 
     frmAbout about(nullptr, folder);
     Child<QPushButton>(about, "cmdViewReadMe")->click();
@@ -179,109 +194,6 @@ TEST_F(AboutTest, TheViewerReallyStartsWithTheReadMePath) {
     QFile seen(record);
     ASSERT_TRUE(seen.open(QIODevice::ReadOnly)) << "the viewer did not start";
     EXPECT_EQ(QString::fromUtf8(seen.readAll()), QStringLiteral("1\n") + folder + QStringLiteral("/ReadMe.txt\n"));
-}
-
-// A registry with one key whose default value is given; it counts opens and closes.
-class FakeRegistry : public RegistryPlatform {
-public:
-    FakeRegistry(std::uint32_t type, std::string text, std::uint32_t number, int* opens, int* closes,
-                 bool readFails = false)
-        : type_(type), text_(std::move(text)), number_(number), opens_(opens), closes_(closes),
-          readFails_(readFails) {}
-    bool OpenKey(std::uint32_t root, const std::string& path, Key& key) override {
-        if (root != HKEY_LOCAL_MACHINE || path != TextViewerKey) return false;
-        ++*opens_;
-        key = 7;
-        return true;
-    }
-    bool QueryValueInfo(Key, const std::string& name, std::uint32_t& type, std::uint32_t& size) override {
-        if (!name.empty()) return false;
-        type = type_;
-        size = static_cast<std::uint32_t>(text_.size() + 1);
-        return true;
-    }
-    bool QueryString(Key, const std::string&, std::uint32_t size, std::string& bytes) override {
-        if (readFails_) return false;
-        bytes = text_ + '\0';
-        bytes.resize(size);
-        return true;
-    }
-    bool QueryNumber(Key, const std::string&, std::uint32_t& number) override {
-        number = number_;
-        return true;
-    }
-    void CloseKey(Key key) override {
-        EXPECT_EQ(key, 7u);
-        ++*closes_;
-    }
-
-private:
-    std::uint32_t type_;
-    std::string text_;
-    std::uint32_t number_;
-    int* opens_;
-    int* closes_;
-    bool readFails_;
-};
-
-TEST_F(AboutTest, GetRegistryValueKeepsItsContract) {
-    struct Case {
-        const char* What;
-        std::uint32_t Type;
-        bool ReadFails;
-        std::uint32_t Root;
-        const char* ValueName;
-        bool Read;
-        RegistryValue Result;
-        int Opens;
-    };
-    const std::string withZero = std::string("/usr/bin/viewer") + '\0';
-    const RegistryValue untouched = std::string("before");
-    const Case cases[] = {
-        {"string", REG_SZ, false, HKEY_LOCAL_MACHINE, "", true, withZero, 1},
-        {"number", REG_DWORD, false, HKEY_LOCAL_MACHINE, "", true, std::uint32_t{42}, 1},
-        {"expandable string", REG_EXPAND_SZ, false, HKEY_LOCAL_MACHINE, "", false, untouched, 1},
-        {"binary", 3, false, HKEY_LOCAL_MACHINE, "", false, untouched, 1},
-        {"string read fails", REG_SZ, true, HKEY_LOCAL_MACHINE, "", false, std::monostate{}, 1},
-        {"value missing", REG_SZ, false, HKEY_LOCAL_MACHINE, "Other", false, untouched, 1},
-        {"key missing", REG_SZ, false, HKEY_CURRENT_USER, "", false, untouched, 0},
-    };
-    for (const Case& c : cases) {
-        int opens = 0;
-        int closes = 0;
-        SetRegistryPlatform(std::make_unique<FakeRegistry>(c.Type, "/usr/bin/viewer", 42, &opens, &closes, c.ReadFails));
-        RegistryValue result = untouched;
-        EXPECT_EQ(GetRegistryValue(c.Root, TextViewerKey, c.ValueName, result), c.Read) << c.What;
-        EXPECT_EQ(result, c.Result) << c.What;
-        EXPECT_EQ(opens, c.Opens) << c.What;
-        EXPECT_EQ(closes, opens) << c.What << ": the key is closed on every path after it was opened";
-    }
-}
-
-TEST_F(AboutTest, OnlyAStringValueNamesAViewer) {
-    PutReadMe(Folder());
-    int opens = 0;
-    int closes = 0;
-    for (std::uint32_t type : {REG_EXPAND_SZ, REG_DWORD}) {
-        SetRegistryPlatform(std::make_unique<FakeRegistry>(type, "/usr/bin/viewer", 42, &opens, &closes));
-        frmAbout about(nullptr, Folder());
-        EXPECT_FALSE(Child<QPushButton>(about, "cmdViewReadMe")->isEnabled()) << type;
-    }
-    SetRegistryPlatform(std::make_unique<FakeRegistry>(REG_SZ, "/usr/bin/viewer", 0, &opens, &closes));
-    frmAbout about(nullptr, Folder());
-    EXPECT_EQ(about.ViewerCommandLine(), QStringLiteral("/usr/bin/viewer ") + Folder() + QStringLiteral("/ReadMe.txt"));
-}
-
-TEST_F(AboutTest, TheDesktopRegistryAnswersForTheTextViewerKeyOnly) {
-    ViewerOnPath("/usr/bin/xdg-open");
-    RegistryValue value;
-    EXPECT_TRUE(GetRegistryValue(HKEY_LOCAL_MACHINE, "SOFTWARE\\Classes\\TXTFILE\\shell\\open\\command", "", value));
-    EXPECT_EQ(value, RegistryValue(std::string("/usr/bin/xdg-open") + '\0'));
-    EXPECT_FALSE(GetRegistryValue(HKEY_CURRENT_USER, TextViewerKey, "", value));
-    EXPECT_FALSE(GetRegistryValue(HKEY_LOCAL_MACHINE, "Software\\CLASSES\\htmlfile\\shell\\open\\command", "", value));
-    EXPECT_FALSE(GetRegistryValue(HKEY_LOCAL_MACHINE, TextViewerKey, "Name", value));
-    ViewerOnPath("");
-    EXPECT_FALSE(GetRegistryValue(HKEY_LOCAL_MACHINE, TextViewerKey, "", value));
 }
 
 TEST_F(AboutTest, EnterAndEscBothClose) {

@@ -16,6 +16,8 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QAction>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QPainter>
@@ -123,8 +125,8 @@ QImage RenderMap(const DisplayLayers& layers = {}, int level = 8, double k = 1.0
     settings.ZoomLevel = level;
     settings.PixelsPerTwip = k;
     settings.Layers = layers;
-    QImage image(BattlefieldRenderer::MapDeviceSize(settings), QImage::Format_RGB32);
-    BattlefieldRenderer renderer;
+    QImage image(BattlefieldRenderer::MapDeviceSize(basMap(), settings), QImage::Format_RGB32);
+    BattlefieldRenderer renderer(basMap());
     renderer.Render(image, QPoint(0, 0), settings);
     return image;
 }
@@ -136,12 +138,12 @@ TEST(DisplayGeometry, ZoomLevelsGiveHexSizes) {
     struct Row { int Level, s, d; };
     constexpr Row rows[] = {{1, 2, 128}, {2, 3, 192}, {4, 5, 320}, {8, 12, 768}, {11, 24, 1536}};
     for (const Row& row : rows) {
-        const ZoomGeometry g = GeometryForLevel(row.Level);
+        const ZoomGeometry g = GeometryForLevel(basMap(), row.Level);
         EXPECT_EQ(g.s, row.s) << row.Level;
         EXPECT_EQ(g.d, row.d) << row.Level;
         EXPECT_EQ(g.c * 4, 3 * g.d);
     }
-    const ZoomGeometry g = GeometryForLevel(8);
+    const ZoomGeometry g = GeometryForLevel(basMap(), 8);
     EXPECT_EQ(g.c, 576);
     EXPECT_EQ(g.h, 384);
     EXPECT_EQ(g.q, 192);
@@ -238,7 +240,7 @@ TEST_F(DisplayTest, ZoomStepsStopAtTheLimitsAndKeepTheView) {
     MakeBattlefield(30, 34);
     QWidget frame;
     frame.resize(400, 300);
-    MapView view(&frame);
+    MapView view(&frame, basMap());
     QAction in, out;
     view.SetZoomItems(&in, &out);
     view.ResizeBattlefield(false);
@@ -272,7 +274,7 @@ TEST_F(DisplayTest, ZoomStepsStopAtTheLimitsAndKeepTheView) {
 TEST_F(DisplayTest, ResizingReportsItsStagesAndClearsTheStatus) {
     QWidget frame;
     frame.resize(400, 300);
-    MapView view(&frame);
+    MapView view(&frame, basMap());
     view.ResizeBattlefield(true);
     const std::vector<std::string> expected = {"Resizing Hex Borders...", "Resizing Elevation Changes...",
                                                "Resizing Terrain...",     "Resizing Objects...",
@@ -286,7 +288,7 @@ TEST_F(DisplayTest, ResizingReportsItsStagesAndClearsTheStatus) {
 TEST_F(DisplayTest, ASmallMapSitsAtTheCornerWithoutBars) {
     QWidget frame;
     frame.resize(800, 600);
-    MapView view(&frame);
+    MapView view(&frame, basMap());
     view.ResizeBattlefield(false);
     view.ShowMap();
     EXPECT_TRUE(view.HorizontalBar()->isHidden());
@@ -374,7 +376,7 @@ TEST_F(DisplayTest, MenuTogglesFollowTheirCheckMarks) {
     window.resize(600, 700);
     window.View()->ResizeBattlefield(false);
     window.BattlefieldDisplayed();
-    const ZoomGeometry g = GeometryForLevel(8);
+    const ZoomGeometry g = GeometryForLevel(basMap(), 8);
     const TwipRect square = HexSquare(g, 2, 2);
     const double cx = square.Left + g.d / 2.0, cy = square.Top + g.d / 2.0;
     EXPECT_EQ(window.View()->ObjectAt(cx, cy), 1);
@@ -415,7 +417,7 @@ TEST_F(DisplayTest, ElevationChangesMarkTheHigherHexAlongItsDrops) {
     set(1, 5, -1); // a hollow: no marker on it, its neighbours at 0 get one
     set(5, 1, 1);  // odd last column, first row: only sides 4 and 5 exist, and (4, 1) is as high
     set(4, 1, 1);  // even column: (5, 1) across side 2 is as high, no side toward it
-    FindElevationChanges();
+    FindElevationChanges(basMap());
     std::map<std::pair<int, int>, std::string> marks;
     for (int k = 1; k <= m.TerrainPictureCount(); ++k) {
         const ::TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
@@ -438,7 +440,7 @@ TEST_F(DisplayTest, DisplayReportsItsPassesShowsTheMapAndNamesAScenario) {
     Battlefield& m = basMap();
     m.ScenarioLoaded = true;
     m.MapFiles = {MapFileEntry{}, MapFileEntry{"C:\\Maps\\Ridge.scn", false, false}};
-    DisplayBattlefield();
+    DisplayBattlefield(basMap());
     const std::vector<std::string> passes = {
         "Finding Elevation Changes...", "Displaying Low Priority Terrain...", "Displaying Medium Priority Terrain...",
         "Displaying High Priority Terrain...", "Displaying Elevation Changes...", "Displaying Overlaying Terrain...",
@@ -479,7 +481,7 @@ TEST_F(DisplayTest, EveryStageEndsOneStepPerItemBeyondItsStart) {
     } stages;
     Battlefield& m = basMap();
     m.Hexes[static_cast<std::size_t>(m.HexIndex(2, 2))].Elevation = 1;  // one elevation-change picture
-    DisplayBattlefield();
+    DisplayBattlefield(basMap());
     ASSERT_EQ(m.TerrainPictureCount(), 1);
     const std::map<std::string, float> expected = {
         {"Finding Elevation Changes...", 10},     {"Resizing Hex Borders...", 10},
@@ -561,14 +563,24 @@ TEST(DisplayObjectPicture, DrawnPicturesAreKeptUntilTheirLookChanges) {
 
 // ---- Image export ----
 
+// The picture the export saves of m, read back; a null image when it failed.
+QImage ExportedImage(const Battlefield& m, int level, const DisplayLayers& layers) {
+    const QString path =
+        QDir::tempPath() + QStringLiteral("/skirmark_exported_%1.png").arg(QCoreApplication::applicationPid());
+    if (!ExportBattlefieldImage(m, path.toStdString(), level, layers).empty()) return {};
+    const QImage image(path);
+    QFile::remove(path);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 TEST_F(DisplayTest, ExportShowsBoardOutlinesAndTheMarkerOnTheHigherSide) {
     Battlefield& m = basMap();
     MakeBattlefield(4, 4);
     m.Hexes[static_cast<std::size_t>(m.HexIndex(1, 2))].Elevation = 1;  // drops to (1, 3) across side 4
-    FindElevationChanges();
+    FindElevationChanges(basMap());
     DisplayLayers layers;
     layers.Numbers = false;
-    const QImage image = RenderBattlefieldImage(8, layers);
+    const QImage image = ExportedImage(m, 8, layers);
     ASSERT_FALSE(image.isNull());
     // Level 8 at 15 twips per pixel: hexes of 51.2 pixels, columns every 38.4.
     EXPECT_EQ(image.size(), QSize(qRound((192 + 4 * 576) / 15.0), qRound(4 * 768 / 15.0)));
@@ -588,33 +600,43 @@ TEST_F(DisplayTest, SavedImageIsTheDrawnImage) {
     Battlefield& m = basMap();
     MakeBattlefield(5, 23);  // 23 hexes of 51.2 pixels: three bands of rows
     m.Hexes[static_cast<std::size_t>(m.HexIndex(2, 10))].Elevation = 2;
-    FindElevationChanges();
-    const QImage drawn = RenderBattlefieldImage(8, {});
+    FindElevationChanges(m);
+    // The whole map drawn at once by the painter, at the export's 15 twips per pixel.
+    RenderSettings settings;
+    settings.ZoomLevel = 8;
+    settings.PixelsPerTwip = 1.0 / TwipsPerPixel;
+    QImage drawn(BattlefieldRenderer::MapDeviceSize(m, settings), QImage::Format_RGB32);
+    BattlefieldRenderer(m).Render(drawn, QPoint(0, 0), settings);
     ASSERT_GT(drawn.height(), 1024);
 
     const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_export_%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
     const std::string path = (folder + QStringLiteral("/map.png")).toStdString();
-    EXPECT_EQ(ExportBattlefieldImage(path, 8, {}), "");
+    EXPECT_EQ(ExportBattlefieldImage(m, path, 8, {}), "");
     const QImage saved(QString::fromStdString(path));
     ASSERT_EQ(saved.size(), drawn.size());
     EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), drawn);
 
     // A folder that does not exist: a clear message, no file.
     const std::string nowhere = (folder + QStringLiteral("/missing/map.png")).toStdString();
-    EXPECT_EQ(ExportBattlefieldImage(nowhere, 8, {}).rfind("Could not save '" + nowhere + "'", 0), 0u);
+    EXPECT_EQ(ExportBattlefieldImage(m, nowhere, 8, {}).rfind("Could not save '" + nowhere + "'", 0), 0u);
     QDir(folder).removeRecursively();
 }
 
 TEST_F(DisplayTest, ExportRefusesAnImageTooLargeToHold) {
+    Battlefield& m = basMap();
     MakeBattlefield(2000, 2000);
-    const std::string problem = ExportImageProblem(11);
+    const std::string problem = ExportImageProblem(m, 11);
     EXPECT_NE(problem.find("too large"), std::string::npos);
-    std::string why;
-    EXPECT_TRUE(RenderBattlefieldImage(11, {}, &why).isNull());
-    EXPECT_EQ(why, problem);
+    // The export says the same and writes nothing.
+    const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_large_%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    const std::string path = (folder + QStringLiteral("/map.png")).toStdString();
+    EXPECT_EQ(ExportBattlefieldImage(m, path, 11, {}), problem);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+    QDir(folder).removeRecursively();
     MakeBattlefield(0, 0);
-    EXPECT_FALSE(ExportImageProblem(8).empty());
+    EXPECT_FALSE(ExportImageProblem(m, 8).empty());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void Choose(QComboBox* box, const QString& text) {
 TEST(ObjectDialog, AddStartsEmptyAndTheNameFollowsTheImageSet) {
     Sheet();
     basMap().EditingObject = false;
-    frmObject dialog;
+    frmObject dialog(basMap());
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Object"));
     EXPECT_EQ(dialog.txtName->text(), QString());
     EXPECT_FALSE(dialog.cmdOk->isEnabled());
@@ -70,7 +70,7 @@ TEST(ObjectDialog, FixedBorderAndPlacement) {
     Sheet();
     for (const bool editing : {false, true}) {
         basMap().EditingObject = editing;
-        frmObject dialog;
+        frmObject dialog(basMap());
         dialog.show();
         QApplication::processEvents();
         // The window keeps its size: its border does not resize.
@@ -90,7 +90,7 @@ TEST(ObjectDialog, OkAddsTheObjectAndEditShowsItAgain) {
     Battlefield& m = basMap();
     m.EditingObject = false;
     {
-        frmObject dialog;
+        frmObject dialog(basMap());
         EXPECT_EQ(dialog.cmbLocation->currentText(), QStringLiteral("A0101"));
         Choose(dialog.cmbImageSet, "Strider - Grendax");
         Choose(dialog.cmbFacing, "Up and Right");
@@ -121,7 +121,7 @@ TEST(ObjectDialog, OkAddsTheObjectAndEditShowsItAgain) {
 
     m.EditingObject = true;
     m.Objects[1].Text = "Hold\\nfire";
-    frmObject edit;
+    frmObject edit(basMap());
     EXPECT_EQ(edit.windowTitle(), QStringLiteral("Edit Object"));
     EXPECT_EQ(edit.txtName->text(), QStringLiteral("Hammer"));
     EXPECT_EQ(edit.cmbLocation->currentText(), QStringLiteral("B0305"));
@@ -148,7 +148,7 @@ TEST(ObjectDialog, EditOfAnUnknownPictureStoresUnknown) {
     m.ObjectCount = 1;
     m.SelectedObject = 1;
     m.EditingObject = true;
-    frmObject dialog;
+    frmObject dialog(basMap());
     EXPECT_EQ(dialog.cmbImageSet->currentText(), QStringLiteral("(Unknown)"));
     EXPECT_TRUE(dialog.cmbFacing->isHidden());
     dialog.cmdOk_Click();

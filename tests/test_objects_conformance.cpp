@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(WizardConformance, CaptionsAndStartingState) {
-    frmCreateBattlefield wizard;
+    frmCreateBattlefield wizard(basMap());
     wizard.show();
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Create Battlefield"));
     const Qt::WindowFlags flags = wizard.windowFlags();
@@ -112,7 +112,7 @@ TEST_F(WizardConformance, CaptionsAndStartingState) {
 }
 
 TEST_F(WizardConformance, ButtonStatesThroughTheSteps) {
-    frmCreateBattlefield wizard;
+    frmCreateBattlefield wizard(basMap());
     wizard.show();
     struct Expect {
         const char* Action;
@@ -144,7 +144,7 @@ TEST_F(WizardConformance, ButtonStatesThroughTheSteps) {
 }
 
 TEST_F(WizardConformance, FileDialogSettingsAndCancel) {
-    frmCreateBattlefield wizard;
+    frmCreateBattlefield wizard(basMap());
     wizard.show();
     Click(wizard.cmdNext());
     // A cancelled dialog changes nothing, not even the folder.
@@ -167,7 +167,7 @@ TEST_F(WizardConformance, FileDialogSettingsAndCancel) {
 }
 
 TEST_F(WizardConformance, AssignmentsSurviveByDisplayNameLastOfTheSame) {
-    frmCreateBattlefield wizard;
+    frmCreateBattlefield wizard(basMap());
     wizard.show();
     ChooseSize(wizard, 2, 1);
     Click(wizard.cmdNext());
@@ -225,7 +225,7 @@ TEST_F(WizardConformance, AssignmentsSurviveByDisplayNameLastOfTheSame) {
 }
 
 TEST_F(WizardConformance, TabbingHighlightsTheAreasAndScrolls) {
-    frmCreateBattlefield wizard;
+    frmCreateBattlefield wizard(basMap());
     wizard.show();
     QApplication::setActiveWindow(&wizard);
     ChooseSize(wizard, 4, 5);
@@ -273,7 +273,7 @@ TEST_F(WizardConformance, CancelAndEscapeLeaveTheModelAlone) {
         m.MapAreasDown = 2;
         ClearMapFiles();
         AddMapFile("/keep.map", true, false);
-        frmCreateBattlefield wizard;
+        frmCreateBattlefield wizard(basMap());
         wizard.show();
         ChooseSize(wizard, 2, 2);
         Click(wizard.cmdNext());
@@ -501,7 +501,7 @@ void Choose(QComboBox* box, const QString& text) {
 TEST(ObjectDialogConformance, ListsCaptionsAndStartingState) {
     Sheet();
     basMap().EditingObject = false;
-    frmObject dialog;
+    frmObject dialog(basMap());
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Object"));
     EXPECT_EQ(Entries(dialog.cmbImageSet),
@@ -541,7 +541,7 @@ TEST(ObjectDialogConformance, LocationListStartsWithTheFirstAreasHex) {
     for (const auto& t : table) {
         Sheet(t.Across, t.Down, 3, 3);
         basMap().EditingObject = false;
-        frmObject dialog;
+        frmObject dialog(basMap());
         EXPECT_EQ(dialog.cmbLocation->currentIndex(), 0);
         EXPECT_EQ(dialog.cmbLocation->currentText(), QString::fromLatin1(t.First)) << t.Across << "x" << t.Down;
     }
@@ -550,7 +550,7 @@ TEST(ObjectDialogConformance, LocationListStartsWithTheFirstAreasHex) {
 TEST(ObjectDialogConformance, NameFollowsTheImageSetUntilTheUserTypesOne) {
     Sheet();
     basMap().EditingObject = false;
-    frmObject dialog;
+    frmObject dialog(basMap());
     dialog.show();
     QApplication::processEvents();
     // The fields stay where they are whether the facing row shows or not.
@@ -599,7 +599,7 @@ TEST(ObjectDialogConformance, AddWritesRecordControlAndModified) {
         basMap().EditingObject = false;
         AddObject("First", 1, 1, 0, "unknown");
         basMap().ScenarioModified = false;
-        frmObject dialog;
+        frmObject dialog(basMap());
         dialog.show();
         dialog.SetColorChooser([](std::uint32_t& color) {
             color = RGB(10, 20, 30);
@@ -660,7 +660,7 @@ TEST(ObjectDialogConformance, EditShowsTheObjectAndOkRewritesIt) {
         basMap().SelectedObject = 1;
         basMap().EditingObject = true;
         basMap().ScenarioModified = false;
-        frmObject dialog;
+        frmObject dialog(basMap());
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit Object"));
         EXPECT_EQ(dialog.txtName->text(), QStringLiteral("Spear"));
@@ -699,7 +699,7 @@ TEST(ObjectDialogConformance, TypingStopsAtFortyButALongerStoredNameSurvivesAnEd
     Sheet();
     basMap().EditingObject = false;
     {
-        frmObject dialog;
+        frmObject dialog(basMap());
         dialog.show();
         QTest::keyClicks(dialog.txtName, QString(45, QLatin1Char('x')));
         EXPECT_EQ(dialog.txtName->text().size(), 40);
@@ -708,7 +708,7 @@ TEST(ObjectDialogConformance, TypingStopsAtFortyButALongerStoredNameSurvivesAnEd
     AddObject(longName, 2, 2, 0, "vanguards1");
     basMap().SelectedObject = 1;
     basMap().EditingObject = true;
-    frmObject dialog;
+    frmObject dialog(basMap());
     dialog.show();
     EXPECT_EQ(dialog.txtName->text().toStdString(), longName);
     QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
@@ -722,7 +722,7 @@ TEST(ObjectDialogConformance, CancelAndEscapeChangeNothing) {
         basMap().SelectedObject = 1;
         basMap().EditingObject = true;
         basMap().ScenarioModified = false;
-        frmObject dialog;
+        frmObject dialog(basMap());
         dialog.show();
         dialog.txtName->setText(QStringLiteral("Changed"));
         Choose(dialog.cmbFacing, QStringLiteral("Down"));

@@ -218,7 +218,7 @@ QImage Draw(BattlefieldRenderer& renderer, const View& view, QImage::Format form
 }
 
 QImage Fresh(const View& view) {
-    BattlefieldRenderer renderer;
+    BattlefieldRenderer renderer(basMap());
     return Draw(renderer, view);
 }
 
@@ -230,7 +230,7 @@ TEST_F(PaintingTest, APainterThatDrewOtherViewsDrawsWhatAFreshOneDraws) {
         {8, 2.0, {640, 360}, {300, 500}},  {5, 1.25, {400, 300}, {50, 40}},   {8, 1.0, {500, 300}, {100, 80}},
         {1, 1.0, {300, 200}, {-40, -40}},  {11, 2.0, {500, 400}, {900, 700}},
     };
-    BattlefieldRenderer warm;
+    BattlefieldRenderer warm(basMap());
     for (const View& view : views) {
         EXPECT_EQ(Draw(warm, view), Fresh(view)) << "level " << view.Level << " ratio " << view.Ratio;
     }
@@ -238,7 +238,7 @@ TEST_F(PaintingTest, APainterThatDrewOtherViewsDrawsWhatAFreshOneDraws) {
 
 TEST_F(PaintingTest, LabelsTakeANewColourAtOnce) {
     const View view{8, 1.0, {500, 300}, {100, 80}};
-    BattlefieldRenderer renderer;
+    BattlefieldRenderer renderer(basMap());
     const QImage light = Draw(renderer, view);
     basMap().LabelColor = RGB(200, 0, 0);
     const QImage red = Draw(renderer, view);
@@ -260,7 +260,7 @@ TEST_F(PaintingTest, HexNumbersFollowANewBattlefield) {
     const Layout layouts[] = {{2, 2, "Sheet.map"}, {6, 5, "Sheet.map"}, {1, 1, "Wide.map"}, {2, 1, "Sheet.map"},
                               {1, 1, "Wide.map"}};
     const View view{4, 1.0, {520, 400}, {0, 0}};
-    BattlefieldRenderer renderer;
+    BattlefieldRenderer renderer(basMap());
     for (const Layout& layout : layouts) {
         LoadGrid(layout.Across, layout.Down,
                  std::vector<GridArea>(static_cast<std::size_t>(layout.Across * layout.Down), GridArea{layout.Sheet}));
@@ -277,7 +277,7 @@ TEST_F(PaintingTest, SeamsOfBandsAndStripsDoNotShow) {
         const View view{level, 1.0, part.size(), {37, 29}};
         const QImage whole = Fresh(view);
         EXPECT_EQ(Fresh({level, 1.0, {1900, 460}, view.Origin}).copy(part), whole) << "level " << level;
-        BattlefieldRenderer renderer;
+        BattlefieldRenderer renderer(basMap());
         QImage rows(part.size(), QImage::Format_RGB32), columns(part.size(), QImage::Format_RGB32);
         for (int top = 0; top < part.height(); top += 23) {
             const QImage strip = Draw(renderer, {level, 1.0, {part.width(), 23}, view.Origin + QPoint(0, top)});
@@ -294,7 +294,7 @@ TEST_F(PaintingTest, SeamsOfBandsAndStripsDoNotShow) {
 
 TEST_F(PaintingTest, AnyPictureFormatGetsTheSamePicture) {
     const View view{8, 1.0, {300, 200}, {60, 40}};
-    BattlefieldRenderer renderer;
+    BattlefieldRenderer renderer(basMap());
     EXPECT_EQ(Draw(renderer, view, QImage::Format_ARGB32_Premultiplied), Fresh(view));
     EXPECT_EQ(Draw(renderer, view, QImage::Format_RGB888), Fresh(view));
 }

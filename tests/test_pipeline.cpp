@@ -227,7 +227,7 @@ TEST(LoadBattlefield, AFailureAfterDecodingAlsoEmptiesTheBattlefield) {
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
     const LoadStages saved = CurrentLoadStages();
-    SetLoadStages({nullptr, [] { throw std::runtime_error("display failed"); }});
+    SetLoadStages({nullptr, [](Battlefield&) { throw std::runtime_error("display failed"); }});
     LoadOne(files, "Fine.map", SheetHeader() + "terrain,1,1,water\r\nobject,1,1,0,A,vraxen,1,");
     SetLoadStages(saved);
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));

@@ -32,7 +32,7 @@ TEST(PointerTracking, HexAtPointAtScaleTwelve) {
         {10, -1, 0, 0, 0, 0, false},                // above the map
     };
     for (const PointCase& c : cases) {
-        const HexUnderPointer hex = HexAtMapPoint(c.X, c.Y, 12, 15, 17);
+        const HexUnderPointer hex = HexAtMapPoint(GeometryForScale(12), c.X, c.Y, 15, 17);
         SCOPED_TRACE(std::to_string(c.X) + "," + std::to_string(c.Y));
         EXPECT_EQ(hex.Column, c.Column);
         EXPECT_EQ(hex.Row, c.Row);
@@ -43,21 +43,21 @@ TEST(PointerTracking, HexAtPointAtScaleTwelve) {
 }
 
 TEST(PointerTracking, CursorFramesTheHex) {
-    EXPECT_EQ(CursorPlace(1, 0, 12).Left, 552);
-    EXPECT_EQ(CursorPlace(1, 0, 12).Top, 360);
-    EXPECT_EQ(CursorPlace(0, 0, 12).Left, -24);
-    EXPECT_EQ(CursorPlace(0, 0, 12).Top, -24);
-    EXPECT_EQ(HexPlace(1, 2, 12).Left, 576);
-    EXPECT_EQ(HexPlace(1, 2, 12).Top, 2 * 768 + 384);
+    EXPECT_EQ(CursorPlace(GeometryForScale(12), 1, 0).Left, 552);
+    EXPECT_EQ(CursorPlace(GeometryForScale(12), 1, 0).Top, 360);
+    EXPECT_EQ(CursorPlace(GeometryForScale(12), 0, 0).Left, -24);
+    EXPECT_EQ(CursorPlace(GeometryForScale(12), 0, 0).Top, -24);
+    EXPECT_EQ(HexPlace(GeometryForScale(12), 1, 2).Left, 576);
+    EXPECT_EQ(HexPlace(GeometryForScale(12), 1, 2).Top, 2 * 768 + 384);
     // A wide battlefield: products beyond 16 bits stay exact.
-    EXPECT_EQ(CursorPlace(2000, 1000, 24).Left, 2000LL * 64 * 24 * 3 / 4 - 48);
+    EXPECT_EQ(CursorPlace(GeometryForScale(24), 2000, 1000).Left, 2000LL * 64 * 24 * 3 / 4 - 48);
 }
 
 TEST(PointerTracking, StatusNamesLabelAndDescription) {
     OneSheet();
     basMap().Hexes[basMap().HexIndex(12, 3)].SetDescription("Heavy Woods, Elevation +2");
-    EXPECT_EQ(HexStatusText(11, 2), "1203    Heavy Woods, Elevation +2");
-    EXPECT_EQ(HexStatusText(0, 0), "0101    Clear");
+    EXPECT_EQ(HexStatusText(basMap(), 11, 2), "1203    Heavy Woods, Elevation +2");
+    EXPECT_EQ(HexStatusText(basMap(), 0, 0), "0101    Clear");
 }
 
 TEST(PointerTracking, DragMovesTheObjectAndLeavingCancels) {
@@ -70,7 +70,7 @@ TEST(PointerTracking, DragMovesTheObjectAndLeavingCancels) {
     m.ObjectControls.push_back({});
     m.ObjectCount = 1;
     m.SelectedObject = 1;
-    const int s = 12;
+    const ZoomGeometry g = GeometryForScale(12);
     struct Exit { double X, Y; } exits[] = {{15 * 576 + 1, 100}, {100, 17 * 768 + 1}, {-1, 100}, {100, -1}};
     for (const Exit& e : exits) {
         m.Objects[1].X = 3;
@@ -78,20 +78,20 @@ TEST(PointerTracking, DragMovesTheObjectAndLeavingCancels) {
         m.ScenarioModified = false;
         DragState drag{true, 3, 4};
         // Across two hexes: the object follows.
-        EXPECT_TRUE(TrackDrag(drag, HexAtMapPoint(4 * 576 + 10, 5 * 768 + 400, s, 15, 17)));
+        EXPECT_TRUE(TrackDrag(m, drag, HexAtMapPoint(g, 4 * 576 + 10, 5 * 768 + 400, 15, 17)));
         EXPECT_EQ(m.Objects[1].X, 5);
         EXPECT_EQ(m.Objects[1].Y, 6);
         EXPECT_TRUE(m.ScenarioModified);
-        TrackDrag(drag, HexAtMapPoint(5 * 576 + 10, 5 * 768 + 10, s, 15, 17));
+        TrackDrag(m, drag, HexAtMapPoint(g, 5 * 576 + 10, 5 * 768 + 10, 15, 17));
         EXPECT_EQ(m.Objects[1].X, 6);
         // Leaving the battlefield on any side puts it back and ends the drag.
-        TrackDrag(drag, HexAtMapPoint(e.X, e.Y, s, 15, 17));
+        TrackDrag(m, drag, HexAtMapPoint(g, e.X, e.Y, 15, 17));
         EXPECT_FALSE(drag.Dragging);
         EXPECT_EQ(m.Objects[1].X, 3);
         EXPECT_EQ(m.Objects[1].Y, 4);
         EXPECT_TRUE(m.ScenarioModified);
         // Coming back does not resume it.
-        EXPECT_FALSE(TrackDrag(drag, HexAtMapPoint(100, 100, s, 15, 17)));
+        EXPECT_FALSE(TrackDrag(m, drag, HexAtMapPoint(g, 100, 100, 15, 17)));
         EXPECT_EQ(m.Objects[1].X, 3);
     }
 }

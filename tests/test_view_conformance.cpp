@@ -336,7 +336,7 @@ TEST_F(ViewConformance, TheStatusFollowsThePointerAfterAScroll) {
     auto hexAt = [&] {
         const QPointF map = view->MapPoint(QPointF(at));
         const Battlefield& m = basMap();
-        const HexUnderPointer hex = HexAtMapPoint(map.x(), map.y(), ZoomScale(), m.TotalWidth, m.TotalHeight);
+        const HexUnderPointer hex = HexAtMapPoint(GeometryForLevel(m, m.ZoomLevel), map.x(), map.y(), m.TotalWidth, m.TotalHeight);
         return HexLabel(hex.ShownColumn + 1, hex.ShownRow + 1);
     };
     const std::string before = hexAt();
@@ -374,7 +374,7 @@ TEST_F(ViewConformance, TheWorkspaceBesideASmallMapIsNotPartOfIt) {
     basMap().ZoomLevel = 1;
     Open("maps/Hillcrest.map");
     QWidget* canvas = window.View()->Canvas();
-    const ZoomGeometry g = GeometryForLevel(1);
+    const ZoomGeometry g = GeometryForLevel(basMap(), 1);
     const double mapRight = static_cast<double>(MapWidth(g, basMap().TotalWidth)) / TwipsPerPixel;
     const double mapBottom = static_cast<double>(MapHeight(g, basMap().TotalHeight)) / TwipsPerPixel;
     ASSERT_GT(canvas->width(), mapRight + 20);
@@ -657,7 +657,7 @@ TEST(ViewElevationChanges, MarkersSitOnTheHigherHexAlongItsDrops) {
         Flat(c.W, c.H);
         Battlefield& m = basMap();
         for (const Raise& r : c.Raised) m.Hexes[static_cast<std::size_t>(m.HexIndex(r.X, r.Y))].Elevation = static_cast<std::int16_t>(r.E);
-        FindElevationChanges();
+        FindElevationChanges(basMap());
         std::map<std::pair<int, int>, std::string> found;
         for (int k = 1; k <= m.TerrainPictureCount(); ++k) {
             const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];

@@ -3,6 +3,6 @@
 #include "frmMap.h"
 
 void frmMap::mnuFileCreate_Click() {
-    frmCreateBattlefield wizard(this);
+    frmCreateBattlefield wizard(map_, this);
     wizard.exec();
 }

@@ -21,12 +21,12 @@ void frmMap::mnuFileOpen_Click() {
         options.Title = "Save Scenario";
         options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*";
         options.DefaultExtension = "*.scn";
-        options.InitialFolder = basMap().LastDirectory;
+        options.InitialFolder = map_.LastDirectory;
         options.FileName.clear();
         options.MustExist = true;
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
-        basMap().LastDirectory = FolderOf(*path);
+        map_.LastDirectory = FolderOf(*path);
         OpenScenario(*path);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
@@ -41,7 +41,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         std::filesystem::path absolute = std::filesystem::absolute(given, error);
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
-        basMap().LastDirectory = FolderOf(fullPath);
+        map_.LastDirectory = FolderOf(fullPath);
         OpenScenario(fullPath);
     } catch (...) {
     }

@@ -1,6 +1,7 @@
 // Mouse events on the map: pointer tracking with the blinking hex cursor,
 // click zoom, object drags and the object popup menu.
 #include "DisplayLayers.h"
+#include "HexSides.h"
 #include "MapView.h"
 #include "ObjectInteractions.h"
 #include "PointerTracking.h"
@@ -94,6 +95,7 @@ void frmMap::tmrCursor_Timer() {
 }
 
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
+    if (MeasureMouseDown(event)) return;
     if (event.Object > 0) {
         ObjectMouseDown(event.Object, event);
         return;
@@ -123,32 +125,38 @@ void frmMap::FollowPointer() {
 }
 
 void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (m.TotalWidth < 1 || m.TotalHeight < 1) return;
-    const std::int32_t s = ZoomScale();
-    const HexUnderPointer hex = HexAtMapPoint(event.X, event.Y, s, m.TotalWidth, m.TotalHeight);
+    const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
+    const HexUnderPointer hex = HexAtMapPoint(g, event.X, event.Y, m.TotalWidth, m.TotalHeight);
     if (view_) {
         view_->Canvas()->setCursor(event.Object > 0 ? QCursor(Qt::ArrowCursor) : MapPointer());
         if (ShownLayers().Cursor) {
-            const MapPoint place = CursorPlace(hex.ShownColumn, hex.ShownRow, s);
+            const TwipPoint place = CursorPlace(g, hex.ShownColumn, hex.ShownRow);
             view_->SetHexCursor(place.Left, place.Top);
             StartHexCursorBlink();
         } else {
             // Out of sight, 1000 screen pixels beyond the map's corner; the timer is left alone.
-            view_->SetHexCursor(-1000LL * 15, -1000LL * 15);
+            view_->SetHexCursor(-1000LL * TwipsPerPixel, -1000LL * TwipsPerPixel);
         }
     }
-    SetStatus(HexStatusText(hex.ShownColumn, hex.ShownRow));
+    if (MeasureMouseMove(event)) return;
+    SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow));
     const bool wasDragging = drag_.Dragging;
-    if (TrackDrag(drag_, hex) || (wasDragging && !drag_.Dragging)) {
+    if (TrackDrag(m, drag_, hex) || (wasDragging && !drag_.Dragging)) {
         if (view_) view_->ObjectsChanged();
     }
+    // A drag cancelled off the battlefield put the object back.
+    if (wasDragging && !drag_.Dragging) EndObjectDrag();
 }
 
-void frmMap::picMap_MouseUp(const MapMouseEvent&) { drag_.Dragging = false; }
+void frmMap::picMap_MouseUp(const MapMouseEvent& event) {
+    if (MeasureMouseUp(event)) return;
+    EndObjectDrag();
+}
 
 void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (object < 1 || object > m.ObjectCount) return;
     SelectObjectByControlId(m.ObjectControls[static_cast<std::size_t>(object)].UniqueId);
     const clsMapObject& selected = m.Objects[static_cast<std::size_t>(m.SelectedObject)];
@@ -156,11 +164,12 @@ void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
         drag_.Dragging = true;
         drag_.DragStartX = selected.X;
         drag_.DragStartY = selected.Y;
+        BeginObjectDrag();
     } else if (event.Button == Qt::RightButton) {
         // The popup takes the pointer: the release that would end a running
         // drag never reaches the map, and its commands may put another object
         // in the selected slot. The drag ends here, where the object stands.
-        drag_.Dragging = false;
+        EndObjectDrag();
         ShowObjectPopup();
     }
 }
@@ -191,6 +200,7 @@ void frmMap::BuildPopupMenu() {
         action->setObjectName(QString::fromLatin1(row.Name));
         popupItems_[action->objectName()] = action;
     }
+    // Each command is one step of the undo stack, named after what it did.
     auto on = [this](const char* name, auto command) {
         connect(PopupItem(QString::fromLatin1(name)), &QAction::triggered, this, [this, command] {
             SetPointer(PointerShape::Busy);
@@ -199,26 +209,34 @@ void frmMap::BuildPopupMenu() {
             AfterObjectCommand();
         });
     };
-    on("mnuPopupRotateLeft", [] { RotateSelectedLeft(); });
-    on("mnuPopupRotateRight", [] { RotateSelectedRight(); });
-    for (int side = 1; side <= 6; ++side) {
+    auto change = [this](const char* text, auto command) {
+        return [this, text, command] { RecordObjectChange(QString::fromLatin1(text), command); };
+    };
+    on("mnuPopupRotateLeft", change("Rotate Object Left", [] { RotateSelectedLeft(); }));
+    on("mnuPopupRotateRight", change("Rotate Object Right", [] { RotateSelectedRight(); }));
+    for (Side facing : AllSides) {
+        const int side = SideDigit(facing);
         connect(PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side)), &QAction::triggered, this, [this, side] {
             SetPointer(PointerShape::Busy);
-            SetSelectedFacing(static_cast<std::int16_t>(side));
+            RecordObjectChange(QStringLiteral("Turn Object"),
+                               [side] { SetSelectedFacing(static_cast<std::int16_t>(side)); });
             SetPointer(PointerShape::Map);
             AfterObjectCommand();
         });
     }
-    on("mnuPopupBringToFront", [] { BringSelectedToFront(); });
-    on("mnuPopupSendToBack", [] { SendSelectedToBack(); });
-    on("mnuPopupDelete", [] { DeleteSelectedObject(); });
+    on("mnuPopupBringToFront", [this] { RecordRestack(QStringLiteral("Bring Object To Front"), true); });
+    on("mnuPopupSendToBack", [this] { RecordRestack(QStringLiteral("Send Object to Back"), false); });
+    on("mnuPopupDelete", [this] { RecordDelete(); });
     connect(PopupItem(QStringLiteral("mnuPopupEdit")), &QAction::triggered, this, [this] {
-        basMap().EditingObject = true;
-        frmObject dialog;  // modal, without owner
-        dialog.exec();
+        RecordObjectChange(QStringLiteral("Edit Object"), [this] {
+            map_.EditingObject = true;
+            frmObject dialog(map_);  // modal, without owner
+            dialog.exec();
+        });
         AfterObjectCommand();
     });
-    for (int side = 1; side <= 6; ++side) PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side))->setCheckable(true);
+    for (Side facing : AllSides)
+        PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(SideDigit(facing)))->setCheckable(true);
 }
 
 QAction* frmMap::PopupItem(const QString& name) const {
@@ -230,7 +248,8 @@ void frmMap::ShowObjectPopup() {
     const PopupMenuState state = PreparePopupMenu();
     PopupItem(QStringLiteral("mnuPopupRotate"))->setEnabled(state.RotateEnabled);
     if (state.FacingItemsUpdated) {
-        for (int side = 1; side <= 6; ++side) {
+        for (Side facing : AllSides) {
+            const int side = SideDigit(facing);
             QAction* item = PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side));
             // A side without a neighbour hides its item and leaves its caption.
             const bool visible = state.FacingVisible[static_cast<std::size_t>(side)];

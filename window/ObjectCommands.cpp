@@ -1,11 +1,22 @@
 // Battlefield > Add Object.
+#include "ObjectSteps.h"
 #include "basMap.h"
 #include "frmMap.h"
 #include "frmObject.h"
 
 void frmMap::mnuBattlefieldAddObject_Click() {
-    basMap().EditingObject = false;
-    frmObject dialog;  // modal, without owner
-    dialog.exec();
+    Battlefield& m = map_;
+    KeepChangesOutsideSteps();
+    const std::int32_t count = m.ObjectCount;
+    m.EditingObject = false;
+    {
+        frmObject dialog(m);  // modal, without owner
+        dialog.exec();
+    }
+    // Ok put the new object on top: one step that takes it off again.
+    if (m.ObjectCount == count + 1) {
+        PushStep(new InsertObjectStep(QStringLiteral("Add Object"), InsertObjectStep::Kind::Insert, count + 1,
+                                      ObjectAt(count + 1), true, [this] { AfterObjectCommand(); }));
+    }
     AfterObjectCommand();
 }

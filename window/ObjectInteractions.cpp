@@ -1,7 +1,10 @@
 #include "ObjectInteractions.h"
 
+#include "DisplayLayers.h"
+#include "HexSides.h"
 #include "basMap.h"
 
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -27,7 +30,80 @@ void MoveSlot(std::size_t to, std::size_t from) {
     MoveAppearance(m.ObjectControls[to], m.ObjectControls[from]);
 }
 
+bool ValidSlot(std::int32_t k) { return k >= 1 && k <= basMap().ObjectCount; }
+
 }  // namespace
+
+ObjectInSlot ObjectAt(std::int32_t k) {
+    const Battlefield& m = basMap();
+    if (!ValidSlot(k)) return {};
+    return {m.Objects[static_cast<std::size_t>(k)], m.ObjectControls[static_cast<std::size_t>(k)]};
+}
+
+void PutObjectAt(std::int32_t k, const ObjectInSlot& object) {
+    Battlefield& m = basMap();
+    if (!ValidSlot(k)) return;
+    m.Objects[static_cast<std::size_t>(k)] = object.Object;
+    ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
+    const bool shown = control.Enabled;
+    MoveAppearance(control, object.Control);
+    control.Enabled = shown;
+}
+
+bool SameObject(const ObjectInSlot& a, const ObjectInSlot& b) {
+    auto record = [](const ObjectInSlot& s) {
+        const clsMapObject& o = s.Object;
+        const ObjectControl& c = s.Control;
+        return std::tie(o.Name, o.X, o.Y, o.Facing, o.ImageSet, o.Color, o.Text, c.Source, c.Facing, c.MaskColor,
+                        c.ToolTipText);
+    };
+    return record(a) == record(b);
+}
+
+void MoveObjectInStack(std::int32_t from, std::int32_t to) {
+    Battlefield& m = basMap();
+    if (!ValidSlot(from) || !ValidSlot(to) || from == to) return;
+    const auto f = static_cast<std::size_t>(from);
+    const auto t = static_cast<std::size_t>(to);
+    const clsMapObject object = m.Objects[f];
+    const ObjectControl control = m.ObjectControls[f];
+    if (f < t) {
+        for (std::size_t i = f; i < t; ++i) MoveSlot(i, i + 1);
+    } else {
+        for (std::size_t i = f; i > t; --i) MoveSlot(i, i - 1);
+    }
+    m.Objects[t] = object;
+    MoveAppearance(m.ObjectControls[t], control);
+}
+
+ObjectInSlot RemoveObjectAt(std::int32_t k) {
+    Battlefield& m = basMap();
+    if (!ValidSlot(k)) return {};
+    ObjectInSlot removed = ObjectAt(k);
+    removed.Control.UniqueId = m.ObjectControls.back().UniqueId;
+    const auto n = static_cast<std::size_t>(m.ObjectCount);
+    for (auto i = static_cast<std::size_t>(k); i < n; ++i) MoveSlot(i, i + 1);
+    m.Objects.pop_back();
+    m.ObjectControls.pop_back();
+    m.ObjectCount = static_cast<std::int32_t>(n) - 1;
+    return removed;
+}
+
+void InsertObjectAt(std::int32_t k, const ObjectInSlot& object) {
+    Battlefield& m = basMap();
+    if (k < 1 || k > m.ObjectCount + 1) return;
+    ObjectControl top;
+    top.UniqueId = object.Control.UniqueId;
+    top.Enabled = ShownLayers().Objects;
+    m.Objects.emplace_back();
+    m.ObjectControls.push_back(top);
+    m.ObjectCount = static_cast<std::int32_t>(m.Objects.size()) - 1;
+    for (auto i = static_cast<std::size_t>(m.ObjectCount); i > static_cast<std::size_t>(k); --i) MoveSlot(i, i - 1);
+    m.Objects[static_cast<std::size_t>(k)] = object.Object;
+    ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
+    MoveAppearance(control, object.Control);
+    control.Enabled = top.Enabled;
+}
 
 std::int32_t SelectObjectByControlId(std::int32_t uniqueId) {
     Battlefield& m = basMap();
@@ -49,7 +125,8 @@ PopupMenuState PreparePopupMenu() {
     popup.RotateEnabled = object.Facing > 0;
     if (popup.RotateEnabled) {
         popup.FacingItemsUpdated = true;
-        for (int side = 1; side <= 6; ++side) {
+        for (Side facing : AllSides) {
+            const int side = SideDigit(facing);
             const std::string label = object.HexNumberInDirection(side);
             popup.FacingVisible[side] = !label.empty();
             popup.FacingCaption[side] = label.empty() ? "Facing " + std::to_string(side) : "Facing " + label;
@@ -77,49 +154,36 @@ void SetSelectedFacing(std::int16_t facing) {
     RedrawSelectedObject();
 }
 
-void RotateSelectedLeft() {
+namespace {
+
+// Turns the selected object by steps sixth-turns (positive clockwise). An
+// object without a facing (0) turns as from side 6.
+void RotateSelected(int steps) {
     if (!HasSelection()) return;
-    SetSelectedFacing(static_cast<std::int16_t>(((Selected().Facing + 4) % 6) + 1));
+    const Side facing = SideFromDigit(Selected().Facing).value_or(Side::UpperLeft);
+    SetSelectedFacing(static_cast<std::int16_t>(SideDigit(Rotate(facing, steps))));
 }
 
-void RotateSelectedRight() {
-    if (!HasSelection()) return;
-    SetSelectedFacing(static_cast<std::int16_t>((Selected().Facing % 6) + 1));
-}
+}  // namespace
+
+void RotateSelectedLeft() { RotateSelected(-1); }
+
+void RotateSelectedRight() { RotateSelected(1); }
 
 void BringSelectedToFront() {
     if (!HasSelection()) return;
-    Battlefield& m = basMap();
-    const auto k = static_cast<std::size_t>(m.SelectedObject);
-    const auto n = static_cast<std::size_t>(m.ObjectCount);
-    const clsMapObject object = m.Objects[k];
-    const ObjectControl control = m.ObjectControls[k];
-    for (std::size_t i = k; i < n; ++i) MoveSlot(i, i + 1);
-    m.Objects[n] = object;
-    MoveAppearance(m.ObjectControls[n], control);
-    m.ScenarioModified = true;
+    MoveObjectInStack(basMap().SelectedObject, basMap().ObjectCount);
+    basMap().ScenarioModified = true;
 }
 
 void SendSelectedToBack() {
     if (!HasSelection()) return;
-    Battlefield& m = basMap();
-    const auto k = static_cast<std::size_t>(m.SelectedObject);
-    const clsMapObject object = m.Objects[k];
-    const ObjectControl control = m.ObjectControls[k];
-    for (std::size_t i = k; i >= 2; --i) MoveSlot(i, i - 1);
-    m.Objects[1] = object;
-    MoveAppearance(m.ObjectControls[1], control);
-    m.ScenarioModified = true;
+    MoveObjectInStack(basMap().SelectedObject, 1);
+    basMap().ScenarioModified = true;
 }
 
 void DeleteSelectedObject() {
     if (!HasSelection()) return;
-    Battlefield& m = basMap();
-    const auto k = static_cast<std::size_t>(m.SelectedObject);
-    const auto n = static_cast<std::size_t>(m.ObjectCount);
-    for (std::size_t i = k; i < n; ++i) MoveSlot(i, i + 1);
-    m.Objects.pop_back();
-    m.ObjectControls.pop_back();
-    m.ObjectCount = static_cast<std::int32_t>(n) - 1;
-    m.ScenarioModified = true;
+    RemoveObjectAt(basMap().SelectedObject);
+    basMap().ScenarioModified = true;
 }

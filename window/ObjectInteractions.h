@@ -3,9 +3,36 @@
 // restack and delete. Objects are kept in stacking order, bottom first; the
 // controls keep their ids (an id names a slot, not an object).
 
+#include "basMap.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
+
+// One object with the appearance of its control: what a slot holds. The
+// control's id belongs to the slot and is never moved with the object.
+struct ObjectInSlot {
+    clsMapObject Object;
+    ObjectControl Control;
+};
+
+// A copy of slot k (1 .. ObjectCount).
+ObjectInSlot ObjectAt(std::int32_t k);
+// Writes record and appearance into slot k; the slot keeps its control id and
+// whether its control shows (that follows Display Objects).
+void PutObjectAt(std::int32_t k, const ObjectInSlot& object);
+// Same record and same appearance; ids and shown state are not compared.
+bool SameObject(const ObjectInSlot& a, const ObjectInSlot& b);
+// Moves the object of slot `from` to slot `to`; those between shift one
+// place toward `from`.
+void MoveObjectInStack(std::int32_t from, std::int32_t to);
+// Takes slot k out: the objects above move one place down and the last
+// control goes. Returns the object with that control's id, so that
+// InsertObjectAt puts everything back as it was.
+ObjectInSlot RemoveObjectAt(std::int32_t k);
+// Puts `object` in slot k (1 .. ObjectCount + 1): a control with the given
+// id is added at the top, the objects from k up move one place up.
+void InsertObjectAt(std::int32_t k, const ObjectInSlot& object);
 
 // SelectedObject from the control the press fell on; 1 when none matches.
 std::int32_t SelectObjectByControlId(std::int32_t uniqueId);

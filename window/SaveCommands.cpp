@@ -23,8 +23,8 @@ std::string ProposedScenarioName(const std::string& current, const QDateTime& no
 void frmMap::mnuFileSave_Click() {
     try {
         // A name of blanks only counts as no name, as it does for the proposal.
-        if (!IsBlank(basMap().ScenarioFileName)) {
-            SaveScenario();
+        if (!IsBlank(map_.ScenarioFileName)) {
+            if (SaveScenario()) ScenarioSaved();
         } else {
             mnuFileSaveAs_Click();
         }
@@ -35,7 +35,7 @@ void frmMap::mnuFileSave_Click() {
 
 bool frmMap::mnuFileSaveAs_Click() {
     try {
-        Battlefield& m = basMap();
+        Battlefield& m = map_;
         FileDialogOptions options;
         options.Save = true;
         options.Title = ScenarioDialogTitle;
@@ -47,7 +47,9 @@ bool frmMap::mnuFileSaveAs_Click() {
         if (!chosen) return false;
         m.ScenarioFileName = *chosen;
         m.LastDirectory = FolderOf(*chosen);
-        return SaveScenario();
+        if (!SaveScenario()) return false;
+        ScenarioSaved();
+        return true;
     } catch (...) {
         return false;
     }

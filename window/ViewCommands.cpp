@@ -27,7 +27,7 @@ constexpr LayerToggle kLayerToggles[] = {
 }  // namespace
 
 void frmMap::CreateMapView() {
-    view_ = new MapView(picMapFrame_);
+    view_ = new MapView(picMapFrame_, map_);
     view_->SetZoomItems(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), MenuItem(QStringLiteral("mnuBattlefieldZoomOut")));
     connect(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), &QAction::triggered, this, [this] { view_->ZoomIn(); });
     connect(MenuItem(QStringLiteral("mnuBattlefieldZoomOut")), &QAction::triggered, this, [this] { view_->ZoomOut(); });
@@ -45,7 +45,7 @@ void frmMap::CreateMapView() {
             if (!isCursor) SetPointer(PointerShape::Busy);
             ShownLayers().*field = checked;
             if (field == &DisplayLayers::Objects) {
-                Battlefield& m = basMap();
+                Battlefield& m = map_;
                 for (std::int32_t k = 1; k <= m.ObjectCount && k < static_cast<std::int32_t>(m.ObjectControls.size()); ++k)
                     m.ObjectControls[static_cast<std::size_t>(k)].Enabled = checked;
             }
@@ -56,7 +56,7 @@ void frmMap::CreateMapView() {
 }
 
 void frmMap::mnuFileExportImage_Click() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     FileDialogOptions options;
     options.Save = true;
     options.Title = "Export Image";
@@ -73,7 +73,7 @@ void frmMap::mnuFileExportImage_Click() {
     // A large picture takes a while: the progress bar follows its rows.
     bool shown = false;
     const std::string problem =
-        ExportBattlefieldImage(*path, m.ZoomLevel, ShownLayers(), [&](int rowsDone, int rowsInAll) {
+        ExportBattlefieldImage(m, *path, m.ZoomLevel, ShownLayers(), [&](int rowsDone, int rowsInAll) {
             if (!shown) {
                 SetProgressBarMinAndMax(0, static_cast<float>(rowsInAll));  // shows the bar
                 shown = true;

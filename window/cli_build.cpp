@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"
+#include "MapFormat.h"
 #include "ScenarioSave.h"
 #include "basMap.h"
 
@@ -21,14 +22,10 @@ bool IsDigits(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
 }
 
+// ending is written in lower case.
 bool EndsWithNoCase(const std::string& text, const std::string& ending) {
-    if (text.size() < ending.size()) return false;
-    for (std::size_t i = 0; i < ending.size(); ++i) {
-        char ch = text[text.size() - ending.size() + i];
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-        if (ch != ending[i]) return false;
-    }
-    return true;
+    return text.size() >= ending.size() &&
+           LowerCaseAscii(std::string_view(text).substr(text.size() - ending.size())) == ending;
 }
 
 // Installs the console for the build and puts back what was there before.

@@ -19,7 +19,7 @@ int RunExportImage(const QString& output, int zoomLevel, const QString& file) {
         std::fprintf(stderr, "skirmark: '%s' gave no battlefield to export\n", qPrintable(file));
         status = 1;
     } else {
-        const std::string problem = ExportBattlefieldImage(ArgumentBytes(output), zoomLevel, DisplayLayers{});
+        const std::string problem = ExportBattlefieldImage(basMap(), ArgumentBytes(output), zoomLevel, DisplayLayers{});
         if (!problem.empty()) {
             std::fprintf(stderr, "skirmark: %s\n", problem.c_str());
             status = 1;

@@ -3,6 +3,7 @@
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "TerrainCatalogue.h"
+#include "Twips.h"
 #include "basFilenames.h"
 #include "basMap.h"
 
@@ -36,16 +37,24 @@ struct MenuRow {
 // Captions are exact, trailing spaces included.
 constexpr MenuRow kFileMenu[] = {
     {"mnuFileCreate", "&Create Battlefield...          ", "Ctrl+C", true, false},
+    {"mnuFileNewMapSheet", "&New Map Sheet...", "Ctrl+N", true, false},
     {"mnuFileSeperator1", "-", "", true, false},
     {"mnuFileOpen", "&Open Scenario", "Ctrl+O", true, false},
     {"mnuFileSave", "&Save Scenario          ", "Ctrl+S", false, false},
     {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
+    {"mnuFileSaveMapSheetAs", "Save &Map Sheet As...", "", false, false},
     {"mnuFileExportImage", "Export &Image...", "", false, false},
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
 };
+// Undo and Redo name the step they take back or make again.
+constexpr MenuRow kEditMenu[] = {
+    {"mnuEditUndo", "&Undo", "Ctrl+Z", false, false},
+    {"mnuEditRedo", "&Redo", "Ctrl+Shift+Z", false, false},
+};
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
+    {"mnuBattlefieldEditTerrain", "&Edit Terrain", "", false, true},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
     {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
     {"mnuBattlefieldZoomOut", "Zoom &Out", "", false, false},
@@ -65,14 +74,10 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
-// Screen pixels are 15 twips (96 logical dots per inch).
-constexpr int kTwipsPerPixel = 15;
-int Px(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
-    : QMainWindow(parent), progress_(std::move(clock)) {
+    : QMainWindow(parent), map_(basMap()), progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
@@ -95,6 +100,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     picProgressBarFrame_->hide();
 
     BuildMenus();
+    ConnectUndoStack();
 
     // Placement from the screen height: a portrait window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -104,7 +110,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
         move(static_cast<int>(h * 0.015), static_cast<int>(h * 0.015));
     }
 
-    basMap().LastDirectory = QCoreApplication::applicationDirPath().toStdString();
+    map_.LastDirectory = QCoreApplication::applicationDirPath().toStdString();
     CreateMapView();
     ConnectMapMouse();
     HideHexCursor();
@@ -137,6 +143,7 @@ void frmMap::BuildMenus() {
         }
     };
     addMenu("mnuFile", "&File", kFileMenu);
+    addMenu("mnuEdit", "&Edit", kEditMenu);
     addMenu("mnuBattlefield", "&Battlefield", kBattlefieldMenu);
     addMenu("mnuHelp", "&Help", kHelpMenu);
 
@@ -147,8 +154,12 @@ void frmMap::BuildMenus() {
     on("mnuFileOpen", [this] { mnuFileOpen_Click(); });
     on("mnuFileSave", [this] { mnuFileSave_Click(); });
     on("mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); });
+    on("mnuFileNewMapSheet", [this] { mnuFileNewMapSheet_Click(); });
+    on("mnuFileSaveMapSheetAs", [this] { mnuFileSaveMapSheetAs_Click(); });
     on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
+    on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
+    on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
@@ -331,13 +342,15 @@ void frmMap::LayOut() {
 // ---- Battlefield shown and emptied ----
 
 void frmMap::BattlefieldReset() {
+    ClearSteps();
+    measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
 }
 
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuFileExportImage", "mnuBattlefieldAddObject", "mnuBattlefieldZoomIn",
-          "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuBattlefieldAddObject",
+          "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
           "mnuBattlefieldDisplayTerrain"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
@@ -348,7 +361,7 @@ void frmMap::BattlefieldDisplayed() {
 // ---- Exit ----
 
 bool frmMap::ConfirmExit() {
-    Battlefield& m = basMap();
+    Battlefield& m = map_;
     if (m.ScenarioModified) {
         std::string text = "Save scenario";
         const QString trimmed = QString::fromStdString(m.ScenarioFileName).trimmed();

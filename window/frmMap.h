@@ -2,14 +2,18 @@
 // The main window: menus, the battlefield view, the status line and the
 // progress bar. It is the engine's user interface (UserInterface).
 
+#include "MeasureDrag.h"
+#include "ObjectInteractions.h"
 #include "PointerTracking.h"
 #include "ProgressBar.h"
 #include "UserInterface.h"
 
 #include <QtWidgets/QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -18,6 +22,9 @@ class QWidget;
 class ProgressBarWidget;
 class MapView;
 class QTimer;
+class QUndoCommand;
+class QUndoStack;
+struct Battlefield;
 struct MapMouseEvent;
 
 class frmMap : public QMainWindow, public UserInterface {
@@ -58,6 +65,9 @@ public:
     bool ProgressVisible() const;
     const ProgressBarState& Progress() const { return progress_; }
 
+    // The program's battlefield, which the window shows and hands to its view and dialogs.
+    Battlefield& Map() const { return map_; }
+
     // The frame that holds the battlefield view (picMapFrame).
     QWidget* MapFrame() const { return picMapFrame_; }
     MapView* View() const { return view_; }
@@ -68,10 +78,29 @@ public:
     void mnuFileSave_Click();
     bool mnuFileSaveAs_Click();  // true when the scenario was saved
     void mnuFileExportImage_Click();
+    // The map-sheet editor's files: an empty sheet, and the battlefield saved as one sheet.
+    void mnuFileNewMapSheet_Click();
+    bool mnuFileSaveMapSheetAs_Click();  // true when the sheet was saved
     void mnuFileExit_Click();
+    void mnuEditUndo_Click();
+    void mnuEditRedo_Click();
     void mnuBattlefieldAddObject_Click();
     void mnuHelpDiceRoller_Click();
     void mnuHelpAbout_Click();
+
+    // Every change the user makes to the battlefield is one step on this
+    // stack; Edit > Undo and Redo walk it, and the battlefield counts as
+    // modified exactly when the stack stands away from the state last saved
+    // or loaded. To add a kind of change (a paint stroke, say), subclass
+    // QUndoCommand with a redo() that makes the change and an undo() that
+    // takes it back, both redrawing what they touch, and hand it to
+    // PushStep. The stack calls redo() at once, so a step for a change that
+    // is already made lets its first redo() pass. Steps do not set
+    // ScenarioModified; the stack does. A load, a new battlefield and a new
+    // map sheet empty the stack (BattlefieldReset, or ClearSteps).
+    void PushStep(QUndoCommand* step);
+    QUndoStack* UndoStack() const { return undoStack_; }
+    void ClearSteps();
 
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
@@ -89,6 +118,12 @@ public:
     void StartHexCursorBlink();
     void tmrCursor_Timer();
     DragState& Drag() { return drag_; }
+    // Measuring by dragging on the map: each takes the event when it belongs
+    // to a measurement (true) and leaves it to the map otherwise.
+    bool MeasureMouseDown(const MapMouseEvent& event);
+    bool MeasureMouseMove(const MapMouseEvent& event);
+    bool MeasureMouseUp(const MapMouseEvent& event);
+    const MeasureDrag& Measure() const { return measure_; }
     QTimer* CursorTimer() const { return tmrCursor_; }
     QMenu* PopupMenu() const { return mnuPopup_; }
     QAction* PopupItem(const QString& name) const;
@@ -114,8 +149,27 @@ private:
     void ConnectMapMouse();
     void BuildPopupMenu();
     void AfterObjectCommand();
+    // Edit menu and undo stack.
+    void ConnectUndoStack();
+    void FollowCleanState();
+    // The scenario was written: the stack's current state is the saved one.
+    void ScenarioSaved();
+    // A change made without a step (the modified flag set while the stack
+    // stands at the saved state) keeps the battlefield modified for good.
+    void KeepChangesOutsideSteps();
+    // Runs `change` on the selected object and records what it did as a step.
+    void RecordObjectChange(const QString& text, const std::function<void()>& change);
+    void RecordRestack(const QString& text, bool toFront);
+    void RecordDelete();
+    // An object drag becomes one step when the button is released.
+    void BeginObjectDrag();
+    void EndObjectDrag();
     void ShowProgressDisplay();
+    // Shows the line and the status of the measurement being taken; ends it.
+    void ShowMeasurement();
+    void EndMeasurement();
 
+    Battlefield& map_;
     ProgressBarState progress_;
     std::map<QString, QAction*> menuItems_;
     QWidget* central_ = nullptr;
@@ -124,6 +178,7 @@ private:
     ProgressBarWidget* picProgressBarFrame_ = nullptr;
     MapView* view_ = nullptr;
     DragState drag_;
+    MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
     std::map<QString, QAction*> popupItems_;
@@ -133,4 +188,10 @@ private:
     // reaches the window now (a close, a drop, a queued pointer update) waits.
     bool InTheMiddleOfWork() const { return processingEvents_ > 0; }
     bool ending_ = false;
+    QUndoStack* undoStack_ = nullptr;
+    bool clearingSteps_ = false;
+    // The dragged object as it stood when the drag began.
+    std::optional<ObjectInSlot> dragBefore_;
+    std::int32_t dragSlot_ = 0;
+    bool dragWasModified_ = false;
 };

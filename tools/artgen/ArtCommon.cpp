@@ -1,5 +1,7 @@
 #include "ArtCommon.h"
 
+#include "HexSides.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSaveFile>
@@ -16,12 +18,17 @@ constexpr double Corners[6][2] = {{16, 0}, {48, 0}, {64, 32}, {48, 64}, {16, 64}
 QString g_family = QStringLiteral("DejaVu Sans");
 }  // namespace
 
-QPointF HexCorner(int index) {
-    const int i = ((index % 6) + 6) % 6;
-    return {Corners[i][0], Corners[i][1]};
+QPointF HexCorner(int index) { return {Corners[index][0], Corners[index][1]}; }
+
+std::pair<QPointF, QPointF> SideEnds(int side) {
+    const Side first = SideFromDigit(side).value_or(Side::Top);
+    return {HexCorner(SideDigit(first) - 1), HexCorner(SideDigit(Rotate(first, 1)) - 1)};
 }
 
-QPointF SideMidpoint(int side) { return (HexCorner(side - 1) + HexCorner(side)) / 2.0; }
+QPointF SideMidpoint(int side) {
+    const auto [a, b] = SideEnds(side);
+    return (a + b) / 2.0;
+}
 
 QPointF NeighbourOffset(int side) { return (SideMidpoint(side) - HexCentre()) * 2.0; }
 
@@ -54,8 +61,8 @@ QPainterPath HexPath(double grow, QPointF offset) {
 
 double HexInsideDistance(QPointF p) {
     double best = 1e9;
-    for (int side = 1; side <= 6; ++side) {
-        const QPointF a = HexCorner(side - 1), b = HexCorner(side);
+    for (Side each : AllSides) {
+        const auto [a, b] = SideEnds(SideDigit(each));
         const QPointF e = b - a;
         const double len = std::hypot(e.x(), e.y());
         // Inward normal of a clockwise polygon in y-down coordinates.

@@ -15,16 +15,20 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace art {
 
 inline constexpr int Frame = 64;      // every catalogue picture is Frame x Frame
 inline constexpr int Supersample = 4; // drawn this many times larger, then box-filtered down
 
-// Hex geometry in the 64 x 64 frame. Corners clockwise from the top left:
-// (16,0), (48,0), (64,32), (48,64), (16,64), (0,32). Side n (1 top, 2 upper
-// right, ... 6 upper left) runs from corner n - 1 to corner n mod 6.
+// Hex geometry in the 64 x 64 frame. Corners 0 to 5 clockwise from the top
+// left: (16,0), (48,0), (64,32), (48,64), (16,64), (0,32). Side n (1 top, 2
+// upper right, ... 6 upper left) runs clockwise from corner n - 1 to the
+// first corner of the next side.
 QPointF HexCorner(int index);
+// The two ends of side n, clockwise.
+std::pair<QPointF, QPointF> SideEnds(int side);
 QPointF SideMidpoint(int side);
 // Centre of the neighbouring hex across side n, relative to this hex's centre.
 QPointF NeighbourOffset(int side);

@@ -59,9 +59,9 @@ void DrawPatch(QPainter& p, const std::map<std::string, QImage>& pictures, Patch
                 } else if (layer == 3) {
                     if (!h.Hill) continue;
                     std::set<int> drops;
-                    for (int side = 1; side <= 6; ++side) {
-                        const auto [nc, nr] = Patch::Neighbour(c, r, side);
-                        if (patch.Inside(nc, nr) && !isHill(nc, nr)) drops.insert(side);
+                    for (Side side : AllSides) {
+                        const auto next = patch.Neighbour(c, r, side);
+                        if (next && !isHill(next->first, next->second)) drops.insert(SideDigit(side));
                     }
                     if (!drops.empty()) draw(c, r, "terrain/elevation/" + SideSet(drops) + ".png");
                 } else if (h.Woods) {
@@ -117,10 +117,13 @@ Patch SpacePatch() {
     const int cc = 2, cr = 2;
     patch.At(cc, cr).Atmosphere = "core";
     patch.At(cc, cr).Planet = "lifeplanet";
-    for (int side = 1; side <= 6; ++side) {
-        const auto [c, r] = Patch::Neighbour(cc, cr, side);
+    for (Side around : AllSides) {
+        // Every hex around the centre lies inside the patch.
+        const auto [c, r] = *patch.Neighbour(cc, cr, around);
+        const int side = SideDigit(around);
         patch.At(c, r).Atmosphere = std::to_string(side);
-        const int toward = (side + 2) % 6 + 1;
+        // The arrows point back at the planet.
+        const int toward = SideDigit(Opposite(around));
         patch.At(c, r).Arrow = std::to_string(side % 2 ? 8 : 12) + (side < 4 ? "red" : "blue") + std::to_string(toward);
     }
     patch.At(0, 0).Planet = "moon";

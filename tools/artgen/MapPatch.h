@@ -3,6 +3,8 @@
 // out in the map's geometry (columns step three quarters of a hex, odd
 // zero-based columns half a hex lower) and stacked in the map's layer order.
 
+#include "HexSides.h"
+
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
@@ -47,22 +49,17 @@ public:
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
 
-    // The hex across side n of zero-based (c, r): odd zero-based columns sit lower.
-    static std::pair<int, int> Neighbour(int c, int r, int side) {
-        const bool lower = c % 2 == 1;
-        switch (side) {
-        case 1: return {c, r - 1};
-        case 2: return {c + 1, lower ? r : r - 1};
-        case 3: return {c + 1, lower ? r + 1 : r};
-        case 4: return {c, r + 1};
-        case 5: return {c - 1, lower ? r + 1 : r};
-        default: return {c - 1, lower ? r : r - 1};
-        }
+    // The hex across side n of zero-based (c, r), or nothing off the patch.
+    // Zero-based odd columns are the battlefield's even ones, which sit lower.
+    std::optional<std::pair<int, int>> Neighbour(int c, int r, Side side) const {
+        const std::optional<HexCoord> next = ::Neighbour(columns_, rows_, c + 1, r + 1, side);
+        if (!next) return std::nullopt;
+        return std::make_pair(next->X - 1, next->Y - 1);
     }
+    // The side of zero-based (c, r) that faces (c2, r2); 0 when they are not neighbours.
     static int SideTowards(int c, int r, int c2, int r2) {
-        for (int side = 1; side <= 6; ++side)
-            if (Neighbour(c, r, side) == std::make_pair(c2, r2)) return side;
-        return 0;
+        const std::optional<Side> side = ::SideTowards(HexCoord{c + 1, r + 1}, HexCoord{c2 + 1, r2 + 1});
+        return side ? SideDigit(*side) : 0;
     }
     // A creek or road along a chain of neighbouring hexes; `enter` and
     // `leave` are the sides it comes in by and goes out by (0 for none).

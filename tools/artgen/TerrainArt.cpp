@@ -359,7 +359,7 @@ QImage DrawElevation(const std::string& sideSet) {
     QPainter& p = canvas.Painter();
     p.setClipPath(HexPath(0));
     for (int side : SidesOf(sideSet)) {
-        const QPointF a = HexCorner(side - 1), b = HexCorner(side);
+        const auto [a, b] = SideEnds(side);
         const QPointF e = b - a;
         const double len = std::hypot(e.x(), e.y());
         const QPointF along = e / len;

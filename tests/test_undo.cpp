@@ -1,0 +1,383 @@
+// Edit > Undo and Redo: every kind of change to the objects is one step that
+// takes the battlefield back exactly (what is saved and what is drawn) and
+// makes it again; the modified flag follows the saved state; a load empties
+// the stack.
+#include "DisplayLayers.h"
+#include "LoadPipeline.h"
+#include "MapView.h"
+#include "ScenarioSave.h"
+#include "ScenarioWriter.h"
+#include "TestSupport.h"
+#include "basMap.h"
+#include "frmMap.h"
+#include "frmObject.h"
+
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QUndoStack>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+// A main window whose messages are answered from a list (Ok when it runs out)
+// and whose end is only counted.
+class ScriptedMap : public frmMap {
+public:
+    std::deque<MessageAnswer> Answers;
+    std::vector<std::string> Texts;
+    int Ends = 0;
+
+    MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon,
+                              MessageButtons buttons) override {
+        Texts.push_back(text);
+        if (Answers.empty()) return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        const MessageAnswer a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+
+protected:
+    void EndProgram() override { ++Ends; }
+};
+
+void PutObject(const std::string& name, int x, int y, int facing, const std::string& set, std::uint32_t color) {
+    Battlefield& m = basMap();
+    clsMapObject object;
+    object.Name = name;
+    object.X = x;
+    object.Y = y;
+    object.Facing = static_cast<std::int16_t>(facing);
+    object.ImageSet = set;
+    object.Color = color;
+    object.Text = "first line\r\nsecond";
+    m.Objects.push_back(object);
+    ObjectControl control;
+    control.ToolTipText = name;
+    control.Facing = object.Facing;
+    control.Source = object.ImageNumber();
+    control.MaskColor = color;
+    control.UniqueId = NextUniqueId();
+    m.ObjectControls.push_back(control);
+    m.ObjectCount = static_cast<std::int32_t>(m.Objects.size()) - 1;
+}
+
+// Everything about the objects' controls that the map draws from, ids included.
+using ControlState = std::vector<std::tuple<int, int, std::uint32_t, std::string, bool, std::int32_t>>;
+ControlState Controls() {
+    ControlState state;
+    for (const ObjectControl& c : basMap().ObjectControls)
+        state.emplace_back(c.Source, c.Facing, c.MaskColor, c.ToolTipText, c.Enabled, c.UniqueId);
+    return state;
+}
+
+// Runs `script` on the object dialog once it is open.
+void WhenDialogOpens(std::function<void(frmObject&)> script) {
+    QTimer::singleShot(0, [script] {
+        auto* dialog = qobject_cast<frmObject*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        script(*dialog);
+        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
+    });
+}
+
+MapMouseEvent At(double x, double y, Qt::MouseButton button, int object) {
+    MapMouseEvent e;
+    e.X = x;
+    e.Y = y;
+    e.Button = button;
+    e.Object = object;
+    return e;
+}
+
+class UndoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ShownLayers() = DisplayLayers{};
+        EmptyBattlefield(1, 1, 15, 17);
+        Battlefield& m = basMap();
+        m.ZoomLevel = 8;
+        PutObject("Hammer", 3, 4, 3, "vraxen", RGB(200, 20, 20));
+        PutObject("Anvil", 5, 6, 0, "vanguards2", RGB(20, 200, 20));
+        // Spear stands on Hammer's hex, so that restacking shows.
+        PutObject("Spear", 3, 4, 6, "grendax", RGB(20, 20, 200));
+        m.ScenarioModified = false;
+        m.SelectedObject = 1;
+        window.resize(600, 800);
+        window.View()->ResizeBattlefield(false);
+        window.View()->ShowMap();
+        window.MenuItem(QStringLiteral("mnuBattlefieldAddObject"))->setEnabled(true);
+        SetMainWindow(&window);
+    }
+    void TearDown() override {
+        SetMainWindow(nullptr);
+        ShownLayers() = DisplayLayers{};
+    }
+
+public:
+    QAction* Item(const char* name) { return window.MenuItem(QString::fromLatin1(name)); }
+    QAction* Popup(const char* name) { return window.PopupItem(QString::fromLatin1(name)); }
+    QImage Drawn() { return window.View()->Canvas()->grab().toImage(); }
+
+    ScriptedMap window;
+};
+
+struct StepCase {
+    const char* Step;  // as the Undo item names it
+    std::function<void(UndoTest&, ScriptedMap&)> Do;
+};
+
+TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
+    auto popup = [](std::int32_t slot, const char* item) {
+        return [slot, item](UndoTest& t, ScriptedMap&) {
+            basMap().SelectedObject = slot;
+            t.Popup(item)->trigger();
+        };
+    };
+    const StepCase cases[] = {
+        {"Add Object",
+         [](UndoTest& t, ScriptedMap&) {
+             WhenDialogOpens([](frmObject& d) { d.txtName->setText(QStringLiteral("Scout")); });
+             t.Item("mnuBattlefieldAddObject")->trigger();
+         }},
+        {"Edit Object",
+         [](UndoTest& t, ScriptedMap&) {
+             basMap().SelectedObject = 2;
+             WhenDialogOpens([](frmObject& d) {
+                 d.txtName->setText(QStringLiteral("Renamed"));
+                 d.txtText->setPlainText(QStringLiteral("other notes"));
+                 d.SetColorChooser([](std::uint32_t& color) {
+                     color = RGB(1, 2, 3);
+                     return true;
+                 });
+                 d.cmdChangeColor_Click();
+                 d.cmbLocation->setCurrentIndex(d.cmbLocation->currentIndex() + 1);
+             });
+             t.Popup("mnuPopupEdit")->trigger();
+         }},
+        {"Move Object",
+         [](UndoTest&, ScriptedMap& w) {
+             w.picMap_MouseDown(At(1200, 2700, Qt::LeftButton, 1));
+             w.picMap_MouseMove(At(5 * 576 + 10, 6 * 768 + 400, Qt::NoButton, 1));
+             w.picMap_MouseMove(At(8 * 576 + 10, 9 * 768 + 400, Qt::NoButton, 1));
+             w.picMap_MouseUp(At(0, 0, Qt::LeftButton, 1));
+         }},
+        {"Rotate Object Left", popup(3, "mnuPopupRotateLeft")},
+        {"Rotate Object Right", popup(3, "mnuPopupRotateRight")},
+        {"Turn Object", popup(3, "mnuPopupRotateFacing2")},
+        {"Bring Object To Front", popup(1, "mnuPopupBringToFront")},
+        {"Send Object to Back", popup(3, "mnuPopupSendToBack")},
+        {"Delete Object", popup(2, "mnuPopupDelete")},
+        {"Delete Object", popup(3, "mnuPopupDelete")},
+    };
+    for (const StepCase& c : cases) {
+        SCOPED_TRACE(c.Step);
+        SetUp();
+        QAction* undo = Item("mnuEditUndo");
+        QAction* redo = Item("mnuEditRedo");
+        window.ClearSteps();
+        EXPECT_FALSE(undo->isEnabled());
+        const std::string before = ScenarioText();
+        const ControlState controlsBefore = Controls();
+        const QImage drawnBefore = Drawn();
+
+        c.Do(*this, window);
+        const std::string after = ScenarioText();
+        const ControlState controlsAfter = Controls();
+        const QImage drawnAfter = Drawn();
+        ASSERT_NE(after, before);
+        EXPECT_NE(drawnAfter, drawnBefore);
+        EXPECT_TRUE(basMap().ScenarioModified);
+        EXPECT_EQ(window.UndoStack()->count(), 1);
+        EXPECT_TRUE(undo->isEnabled());
+        EXPECT_EQ(undo->text(), QStringLiteral("&Undo ") + QString::fromLatin1(c.Step));
+        EXPECT_FALSE(redo->isEnabled());
+
+        undo->trigger();
+        EXPECT_EQ(ScenarioText(), before);
+        EXPECT_EQ(Controls(), controlsBefore);
+        EXPECT_EQ(Drawn(), drawnBefore);
+        EXPECT_FALSE(basMap().ScenarioModified);
+        EXPECT_FALSE(undo->isEnabled());
+        EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));
+        EXPECT_TRUE(redo->isEnabled());
+        EXPECT_EQ(redo->text(), QStringLiteral("&Redo ") + QString::fromLatin1(c.Step));
+
+        redo->trigger();
+        EXPECT_EQ(ScenarioText(), after);
+        EXPECT_EQ(Controls(), controlsAfter);
+        EXPECT_EQ(Drawn(), drawnAfter);
+        EXPECT_TRUE(basMap().ScenarioModified);
+    }
+}
+
+TEST_F(UndoTest, CommandsThatChangeNothingAreNoSteps) {
+    // Ok on an unchanged object, a drag dropped where it began, Bring To Front
+    // of the top object.
+    WhenDialogOpens([](frmObject&) {});
+    basMap().SelectedObject = 2;
+    Popup("mnuPopupEdit")->trigger();
+    window.picMap_MouseDown(At(1200, 2700, Qt::LeftButton, 1));
+    window.picMap_MouseMove(At(5 * 576 + 10, 6 * 768 + 400, Qt::NoButton, 1));
+    window.picMap_MouseMove(At(1200, 2700, Qt::NoButton, 1));
+    window.picMap_MouseUp(At(0, 0, Qt::LeftButton, 1));
+    basMap().SelectedObject = 3;
+    Popup("mnuPopupBringToFront")->trigger();
+    EXPECT_EQ(window.UndoStack()->count(), 0);
+    EXPECT_FALSE(basMap().ScenarioModified);
+}
+
+TEST_F(UndoTest, EditMenuStandsBetweenFileAndBattlefield) {
+    const QList<QAction*> menus = window.menuBar()->actions();
+    ASSERT_GE(menus.size(), 3);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Edit"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("&Battlefield"));
+    EXPECT_EQ(Item("mnuEditUndo")->shortcuts(), QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Z"))});
+    EXPECT_EQ(Item("mnuEditRedo")->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))}));
+    EXPECT_FALSE(Item("mnuEditUndo")->isEnabled());
+    EXPECT_FALSE(Item("mnuEditRedo")->isEnabled());
+}
+
+TEST_F(UndoTest, ModifiedFollowsTheSavedState) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    basMap().ScenarioFileName = dir.filePath(QStringLiteral("saved.scn")).toStdString();
+    QAction* undo = Item("mnuEditUndo");
+    QAction* redo = Item("mnuEditRedo");
+    auto rotate = [this] {
+        basMap().SelectedObject = 1;
+        Popup("mnuPopupRotateRight")->trigger();
+    };
+    rotate();
+    rotate();
+    EXPECT_TRUE(basMap().ScenarioModified);
+    window.mnuFileSave_Click();
+    const std::string saved = ReadAll(basMap().ScenarioFileName);
+    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_TRUE(window.UndoStack()->isClean());
+    undo->trigger();
+    EXPECT_TRUE(basMap().ScenarioModified);
+    redo->trigger();
+    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_EQ(ScenarioText(), saved);
+    undo->trigger();
+    undo->trigger();
+    EXPECT_TRUE(basMap().ScenarioModified);
+
+    // A step after undo ends redo; the saved state can no longer come back.
+    basMap().SelectedObject = 2;
+    Popup("mnuPopupDelete")->trigger();
+    EXPECT_FALSE(redo->isEnabled());
+    EXPECT_TRUE(basMap().ScenarioModified);
+    undo->trigger();
+    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_FALSE(undo->isEnabled());
+
+    // Back at the saved state after saving again, Exit asks nothing.
+    window.Answers = {MessageAnswer::Yes};  // overwrite
+    window.mnuFileSave_Click();
+    rotate();
+    undo->trigger();
+    EXPECT_FALSE(basMap().ScenarioModified);
+    window.Texts.clear();
+    EXPECT_FALSE(window.ConfirmExit());
+    EXPECT_TRUE(window.Texts.empty());
+    EXPECT_EQ(window.Ends, 1);
+}
+
+TEST_F(UndoTest, ChangeMadeWithoutAStepStaysModified) {
+    basMap().SelectedObject = 1;
+    Popup("mnuPopupRotateRight")->trigger();
+    Item("mnuEditUndo")->trigger();
+    EXPECT_FALSE(basMap().ScenarioModified);
+    basMap().Objects[2].Name = "Changed outside the steps";
+    basMap().ScenarioModified = true;
+    Item("mnuEditRedo")->trigger();
+    Item("mnuEditUndo")->trigger();
+    EXPECT_TRUE(basMap().ScenarioModified);
+}
+
+struct LoadCase {
+    const char* Name;
+    MessageAnswer SaveAnswer;  // to the save question before the load
+    bool Build;                // a battlefield of two sheets, as Create Battlefield builds it
+    bool Emptied;
+};
+
+TEST_F(UndoTest, LoadsEmptyTheStack) {
+    const LoadCase cases[] = {
+        {"open a scenario", MessageAnswer::No, false, true},
+        {"build a battlefield", MessageAnswer::No, true, true},
+        {"cancel at the save question", MessageAnswer::Cancel, false, false},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        window.ClearSteps();
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = dir.filePath(QStringLiteral("crossing.scn")).toStdString();
+        basMap().ScenarioFileName = path;
+        ASSERT_TRUE(SaveScenario(false));
+        basMap().SelectedObject = 1;
+        Popup("mnuPopupRotateRight")->trigger();
+        Popup("mnuPopupRotateRight")->trigger();
+        Item("mnuEditUndo")->trigger();
+        ASSERT_TRUE(Item("mnuEditRedo")->isEnabled());
+        ASSERT_TRUE(basMap().ScenarioModified);
+        window.Answers = {c.SaveAnswer};
+        if (c.Build) {
+            const std::string maps = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/";
+            ClearMapFiles();
+            AddMapFile(maps + "Riverford.map", false, false);
+            AddMapFile(maps + "Hillcrest.map", false, false);
+            basMap().MapAreasAcross = 2;
+            basMap().MapAreasDown = 1;
+            LoadBattlefield();
+            EXPECT_EQ(basMap().MapAreasAcross, 2);
+            EXPECT_GT(basMap().TotalWidth, 0);
+        } else {
+            window.OpenFromCommandLine(QString::fromStdString(path));
+        }
+        if (c.Emptied) {
+            EXPECT_EQ(window.UndoStack()->count(), 0);
+            EXPECT_FALSE(Item("mnuEditUndo")->isEnabled());
+            EXPECT_FALSE(Item("mnuEditRedo")->isEnabled());
+            EXPECT_EQ(Item("mnuEditUndo")->text(), QStringLiteral("&Undo"));
+            EXPECT_FALSE(basMap().ScenarioModified);
+        } else {
+            EXPECT_EQ(window.UndoStack()->count(), 2);
+            EXPECT_TRUE(Item("mnuEditUndo")->isEnabled());
+            EXPECT_TRUE(Item("mnuEditRedo")->isEnabled());
+            EXPECT_TRUE(basMap().ScenarioModified);
+        }
+    }
+}
+
+TEST_F(UndoTest, UndoWaitsWhileALongOperationRuns) {
+    basMap().SelectedObject = 1;
+    Popup("mnuPopupRotateRight")->trigger();
+    const std::int16_t turned = basMap().Objects[1].Facing;
+    // Something that reaches the window while a load repaints asks for Undo.
+    QTimer::singleShot(0, [this] { Item("mnuEditUndo")->trigger(); });
+    window.ProcessEvents();
+    EXPECT_EQ(basMap().Objects[1].Facing, turned);
+    Item("mnuEditUndo")->trigger();
+    EXPECT_NE(basMap().Objects[1].Facing, turned);
+}
+
+}  // namespace
