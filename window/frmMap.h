@@ -101,6 +101,9 @@ public:
     void PushStep(QUndoCommand* step);
     QUndoStack* UndoStack() const { return undoStack_; }
     void ClearSteps();
+    // The battlefield was written to its file (a scenario or a map sheet):
+    // the stack's current state is the saved one.
+    void ScenarioSaved();
 
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
@@ -152,8 +155,6 @@ private:
     // Edit menu and undo stack.
     void ConnectUndoStack();
     void FollowCleanState();
-    // The scenario was written: the stack's current state is the saved one.
-    void ScenarioSaved();
     // A change made without a step (the modified flag set while the stack
     // stands at the saved state) keeps the battlefield modified for good.
     void KeepChangesOutsideSteps();
