@@ -108,6 +108,12 @@ public:
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
     void OpenFromCommandLine(const QString& path);
+    // File > Recent Scenarios: the submenu, and opening one of its files as
+    // Open Scenario would.
+    QMenu* RecentMenu() const { return mnuFileRecent_; }
+    void OpenRecentScenario(const QString& path);
+    // A scenario was opened (when it loaded) or saved: it goes first in the list.
+    void NoteRecentScenario(const std::string& path);
 
     // Mouse events on the map and its objects (map coordinates in twips).
     void picMap_MouseDown(const MapMouseEvent& event);
@@ -145,6 +151,9 @@ protected:
 
 private:
     void BuildMenus();
+    void AddStandardShortcuts();
+    void BuildRecentMenu();
+    void RefreshRecentMenu();
     void LayOut();
     // Creates the battlefield view inside picMapFrame and wires the view commands.
     void CreateMapView();
@@ -182,6 +191,7 @@ private:
     MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
+    QMenu* mnuFileRecent_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
     int processingEvents_ = 0;  // inside ProcessEvents, in the middle of some work
