@@ -4,6 +4,7 @@
 #include "HexSides.h"
 #include "MapView.h"
 #include "ObjectInteractions.h"
+#include "SheetEditor.h"
 #include "PointerTracking.h"
 #include "TerrainCatalogue.h"
 #include "basMap.h"
@@ -95,6 +96,11 @@ void frmMap::tmrCursor_Timer() {
 }
 
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
+    // With a terrain tool the map is painted, objects and all.
+    if (editor_ && editor_->MouseDown(event)) {
+        FollowPointer();
+        return;
+    }
     if (event.Object > 0) {
         ObjectMouseDown(event.Object, event);
         return;
@@ -139,7 +145,9 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
             view_->SetHexCursor(-1000LL * TwipsPerPixel, -1000LL * TwipsPerPixel);
         }
     }
-    SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow));
+    if (editor_) editor_->MouseMove(event);
+    SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow) +
+              (editor_ ? editor_->StatusSuffix().toStdString() : std::string{}));
     const bool wasDragging = drag_.Dragging;
     if (TrackDrag(m, drag_, hex) || (wasDragging && !drag_.Dragging)) {
         if (view_) view_->ObjectsChanged();
@@ -148,7 +156,10 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
     if (wasDragging && !drag_.Dragging) EndObjectDrag();
 }
 
-void frmMap::picMap_MouseUp(const MapMouseEvent&) { EndObjectDrag(); }
+void frmMap::picMap_MouseUp(const MapMouseEvent& event) {
+    if (editor_ && editor_->MouseUp(event)) return;
+    EndObjectDrag();
+}
 
 void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
     Battlefield& m = map_;

@@ -2,6 +2,7 @@
 
 #include "MapView.h"
 #include "ProgressBarWidget.h"
+#include "SheetEditor.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
 #include "basFilenames.h"
@@ -113,6 +114,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     map_.LastDirectory = QCoreApplication::applicationDirPath().toStdString();
     CreateMapView();
     ConnectMapMouse();
+    editor_ = new SheetEditor(*this, map_);
     HideHexCursor();
     SetStatus("");
 }
@@ -299,6 +301,11 @@ void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString:
 // ---- Layout (window resize) ----
 
 void frmMap::keyPressEvent(QKeyEvent* event) {
+    // While the terrain palette is shown, a tool's key chooses it.
+    if (editor_ && editor_->Key(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     // Keys nothing else took scroll the map.
     if (view_ && view_->ScrollForKey(event->key(), event->modifiers())) {
         event->accept();
@@ -343,17 +350,19 @@ void frmMap::LayOut() {
 
 void frmMap::BattlefieldReset() {
     ClearSteps();
+    if (editor_) editor_->BattlefieldReset();
     if (view_) view_->HideMap();
 }
 
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
          {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuBattlefieldAddObject",
-          "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
-          "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
+          "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor",
+          "mnuBattlefieldDisplayHexBorders", "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
           "mnuBattlefieldDisplayTerrain"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
+    if (editor_) editor_->BattlefieldDisplayed();
     if (view_) view_->ShowMap();
 }
 
