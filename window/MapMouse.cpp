@@ -96,6 +96,7 @@ void frmMap::tmrCursor_Timer() {
 }
 
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
+    if (MeasureMouseDown(event)) return;
     // With a terrain tool the map is painted, objects and all.
     if (editor_ && editor_->MouseDown(event)) {
         FollowPointer();
@@ -145,6 +146,7 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
             view_->SetHexCursor(-1000LL * TwipsPerPixel, -1000LL * TwipsPerPixel);
         }
     }
+    if (MeasureMouseMove(event)) return;
     if (editor_) editor_->MouseMove(event);
     SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow) +
               (editor_ ? editor_->StatusSuffix().toStdString() : std::string{}));
@@ -157,6 +159,7 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
 }
 
 void frmMap::picMap_MouseUp(const MapMouseEvent& event) {
+    if (MeasureMouseUp(event)) return;
     if (editor_ && editor_->MouseUp(event)) return;
     EndObjectDrag();
 }

@@ -2,6 +2,7 @@
 // The main window: menus, the battlefield view, the status line and the
 // progress bar. It is the engine's user interface (UserInterface).
 
+#include "MeasureDrag.h"
 #include "ObjectInteractions.h"
 #include "PointerTracking.h"
 #include "ProgressBar.h"
@@ -103,10 +104,19 @@ public:
     // The map-sheet editor: the terrain palette and painting on the map.
     SheetEditor* Editor() const { return editor_; }
     void ClearSteps();
+    // The battlefield was written to its file (a scenario or a map sheet):
+    // the stack's current state is the saved one.
+    void ScenarioSaved();
 
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
     void OpenFromCommandLine(const QString& path);
+    // File > Recent Scenarios: the submenu, and opening one of its files as
+    // Open Scenario would.
+    QMenu* RecentMenu() const { return mnuFileRecent_; }
+    void OpenRecentScenario(const QString& path);
+    // A scenario was opened (when it loaded) or saved: it goes first in the list.
+    void NoteRecentScenario(const std::string& path);
 
     // Mouse events on the map and its objects (map coordinates in twips).
     void picMap_MouseDown(const MapMouseEvent& event);
@@ -120,6 +130,12 @@ public:
     void StartHexCursorBlink();
     void tmrCursor_Timer();
     DragState& Drag() { return drag_; }
+    // Measuring by dragging on the map: each takes the event when it belongs
+    // to a measurement (true) and leaves it to the map otherwise.
+    bool MeasureMouseDown(const MapMouseEvent& event);
+    bool MeasureMouseMove(const MapMouseEvent& event);
+    bool MeasureMouseUp(const MapMouseEvent& event);
+    const MeasureDrag& Measure() const { return measure_; }
     QTimer* CursorTimer() const { return tmrCursor_; }
     QMenu* PopupMenu() const { return mnuPopup_; }
     QAction* PopupItem(const QString& name) const;
@@ -138,6 +154,9 @@ protected:
 
 private:
     void BuildMenus();
+    void AddStandardShortcuts();
+    void BuildRecentMenu();
+    void RefreshRecentMenu();
     void LayOut();
     // Creates the battlefield view inside picMapFrame and wires the view commands.
     void CreateMapView();
@@ -148,8 +167,6 @@ private:
     // Edit menu and undo stack.
     void ConnectUndoStack();
     void FollowCleanState();
-    // The scenario was written: the stack's current state is the saved one.
-    void ScenarioSaved();
     // A change made without a step (the modified flag set while the stack
     // stands at the saved state) keeps the battlefield modified for good.
     void KeepChangesOutsideSteps();
@@ -161,6 +178,9 @@ private:
     void BeginObjectDrag();
     void EndObjectDrag();
     void ShowProgressDisplay();
+    // Shows the line and the status of the measurement being taken; ends it.
+    void ShowMeasurement();
+    void EndMeasurement();
 
     Battlefield& map_;
     ProgressBarState progress_;
@@ -171,8 +191,10 @@ private:
     ProgressBarWidget* picProgressBarFrame_ = nullptr;
     MapView* view_ = nullptr;
     DragState drag_;
+    MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
+    QMenu* mnuFileRecent_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
     int processingEvents_ = 0;  // inside ProcessEvents, in the middle of some work
