@@ -46,6 +46,8 @@ constexpr MenuRow kFileMenu[] = {
     {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
     {"mnuFileSaveMapSheetAs", "Save &Map Sheet As...", "", false, false},
     {"mnuFileExportImage", "Export &Image...", "", false, false},
+    {"mnuFileExportPdf", "Export P&DF...", "", false, false},
+    {"mnuFilePrint", "&Print...", "Ctrl+P", false, false},
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
 };
@@ -162,6 +164,8 @@ void frmMap::BuildMenus() {
     on("mnuFileNewMapSheet", [this] { mnuFileNewMapSheet_Click(); });
     on("mnuFileSaveMapSheetAs", [this] { mnuFileSaveMapSheetAs_Click(); });
     on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
+    on("mnuFileExportPdf", [this] { mnuFileExportPdf_Click(); });
+    on("mnuFilePrint", [this] { mnuFilePrint_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
     on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
@@ -392,9 +396,10 @@ void frmMap::BattlefieldReset() {
 
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuBattlefieldAddObject",
-          "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor",
-          "mnuBattlefieldDisplayHexBorders", "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuFileExportPdf", "mnuFilePrint",
+          "mnuBattlefieldAddObject", "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut",
+          "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
+          "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
           "mnuBattlefieldDisplayTerrain"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
