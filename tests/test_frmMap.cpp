@@ -1,6 +1,7 @@
 // The main window: menus as the user sees them, the progress bar on screen,
 // the save question on exit, and exporting the battlefield as a picture.
 #include "LoadPipeline.h"
+#include "SheetEditor.h"
 #include "basMap.h"
 #include "frmMap.h"
 
@@ -10,6 +11,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtWidgets/QMenu>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -227,4 +229,27 @@ TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
     EXPECT_EQ(window.Messages[0].rfind("Could not save '" + window.Path + "'", 0), 0u);
     SetMainWindow(nullptr);
     QDir(folder).removeRecursively();
+}
+
+TEST(MainWindow, TheMapFrameFollowsTheTerrainPalette) {
+    // The palette docks beside the map without the window changing size: the
+    // map frame and the status line must shrink with the map area (or the
+    // map's right part and its scroll bar would lie hidden under the dock),
+    // and grow back when it goes.
+    frmMap window;
+    window.resize(900, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* frame = window.findChild<QWidget*>(QStringLiteral("picMapFrame"));
+    ASSERT_TRUE(frame);
+    const int wide = window.centralWidget()->width();
+    EXPECT_EQ(frame->width(), wide);
+    for (bool shown : {true, false}) {
+        window.Editor()->SetShown(shown);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (shown) EXPECT_LT(window.centralWidget()->width(), wide);
+        else EXPECT_EQ(window.centralWidget()->width(), wide);
+        EXPECT_EQ(frame->width(), window.centralWidget()->width());
+    }
 }
