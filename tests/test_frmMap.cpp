@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 
 namespace {
 
@@ -251,5 +252,36 @@ TEST(MainWindow, TheMapFrameFollowsTheTerrainPalette) {
         if (shown) EXPECT_LT(window.centralWidget()->width(), wide);
         else EXPECT_EQ(window.centralWidget()->width(), wide);
         EXPECT_EQ(frame->width(), window.centralWidget()->width());
+    }
+}
+
+TEST(MainWindow, NoTwoCommandsShareAKeyOrAMenuLetter) {
+    // Each feature adds its commands beside the others': a key given twice
+    // would run neither (Qt calls it ambiguous), a letter used twice in one
+    // menu would only move between the items.
+    frmMap window;
+    std::map<QString, QString> owner;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString text = key.toString(QKeySequence::PortableText);
+            auto [it, added] = owner.emplace(text, action->objectName());
+            EXPECT_TRUE(added) << text.toStdString() << ": " << it->second.toStdString() << " and "
+                               << action->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(owner.size(), 10u);
+    QList<QMenu*> menus = window.findChildren<QMenu*>();
+    menus.push_back(window.PopupMenu());
+    for (QMenu* menu : menus) {
+        std::map<QChar, QString> letters;
+        for (QAction* action : menu->actions()) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at < 0 || at + 1 >= text.size()) continue;
+            const QChar letter = text.at(at + 1).toLower();
+            auto [it, added] = letters.emplace(letter, text);
+            EXPECT_TRUE(added) << menu->objectName().toStdString() << ": " << it->second.toStdString() << " and "
+                               << text.toStdString();
+        }
     }
 }
