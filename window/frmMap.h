@@ -101,10 +101,19 @@ public:
     void PushStep(QUndoCommand* step);
     QUndoStack* UndoStack() const { return undoStack_; }
     void ClearSteps();
+    // The battlefield was written to its file (a scenario or a map sheet):
+    // the stack's current state is the saved one.
+    void ScenarioSaved();
 
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
     void OpenFromCommandLine(const QString& path);
+    // File > Recent Scenarios: the submenu, and opening one of its files as
+    // Open Scenario would.
+    QMenu* RecentMenu() const { return mnuFileRecent_; }
+    void OpenRecentScenario(const QString& path);
+    // A scenario was opened (when it loaded) or saved: it goes first in the list.
+    void NoteRecentScenario(const std::string& path);
 
     // Mouse events on the map and its objects (map coordinates in twips).
     void picMap_MouseDown(const MapMouseEvent& event);
@@ -142,6 +151,9 @@ protected:
 
 private:
     void BuildMenus();
+    void AddStandardShortcuts();
+    void BuildRecentMenu();
+    void RefreshRecentMenu();
     void LayOut();
     // Creates the battlefield view inside picMapFrame and wires the view commands.
     void CreateMapView();
@@ -152,8 +164,6 @@ private:
     // Edit menu and undo stack.
     void ConnectUndoStack();
     void FollowCleanState();
-    // The scenario was written: the stack's current state is the saved one.
-    void ScenarioSaved();
     // A change made without a step (the modified flag set while the stack
     // stands at the saved state) keeps the battlefield modified for good.
     void KeepChangesOutsideSteps();
@@ -181,6 +191,7 @@ private:
     MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
+    QMenu* mnuFileRecent_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
     int processingEvents_ = 0;  // inside ProcessEvents, in the middle of some work
