@@ -45,6 +45,8 @@ constexpr MenuRow kFileMenu[] = {
     {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
     {"mnuFileSaveMapSheetAs", "Save &Map Sheet As...", "", false, false},
     {"mnuFileExportImage", "Export &Image...", "", false, false},
+    {"mnuFileExportPdf", "Export P&DF...", "", false, false},
+    {"mnuFilePrint", "&Print...", "Ctrl+P", false, false},
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
 };
@@ -160,6 +162,8 @@ void frmMap::BuildMenus() {
     on("mnuFileNewMapSheet", [this] { mnuFileNewMapSheet_Click(); });
     on("mnuFileSaveMapSheetAs", [this] { mnuFileSaveMapSheetAs_Click(); });
     on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
+    on("mnuFileExportPdf", [this] { mnuFileExportPdf_Click(); });
+    on("mnuFilePrint", [this] { mnuFilePrint_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
     on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
@@ -384,8 +388,9 @@ void frmMap::BattlefieldReset() {
 
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuBattlefieldAddObject",
-          "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuFileExportPdf", "mnuFilePrint",
+          "mnuBattlefieldAddObject", "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut",
+          "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
           "mnuBattlefieldDisplayTerrain"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);

@@ -16,6 +16,8 @@
 #include <optional>
 
 class QAction;
+class QPrinter;
+struct PaperSettings;
 class QLabel;
 class QMenu;
 class QWidget;
@@ -78,6 +80,8 @@ public:
     void mnuFileSave_Click();
     bool mnuFileSaveAs_Click();  // true when the scenario was saved
     void mnuFileExportImage_Click();
+    void mnuFileExportPdf_Click();
+    void mnuFilePrint_Click();
     // The map-sheet editor's files: an empty sheet, and the battlefield saved as one sheet.
     void mnuFileNewMapSheet_Click();
     bool mnuFileSaveMapSheetAs_Click();  // true when the sheet was saved
@@ -148,6 +152,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Ends the program at once (tests replace it).
     virtual void EndProgram();
+    // Asks the hex size and overlap (and for a PDF the paper); false when cancelled (tests replace it).
+    virtual bool ChoosePaperSettings(const QString& title, bool withPaper, PaperSettings& settings);
+    // Shows the print preview, which draws the pages through paint and prints them (tests replace it).
+    virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint);
 
 private:
     void BuildMenus();

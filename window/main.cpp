@@ -24,7 +24,7 @@ constexpr const char* kExitStatuses =
     "Exit status:\n"
     "  0   success\n"
     "  1   faults in records were reported (hexes skipped or defaults used),\n"
-    "      a roll was not valid, or an image could not be written\n"
+    "      a roll was not valid, or an image or PDF could not be written\n"
     "  2   a file could not be loaded (the load stopped), or the scenario\n"
     "      could not be saved\n"
     "  64  the command line was wrong (for --measure also: a hex off the\n"
@@ -33,6 +33,7 @@ constexpr const char* kExitStatuses =
 bool IsHeadless(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("build")) ||
            parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image")) ||
+           parser.isSet(QStringLiteral("export-pdf")) ||
            parser.isSet(QStringLiteral("measure"));
 }
 
@@ -71,6 +72,19 @@ int main(int argc, char* argv[]) {
                                                     "label such as A0305 or \"X,Y\")."),
                                      QStringLiteral("FROM"));
     parser.addOptions({help, version, check, build, output, roll, exportImage, zoom, size, measure});
+    const QCommandLineOption exportPdf(QStringLiteral("export-pdf"),
+                                       QStringLiteral("Print the battlefield of FILE at table scale into a PDF file."),
+                                       QStringLiteral("OUT.pdf"));
+    const QCommandLineOption hexSize(QStringLiteral("hex-size"),
+                                     QStringLiteral("Hex size across the flats in millimetres, 10 to 60, for --export-pdf (25.4)."),
+                                     QStringLiteral("MM"), QStringLiteral("25.4"));
+    const QCommandLineOption paper(QStringLiteral("paper"), QStringLiteral("Paper for --export-pdf: A4, A3, Letter or Legal (A4)."),
+                                   QStringLiteral("PAPER"), QStringLiteral("A4"));
+    const QCommandLineOption landscape(QStringLiteral("landscape"), QStringLiteral("Landscape pages for --export-pdf."));
+    const QCommandLineOption overlap(QStringLiteral("overlap"),
+                                     QStringLiteral("Overlap of neighbouring pages in millimetres for --export-pdf (10)."),
+                                     QStringLiteral("MM"), QStringLiteral("10"));
+    parser.addOptions({exportPdf, hexSize, paper, landscape, overlap});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
                                  QStringLiteral("[FILE...]"));
 
@@ -123,6 +137,14 @@ int main(int argc, char* argv[]) {
             return RunBuild(parser.value(build), parser.value(output), files);
         }
         if (parser.isSet(roll)) return RunRoll(parser.value(roll));
+        if (parser.isSet(exportPdf)) {
+            if (files.size() != 1) {
+                std::fprintf(stderr, "skirmark: --export-pdf needs one FILE\n");
+                return ExitUsage;
+            }
+            return RunExportPdf(parser.value(exportPdf), parser.value(hexSize), parser.value(paper),
+                                parser.isSet(landscape), parser.value(overlap), files.first());
+        }
         if (parser.isSet(size)) {
             bool ok = false;
             const int pixels = parser.value(size).toInt(&ok);
