@@ -575,6 +575,43 @@ void BattlefieldRenderer::PaintCursor(QPainter& painter, QPoint origin, const Re
     painter.drawImage(at, it->second);
 }
 
+void BattlefieldRenderer::PaintMeasurement(QPainter& painter, QPoint origin, const RenderSettings& settings) const {
+    if (settings.Measurement.empty()) return;
+    const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);
+    const double k = settings.PixelsPerTwip;
+    auto device = [&](TwipPoint p) { return QPointF(p.Left * k - origin.x(), p.Top * k - origin.y()); };
+    // Strokes scale with the hex a little, so that they read at every zoom level.
+    const double width = std::clamp(g.d * k / 24.0, 1.5, 4.0);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    // The hexes of the line, outlined in orange with a dark edge under it, so
+    // that it stands out on light and dark ground alike.
+    QPolygonF hexagon(6);
+    for (int pass = 0; pass < 2; ++pass) {
+        painter.setPen(pass == 0 ? QPen(QColor(0, 0, 0, 160), width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                                 : QPen(QColor(255, 140, 0), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        for (const HexCoord& hex : settings.Measurement) {
+            const std::array<TwipPoint, 6> corners = HexCorners(g, hex.X, hex.Y);
+            for (int i = 0; i < 6; ++i) hexagon[i] = device(corners[static_cast<std::size_t>(i)]);
+            painter.drawPolygon(hexagon);
+        }
+    }
+    // The line from centre to centre, white on a dark edge, with a dot at each end.
+    const HexCoord first = settings.Measurement.front(), last = settings.Measurement.back();
+    const QPointF from = device(HexCentre(g, first.X, first.Y)), to = device(HexCentre(g, last.X, last.Y));
+    painter.setPen(QPen(QColor(0, 0, 0, 200), width + 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(from, to);
+    painter.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(from, to);
+    painter.setPen(QPen(QColor(0, 0, 0, 200), 1.5));
+    painter.setBrush(Qt::white);
+    const double dot = width * 1.6;
+    painter.drawEllipse(from, dot, dot);
+    painter.drawEllipse(to, dot, dot);
+    painter.restore();
+}
+
 std::int32_t BattlefieldRenderer::ObjectAt(double X, double Y, const RenderSettings& settings) {
     const Battlefield& m = map_;
     if (!settings.Layers.Objects) return 0;

@@ -5,12 +5,13 @@
 // the pictures and labels that meet it are drawn, in the stacking order of the
 // map (terrain of classes 1, 2, 4, 3, 5, each in picture order; hex outlines;
 // map-area border lines; objects in list order; elevation labels; hex numbers;
-// the hex cursor). Pictures are scaled once per size and kept, ready to be
-// drawn straight into the pixels; label characters are drawn once per font and
-// colour and kept. The layers are drawn band by band of rows, so that each
+// a measurement being taken; the hex cursor). Pictures are scaled once per
+// size and kept, ready to be drawn straight into the pixels; label characters
+// are drawn once per font and colour and kept. The layers are drawn band by band of rows, so that each
 // band's pixels stay in the processor's cache while all its layers are drawn.
 
 #include "DisplayLayers.h"
+#include "HexSides.h"
 #include "LabelGlyphs.h"
 #include "MapGeometry.h"
 #include "ObjectImage.h"
@@ -41,6 +42,9 @@ struct RenderSettings {
     bool CursorVisible = false;
     std::int64_t CursorLeft = 0;
     std::int64_t CursorTop = 0;
+    // A measurement being taken: the hexes of its line, first to last (empty
+    // when none). Drawn above everything but the cursor.
+    std::vector<HexCoord> Measurement;
     // Drawn where the rectangle lies outside the map.
     QColor Outside = QColor(128, 128, 128);
 };
@@ -68,6 +72,9 @@ public:
     void Render(QImage& target, QPoint origin, const RenderSettings& settings);
     // Draws the hex cursor (when visible) onto painter, whose (0, 0) is the map device pixel origin.
     void PaintCursor(QPainter& painter, QPoint origin, const RenderSettings& settings);
+    // Draws the measurement (when there is one) the same way: every hex of its
+    // line outlined, and the line from the centre of the first to the last.
+    void PaintMeasurement(QPainter& painter, QPoint origin, const RenderSettings& settings) const;
 
     // The topmost object whose drawn picture covers map point (X, Y) in twips;
     // 0 when none or when objects are not shown.

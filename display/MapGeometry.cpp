@@ -163,3 +163,18 @@ std::int32_t ZoomedScrollValue(std::int32_t oldValue, std::int32_t oldMaximum, s
     const float value = static_cast<float>(oldValue) / static_cast<float>(oldMaximum) * static_cast<float>(newMaximum);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(RoundToEven(value), 0, newMaximum));
 }
+
+TwipPoint HexCentre(const ZoomGeometry& g, std::int32_t X, std::int32_t Y) {
+    const TwipRect square = HexSquare(g, X, Y);
+    return {square.Left + g.h, square.Top + g.h};
+}
+
+std::array<TwipPoint, 6> HexCorners(const ZoomGeometry& g, std::int32_t X, std::int32_t Y) {
+    const TwipRect r = HexSquare(g, X, Y);
+    return {{{r.Left + g.q, r.Top},
+             {r.Left + g.d - g.q, r.Top},
+             {r.Left + g.d, r.Top + g.h},
+             {r.Left + g.d - g.q, r.Top + g.d},
+             {r.Left + g.q, r.Top + g.d},
+             {r.Left, r.Top + g.h}}};
+}

@@ -7,6 +7,7 @@
 
 #include "Twips.h"
 
+#include <array>
 #include <cstdint>
 
 struct Battlefield;
@@ -121,3 +122,9 @@ ScrollFit FitScrollBars(const ScrollFitInput& in);
 // The value a scroll bar takes after a zoom step: the same fraction of the
 // new maximum as the old value was of the old maximum (0 when the old maximum was 0).
 std::int32_t ZoomedScrollValue(std::int32_t oldValue, std::int32_t oldMaximum, std::int32_t newMaximum);
+
+// The centre of battlefield hex (X, Y), and the six corners of its hexagon,
+// from the upper left clockwise: the flat top runs from d/4 to 3d/4 across
+// the hex square, the left and right corners stand at half its height.
+TwipPoint HexCentre(const ZoomGeometry& g, std::int32_t X, std::int32_t Y);
+std::array<TwipPoint, 6> HexCorners(const ZoomGeometry& g, std::int32_t X, std::int32_t Y);

@@ -143,6 +143,7 @@ RenderSettings MapView::Settings() const {
     settings.CursorVisible = cursorVisible_;
     settings.CursorLeft = cursorLeft_;
     settings.CursorTop = cursorTop_;
+    settings.Measurement = measurement_;
     settings.Outside = frame_ ? frame_->palette().color(QPalette::Window) : QColor(128, 128, 128);
     return settings;
 }
@@ -293,6 +294,7 @@ void MapView::HideMap() {
     vsbMap_->hide();
     picMapCornerFiller_->hide();
     cursorVisible_ = false;
+    measurement_.clear();
     shown_ = QImage();
 }
 
@@ -310,6 +312,12 @@ void MapView::SetHexCursor(std::int64_t left, std::int64_t top) {
 void MapView::SetHexCursorVisible(bool visible) {
     if (visible == cursorVisible_) return;
     cursorVisible_ = visible;
+    canvas_->update();
+}
+
+void MapView::SetMeasurement(std::vector<HexCoord> hexes) {
+    if (hexes == measurement_) return;
+    measurement_ = std::move(hexes);
     canvas_->update();
 }
 
@@ -390,6 +398,7 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
     painter.drawImage(device.topLeft(), shown_, device.intersected(shown_.rect()));
     // The cursor lies on the map and is cut off at its edges like everything on it.
     painter.setClipRect(QRect(-origin, renderer_.MapDeviceSize(settings)));
+    renderer_.PaintMeasurement(painter, origin, settings);
     renderer_.PaintCursor(painter, origin, settings);
     painter.restore();
 }

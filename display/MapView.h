@@ -82,6 +82,12 @@ public:
     std::int64_t HexCursorLeft() const { return cursorLeft_; }
     std::int64_t HexCursorTop() const { return cursorTop_; }
 
+    // The hexes of a measurement being taken, first to last, drawn above the
+    // map and below the cursor; empty for none. Only a picture on the map:
+    // the battlefield does not change.
+    void SetMeasurement(std::vector<HexCoord> hexes);
+    const std::vector<HexCoord>& Measurement() const { return measurement_; }
+
     // Mouse presses, moves and releases over the map, in map coordinates with
     // the object under the pointer. Moves arrive without a button held too.
     using MouseHandler = std::function<void(const MapMouseEvent&)>;
@@ -140,6 +146,7 @@ private:
     bool mapShown_ = false;
     bool cursorVisible_ = false;
     std::int64_t cursorLeft_ = 0, cursorTop_ = 0;
+    std::vector<HexCoord> measurement_;
     int wheelRemainder_ = 0;
     bool followPending_ = false;
     bool pressedOnMap_ = false;  // the buttons now held were first pressed on the map

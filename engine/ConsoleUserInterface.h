@@ -1,10 +1,12 @@
 #pragma once
 // Headless user interface for the command line: every message box becomes
-// one line "TITLE: TEXT" on the output, runs of CR/LF written as one space.
-// Questions are answered with a fixed answer.
+// one line "TITLE: TEXT" on the output as it is shown, runs of CR/LF written
+// as one space and every other control character as \xHH, so that nothing
+// from a file reaches the terminal raw. Questions get a fixed answer.
 
 #include "UserInterface.h"
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +20,11 @@ struct ShownMessage {
 
 class ConsoleUserInterface : public UserInterface {
 public:
-    explicit ConsoleUserInterface(std::ostream& out) : out_(out) {}
+    // keepMessages: remember every message for Messages(); the command line
+    // keeps none (a check of many files may show millions) and hears each
+    // one through OnMessage instead.
+    explicit ConsoleUserInterface(std::ostream& out, bool keepMessages = true)
+        : out_(out), keepMessages_(keepMessages) {}
 
     void SetStatus(const std::string&) override {}
     void SetProgressBarMinAndMax(float, float) override {}
@@ -35,12 +41,17 @@ public:
 
     // Answer given to Yes/No and Yes/No/Cancel questions.
     MessageAnswer QuestionAnswer = MessageAnswer::No;
+    // Called with each message as it is shown.
+    std::function<void(const ShownMessage&)> OnMessage;
     const std::vector<ShownMessage>& Messages() const { return messages_; }
 
-    // "TITLE: TEXT" with every run of CR and LF in TEXT as one space.
+    // "TITLE: TEXT" with every run of CR and LF in TEXT as one space, then
+    // every control character but tab (U+0000 to U+001F, U+007F to U+009F,
+    // and a stray byte 0x80 to 0x9F outside UTF-8) as \xHH.
     static std::string OneLine(const std::string& title, const std::string& text);
 
 private:
     std::ostream& out_;
+    bool keepMessages_;
     std::vector<ShownMessage> messages_;
 };

@@ -30,16 +30,17 @@ int CheckStatusOfMessage(const std::string& text) {
 }
 
 int CheckMapFiles(const std::vector<std::string>& paths, std::ostream& out) {
-    ConsoleUserInterface console(out);
-    InstalledInterface installed(console);
+    // Each message is printed and graded as it comes; none is kept.
+    ConsoleUserInterface console(out, false);
     int status = CheckClean;
-    std::size_t seen = 0;
+    console.OnMessage = [&status](const ShownMessage& message) {
+        status = std::max(status, CheckStatusOfMessage(message.Text));
+    };
+    InstalledInterface installed(console);
     for (const std::string& path : paths) {
         // Each file is checked on its own, with nothing unsaved before it.
         basMap().ScenarioModified = false;
         OpenScenario(path);
-        const auto& messages = console.Messages();
-        for (; seen < messages.size(); ++seen) status = std::max(status, CheckStatusOfMessage(messages[seen].Text));
     }
     return status;
 }

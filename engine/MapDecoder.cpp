@@ -7,6 +7,8 @@
 #include "basMap.h"
 
 #include <array>
+#include <cstddef>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -86,6 +88,7 @@ public:
         const std::int32_t count = m_.AreaFieldCount[a_];
         ui.SetProgressBarMinAndMax(11, static_cast<float>(count));
         std::int32_t n = 11;
+        const std::size_t firstPicture = m_.TerrainPictures.size();
         while (n <= count) {
             ui.SetProgressBarValue(static_cast<float>(n));
             const std::string keyword = LowerCaseAscii(Field(n));
@@ -121,11 +124,39 @@ public:
             }
             ++n;
         }
+        if (elevatedAgain_) DropHillsOfLoweredHexes(firstPicture);
         ui.HideProgressBar();
         ui.SetStatus("");
     }
 
 private:
+    // A hex whose elevation is given more than once got a hill picture for
+    // every raise, and kept them after a later line lowered it. The pictures
+    // follow the final elevation instead: the hill pictures of this area's
+    // hexes that end level or lower go. (The saved scenario then has the same
+    // lines the first time as every time after.)
+    void DropHillsOfLoweredHexes(std::size_t firstPicture) {
+        std::vector<TerrainPicture>& pictures = m_.TerrainPictures;
+        std::vector<HexPosition>& places = m_.TerrainImageHexes;
+        std::size_t kept = firstPicture;
+        for (std::size_t k = firstPicture; k < pictures.size() && k < places.size(); ++k) {
+            bool keep = true;
+            if (pictures[k].Group == TerrainGroup::Hill) {
+                const std::int32_t index = m_.HexIndex(places[k].Column + 1, places[k].Row + 1);
+                keep = index >= 1 && static_cast<std::size_t>(index) < m_.Hexes.size() &&
+                       m_.Hexes[static_cast<std::size_t>(index)].Elevation > 0;
+            }
+            if (!keep) continue;
+            if (kept != k) {
+                pictures[kept] = std::move(pictures[k]);
+                places[kept] = places[k];
+            }
+            ++kept;
+        }
+        pictures.resize(kept);
+        places.resize(kept);
+    }
+
     const std::string& Field(std::int32_t n) const { return AreaField(a_, n); }
 
     HexTerrain& Hex(const PlacedHex& hex) {
@@ -207,6 +238,7 @@ private:
         const bool raised = part[0] == '+';
         AddElevationLabel(hex.X, hex.Y, raised ? std::string(1, part[1]) : part);
         HexTerrain& terrain = Hex(hex);
+        if (terrain.Elevation != 0) elevatedAgain_ = true;
         terrain.AddElevationToDescription(part);
         terrain.Elevation = static_cast<std::int16_t>(raised ? digit : -digit);
         if (raised && hills_) {
@@ -273,6 +305,7 @@ private:
     std::int32_t c_, r_, a_ = 0;
     Battlefield& m_;
     bool flip_ = false, mirror_ = false, snowWoods_ = false, hills_ = false;
+    bool elevatedAgain_ = false;  // some hex's elevation was given twice
     std::string name_;
 };
 

@@ -6,13 +6,20 @@
 #include "basMap.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 namespace {
 
 MapFileSource& Source() {
     static MapFileSource source;
     return source;
+}
+
+MapFileSource& FileSystemReader() {
+    static MapFileSource reader;
+    return reader;
 }
 
 const MapFileEntry& AreaFile(std::int32_t a) {
@@ -57,15 +64,29 @@ std::int32_t LargestTotal(std::int32_t total, const std::string& submapField) {
 }  // namespace
 
 void SetMapFileSource(MapFileSource source) { Source() = std::move(source); }
+MapFileSource CurrentMapFileSource() { return Source(); }
+void SetFileSystemReader(MapFileSource reader) { FileSystemReader() = std::move(reader); }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
+    return FileSystemReader() ? FileSystemReader()(path) : ReadWithStandardLibrary(path);
+}
+
+std::optional<std::string> ReadWithStandardLibrary(const std::string& path) {
+    // Only a regular file is opened: a FIFO would wait for a writer for ever,
+    // a device such as /dev/zero never ends.
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec || size > LargestMapFile) return std::nullopt;
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) return std::nullopt;
     std::string contents;
+    contents.reserve(static_cast<std::size_t>(size));
     char buffer[65536];
     while (true) {
         const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
         contents.append(buffer, got);
+        if (contents.size() > LargestMapFile) return std::nullopt;  // grew while read
         if (got < sizeof buffer) break;
     }
     if (std::ferror(file.get())) return std::nullopt;

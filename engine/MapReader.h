@@ -29,4 +29,19 @@ std::string AreaName(std::int32_t a);
 // the fuzz target feed contents from memory). Nothing means unreadable.
 using MapFileSource = std::function<std::optional<std::string>(const std::string& path)>;
 void SetMapFileSource(MapFileSource source);
+MapFileSource CurrentMapFileSource();
+
+// Largest map or scenario file read: anything larger fails the load at once.
+inline constexpr std::uintmax_t LargestMapFile = std::uintmax_t{1} << 30;
+
+// How the file system is read: the program installs a reader that opens files
+// without blocking; without one, ReadWithStandardLibrary reads them.
+void SetFileSystemReader(MapFileSource reader);
+
+// The contents of a regular file of at most LargestMapFile bytes; nothing
+// for anything else (a folder, FIFO, device or socket) or on a read error.
+// Through the installed reader, if any.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// The same with the standard library alone (a FIFO put in place of a checked
+// file between the check and the opening could still make it wait).
+std::optional<std::string> ReadWithStandardLibrary(const std::string& path);

@@ -113,6 +113,12 @@ std::string TerrainLines() {
 
 }  // namespace
 
+std::string ObjectLine(const clsMapObject& object) {
+    return "object," + std::to_string(object.X) + "," + std::to_string(object.Y) + "," +
+           std::to_string(object.Facing) + "," + ObjectField(object.Name) + "," + object.ImageSet + "," +
+           std::to_string(object.Color) + "," + ObjectField(object.TextAsSingleLine());
+}
+
 std::string ScenarioText() {
     const Battlefield& m = basMap();
     UserInterface& ui = MainWindow();
@@ -155,10 +161,7 @@ std::string ScenarioText() {
         AppendLine(text, "; objects");
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
             ui.IncrementProgressBarValue();
-            const clsMapObject& object = m.Objects[static_cast<std::size_t>(k)];
-            AppendLine(text, "object," + std::to_string(object.X) + "," + std::to_string(object.Y) + "," +
-                                 std::to_string(object.Facing) + "," + ObjectField(object.Name) + "," + object.ImageSet +
-                                 "," + std::to_string(object.Color) + "," + ObjectField(object.TextAsSingleLine()));
+            AppendLine(text, ObjectLine(m.Objects[static_cast<std::size_t>(k)]));
         }
     }
     return text;

@@ -4,6 +4,13 @@
 // map file format. The engine writes no file: the program saves this text.
 #include <string>
 
+class clsMapObject;
+
 // The scenario text of the current battlefield, lines ending in CR LF,
 // reporting its phases on the status line and progress bar.
 std::string ScenarioText();
+
+// The object's record line, without its line end: "object,X,Y,facing,name,
+// image set,colour,notes". A "," or ";" in the name or notes is written as its
+// full-width form, so that the record reads back with every field in place.
+std::string ObjectLine(const clsMapObject& object);

@@ -166,9 +166,21 @@ std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y) {
     std::string label;
     const std::int32_t stride = m.SubmapStride > 0 ? m.SubmapStride : 1;
     const std::int32_t height = m.SubmapHeight > 0 ? m.SubmapHeight : 1;
+    const std::int64_t areas = static_cast<std::int64_t>(m.DisplayAreasAcross) * m.DisplayAreasDown;
     if (m.DisplayAreasAcross <= 1 && m.DisplayAreasDown <= 1) {
         // No area prefix.
-    } else if (m.DisplayAreasAcross * m.DisplayAreasDown >= 26) {
+    } else if (m.DisplayAreasAcross > 26 || m.DisplayAreasDown > 26) {
+        // Beyond 26 areas across or down the row and column letters would run
+        // past Z: the area's number in row order is written in letters
+        // instead, AAA, AAB, ... (more letters only past 17 576 areas).
+        std::int64_t number = static_cast<std::int64_t>((Y - 1) / height) * m.DisplayAreasAcross + (X - 1) / stride;
+        std::string letters;
+        for (std::int64_t room = areas; letters.size() < 3 || room > 1; room = (room + 25) / 26) {
+            letters.insert(letters.begin(), static_cast<char>('A' + number % 26));
+            number /= 26;
+        }
+        label += letters;
+    } else if (areas >= 26) {
         label += static_cast<char>('A' + (Y - 1) / height);
         label += static_cast<char>('A' + (X - 1) / stride);
     } else {

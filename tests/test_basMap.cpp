@@ -163,6 +163,27 @@ TEST(HexLabel, AreaLettersColumnAndRow) {
     }
 }
 
+// Scenarios declaring small submaps may show far more areas than the wizard
+// builds: past 26 areas across or down, the area's number in row order is
+// written in three letters, so no label runs past Z.
+TEST(HexLabel, ThreeLettersPastZZ) {
+    struct Case {
+        int TotalWidth, TotalHeight, X, Y;
+        const char* Label;
+    };
+    const Case cases[] = {
+        {52, 26, 1, 1, "AA0101"},  {52, 26, 52, 26, "ZZ0201"},    // 26 x 26 areas: row and column letters
+        {60, 30, 1, 1, "AAA0101"}, {60, 30, 3, 1, "AAB0101"},    // 30 x 30 areas
+        {60, 30, 1, 2, "ABE0101"}, {60, 30, 60, 30, "BIP0201"},  // row 2 starts at area 30; the last is 899
+        {54, 1, 54, 1, "ABA0201"},                               // 27 across, one row
+        {2500, 100, 2500, 100, "HCXR0201"},                      // 125 000 areas: four letters
+    };
+    for (const Case& c : cases) {
+        SetUpGrid(1, 1, 2, 1, true, c.TotalWidth, c.TotalHeight);
+        EXPECT_EQ(HexLabel(c.X, c.Y), c.Label) << c.TotalWidth << "x" << c.TotalHeight << " " << c.X << "," << c.Y;
+    }
+}
+
 TEST(ResetBattlefield, EmptiesEverythingButTheFileListAndScenario) {
     SetUpGrid(1, 1, 15, 17);
     Battlefield& m = basMap();

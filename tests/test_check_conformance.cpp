@@ -349,7 +349,7 @@ std::vector<CheckCase> FileCases() {
              Defaulted("Invalid facing 'nan' for object at coordinates '(2,3)' in 'FacingForms' map."),
              Defaulted("Invalid facing 'inf' for object at coordinates '(2,4)' in 'FacingForms' map."),
              Defaulted("Invalid facing 'infinity' for object at coordinates '(2,5)' in 'FacingForms' map."),
-             Defaulted("Invalid facing '\x0B" "3' for object at coordinates '(2,6)' in 'FacingForms' map."),
+             Defaulted("Invalid facing '\\x0B3' for object at coordinates '(2,6)' in 'FacingForms' map."),
              Defaulted("Invalid facing '\xD9\xA3' for object at coordinates '(2,7)' in 'FacingForms' map."),
              Defaulted("Invalid facing '3 3' for object at coordinates '(2,8)' in 'FacingForms' map."),
              Defaulted("Invalid facing '.' for object at coordinates '(2,9)' in 'FacingForms' map."),
@@ -399,7 +399,7 @@ std::vector<CheckCase> FileCases() {
          1},
         {"NulByte.map",
          {
-             Skipped("Invalid terrain feature 'WA\0TER' for coordinates '(1,1)' in 'NulByte' map."s)
+             Skipped("Invalid terrain feature 'WA\\x00TER' for coordinates '(1,1)' in 'NulByte' map.")
          },
          1},
         {"MoreElevations.map",

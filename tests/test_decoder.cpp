@@ -300,6 +300,35 @@ TEST(DecodeMapArea, LaterLinesForAHexReplaceItsTextButKeepThePictures) {
     EXPECT_EQ(PicturesAt(5, 5).size(), 2u);  // a hill for each
 }
 
+// A hill picture follows the hex's final elevation, whatever came before.
+TEST(DecodeMapArea, AHillFollowsTheFinalElevation) {
+    struct Case {
+        const char* Lines;  // for sheet hex (5, 5)
+        std::size_t Hills;
+        int Elevation;
+    };
+    const Case cases[] = {
+        {"terrain,5,5,+2\r\nterrain,5,5,-1", 0, -1},
+        {"terrain,5,5,rough+2\r\nterrain,5,5,rough-3", 0, -3},
+        {"terrain,5,5,+2\r\nterrain,5,5,+0", 1, 2},  // "+0" changes nothing
+        {"terrain,5,5,-1\r\nterrain,5,5,+2", 1, 2},
+        {"terrain,5,5,+2\r\nterrain,5,5,-1\r\nterrain,5,5,+1", 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Lines);
+        MemoryMapFiles files;
+        ScopedRecordingUserInterface ui;
+        LoadOne(files, "Sheet.map", SheetHeader() + "terrain,2,2,+1\r\n" + c.Lines + "\r\nterrain,7,7,+3");
+        std::size_t hills = 0;
+        for (const Picture& p : PicturesAt(5, 5)) hills += p.Group == TerrainGroup::Hill ? 1 : 0;
+        EXPECT_EQ(HexAt(5, 5).Elevation, c.Elevation);
+        EXPECT_EQ(hills, c.Hills);
+        // The hexes around keep theirs.
+        EXPECT_EQ(PicturesAt(2, 2).size(), 1u);
+        EXPECT_EQ(PicturesAt(7, 7).size(), 1u);
+    }
+}
+
 // ---- record faults ----
 
 struct FaultCase {

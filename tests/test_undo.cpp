@@ -3,6 +3,7 @@
 // makes it again; the modified flag follows the saved state; a load empties
 // the stack.
 #include "DisplayLayers.h"
+#include "LoadPipeline.h"
 #include "MapView.h"
 #include "ScenarioSave.h"
 #include "ScenarioWriter.h"
@@ -310,25 +311,61 @@ TEST_F(UndoTest, ChangeMadeWithoutAStepStaysModified) {
     EXPECT_TRUE(basMap().ScenarioModified);
 }
 
-TEST_F(UndoTest, LoadEmptiesTheStack) {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::string path = dir.filePath(QStringLiteral("crossing.scn")).toStdString();
-    basMap().ScenarioFileName = path;
-    ASSERT_TRUE(SaveScenario(false));
-    basMap().SelectedObject = 1;
-    Popup("mnuPopupRotateRight")->trigger();
-    Popup("mnuPopupRotateRight")->trigger();
-    Item("mnuEditUndo")->trigger();
-    EXPECT_TRUE(Item("mnuEditRedo")->isEnabled());
-    window.Answers = {MessageAnswer::No};  // do not save the changes
-    window.OpenFromCommandLine(QString::fromStdString(path));
-    EXPECT_EQ(basMap().ObjectCount, 3);
-    EXPECT_EQ(window.UndoStack()->count(), 0);
-    EXPECT_FALSE(Item("mnuEditUndo")->isEnabled());
-    EXPECT_FALSE(Item("mnuEditRedo")->isEnabled());
-    EXPECT_EQ(Item("mnuEditUndo")->text(), QStringLiteral("&Undo"));
-    EXPECT_FALSE(basMap().ScenarioModified);
+struct LoadCase {
+    const char* Name;
+    MessageAnswer SaveAnswer;  // to the save question before the load
+    bool Build;                // a battlefield of two sheets, as Create Battlefield builds it
+    bool Emptied;
+};
+
+TEST_F(UndoTest, LoadsEmptyTheStack) {
+    const LoadCase cases[] = {
+        {"open a scenario", MessageAnswer::No, false, true},
+        {"build a battlefield", MessageAnswer::No, true, true},
+        {"cancel at the save question", MessageAnswer::Cancel, false, false},
+    };
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SetUp();
+        window.ClearSteps();
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const std::string path = dir.filePath(QStringLiteral("crossing.scn")).toStdString();
+        basMap().ScenarioFileName = path;
+        ASSERT_TRUE(SaveScenario(false));
+        basMap().SelectedObject = 1;
+        Popup("mnuPopupRotateRight")->trigger();
+        Popup("mnuPopupRotateRight")->trigger();
+        Item("mnuEditUndo")->trigger();
+        ASSERT_TRUE(Item("mnuEditRedo")->isEnabled());
+        ASSERT_TRUE(basMap().ScenarioModified);
+        window.Answers = {c.SaveAnswer};
+        if (c.Build) {
+            const std::string maps = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/";
+            ClearMapFiles();
+            AddMapFile(maps + "Riverford.map", false, false);
+            AddMapFile(maps + "Hillcrest.map", false, false);
+            basMap().MapAreasAcross = 2;
+            basMap().MapAreasDown = 1;
+            LoadBattlefield();
+            EXPECT_EQ(basMap().MapAreasAcross, 2);
+            EXPECT_GT(basMap().TotalWidth, 0);
+        } else {
+            window.OpenFromCommandLine(QString::fromStdString(path));
+        }
+        if (c.Emptied) {
+            EXPECT_EQ(window.UndoStack()->count(), 0);
+            EXPECT_FALSE(Item("mnuEditUndo")->isEnabled());
+            EXPECT_FALSE(Item("mnuEditRedo")->isEnabled());
+            EXPECT_EQ(Item("mnuEditUndo")->text(), QStringLiteral("&Undo"));
+            EXPECT_FALSE(basMap().ScenarioModified);
+        } else {
+            EXPECT_EQ(window.UndoStack()->count(), 2);
+            EXPECT_TRUE(Item("mnuEditUndo")->isEnabled());
+            EXPECT_TRUE(Item("mnuEditRedo")->isEnabled());
+            EXPECT_TRUE(basMap().ScenarioModified);
+        }
+    }
 }
 
 TEST_F(UndoTest, UndoWaitsWhileALongOperationRuns) {

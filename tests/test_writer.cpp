@@ -586,6 +586,22 @@ TEST_F(WriterTest, ExampleBattlefieldsSaveFaithfully) {
     }
 }
 
+// A hex raised and then lowered keeps no hill: the first save already is
+// what every later one writes.
+TEST_F(WriterTest, AHexLoweredAfterARaiseSavesTheSameFirstTime) {
+    const fs::path sheet = folder / "lowered.map";
+    WriteAll(sheet, "1.0,7,7,0,0,normal,normal,normal,normal,normal\r\n"
+                    "terrain,2,2,+2\r\nterrain,3,3,rough\r\nterrain,2,2,-1\r\nterrain,4,4,+1\r\n"
+                    "terrain,5,5,+3\r\nterrain,5,5,+1\r\n");
+    ExpectFaithful(1, 1, {{sheet.string()}}, folder);
+    EXPECT_EQ(ReadAll(folder / "first.scn"), Header("7,7", "0,0") +
+                                                 "\r\n; terrain\r\n"
+                                                 "terrain,3,3,rough\r\n"
+                                                 "terrain,4,4,+1\r\n"
+                                                 "terrain,5,5,+1\r\n"
+                                                 "terrain,2,2,-1\r\n");
+}
+
 TEST_F(WriterTest, GeneratedBattlefieldsSaveFaithfully) {
     std::mt19937 random(20011230);
     const char* types[] = {"normal", "snowfield", "space", "moonscape", "dark"};
@@ -689,7 +705,7 @@ TEST_F(WriterTest, BuildCommand) {
     const std::vector<Case> cases = {
         {"clean", "2x1", {ridge, ridge + ":mirror"}, 0, true},
         {"record fault", "2x1", {ridge, faulty}, 1, true},
-        {"merged water", "2x1", {pond, pond}, 1, true},
+        {"merged water", "2x1", {pond, pond}, 0, true},  // a note of the join, no fault
         {"header stops the load", "2x1", {ridge, space}, 2, false},
         {"missing file", "1x1", {(folder / "none.map").string()}, 2, false},
         {"wrong count", "2x2", {ridge}, 64, false},

@@ -19,5 +19,7 @@ int RunBuild(const QString& size, const QString& output, const QStringList& area
 int RunRoll(const QString& expression);
 // --export-image OUT.png [--zoom LEVEL] FILE
 int RunExportImage(const QString& output, int zoomLevel, const QString& file);
+// --measure FROM TO FILE
+int RunMeasure(const QString& from, const QString& to, const QString& file);
 
 inline constexpr int ExitUsage = 64;

@@ -95,6 +95,7 @@ void frmMap::tmrCursor_Timer() {
 }
 
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
+    if (MeasureMouseDown(event)) return;
     if (event.Object > 0) {
         ObjectMouseDown(event.Object, event);
         return;
@@ -139,6 +140,7 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
             view_->SetHexCursor(-1000LL * TwipsPerPixel, -1000LL * TwipsPerPixel);
         }
     }
+    if (MeasureMouseMove(event)) return;
     SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow));
     const bool wasDragging = drag_.Dragging;
     if (TrackDrag(m, drag_, hex) || (wasDragging && !drag_.Dragging)) {
@@ -148,7 +150,10 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
     if (wasDragging && !drag_.Dragging) EndObjectDrag();
 }
 
-void frmMap::picMap_MouseUp(const MapMouseEvent&) { EndObjectDrag(); }
+void frmMap::picMap_MouseUp(const MapMouseEvent& event) {
+    if (MeasureMouseUp(event)) return;
+    EndObjectDrag();
+}
 
 void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
     Battlefield& m = map_;

@@ -49,10 +49,11 @@ bool EndsWith(const std::string& text, const std::string& ending) {
 }
 
 // How a message of the load counts, as for --check: a skipped hex or a
-// default is a record fault, and so is the join's "merged water" box; any
-// other message stopped the load or reports its failure.
+// default is a record fault; the join's "merged water" box only tells what
+// the join did (the battlefield is whole), so it is no fault; any other
+// message stopped the load or reports its failure.
 int StatusOfLoadMessage(const ShownMessage& message) {
-    if (message.Title == ProgramName && message.Text == "merged water") return kRecordFaults;
+    if (message.Title == ProgramName && message.Text == "merged water") return kClean;
     if (EndsWith(message.Text, "Hex skipped.") || EndsWith(message.Text, "Default used.")) return kRecordFaults;
     return kStopped;
 }
@@ -74,6 +75,10 @@ BuildArea ParseBuildArea(const std::string& text) {
     BuildArea area;
     area.Path = text;
     for (int pass = 0; pass < 2; ++pass) {
+        // A name that is an existing file is that file, even when it ends in
+        // ":flip" or ":mirror" itself.
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::path(area.Path), ec)) break;
         if (!area.Flip && EndsWithNoCase(area.Path, ":flip")) {
             area.Flip = true;
             area.Path.resize(area.Path.size() - 5);
@@ -128,7 +133,12 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
         }
     }
 
-    ConsoleUserInterface console(out);
+    // Each message is printed and graded as it comes; none is kept.
+    ConsoleUserInterface console(out, false);
+    int status = kClean;
+    console.OnMessage = [&status](const ShownMessage& message) {
+        status = std::max(status, StatusOfLoadMessage(message));
+    };
     InstalledInterface installed(console);
     Battlefield& m = basMap();
 
@@ -140,12 +150,11 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
     for (const BuildArea& area : parsed) AddMapFile(area.Path, area.Flip, area.Mirror);
     LoadBattlefield();
 
-    int status = kClean;
-    for (const ShownMessage& message : console.Messages()) status = std::max(status, StatusOfLoadMessage(message));
     // A load that stopped or failed leaves an empty battlefield: nothing to write.
     if (status == kStopped || m.HexCount() == 0) return kStopped;
 
     m.ScenarioFileName = output;
+    console.OnMessage = {};  // the save's own message grades nothing
     if (!SaveScenario(false)) return kStopped;
     return status;
 }

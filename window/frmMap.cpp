@@ -37,10 +37,12 @@ struct MenuRow {
 // Captions are exact, trailing spaces included.
 constexpr MenuRow kFileMenu[] = {
     {"mnuFileCreate", "&Create Battlefield...          ", "Ctrl+C", true, false},
+    {"mnuFileNewMapSheet", "&New Map Sheet...", "Ctrl+N", true, false},
     {"mnuFileSeperator1", "-", "", true, false},
     {"mnuFileOpen", "&Open Scenario", "Ctrl+O", true, false},
     {"mnuFileSave", "&Save Scenario          ", "Ctrl+S", false, false},
     {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
+    {"mnuFileSaveMapSheetAs", "Save &Map Sheet As...", "", false, false},
     {"mnuFileExportImage", "Export &Image...", "", false, false},
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
@@ -52,6 +54,7 @@ constexpr MenuRow kEditMenu[] = {
 };
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
+    {"mnuBattlefieldEditTerrain", "&Edit Terrain", "", false, true},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
     {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
     {"mnuBattlefieldZoomOut", "Zoom &Out", "", false, false},
@@ -151,6 +154,8 @@ void frmMap::BuildMenus() {
     on("mnuFileOpen", [this] { mnuFileOpen_Click(); });
     on("mnuFileSave", [this] { mnuFileSave_Click(); });
     on("mnuFileSaveAs", [this] { mnuFileSaveAs_Click(); });
+    on("mnuFileNewMapSheet", [this] { mnuFileNewMapSheet_Click(); });
+    on("mnuFileSaveMapSheetAs", [this] { mnuFileSaveMapSheetAs_Click(); });
     on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
@@ -338,13 +343,14 @@ void frmMap::LayOut() {
 
 void frmMap::BattlefieldReset() {
     ClearSteps();
+    measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
 }
 
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuFileExportImage", "mnuBattlefieldAddObject", "mnuBattlefieldZoomIn",
-          "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuBattlefieldAddObject",
+          "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
           "mnuBattlefieldDisplayTerrain"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);

@@ -2,6 +2,7 @@
 // The main window: menus, the battlefield view, the status line and the
 // progress bar. It is the engine's user interface (UserInterface).
 
+#include "MeasureDrag.h"
 #include "ObjectInteractions.h"
 #include "PointerTracking.h"
 #include "ProgressBar.h"
@@ -77,6 +78,9 @@ public:
     void mnuFileSave_Click();
     bool mnuFileSaveAs_Click();  // true when the scenario was saved
     void mnuFileExportImage_Click();
+    // The map-sheet editor's files: an empty sheet, and the battlefield saved as one sheet.
+    void mnuFileNewMapSheet_Click();
+    bool mnuFileSaveMapSheetAs_Click();  // true when the sheet was saved
     void mnuFileExit_Click();
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
@@ -97,6 +101,9 @@ public:
     void PushStep(QUndoCommand* step);
     QUndoStack* UndoStack() const { return undoStack_; }
     void ClearSteps();
+    // The battlefield was written to its file (a scenario or a map sheet):
+    // the stack's current state is the saved one.
+    void ScenarioSaved();
 
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
@@ -114,6 +121,12 @@ public:
     void StartHexCursorBlink();
     void tmrCursor_Timer();
     DragState& Drag() { return drag_; }
+    // Measuring by dragging on the map: each takes the event when it belongs
+    // to a measurement (true) and leaves it to the map otherwise.
+    bool MeasureMouseDown(const MapMouseEvent& event);
+    bool MeasureMouseMove(const MapMouseEvent& event);
+    bool MeasureMouseUp(const MapMouseEvent& event);
+    const MeasureDrag& Measure() const { return measure_; }
     QTimer* CursorTimer() const { return tmrCursor_; }
     QMenu* PopupMenu() const { return mnuPopup_; }
     QAction* PopupItem(const QString& name) const;
@@ -142,8 +155,6 @@ private:
     // Edit menu and undo stack.
     void ConnectUndoStack();
     void FollowCleanState();
-    // The scenario was written: the stack's current state is the saved one.
-    void ScenarioSaved();
     // A change made without a step (the modified flag set while the stack
     // stands at the saved state) keeps the battlefield modified for good.
     void KeepChangesOutsideSteps();
@@ -155,6 +166,9 @@ private:
     void BeginObjectDrag();
     void EndObjectDrag();
     void ShowProgressDisplay();
+    // Shows the line and the status of the measurement being taken; ends it.
+    void ShowMeasurement();
+    void EndMeasurement();
 
     Battlefield& map_;
     ProgressBarState progress_;
@@ -165,6 +179,7 @@ private:
     ProgressBarWidget* picProgressBarFrame_ = nullptr;
     MapView* view_ = nullptr;
     DragState drag_;
+    MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
     std::map<QString, QAction*> popupItems_;

@@ -20,7 +20,8 @@ void QuietToolkitMessages(QtMsgType type, const QMessageLogContext&, const QStri
 
 bool IsHeadless(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("build")) ||
-           parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image"));
+           parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image")) ||
+           parser.isSet(QStringLiteral("measure"));
 }
 
 }  // namespace
@@ -48,7 +49,12 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("OUT.png"));
     const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Zoom level 1 to 11 for --export-image (8)."),
                                   QStringLiteral("LEVEL"), QStringLiteral("8"));
-    parser.addOptions({help, version, check, build, output, roll, exportImage, zoom});
+    const QCommandLineOption measure(QStringLiteral("measure"),
+                                     QStringLiteral("--measure FROM TO FILE: print the range, the line of hexes "
+                                                    "and what it crosses from hex FROM to hex TO of FILE (each a "
+                                                    "label such as A0305 or \"X,Y\")."),
+                                     QStringLiteral("FROM"));
+    parser.addOptions({help, version, check, build, output, roll, exportImage, zoom, measure});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
                                  QStringLiteral("[FILE...]"));
 
@@ -95,6 +101,13 @@ int main(int argc, char* argv[]) {
             return RunBuild(parser.value(build), parser.value(output), files);
         }
         if (parser.isSet(roll)) return RunRoll(parser.value(roll));
+        if (parser.isSet(measure)) {
+            if (files.size() != 2) {
+                std::fprintf(stderr, "skirmark: --measure needs FROM, TO and one FILE\n");
+                return ExitUsage;
+            }
+            return RunMeasure(parser.value(measure), files.at(0), files.at(1));
+        }
         bool ok = false;
         const int level = parser.value(zoom).toInt(&ok);
         if (!ok || level < 1 || level > 11 || files.size() != 1) {

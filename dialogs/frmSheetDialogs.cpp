@@ -1,0 +1,90 @@
+#include "frmSheetDialogs.h"
+
+#include <QtGui/QRegularExpressionValidator>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialogButtonBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+QComboBox* BoardTypeBox(QWidget* parent, bool editable) {
+    auto* box = new QComboBox(parent);
+    for (const char* type : BoardTypes) box->addItem(QString::fromLatin1(type));
+    if (editable) {
+        box->addItem(QStringLiteral("null"));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        box->lineEdit()->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9_]{0,32}")), box));
+    }
+    return box;
+}
+
+QDialogButtonBox* OkCancel(QDialog* dialog) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    return buttons;
+}
+
+}  // namespace
+
+frmNewMapSheet::frmNewMapSheet(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmNewMapSheet"));
+    setWindowTitle(QStringLiteral("New Map Sheet"));
+    auto* form = new QFormLayout;
+    txtWidth_ = new QSpinBox(this);
+    txtWidth_->setObjectName(QStringLiteral("txtWidth"));
+    txtWidth_->setRange(1, 99);
+    txtWidth_->setValue(15);
+    txtHeight_ = new QSpinBox(this);
+    txtHeight_->setObjectName(QStringLiteral("txtHeight"));
+    txtHeight_->setRange(1, 99);
+    txtHeight_->setValue(17);
+    cmbBoardType_ = BoardTypeBox(this, false);
+    cmbBoardType_->setObjectName(QStringLiteral("cmbBoardType"));
+    form->addRow(QStringLiteral("&Width (hexes):"), txtWidth_);
+    form->addRow(QStringLiteral("&Height (hexes):"), txtHeight_);
+    form->addRow(QStringLiteral("&Board type:"), cmbBoardType_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(OkCancel(this));
+    txtWidth_->setFocus();
+    txtWidth_->selectAll();
+}
+
+int frmNewMapSheet::SheetWidth() const { return txtWidth_->value(); }
+int frmNewMapSheet::SheetHeight() const { return txtHeight_->value(); }
+std::string frmNewMapSheet::BoardType() const { return cmbBoardType_->currentText().toStdString(); }
+
+frmNeighbourTypes::frmNeighbourTypes(const std::string& boardType, QWidget* parent)
+    : QDialog(parent), boardType_(boardType) {
+    setObjectName(QStringLiteral("frmNeighbourTypes"));
+    setWindowTitle(QStringLiteral("Neighbour Types"));
+    auto* form = new QFormLayout;
+    const char* captions[] = {"&Above:", "&Right:", "&Below:", "&Left:"};
+    for (int k = 0; k < 4; ++k) {
+        QComboBox* box = BoardTypeBox(this, true);
+        box->setObjectName(QStringLiteral("cmbSide%1").arg(k + 1));
+        box->setEditText(QString::fromStdString(boardType));
+        cmbSides_[static_cast<std::size_t>(k)] = box;
+        form->addRow(QString::fromLatin1(captions[k]), box);
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Board types this sheet accepts beside it:"), this));
+    layout->addLayout(form);
+    layout->addWidget(OkCancel(this));
+}
+
+std::array<std::string, 4> frmNeighbourTypes::Accepts() const {
+    std::array<std::string, 4> accepts;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const QString type = cmbSides_[k]->currentText().trimmed().toLower();
+        accepts[k] = type.isEmpty() ? boardType_ : type.toStdString();
+    }
+    return accepts;
+}

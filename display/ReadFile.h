@@ -1,0 +1,8 @@
+#pragma once
+// Reading map and scenario files without ever waiting on them: the file is
+// opened without blocking and read only when it is a regular file of at most
+// LargestMapFile bytes. A FIFO, device, socket or folder gives nothing at once.
+#include <optional>
+#include <string>
+
+std::optional<std::string> ReadRegularFile(const std::string& path);

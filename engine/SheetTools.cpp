@@ -1,0 +1,181 @@
+#include "SheetTools.h"
+
+#include "basMap.h"
+
+#include <algorithm>
+
+namespace {
+
+bool OfKind(const std::string& feature, FeatureKind kind) { return SplitFeature(feature).Kind == kind; }
+
+// Replaces the hex's parts of one kind by `feature`, at the place of the first
+// of them (or at the end when it had none).
+void ReplaceKind(std::vector<std::string>& features, FeatureKind kind, const std::string& feature) {
+    const auto first = std::find_if(features.begin(), features.end(), [&](const std::string& f) { return OfKind(f, kind); });
+    if (first == features.end()) {
+        features.push_back(feature);
+        return;
+    }
+    *first = feature;
+    features.erase(std::remove_if(std::next(first), features.end(), [&](const std::string& f) { return OfKind(f, kind); }),
+                   features.end());
+}
+
+const char* KindWord(FeatureKind kind) { return kind == FeatureKind::Road ? "road" : "creek"; }
+TerrainGroup KindGroup(FeatureKind kind) { return kind == FeatureKind::Road ? TerrainGroup::Road : TerrainGroup::Creek; }
+
+// The side set of digits, ascending and each once.
+std::string Ascending(std::string digits) {
+    std::sort(digits.begin(), digits.end());
+    digits.erase(std::unique(digits.begin(), digits.end()), digits.end());
+    return digits;
+}
+
+// The hex's pieces of `kind` joined with side `side`; false (and a hint) when
+// the catalogue has no such piece.
+bool AddSide(SheetHex& hex, FeatureKind kind, Side side, std::string& hint) {
+    const std::string sides = Ascending(JoinedSides(hex, kind) + static_cast<char>('0' + SideDigit(side)));
+    if (FindPictureByTag(KindGroup(kind), sides) < 0) {
+        std::string list;
+        for (char digit : sides) {
+            if (!list.empty()) list += ", ";
+            list += digit;
+        }
+        hint = std::string("No ") + KindWord(kind) + " piece runs through sides " + list + " (" + KindWord(kind) +
+               sides + "): a " + KindWord(kind) + " cannot turn between neighbouring sides.";
+        return false;
+    }
+    ReplaceKind(hex.Features, kind, KindWord(kind) + sides);
+    return true;
+}
+
+}  // namespace
+
+std::string JoinedSides(const SheetHex& hex, FeatureKind kind) {
+    std::string digits;
+    for (const std::string& feature : hex.Features) {
+        const FeatureParts parts = SplitFeature(feature);
+        if (parts.Kind == kind) digits += parts.Tag;
+    }
+    return Ascending(digits);
+}
+
+SheetHex TouchHex(const SheetHex& hex, const SheetTool& tool, int elevationStep) {
+    SheetHex result = hex;
+    switch (tool.Kind) {
+        case ToolKind::Terrain: {
+            if (WholeHexDescription(tool.Value).empty()) break;
+            std::vector<std::string> features{tool.Value};
+            for (const std::string& feature : hex.Features) {
+                if (!OfKind(feature, FeatureKind::Whole)) features.push_back(feature);
+            }
+            result.Features = std::move(features);
+            break;
+        }
+        case ToolKind::Arrow:
+            if (FindPictureByTag(TerrainGroup::Arrow, tool.Value) >= 0)
+                ReplaceKind(result.Features, FeatureKind::Arrow, "arrow" + tool.Value);
+            break;
+        case ToolKind::Atmosphere:
+            if (FindPictureByTag(TerrainGroup::Atmosphere, tool.Value) >= 0)
+                ReplaceKind(result.Features, FeatureKind::Atmosphere, "atmosphere" + tool.Value);
+            break;
+        case ToolKind::Elevation:
+            result.Elevation = static_cast<std::int8_t>(
+                std::clamp(hex.Elevation + elevationStep, LowestElevation, HighestElevation));
+            break;
+        case ToolKind::Eraser: result = SheetHex{}; break;
+        case ToolKind::Pointer:
+        case ToolKind::Road:
+        case ToolKind::Creek: break;
+    }
+    return result;
+}
+
+JoinResult JoinAcross(const SheetHex& from, const SheetHex& to, FeatureKind kind, Side across) {
+    JoinResult result;
+    result.From = from;
+    result.To = to;
+    if (kind != FeatureKind::Road && kind != FeatureKind::Creek) return result;
+    if (!AddSide(result.From, kind, across, result.Hint) || !AddSide(result.To, kind, Opposite(across), result.Hint)) {
+        result.From = from;
+        result.To = to;
+        return result;
+    }
+    result.Joined = true;
+    return result;
+}
+
+void ApplyHexChanges(MapSheet& sheet, Battlefield& battlefield, const std::vector<HexChange>& changes, bool undo) {
+    auto apply = [&](const HexChange& change) {
+        if (!sheet.Contains(change.Hex.X, change.Hex.Y)) return;
+        const SheetHex& records = undo ? change.Before : change.After;
+        sheet.At(change.Hex.X, change.Hex.Y) = records;
+        ShowSheetHex(battlefield, records, change.Hex.X, change.Hex.Y);
+    };
+    if (undo) {
+        for (auto it = changes.rbegin(); it != changes.rend(); ++it) apply(*it);
+    } else {
+        for (const HexChange& change : changes) apply(change);
+    }
+}
+
+SheetStroke::SheetStroke(MapSheet& sheet, Battlefield& battlefield, SheetTool tool, int elevationStep)
+    : sheet_(sheet), battlefield_(battlefield), tool_(std::move(tool)), elevationStep_(elevationStep) {}
+
+void SheetStroke::Set(HexCoord hex, const SheetHex& records, std::vector<HexCoord>& changed) {
+    SheetHex& now = sheet_.At(hex.X, hex.Y);
+    if (now == records) return;
+    auto known = std::find_if(changes_.begin(), changes_.end(), [&](const HexChange& c) { return c.Hex == hex; });
+    if (known == changes_.end()) {
+        changes_.push_back(HexChange{hex, now, records});
+    } else {
+        known->After = records;
+    }
+    now = records;
+    ShowSheetHex(battlefield_, records, hex.X, hex.Y);
+    if (std::find(changed.begin(), changed.end(), hex) == changed.end()) changed.push_back(hex);
+}
+
+void SheetStroke::Step(HexCoord from, HexCoord to, std::vector<HexCoord>& changed) {
+    std::optional<Side> across;
+    for (Side side : AllSides) {
+        if (Neighbour(sheet_.Width, sheet_.Height, from.X, from.Y, side) == std::optional<HexCoord>(to)) across = side;
+    }
+    if (!across) return;
+    const FeatureKind kind = tool_.Kind == ToolKind::Road ? FeatureKind::Road : FeatureKind::Creek;
+    const JoinResult joined = JoinAcross(sheet_.At(from.X, from.Y), sheet_.At(to.X, to.Y), kind, *across);
+    if (!joined.Joined) {
+        hint_ = joined.Hint;
+        return;
+    }
+    hint_.clear();
+    Set(from, joined.From, changed);
+    Set(to, joined.To, changed);
+}
+
+std::vector<HexCoord> SheetStroke::Reach(HexCoord hex) {
+    std::vector<HexCoord> changed;
+    if (!sheet_.Contains(hex.X, hex.Y)) {
+        Leave();
+        return changed;
+    }
+    if (tool_.Kind == ToolKind::Road || tool_.Kind == ToolKind::Creek) {
+        if (last_ && !(*last_ == hex)) {
+            // A quick drag may pass several hexes between two pointer moves:
+            // the road follows the straight line through them.
+            const std::vector<HexCoord> line = HexLine(*last_, hex);
+            for (std::size_t k = 1; k < line.size(); ++k) {
+                if (sheet_.Contains(line[k].X, line[k].Y)) Step(line[k - 1], line[k], changed);
+            }
+        }
+        last_ = hex;
+        return changed;
+    }
+    if (tool_.Kind == ToolKind::Pointer) return changed;
+    // Single-hex tools work once on every hex of a stroke.
+    if (std::find(touched_.begin(), touched_.end(), hex) != touched_.end()) return changed;
+    touched_.push_back(hex);
+    Set(hex, TouchHex(sheet_.At(hex.X, hex.Y), tool_, elevationStep_), changed);
+    return changed;
+}

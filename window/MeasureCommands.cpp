@@ -1,0 +1,71 @@
+// Measuring between two hexes by dragging on the map.
+#include "HexMeasure.h"
+#include "MapGeometry.h"
+#include "MapView.h"
+#include "MeasureDrag.h"
+#include "PointerTracking.h"
+#include "basMap.h"
+#include "frmMap.h"
+
+namespace {
+
+// The hex under the pointer as the cursor shows it: kept on the battlefield.
+HexCoord HexAtEvent(const Battlefield& m, const MapMouseEvent& event) {
+    const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
+    const HexUnderPointer hex = HexAtMapPoint(g, event.X, event.Y, m.TotalWidth, m.TotalHeight);
+    return {hex.ShownColumn + 1, hex.ShownRow + 1};
+}
+
+}  // namespace
+
+bool frmMap::MeasureMouseDown(const MapMouseEvent& event) {
+    if (measure_.Measuring) {
+        // While a measurement is held, the other buttons do nothing. When its
+        // button is no longer held, its release went elsewhere: it ends.
+        if (event.Buttons & measure_.Button) return true;
+        EndMeasurement();
+    }
+    if (!StartsMeasurement(event.Button, event.Modifiers)) return false;
+    if (map_.TotalWidth < 1 || map_.TotalHeight < 1) return false;
+    measure_.Measuring = true;
+    measure_.Button = event.Button;
+    measure_.From = measure_.To = HexAtEvent(map_, event);
+    ShowMeasurement();
+    return true;
+}
+
+bool frmMap::MeasureMouseMove(const MapMouseEvent& event) {
+    if (!measure_.Measuring) return false;
+    if (!(event.Buttons & measure_.Button)) {
+        // The release went elsewhere (a window took the pointer): the measurement ends.
+        EndMeasurement();
+        return false;
+    }
+    measure_.To = HexAtEvent(map_, event);
+    ShowMeasurement();
+    return true;
+}
+
+bool frmMap::MeasureMouseUp(const MapMouseEvent& event) {
+    if (!measure_.Measuring) return false;
+    if (event.Button != measure_.Button) return true;
+    EndMeasurement();
+    const HexCoord hex = HexAtEvent(map_, event);
+    SetStatus(HexStatusText(map_, hex.X - 1, hex.Y - 1));
+    return true;
+}
+
+void frmMap::ShowMeasurement() {
+    if (measure_.From.X > map_.TotalWidth || measure_.From.Y > map_.TotalHeight) {
+        EndMeasurement();
+        return;
+    }
+    const HexMeasurement measurement = MeasureHexes(map_, measure_.From, measure_.To);
+    if (view_) view_->SetMeasurement(measurement.Path);
+    SetStatus(MeasurementStatusText(measurement));
+}
+
+void frmMap::EndMeasurement() {
+    measure_ = MeasureDrag{};
+    if (view_) view_->SetMeasurement({});
+}

@@ -1,0 +1,118 @@
+// File > New Map Sheet and Save Map Sheet As.
+#include "SheetCommands.h"
+
+#include "SaveFile.h"
+#include "UserInterface.h"
+#include "basFilenames.h"
+#include "basMap.h"
+#include "frmMap.h"
+#include "frmSheetDialogs.h"
+
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The name Save Map Sheet As proposes: the shown file's name as a map sheet.
+std::string ProposedSheetName(const Battlefield& m) {
+    std::string name = m.ScenarioFileName;
+    if (name.find_first_not_of(" \t") == std::string::npos && m.MapFiles.size() > 1) name = m.MapFiles[1].FileName;
+    if (name.find_first_not_of(" \t") == std::string::npos) return "New Map Sheet.map";
+    const std::filesystem::path path(name);
+    return path.stem().string() + ".map";
+}
+
+}  // namespace
+
+bool FitsOneSheet(std::int32_t W, std::int32_t H) {
+    return W >= 1 && H >= 1 && W <= LargestSheetSize && H <= LargestSheetSize;
+}
+
+bool SaveMapSheet(const std::string& path, const MapSheet& sheet, bool askOverwrite) {
+    UserInterface& ui = MainWindow();
+    ui.SetStatus("");
+    std::error_code ec;
+    if (askOverwrite && std::filesystem::exists(std::filesystem::path(path), ec)) {
+        const MessageAnswer answer = ui.ShowMessage("File Already Exists", "Overwrite file '" + path + "'?",
+                                                    MessageIcon::Question, MessageButtons::YesNo);
+        if (answer != MessageAnswer::Yes) return false;
+    }
+    ui.SetPointer(PointerShape::Busy);
+    ui.SetStatus("Saving Map Sheet...");
+    ui.SetProgressBarMinAndMax(1, static_cast<float>(std::max(sheet.Height, 1)));
+    bool saved = false;
+    try {
+        const std::string text = SheetText(sheet, [&](std::int32_t) { ui.IncrementProgressBarValue(); });
+        std::string error;
+        saved = SaveWholeFile(path, text, error);
+    } catch (...) {
+        saved = false;
+    }
+    ui.HideProgressBar();
+    ui.SetStatus("");
+    ui.SetPointer(PointerShape::Map);
+    if (!saved) {
+        ui.ShowMessage("Save Unsuccessful", "Unable to save map sheet as '" + path + "'.", MessageIcon::Exclamation,
+                       MessageButtons::Ok);
+        return false;
+    }
+    ui.ShowMessage("Save Successful", "Map sheet saved as '" + path + "'.", MessageIcon::Information,
+                   MessageButtons::Ok);
+    return true;
+}
+
+bool NewMapSheet(std::int32_t W, std::int32_t H, const std::string& boardType) {
+    if (!FitsOneSheet(W, H)) return false;
+    Battlefield& m = basMap();
+    if (!OpenSheetText("New Map Sheet", SheetText(EmptySheet(W, H, boardType)))) return false;
+    // A new sheet has no file yet: Save Scenario asks for a name.
+    m.ScenarioFileName.clear();
+    MainWindow().SetCaption(ProgramName);
+    return m.TotalWidth == W && m.TotalHeight == H;
+}
+
+void frmMap::mnuFileNewMapSheet_Click() {
+    try {
+        frmNewMapSheet dialog(this);
+        if (dialog.exec() != QDialog::Accepted) return;
+        NewMapSheet(dialog.SheetWidth(), dialog.SheetHeight(), dialog.BoardType());
+    } catch (...) {
+        // The load reports its own errors; the command itself ends silently.
+    }
+}
+
+bool frmMap::mnuFileSaveMapSheetAs_Click() {
+    try {
+        Battlefield& m = basMap();
+        if (m.TotalWidth < 1 || m.TotalHeight < 1) return false;
+        if (!FitsOneSheet(m.TotalWidth, m.TotalHeight)) {
+            ShowMessage("Save Unsuccessful",
+                        "A map sheet holds at most 99 x 99 hexes; this battlefield has " +
+                            std::to_string(m.TotalWidth) + " x " + std::to_string(m.TotalHeight) + ".",
+                        MessageIcon::Exclamation, MessageButtons::Ok);
+            return false;
+        }
+        MapSheet sheet = SheetFromBattlefield(m);
+        frmNeighbourTypes types(sheet.BoardType, this);
+        if (types.exec() != QDialog::Accepted) return false;
+        sheet.Accepts = types.Accepts();
+        FileDialogOptions options;
+        options.Save = true;
+        options.Title = MapSheetDialogTitle;
+        options.Filter = MapSheetDialogFilter;
+        options.DefaultExtension = MapSheetDialogExtension;
+        options.InitialFolder = m.LastDirectory;
+        options.FileName = ProposedSheetName(m);
+        const std::optional<std::string> chosen = ChooseFile(options);
+        if (!chosen) return false;
+        m.LastDirectory = FolderOf(*chosen);
+        if (!SaveMapSheet(*chosen, sheet)) return false;
+        m.ScenarioModified = false;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// File > New Map Sheet and Save Map Sheet As: the map-sheet files of the editor.
+#include "MapSheet.h"
+
+#include <string>
+
+// Writes sheet as a map file named path: the overwrite question (when
+// askOverwrite), the progress by rows on the status line, one atomic write
+// (a failure leaves an existing file as it was) and the message that says how
+// it went. True when the file was written.
+bool SaveMapSheet(const std::string& path, const MapSheet& sheet, bool askOverwrite = true);
+
+// A map sheet holds at most 99 x 99 hexes: whether the battlefield's total size fits.
+bool FitsOneSheet(std::int32_t W, std::int32_t H);
+
+// Makes an empty one-area battlefield of W x H hexes of a board type, asking
+// about unsaved changes first as Open does. True when it was made.
+bool NewMapSheet(std::int32_t W, std::int32_t H, const std::string& boardType);
+
+// The settings of the map sheet file dialog.
+inline constexpr const char* MapSheetDialogTitle = "Save Map Sheet";
+inline constexpr const char* MapSheetDialogFilter = "Skirmark Map Sheets (*.map)|*.map|All Files (*.*)|*.*";
+inline constexpr const char* MapSheetDialogExtension = "*.map";
