@@ -3,7 +3,7 @@
 # configures and builds incrementally in build/. Used by tools/run.sh and tools/test.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-liberation2 xdg-utils)
+PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-liberation2 xdg-utils poppler-utils)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

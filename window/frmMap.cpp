@@ -2,6 +2,7 @@
 
 #include "MapView.h"
 #include "ProgressBarWidget.h"
+#include "Remembered.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
 #include "basFilenames.h"
@@ -44,6 +45,8 @@ constexpr MenuRow kFileMenu[] = {
     {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
     {"mnuFileSaveMapSheetAs", "Save &Map Sheet As...", "", false, false},
     {"mnuFileExportImage", "Export &Image...", "", false, false},
+    {"mnuFileExportPdf", "Export P&DF...", "", false, false},
+    {"mnuFilePrint", "&Print...", "Ctrl+P", false, false},
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
 };
@@ -110,7 +113,9 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
         move(static_cast<int>(h * 0.015), static_cast<int>(h * 0.015));
     }
 
-    map_.LastDirectory = QCoreApplication::applicationDirPath().toStdString();
+    // The file dialogs start where they were last used, on a first run in the
+    // user's documents folder.
+    map_.LastDirectory = StartFolder().toStdString();
     CreateMapView();
     ConnectMapMouse();
     HideHexCursor();
@@ -157,12 +162,43 @@ void frmMap::BuildMenus() {
     on("mnuFileNewMapSheet", [this] { mnuFileNewMapSheet_Click(); });
     on("mnuFileSaveMapSheetAs", [this] { mnuFileSaveMapSheetAs_Click(); });
     on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
+    on("mnuFileExportPdf", [this] { mnuFileExportPdf_Click(); });
+    on("mnuFilePrint", [this] { mnuFilePrint_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
     on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
+
+    AddStandardShortcuts();
+    BuildRecentMenu();
+}
+
+void frmMap::AddStandardShortcuts() {
+    // The desktop's usual keys work beside the program's own, which stay
+    // first (and so are the ones the menus show).
+    const struct {
+        const char* Name;
+        QKeySequence::StandardKey Key;
+        const char* Extra;
+    } keys[] = {
+        {"mnuFileExit", QKeySequence::Quit, "Ctrl+Q"},
+        {"mnuFileSaveAs", QKeySequence::SaveAs, "Ctrl+Shift+S"},
+        {"mnuBattlefieldZoomIn", QKeySequence::ZoomIn, "Ctrl++"},
+        {"mnuBattlefieldZoomOut", QKeySequence::ZoomOut, "Ctrl+-"},
+    };
+    for (const auto& k : keys) {
+        QAction* action = MenuItem(QString::fromLatin1(k.Name));
+        QList<QKeySequence> sequences = action->shortcuts();
+        QList<QKeySequence> added = QKeySequence::keyBindings(k.Key);
+        added.prepend(QKeySequence(QString::fromLatin1(k.Extra)));
+        // Ctrl+= is where Ctrl++ lies on most keyboards without Shift.
+        if (k.Key == QKeySequence::ZoomIn) added << QKeySequence(QStringLiteral("Ctrl+="));
+        for (const QKeySequence& sequence : added)
+            if (!sequence.isEmpty() && !sequences.contains(sequence)) sequences << sequence;
+        action->setShortcuts(sequences);
+    }
 }
 
 QAction* frmMap::MenuItem(const QString& name) const {
@@ -273,7 +309,10 @@ std::optional<std::string> frmMap::ChooseFile(const FileDialogOptions& options) 
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (wasBusy) QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!accepted) return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+    const QString chosen = QDir::toNativeSeparators(dialog.selectedFiles().first());
+    // Every file dialog starts, in this run and the next, where the last one ended.
+    RememberFolder(QString::fromStdString(FolderOf(chosen.toStdString())));
+    return chosen.toStdString();
 }
 
 void frmMap::SetPointer(PointerShape shape) {
@@ -349,8 +388,9 @@ void frmMap::BattlefieldReset() {
 
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuBattlefieldAddObject",
-          "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuFileExportPdf", "mnuFilePrint",
+          "mnuBattlefieldAddObject", "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut",
+          "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
           "mnuBattlefieldDisplayTerrain"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);

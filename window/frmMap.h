@@ -16,6 +16,8 @@
 #include <optional>
 
 class QAction;
+class QPrinter;
+struct PaperSettings;
 class QLabel;
 class QMenu;
 class QWidget;
@@ -78,6 +80,8 @@ public:
     void mnuFileSave_Click();
     bool mnuFileSaveAs_Click();  // true when the scenario was saved
     void mnuFileExportImage_Click();
+    void mnuFileExportPdf_Click();
+    void mnuFilePrint_Click();
     // The map-sheet editor's files: an empty sheet, and the battlefield saved as one sheet.
     void mnuFileNewMapSheet_Click();
     bool mnuFileSaveMapSheetAs_Click();  // true when the sheet was saved
@@ -108,6 +112,12 @@ public:
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
     void OpenFromCommandLine(const QString& path);
+    // File > Recent Scenarios: the submenu, and opening one of its files as
+    // Open Scenario would.
+    QMenu* RecentMenu() const { return mnuFileRecent_; }
+    void OpenRecentScenario(const QString& path);
+    // A scenario was opened (when it loaded) or saved: it goes first in the list.
+    void NoteRecentScenario(const std::string& path);
 
     // Mouse events on the map and its objects (map coordinates in twips).
     void picMap_MouseDown(const MapMouseEvent& event);
@@ -142,9 +152,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Ends the program at once (tests replace it).
     virtual void EndProgram();
+    // Asks the hex size and overlap (and for a PDF the paper); false when cancelled (tests replace it).
+    virtual bool ChoosePaperSettings(const QString& title, bool withPaper, PaperSettings& settings);
+    // Shows the print preview, which draws the pages through paint and prints them (tests replace it).
+    virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint);
 
 private:
     void BuildMenus();
+    void AddStandardShortcuts();
+    void BuildRecentMenu();
+    void RefreshRecentMenu();
     void LayOut();
     // Creates the battlefield view inside picMapFrame and wires the view commands.
     void CreateMapView();
@@ -182,6 +199,7 @@ private:
     MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
+    QMenu* mnuFileRecent_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
     int processingEvents_ = 0;  // inside ProcessEvents, in the middle of some work
