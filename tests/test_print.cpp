@@ -28,7 +28,7 @@ namespace {
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
 // The output of one of poppler's tools; a failed test when it cannot run.
-QString Run(const QString& program, const QStringList& arguments) {
+QString RunTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
@@ -47,7 +47,7 @@ using PdfPage = std::vector<Word>;
 
 // The words of every page, as pdftotext -bbox finds them.
 std::vector<PdfPage> PdfWords(const QString& pdf) {
-    const QString xml = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const QString xml = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     std::vector<PdfPage> pages;
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
@@ -64,7 +64,7 @@ std::vector<PdfPage> PdfWords(const QString& pdf) {
 
 // The paper size pdfinfo gives each page of pdf ("595.276 x 841.89 pts (A4)").
 std::vector<QString> PdfPageSizes(const QString& pdf, int pages) {
-    const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                          QString::number(pages), pdf});
     std::vector<QString> sizes;
     static const QRegularExpression size(QStringLiteral(R"(^Page\s+\d+\s+size:\s+(.*)$)"));
@@ -77,7 +77,7 @@ std::vector<QString> PdfPageSizes(const QString& pdf, int pages) {
 
 int PdfPageCount(const QString& pdf) {
     static const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
-    return pages.match(Run(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
+    return pages.match(RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).toInt();
 }
 
 // Every hex's number on the battlefield, with its column and row.
@@ -313,6 +313,65 @@ TEST(PrintPdf, CommandLineRefusesBadPaperOptionsAsUsageErrors) {
     ASSERT_FALSE(sizes.empty());
     // Legal, turned to landscape.
     EXPECT_TRUE(sizes.front().startsWith(QLatin1String("1008 x 612"))) << qPrintable(sizes.front());
+}
+
+// Terrain and object pictures are embedded at 300 dpi or finer, whatever the hex size.
+TEST(PrintPdf, PicturesAtThreeHundredDpiOrFiner) {
+    QTemporaryDir folder;
+    const QString map = QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn");
+    for (const char* size : {"10", "25.4", "60"}) {
+        const QString pdf = folder.filePath(QStringLiteral("pictures.pdf"));
+        ASSERT_EQ(RunExportPdf(pdf, QString::fromLatin1(size), QStringLiteral("A4"), false, QStringLiteral("10"), map), 0);
+        const QStringList lines =
+            RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_GT(lines.size(), 2) << size;  // the heading, its rule and at least one picture
+        for (qsizetype i = 2; i < lines.size(); ++i) {
+            // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+            const QStringList fields = lines[i].simplified().split(QLatin1Char(' '));
+            ASSERT_GE(fields.size(), 14) << qPrintable(lines[i]);
+            EXPECT_GE(fields[12].toInt(), 300) << size << ": " << qPrintable(lines[i]);
+            EXPECT_GE(fields[13].toInt(), 300) << size << ": " << qPrintable(lines[i]);
+        }
+    }
+}
+
+// Crop marks stand in the band around the map, in line with the middle of
+// each overlap, only where the page joins another.
+TEST(PrintPdf, CropMarksAtTheJoinsOnly) {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("marks.pdf"));
+    const QString map = QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map");
+    // 15 x 17 hexes of an inch on A4 portrait: two pages across, two down.
+    ASSERT_EQ(RunExportPdf(pdf, QStringLiteral("25.4"), QStringLiteral("A4"), false, QStringLiteral("10"), map), 0);
+    ASSERT_EQ(PdfPageCount(pdf), 4);
+    const int dpi = 150;
+    RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                         QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                         pdf, folder.filePath(QStringLiteral("page"))});
+    const QImage page(folder.filePath(QStringLiteral("page-1.pgm")));
+    ASSERT_FALSE(page.isNull());
+    auto px = [&](double mm) { return static_cast<int>(std::lround(mm / 25.4 * dpi)); };
+    // Whether a line darkens the pixels from (x0, y0) to (x1, y1) mm (one of them a constant).
+    auto marked = [&](double x0, double y0, double x1, double y1) {
+        int dark = 0, all = 0;
+        for (int x = px(x0) - 1; x <= px(x1) + 1; ++x)
+            for (int y = px(y0) - 1; y <= px(y1) + 1; ++y) {
+                ++all;
+                dark += qGray(page.pixel(x, y)) < 96 ? 1 : 0;
+            }
+        return dark * 6 > all;  // a line of about a third of the box's width
+    };
+    const double inset = PdfMarginMm + MarkBandMm;  // the map's top-left corner on the paper
+    const double cellRight = 210 - inset, cellBottom = 297 - PdfMarginMm - MarkBandMm - InfoLineMm;
+    const double join = cellRight - 5, joinDown = cellBottom - 5;  // the middle of the 10 mm overlap
+    EXPECT_TRUE(marked(join, inset - 4, join, inset - 1));                // above the map, at the join on the right
+    EXPECT_TRUE(marked(join, cellBottom + 1, join, cellBottom + 4));      // and below it
+    EXPECT_TRUE(marked(inset - 4, joinDown, inset - 1, joinDown));        // left of the map, at the join below
+    EXPECT_TRUE(marked(cellRight + 1, joinDown, cellRight + 4, joinDown));  // and right of it
+    EXPECT_FALSE(marked(join - 3, inset - 4, join - 3, inset - 1));     // in line with the join only
+    // No join on the left or at the top of the first page.
+    EXPECT_FALSE(marked(inset + 5, inset - 4, inset + 5, inset - 1));
+    EXPECT_FALSE(marked(inset - 4, inset + 5, inset - 1, inset + 5));
 }
 
 namespace {

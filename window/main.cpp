@@ -24,7 +24,7 @@ constexpr const char* kExitStatuses =
     "Exit status:\n"
     "  0   success\n"
     "  1   faults in records were reported (hexes skipped or defaults used),\n"
-    "      a roll was not valid, or an image could not be written\n"
+    "      a roll was not valid, or an image or PDF could not be written\n"
     "  2   a file could not be loaded (the load stopped), or the scenario\n"
     "      could not be saved\n"
     "  64  the command line was wrong\n";
