@@ -3,6 +3,7 @@
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
+#include "SheetEditor.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
 #include "basFilenames.h"
@@ -118,6 +119,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     map_.LastDirectory = StartFolder().toStdString();
     CreateMapView();
     ConnectMapMouse();
+    editor_ = new SheetEditor(*this, map_);
     HideHexCursor();
     SetStatus("");
 }
@@ -338,6 +340,11 @@ void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString:
 // ---- Layout (window resize) ----
 
 void frmMap::keyPressEvent(QKeyEvent* event) {
+    // While the terrain palette is shown, a tool's key chooses it.
+    if (editor_ && editor_->Key(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     // Keys nothing else took scroll the map.
     if (view_ && view_->ScrollForKey(event->key(), event->modifiers())) {
         event->accept();
@@ -382,6 +389,7 @@ void frmMap::LayOut() {
 
 void frmMap::BattlefieldReset() {
     ClearSteps();
+    if (editor_) editor_->BattlefieldReset();
     measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
 }
@@ -395,6 +403,7 @@ void frmMap::BattlefieldDisplayed() {
           "mnuBattlefieldDisplayTerrain"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
+    if (editor_) editor_->BattlefieldDisplayed();
     if (view_) view_->ShowMap();
 }
 

@@ -26,6 +26,7 @@ class MapView;
 class QTimer;
 class QUndoCommand;
 class QUndoStack;
+class SheetEditor;
 struct Battlefield;
 struct MapMouseEvent;
 
@@ -104,6 +105,8 @@ public:
     // map sheet empty the stack (BattlefieldReset, or ClearSteps).
     void PushStep(QUndoCommand* step);
     QUndoStack* UndoStack() const { return undoStack_; }
+    // The map-sheet editor: the terrain palette and painting on the map.
+    SheetEditor* Editor() const { return editor_; }
     void ClearSteps();
     // The battlefield was written to its file (a scenario or a map sheet):
     // the stack's current state is the saved one.
@@ -208,6 +211,7 @@ private:
     bool InTheMiddleOfWork() const { return processingEvents_ > 0; }
     bool ending_ = false;
     QUndoStack* undoStack_ = nullptr;
+    SheetEditor* editor_ = nullptr;
     bool clearingSteps_ = false;
     // The dragged object as it stood when the drag began.
     std::optional<ObjectInSlot> dragBefore_;
