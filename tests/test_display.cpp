@@ -665,7 +665,7 @@ TEST_F(DisplayTest, ExportRefusesOnlyWhatPngCannotHold) {
     for (const Case& c : cases) {
         const std::string problem = ExportSizeProblem(c.Width, c.Height, 11);
         EXPECT_EQ(!problem.empty(), c.Refused) << c.Width << " x " << c.Height;
-        if (c.Refused) EXPECT_NE(problem.find("too large"), std::string::npos);
+        if (c.Refused) { EXPECT_NE(problem.find("too large"), std::string::npos); }
     }
     Battlefield& m = basMap();
     MakeBattlefield(2000, 2000);
