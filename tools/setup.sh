@@ -3,7 +3,8 @@
 # configures and builds incrementally in build/. Used by tools/run.sh and tools/test.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-liberation2 xdg-utils)
+PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-liberation2 xdg-utils
+          clang libclang-rt-dev)  # clang and its libFuzzer and sanitizer runtimes: tools/fuzz/run.sh
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -15,6 +16,8 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq || true
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
+# SKIRMARK_SETUP_PACKAGES_ONLY=1: install, but neither configure nor build.
+[ "${SKIRMARK_SETUP_PACKAGES_ONLY:-}" = 1 ] && exit 0
 BUILD="${SKIRMARK_BUILD_DIR:-$ROOT/build}"
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
