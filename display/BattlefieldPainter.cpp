@@ -106,6 +106,15 @@ QSize BattlefieldRenderer::MapDeviceSize(const Battlefield& m, const RenderSetti
                  static_cast<int>(ToDevice(MapHeight(g, m.TotalHeight), settings.PixelsPerTwip)));
 }
 
+const QImage& BattlefieldRenderer::OriginalTerrain(int group, int index) {
+    static const QImage none;
+    const Originals& originals = Catalogue();
+    if (group < 0 || group >= static_cast<int>(originals.GroupOffset.size())) return none;
+    if (index < 0 || index >= PictureCount(static_cast<TerrainGroup>(group))) return none;
+    const auto id = static_cast<std::size_t>(originals.GroupOffset[static_cast<std::size_t>(group)] + index);
+    return id < originals.Terrain.size() ? originals.Terrain[id] : none;
+}
+
 void BattlefieldRenderer::EnsureIndex() {
     const Battlefield& m = map_;
     if (indexValid_ && indexedWidth_ == m.TotalWidth && indexedHeight_ == m.TotalHeight &&

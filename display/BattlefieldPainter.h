@@ -5,9 +5,12 @@
 // the pictures and labels that meet it are drawn, in the stacking order of the
 // map (terrain of classes 1, 2, 4, 3, 5, each in picture order; hex outlines;
 // map-area border lines; objects in list order; elevation labels; hex numbers;
-// a measurement being taken; the hex cursor). Pictures are scaled once per
-// size and kept, ready to be drawn straight into the pixels; label characters
-// are drawn once per font and colour and kept. The layers are drawn band by band of rows, so that each
+// a measurement being taken; the hex cursor). On paper (PaintPaper) the same
+// layers are drawn in the same order through a QPainter instead: lines and
+// text as vector drawing, pictures scaled for the printer's resolution.
+// Pictures are scaled once per size and kept, ready to be drawn straight into
+// the pixels; label characters are drawn once per font and colour and kept.
+// The layers are drawn band by band of rows, so that each
 // band's pixels stay in the processor's cache while all its layers are drawn.
 
 #include "DisplayLayers.h"
@@ -18,6 +21,7 @@
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>
+#include <QtCore/QRectF>
 #include <QtGui/QImage>
 
 #include <array>
@@ -49,6 +53,17 @@ struct RenderSettings {
     QColor Outside = QColor(128, 128, 128);
 };
 
+// A part of the map drawn on paper at a hex size (see PaperLayout.h).
+struct PaperTarget {
+    double HexSizeMm = 25.4;
+    QRectF MapPart;         // millimetres of the paper map, from its top-left corner
+    QPointF Origin;         // device point where MapPart's top-left corner goes
+    double UnitsPerMm = 1;  // device units per millimetre
+    // Pictures are drawn at this resolution or finer.
+    double PictureDpi = 300;
+    DisplayLayers Layers;
+};
+
 class BattlefieldRenderer {
 public:
     // Draws map, which must outlive the renderer.
@@ -70,6 +85,9 @@ public:
     // device pixel is origin (map device coordinates). Everything but the
     // cursor. An RGB32 target is drawn into directly; others through a copy.
     void Render(QImage& target, QPoint origin, const RenderSettings& settings);
+    // Draws the part of the map that target names onto a painter of a printer
+    // or PDF writer, clipped to that part. The hex cursor is never drawn.
+    void PaintPaper(QPainter& painter, const PaperTarget& target);
     // Draws the hex cursor (when visible) onto painter, whose (0, 0) is the map device pixel origin.
     void PaintCursor(QPainter& painter, QPoint origin, const RenderSettings& settings);
     // Draws the measurement (when there is one) the same way: every hex of its
@@ -88,8 +106,11 @@ public:
 private:
     struct ScaledSet;
     struct Frame;
+    struct PaperPictures;
 
     void EnsureIndex();
+    // The catalogue's own picture of terrain group, index (null when there is none).
+    static const QImage& OriginalTerrain(int group, int index);
     void EnsurePictures();
     ScaledSet& PicturesFor(int size);
     const void* ScaledTerrain(ScaledSet& set, int group, int index);
@@ -128,4 +149,5 @@ private:
     int objectSize_ = -1;
     int pictureGeneration_ = -1;
     std::vector<std::int32_t> gather_;
+    std::shared_ptr<PaperPictures> paper_;  // pictures scaled for paper, at the last paper size
 };

@@ -302,6 +302,42 @@ void MapView::LayersChanged() { ClearTiles(); }
 
 void MapView::ObjectsChanged() { ClearTiles(); }
 
+void MapView::HexesChanged(const std::vector<HexCoord>& hexes) {
+    renderer_.Invalidate();
+    if (hexes.empty() || !mapShown_) return;
+    if (shownSignature_.isEmpty() || shown_.isNull()) {
+        canvas_->update();
+        return;
+    }
+    // The squares of the hexes and of their neighbours (whose elevation
+    // changes may have changed too), in device pixels of the kept picture.
+    const RenderSettings settings = Settings();
+    const ZoomGeometry g = GeometryForLevel(map_, map_.ZoomLevel);
+    QRect changed;
+    for (const HexCoord& hex : hexes) {
+        std::vector<HexCoord> around{hex};
+        for (Side side : AllSides) {
+            if (const auto next = Neighbour(map_, hex.X, hex.Y, side)) around.push_back(*next);
+        }
+        for (const HexCoord& at : around) {
+            const TwipRect square = HexSquare(g, at.X, at.Y);
+            const auto left = BattlefieldRenderer::ToDevice(square.Left, settings.PixelsPerTwip) - shownOrigin_.x();
+            const auto top = BattlefieldRenderer::ToDevice(square.Top, settings.PixelsPerTwip) - shownOrigin_.y();
+            const auto right = BattlefieldRenderer::ToDevice(square.Left + square.Width, settings.PixelsPerTwip) - shownOrigin_.x();
+            const auto bottom = BattlefieldRenderer::ToDevice(square.Top + square.Height, settings.PixelsPerTwip) - shownOrigin_.y();
+            changed |= QRect(QPoint(static_cast<int>(left) - 2, static_cast<int>(top) - 2),
+                             QPoint(static_cast<int>(right) + 2, static_cast<int>(bottom) + 2));
+        }
+    }
+    changed &= shown_.rect();
+    if (changed.isEmpty()) return;
+    RenderInto(shown_, changed, shownOrigin_, settings);
+    const double dpr = canvas_->devicePixelRatioF();
+    canvas_->update(QRect(static_cast<int>(std::floor(changed.left() / dpr)), static_cast<int>(std::floor(changed.top() / dpr)),
+                          static_cast<int>(std::ceil(changed.width() / dpr)) + 2,
+                          static_cast<int>(std::ceil(changed.height() / dpr)) + 2));
+}
+
 void MapView::SetHexCursor(std::int64_t left, std::int64_t top) {
     if (left == cursorLeft_ && top == cursorTop_) return;
     cursorLeft_ = left;

@@ -8,11 +8,13 @@
 // them with 15 twips per logical pixel and paints in device pixels.
 
 #include "BattlefieldPainter.h"
+#include "HexSides.h"
 
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QScrollBar;
@@ -73,6 +75,9 @@ public:
     // Repaints the objects after they were moved, turned, recoloured, restacked,
     // added or deleted.
     void ObjectsChanged();
+    // The terrain of these hexes changed (the map-sheet editor painted them):
+    // only the squares of the hexes and their neighbours are drawn again.
+    void HexesChanged(const std::vector<HexCoord>& hexes);
 
     // The hex cursor: its top-left corner in map twips, and whether it shows
     // (it shows only while "Display Cursor?" is ticked as well).

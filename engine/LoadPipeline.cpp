@@ -77,6 +77,8 @@ bool RunLoad() {
         for (std::int32_t c = 1; c <= m.MapAreasAcross; ++c) {
             ui.SetStatus(AreaStatus("Decoding Map", c, r));
             DecodeMapArea(c, r);
+            // The area's records are all decoded: its text is no longer needed.
+            ReleaseMapFile((r - 1) * m.MapAreasAcross + c);
         }
     }
     const LoadStages& stages = Stages();

@@ -11,6 +11,7 @@
 #include <vector>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,44 @@ constexpr std::array<TaggedTerrain, 4> kTaggedTerrain = {{
     {"atmosphere", TaggedKind::Atmosphere, TerrainGroup::Atmosphere, true},
 }};
 
+// The description and feature numbers a terrain keyword gives, worked out
+// once per keyword (and per picture for tagged terrain).
+struct WholeHexTexts {
+    HexTextId Description = 0;
+    HexTextId Feature = 0;
+};
+
+const WholeHexTexts& WholeHexTextsOf(std::size_t k) {
+    static const std::array<WholeHexTexts, kWholeHexTerrain.size()> texts = [] {
+        std::array<WholeHexTexts, kWholeHexTerrain.size()> all{};
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            all[i] = {HexTextNumber(kWholeHexTerrain[i].Description), HexTextNumber(kWholeHexTerrain[i].Keyword)};
+        }
+        return all;
+    }();
+    return texts[k];
+}
+
+const WholeHexTexts& TaggedTextsOf(const TaggedTerrain& kind, int picture) {
+    static std::array<std::vector<WholeHexTexts>, kTaggedTerrain.size()> texts;
+    std::vector<WholeHexTexts>& list = texts[static_cast<std::size_t>(&kind - kTaggedTerrain.data())];
+    const TerrainGroupInfo& group = GroupInfo(kind.Group);
+    if (list.empty()) list.resize(group.Pictures.size());
+    WholeHexTexts& entry = list[static_cast<std::size_t>(picture)];
+    if (entry.Feature == 0) {
+        const CataloguePicture& catalogued = group.Pictures[static_cast<std::size_t>(picture)];
+        std::string description;
+        switch (kind.Kind) {
+            case TaggedKind::Creek: description = "Water"; break;
+            case TaggedKind::Road: description = "Road"; break;
+            case TaggedKind::Arrow: description = "Gravity Well (Stength " + catalogued.ToolTip + ")"; break;
+            case TaggedKind::Atmosphere: description = "Atmosphere"; break;
+        }
+        entry = {HexTextNumber(description), HexTextNumber(std::string(kind.Keyword) + catalogued.Tag)};
+    }
+    return entry;
+}
+
 int Variant(TerrainGroup group, std::int32_t X, std::int32_t Y) {
     return static_cast<int>((static_cast<std::int64_t>(X) + Y) % PictureCount(group));
 }
@@ -91,16 +130,16 @@ public:
         const std::size_t firstPicture = m_.TerrainPictures.size();
         while (n <= count) {
             ui.SetProgressBarValue(static_cast<float>(n));
-            const std::string keyword = LowerCaseAscii(Field(n));
+            const std::string_view keyword = Field(n);
             ++n;
-            const bool terrain = keyword == "terrain";
-            if (!terrain && keyword != "object") {
+            const bool terrain = EqualsNoCase(keyword, "terrain");
+            if (!terrain && !EqualsNoCase(keyword, "object")) {
                 ReportFault("Invalid type '" + UpperCaseText(keyword) + "' in '" + name_ + "' map.", kHexSkipped);
                 ++n;
                 continue;
             }
-            const std::string& xField = Field(n);
-            const std::string& yField = Field(n + 1);
+            const std::string_view xField = Field(n);
+            const std::string_view yField = Field(n + 1);
             std::optional<PlacedHex> hex;
             const auto x = MapNumber(xField);
             const auto y = MapNumber(yField);
@@ -110,7 +149,8 @@ public:
                 hex = PlaceSheetHex(c_, r_, sheetX, sheetY, flip_, mirror_);
             }
             if (!hex) {
-                ReportFault("Invalid coordinates '(" + xField + "," + yField + ")' in '" + name_ + "' map.",
+                ReportFault("Invalid coordinates '(" + std::string(xField) + "," + std::string(yField) + ")' in '" +
+                                name_ + "' map.",
                             kHexSkipped);
                 ++n;
                 continue;
@@ -157,7 +197,7 @@ private:
         places.resize(kept);
     }
 
-    const std::string& Field(std::int32_t n) const { return AreaField(a_, n); }
+    std::string_view Field(std::int32_t n) const { return AreaField(a_, n); }
 
     HexTerrain& Hex(const PlacedHex& hex) {
         const auto index = static_cast<std::size_t>(m_.HexIndex(hex.X, hex.Y));
@@ -165,12 +205,13 @@ private:
         return m_.Hexes[index];
     }
 
-    void DecodeTerrain(const PlacedHex& hex, const std::string& featureField) {
+    void DecodeTerrain(const PlacedHex& hex, std::string_view featureField) {
         // The feature splits at its first "+", or else at its first "-".
         std::size_t sign = featureField.find('+');
-        if (sign == std::string::npos) sign = featureField.find('-');
-        const std::string terrainPart = featureField.substr(0, sign);
-        const std::string elevationPart = sign == std::string::npos ? std::string{} : featureField.substr(sign);
+        if (sign == std::string_view::npos) sign = featureField.find('-');
+        const std::string_view terrainPart = featureField.substr(0, sign);
+        const std::string_view elevationPart =
+            sign == std::string_view::npos ? std::string_view{} : featureField.substr(sign);
 
         if (!terrainPart.empty() && !DecodeTerrainPart(hex, terrainPart)) {
             ReportFault("Invalid terrain feature '" + UpperCaseText(terrainPart) + "' for coordinates " +
@@ -181,19 +222,19 @@ private:
     }
 
     // False when the terrain part names no picture.
-    bool DecodeTerrainPart(const PlacedHex& hex, const std::string& terrainPart) {
-        const std::string lower = LowerCaseAscii(terrainPart);
-        for (const WholeHexTerrain& kind : kWholeHexTerrain) {
-            if (lower != kind.Keyword) continue;
+    bool DecodeTerrainPart(const PlacedHex& hex, std::string_view terrainPart) {
+        for (std::size_t k = 0; k < kWholeHexTerrain.size(); ++k) {
+            const WholeHexTerrain& kind = kWholeHexTerrain[k];
+            if (!EqualsNoCase(terrainPart, kind.Keyword)) continue;
             TerrainGroup group = kind.Group;
             if (snowWoods_ && group == TerrainGroup::HeavyWoodsNormal) group = TerrainGroup::HeavyWoodsSnow;
             if (snowWoods_ && group == TerrainGroup::LightWoodsNormal) group = TerrainGroup::LightWoodsSnow;
             const int picture = kind.Picture >= 0 ? kind.Picture : Variant(group, hex.X, hex.Y);
-            const HexTextId feature = HexTextNumber(kind.Keyword);
-            AddTerrainPicture(hex.X, hex.Y, group, picture, GroupInfo(group).Layer, feature);
+            const WholeHexTexts& texts = WholeHexTextsOf(k);
+            AddTerrainPicture(hex.X, hex.Y, group, picture, GroupInfo(group).Layer, texts.Feature);
             HexTerrain& terrain = Hex(hex);
-            terrain.SetDescription(kind.Description);
-            terrain.SetFeature(feature);
+            terrain.SetDescription(texts.Description);
+            terrain.SetFeature(texts.Feature);
             if (kind.Picture == LifePlanet) {
                 // A life planet sits on the core of its atmosphere.
                 AddTerrainPicture(hex.X, hex.Y, TerrainGroup::Atmosphere, 0, GroupInfo(TerrainGroup::Atmosphere).Layer);
@@ -201,31 +242,22 @@ private:
             return true;
         }
         for (const TaggedTerrain& kind : kTaggedTerrain) {
-            if (lower.compare(0, kind.Keyword.size(), kind.Keyword) != 0) continue;
-            std::string tag = RemapDirections(std::string_view(terrainPart).substr(kind.Keyword.size()), flip_, mirror_);
+            if (!StartsWithNoCase(terrainPart, kind.Keyword)) continue;
+            std::string tag = RemapDirections(terrainPart.substr(kind.Keyword.size()), flip_, mirror_);
             if (kind.LowerCaseTag) tag = LowerCaseAscii(tag);
             const int picture = FindPictureByTag(kind.Group, tag);
             if (picture < 0) return false;
-            const HexTextId feature = HexTextNumber(std::string(kind.Keyword) + tag);
-            AddTerrainPicture(hex.X, hex.Y, kind.Group, picture, GroupInfo(kind.Group).Layer, feature);
+            const WholeHexTexts& texts = TaggedTextsOf(kind, picture);
+            AddTerrainPicture(hex.X, hex.Y, kind.Group, picture, GroupInfo(kind.Group).Layer, texts.Feature);
             HexTerrain& terrain = Hex(hex);
-            switch (kind.Kind) {
-                case TaggedKind::Creek: terrain.SetDescription("Water"); break;
-                case TaggedKind::Road: terrain.SetDescription("Road"); break;
-                case TaggedKind::Arrow:
-                    terrain.SetDescription("Gravity Well (Stength " +
-                                           GroupInfo(kind.Group).Pictures[static_cast<std::size_t>(picture)].ToolTip +
-                                           ")");
-                    break;
-                case TaggedKind::Atmosphere: terrain.SetDescription("Atmosphere"); break;
-            }
-            terrain.SetFeature(feature);
+            terrain.SetDescription(texts.Description);
+            terrain.SetFeature(texts.Feature);
             return true;
         }
         return false;
     }
 
-    void DecodeElevation(const PlacedHex& hex, const std::string& part) {
+    void DecodeElevation(const PlacedHex& hex, std::string_view part) {
         if (part.empty() || part == "+0" || part == "-0") return;
         const bool valid = part.size() == 2 && (part[0] == '+' || part[0] == '-') && part[1] >= '1' && part[1] <= '9';
         if (!valid) {
@@ -236,7 +268,7 @@ private:
         }
         const int digit = part[1] - '0';
         const bool raised = part[0] == '+';
-        AddElevationLabel(hex.X, hex.Y, raised ? std::string(1, part[1]) : part);
+        AddElevationLabel(hex.X, hex.Y, raised ? std::string(1, part[1]) : std::string(part));
         HexTerrain& terrain = Hex(hex);
         if (terrain.Elevation != 0) elevatedAgain_ = true;
         terrain.AddElevationToDescription(part);
@@ -257,16 +289,17 @@ private:
         object.Y = hex.Y;
         const std::string where = Coordinates(hex.X, hex.Y) + " in '" + name_ + "' map.";
 
-        const std::string& facingField = Field(n);
+        const std::string_view facingField = Field(n);
         const auto facing = MapNumber(facingField);
         const std::int16_t facingValue = facing ? WholeInt16(*facing) : std::int16_t{-1};
         if (facingValue < 0 || facingValue > 6) {
-            ReportFault("Invalid facing '" + facingField + "' for object at coordinates " + where, kDefaultUsed);
+            ReportFault("Invalid facing '" + std::string(facingField) + "' for object at coordinates " + where,
+                        kDefaultUsed);
         } else if (facingValue > 0) {
             object.Facing = facingValue;
         }
 
-        const std::string& nameField = Field(n + 1);
+        const std::string_view nameField = Field(n + 1);
         if (!nameField.empty()) {
             object.Name = nameField;
         } else {
@@ -275,13 +308,14 @@ private:
 
         object.ImageSet = LowerCaseAscii(Field(n + 2));
 
-        const std::string& colorField = Field(n + 3);
+        const std::string_view colorField = Field(n + 3);
         const auto color = MapNumber(colorField);
         const std::int32_t colorValue = color ? WholeInt32(*color) : -1;
         if (colorValue >= 0 && colorValue <= 16777215) {
             object.Color = static_cast<std::uint32_t>(colorValue);
         } else {
-            ReportFault("Invalid color '" + colorField + "' for object at coordinates " + where, kDefaultUsed);
+            ReportFault("Invalid color '" + std::string(colorField) + "' for object at coordinates " + where,
+                        kDefaultUsed);
         }
 
         object.Text = Field(n + 4);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 std::string LowerCaseAscii(std::string_view text) {
@@ -20,20 +22,21 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 void AppendLineFields(std::string_view line, std::vector<std::string>& fields) {
-    const auto comment = line.find(';');
-    if (comment != std::string_view::npos) line = line.substr(0, comment);
-    line = TrimSpaces(line);
-    if (line.empty()) return;
-    std::size_t start = 0;
-    while (true) {
-        const auto comma = line.find(',', start);
-        if (comma == std::string_view::npos) {
-            fields.emplace_back(TrimSpaces(line.substr(start)));
-            return;
-        }
-        fields.emplace_back(TrimSpaces(line.substr(start, comma - start)));
-        start = comma + 1;
+    ForEachLineField(line, [&fields](std::string_view field) { fields.emplace_back(field); });
+}
+
+bool EqualsNoCase(std::string_view text, std::string_view lowerCaseWord) {
+    if (text.size() != lowerCaseWord.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        if (ch != lowerCaseWord[i]) return false;
     }
+    return true;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view lowerCaseWord) {
+    return text.size() >= lowerCaseWord.size() && EqualsNoCase(text.substr(0, lowerCaseWord.size()), lowerCaseWord);
 }
 
 namespace {
@@ -134,6 +137,14 @@ std::uint32_t CapitalOf(std::uint32_t code) {
 bool IsValidUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
+        // Runs of plain ASCII, the bulk of every map file, are passed eight bytes at a time.
+        while (i + 8 <= text.size()) {
+            std::uint64_t word;
+            std::memcpy(&word, text.data() + i, sizeof word);
+            if (word & 0x8080808080808080ull) break;
+            i += 8;
+        }
+        if (i >= text.size()) break;
         std::uint32_t code = 0;
         const std::size_t length = DecodeUtf8(text, i, code);
         if (length == 0) return false;
@@ -177,6 +188,13 @@ std::string LineAsUtf8(std::string_view line) {
 }
 
 std::optional<double> MapNumber(std::string_view field) {
+    // Plain digits, the usual form of coordinates and sizes, convert at once;
+    // every other form goes through the full rules below.
+    if (!field.empty() && field.size() <= 9 && field.front() >= '0' && field.front() <= '9') {
+        std::int32_t whole = 0;
+        const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), whole);
+        if (ec == std::errc() && end == field.data() + field.size()) return static_cast<double>(whole);
+    }
     const auto first = field.find_first_not_of(" \t");
     if (first == std::string_view::npos) return std::nullopt;
     const auto last = field.find_last_not_of(" \t");

@@ -37,10 +37,23 @@ std::string_view TrimSpaces(std::string_view text);
 template <typename OnLine>
 void ForEachMapLine(std::string_view bytes, OnLine&& onLine);
 
+// The same cut into lines for bytes known to be UTF-8 throughout: onLine(line)
+// gets every line as it stands in bytes.
+template <typename OnLine>
+void ForEachRawMapLine(std::string_view bytes, OnLine&& onLine);
+
 // Appends the fields of one line: everything from the first ";" is dropped,
 // the rest trimmed; an empty line gives nothing, otherwise every piece between
 // commas, trimmed, is one field (a trailing comma gives an empty last field).
 void AppendLineFields(std::string_view line, std::vector<std::string>& fields);
+// The same cut, calling onField(field) with each field as a part of line.
+template <typename OnField>
+void ForEachLineField(std::string_view line, OnField&& onField);
+
+// True when text equals lowerCaseWord with ASCII letters of either case
+// (lowerCaseWord is written in small letters); no copy is made.
+bool EqualsNoCase(std::string_view text, std::string_view lowerCaseWord);
+bool StartsWithNoCase(std::string_view text, std::string_view lowerCaseWord);
 
 // The line as UTF-8: unchanged when it is valid UTF-8, else read as Windows-1252.
 std::string LineAsUtf8(std::string_view line);
@@ -60,26 +73,50 @@ std::int32_t WholeInt32(double value);
 // The value as a single-precision number; LoadFailure when it does not fit.
 float SinglePrecision(double value);
 
-// ---- implementation of the template ----
+// ---- implementation of the templates ----
+
+template <typename OnField>
+void ForEachLineField(std::string_view line, OnField&& onField) {
+    const auto comment = line.find(';');
+    if (comment != std::string_view::npos) line = line.substr(0, comment);
+    line = TrimSpaces(line);
+    if (line.empty()) return;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = line.find(',', start);
+        if (comma == std::string_view::npos) {
+            onField(TrimSpaces(line.substr(start)));
+            return;
+        }
+        onField(TrimSpaces(line.substr(start, comma - start)));
+        start = comma + 1;
+    }
+}
 
 template <typename OnLine>
-void ForEachMapLine(std::string_view bytes, OnLine&& onLine) {
+void ForEachRawMapLine(std::string_view bytes, OnLine&& onLine) {
     std::size_t pos = 0;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find('\r', pos);
         if (end == std::string_view::npos) end = bytes.size();
-        const std::string_view raw = bytes.substr(pos, end - pos);
-        if (IsValidUtf8(raw)) {
-            onLine(raw, raw.size());
-        } else {
-            const std::string converted = LineAsUtf8(raw);
-            onLine(std::string_view(converted), raw.size());
-        }
+        onLine(bytes.substr(pos, end - pos));
         pos = end;
         if (pos < bytes.size()) {
             ++pos;                                             // the CR
             if (pos < bytes.size() && bytes[pos] == '\n') ++pos;  // and its LF
         }
     }
+}
+
+template <typename OnLine>
+void ForEachMapLine(std::string_view bytes, OnLine&& onLine) {
+    ForEachRawMapLine(bytes, [&onLine](std::string_view raw) {
+        if (IsValidUtf8(raw)) {
+            onLine(raw, raw.size());
+        } else {
+            const std::string converted = LineAsUtf8(raw);
+            onLine(std::string_view(converted), raw.size());
+        }
+    });
 }

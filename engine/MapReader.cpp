@@ -5,6 +5,7 @@
 #include "basFilenames.h"
 #include "basMap.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -43,7 +44,7 @@ bool StopLoad(const std::string& text) {
 }
 
 // The whole value of a header size, or nothing when the field is not numeric.
-std::optional<std::int16_t> HeaderWhole(const std::string& field) {
+std::optional<std::int16_t> HeaderWhole(std::string_view field) {
     const auto value = MapNumber(field);
     if (!value) return std::nullopt;
     return WholeInt16(*value);
@@ -54,7 +55,7 @@ std::optional<std::int16_t> HeaderWhole(const std::string& field) {
 constexpr std::int32_t kLargestSheet = 99;
 constexpr std::int32_t kLargestTotal = 2500;
 
-std::int32_t LargestTotal(std::int32_t total, const std::string& submapField) {
+std::int32_t LargestTotal(std::int32_t total, std::string_view submapField) {
     const auto submap = MapNumber(submapField);
     if (!submap) return kLargestSheet;
     const double whole = RoundHalfEven(*submap);
@@ -93,43 +94,147 @@ std::optional<std::string> ReadWithStandardLibrary(const std::string& path) {
     return contents;
 }
 
-const std::string& AreaField(std::int32_t a, std::int32_t n) {
-    static const std::string empty;
+std::string_view AreaField(std::int32_t a, std::int32_t n) {
     const Battlefield& m = basMap();
-    if (a < 1 || a >= static_cast<std::int32_t>(m.AreaFieldCount.size()) || n < 1 || n > m.AreaFieldCount[a]) {
-        return empty;
+    if (a < 1 || a >= static_cast<std::int32_t>(m.AreaFieldCount.size()) ||
+        a >= static_cast<std::int32_t>(m.AreaTexts.size()) || n < 1 || n > m.AreaFieldCount[a]) {
+        return {};
     }
-    const std::int64_t index = static_cast<std::int64_t>(m.AreaFieldOffset[a]) + n;
-    if (index < 1 || index >= static_cast<std::int64_t>(m.MapFields.size())) return empty;
-    return m.MapFields[static_cast<std::size_t>(index)];
+    const MapFileText* file = m.AreaTexts[static_cast<std::size_t>(a)].get();
+    if (!file || static_cast<std::size_t>(n) > file->FieldCount()) return {};
+    return file->Field(static_cast<std::size_t>(n - 1));
 }
 
 std::string AreaName(std::int32_t a) { return BareFileName(AreaFile(a).FileName); }
+
+namespace {
+
+// Splits a file's bytes into its kept text and fields, showing the progress by
+// characters read. A file that is UTF-8 throughout is kept as it is; otherwise
+// the kept text is made of its lines as UTF-8, each ended by a CR.
+std::shared_ptr<const MapFileText> SplitMapFile(std::string bytes) {
+    UserInterface& ui = MainWindow();
+    auto file = std::make_shared<MapFileText>();
+    file->FileSize = bytes.size();
+    ui.SetProgressBarMinAndMax(1, static_cast<float>(bytes.size()));
+    std::int64_t charactersRead = 0;
+    auto progress = [&](std::size_t rawLength) {
+        charactersRead += static_cast<std::int64_t>(rawLength);
+        ui.SetProgressBarValue(static_cast<float>(charactersRead));
+    };
+    // Fields are kept as their starts; lineStart is where the line lies in
+    // the kept text.
+    auto addFields = [&](std::string_view line, std::size_t lineStart) {
+        std::size_t searchFrom = 0;
+        ForEachLineField(line, [&](std::string_view field) {
+            // A field of spaces only comes without a place: it starts where its piece does.
+            const std::size_t offset =
+                field.data() != nullptr ? static_cast<std::size_t>(field.data() - line.data()) : searchFrom;
+            searchFrom = line.find(',', offset + field.size());
+            searchFrom = searchFrom == std::string_view::npos ? line.size() : searchFrom + 1;
+            if (lineStart + offset > UINT32_MAX) throw LoadFailure("file too large");
+            file->FieldStarts.push_back(static_cast<std::uint32_t>(lineStart + offset));
+        });
+    };
+    // At most one field per comma and one more per line.
+    file->FieldStarts.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), ',')) +
+                              static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
+    if (IsValidUtf8(bytes)) {
+        file->Text = std::move(bytes);
+        if (file->Text.size() > UINT32_MAX) throw LoadFailure("file too large");
+        // The same cut as ForEachRawMapLine and ForEachLineField, in one pass
+        // over the bytes: each piece between commas starts at its first
+        // non-space; a line whose text before any ";" is only spaces gives none.
+        const std::string_view text = file->Text;
+        const std::size_t size = text.size();
+        std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+        while (pos < size) {
+            const std::size_t lineStart = pos;
+            const std::size_t firstField = file->FieldStarts.size();
+            bool content = false;  // a non-space before the end or a ";"
+            bool remark = false;
+            std::size_t pieceStart = pos;
+            bool pieceStarted = false;
+            for (; pos < size && text[pos] != '\r'; ++pos) {
+                if (remark) continue;
+                const char ch = text[pos];
+                if (ch == ';') {
+                    remark = true;
+                } else if (ch == ',') {
+                    content = true;
+                    file->FieldStarts.push_back(static_cast<std::uint32_t>(pieceStarted ? pieceStart : pos));
+                    pieceStart = pos + 1;
+                    pieceStarted = false;
+                } else if (ch != ' ') {
+                    content = true;
+                    if (!pieceStarted) {
+                        pieceStart = pos;
+                        pieceStarted = true;
+                    }
+                }
+            }
+            if (content) {
+                file->FieldStarts.push_back(static_cast<std::uint32_t>(pieceStart));
+            } else {
+                file->FieldStarts.resize(firstField);
+            }
+            progress(pos - lineStart);
+            if (pos < size) {
+                ++pos;                                        // the CR
+                if (pos < size && text[pos] == '\n') ++pos;  // and its LF
+            }
+        }
+    } else {
+        std::string text;
+        text.reserve(bytes.size() + bytes.size() / 2);
+        ForEachMapLine(bytes, [&](std::string_view line, std::size_t rawLength) {
+            progress(rawLength);
+            addFields(line, text.size());
+            text += line;
+            text += '\r';
+        });
+        file->Text = std::move(text);
+    }
+    return file;
+}
+
+}  // namespace
 
 void ReadMapFile(std::int32_t a) {
     Battlefield& m = basMap();
     UserInterface& ui = MainWindow();
     CheckAreaNumber(a);
+    if (a >= static_cast<std::int32_t>(m.AreaTexts.size())) m.AreaTexts.resize(static_cast<std::size_t>(a) + 1);
     m.AreaFieldOffset[a] = m.MapFieldCount;
     m.AreaFieldCount[a] = 0;
 
     const std::string& path = AreaFile(a).FileName;
-    const std::optional<std::string> contents = Source() ? Source()(path) : ReadWholeFile(path);
-    if (!contents) throw LoadFailure("cannot read " + path);
-
-    ui.SetProgressBarMinAndMax(1, static_cast<float>(contents->size()));
-    std::int64_t charactersRead = 0;
-    const std::size_t before = m.MapFields.size();
-    ForEachMapLine(*contents, [&](std::string_view line, std::size_t rawLength) {
-        charactersRead += static_cast<std::int64_t>(rawLength);
-        ui.SetProgressBarValue(static_cast<float>(charactersRead));
-        AppendLineFields(line, m.MapFields);
-    });
-    const std::size_t added = m.MapFields.size() - before;
+    // A file that an earlier area of the battlefield read is not read again.
+    std::shared_ptr<const MapFileText> file;
+    for (std::int32_t b = 1; b < a && !file; ++b) {
+        if (m.AreaTexts[static_cast<std::size_t>(b)] && AreaFile(b).FileName == path) {
+            file = m.AreaTexts[static_cast<std::size_t>(b)];
+        }
+    }
+    if (file) {
+        ui.SetProgressBarMinAndMax(1, static_cast<float>(file->FileSize));
+        if (file->FileSize > 0) ui.SetProgressBarValue(static_cast<float>(file->FileSize));
+    } else {
+        std::optional<std::string> contents = Source() ? Source()(path) : ReadWholeFile(path);
+        if (!contents) throw LoadFailure("cannot read " + path);
+        file = SplitMapFile(std::move(*contents));
+    }
+    const std::size_t added = file->FieldCount();
     if (added > static_cast<std::size_t>(INT32_MAX - m.MapFieldCount)) throw LoadFailure("too many fields");
     m.MapFieldCount += static_cast<std::int32_t>(added);
     m.AreaFieldCount[a] = static_cast<std::int32_t>(added);
+    m.AreaTexts[static_cast<std::size_t>(a)] = std::move(file);
     ui.HideProgressBar();
+}
+
+void ReleaseMapFile(std::int32_t a) {
+    Battlefield& m = basMap();
+    if (a >= 1 && a < static_cast<std::int32_t>(m.AreaTexts.size())) m.AreaTexts[static_cast<std::size_t>(a)].reset();
 }
 
 bool CheckMapHeader(std::int32_t c, std::int32_t r) {
@@ -137,7 +242,7 @@ bool CheckMapHeader(std::int32_t c, std::int32_t r) {
     const std::int32_t a = (r - 1) * m.MapAreasAcross + c;
     CheckAreaNumber(a);
     const std::string name = AreaName(a);
-    auto field = [a](std::int32_t n) -> const std::string& { return AreaField(a, n); };
+    auto field = [a](std::int32_t n) { return std::string(AreaField(a, n)); };
 
     if (m.AreaFieldCount[a] < 10) return StopLoad("Not enough information to generate a map in '" + name + "'.");
 

@@ -6,10 +6,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
-// Appends the fields of area a's file to MapFields and records where they
-// are (AreaFieldOffset, AreaFieldCount). Raises LoadFailure when the file
-// cannot be opened or read.
+// Reads area a's file into the field store (AreaTexts) and records its place
+// and count (AreaFieldOffset, AreaFieldCount); a file an earlier area read is
+// shared, not read again. Raises LoadFailure when the file cannot be opened or
+// read.
 void ReadMapFile(std::int32_t a);
 
 // Checks the header of the area in area column c and row r, records its board
@@ -19,8 +21,12 @@ void ReadMapFile(std::int32_t a);
 bool CheckMapHeader(std::int32_t c, std::int32_t r);
 
 // Field n (from 1) of area a; fields past the end of the area's own fields
-// read as empty text.
-const std::string& AreaField(std::int32_t a, std::int32_t n);
+// read as empty text. The text stays valid until the area's file is let go.
+std::string_view AreaField(std::int32_t a, std::int32_t n);
+
+// Lets go of area a's text and fields (its counts stay); the file's text is
+// freed once no area uses it.
+void ReleaseMapFile(std::int32_t a);
 
 // The name of area a in messages and status texts: its file's bare name.
 std::string AreaName(std::int32_t a);

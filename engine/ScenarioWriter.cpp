@@ -3,18 +3,13 @@
 #include "UserInterface.h"
 #include "basMap.h"
 
+#include <charconv>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-
-// "+2", "-1", or nothing for 0.
-std::string ElevationText(int elevation) {
-    if (elevation > 0) return "+" + std::to_string(elevation);
-    if (elevation < 0) return std::to_string(elevation);
-    return {};
-}
 
 void AppendLine(std::string& text, const std::string& line) {
     text += line;
@@ -40,75 +35,98 @@ std::string ObjectField(const std::string& text) {
     return field;
 }
 
-std::string TerrainLine(std::int32_t X, std::int32_t Y, const std::string& feature) {
-    return "terrain," + std::to_string(X) + "," + std::to_string(Y) + "," + feature;
+void AppendNumber(std::string& text, std::int64_t value) {
+    char digits[24];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, result.ptr);
 }
 
-// The terrain lines: every hex with terrain pictures at the place of its first
-// picture (elevation changes aside), one line per picture that came from a
-// feature, the elevation after the last; then the hexes that only stand
-// higher or lower, in hex order.
-std::string TerrainLines() {
+// "terrain,X,Y," then the feature and the elevation ("+2", "-1", nothing for 0).
+void AppendTerrainLine(std::string& text, std::int32_t X, std::int32_t Y, std::string_view feature, int elevation) {
+    text += "terrain,";
+    AppendNumber(text, X);
+    text += ',';
+    AppendNumber(text, Y);
+    text += ',';
+    text += feature;
+    if (elevation > 0) text += '+';
+    if (elevation != 0) AppendNumber(text, elevation);
+    text += kLineEnd;
+}
+
+// Appends the terrain lines: every hex with terrain pictures at the place of
+// its first picture (elevation changes aside), one line per picture that came
+// from a feature, the elevation after the last; then the hexes that only
+// stand higher or lower, in hex order.
+void AppendTerrainLines(std::string& lines) {
     const Battlefield& m = basMap();
     UserInterface& ui = MainWindow();
     const std::int32_t pictures = m.TerrainPictureCount();
     const std::int32_t hexes = m.HexCount();
-    std::string lines;
-    std::vector<bool> written(static_cast<std::size_t>(hexes) + 1, false);
 
     auto hexOf = [&](std::int32_t k) -> std::int32_t {
+        if (m.TerrainPictures[static_cast<std::size_t>(k)].Layer == ElevationChange) return 0;
         const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
         if (at.Column < 0 || at.Column >= m.TotalWidth || at.Row < 0 || at.Row >= m.TotalHeight) return 0;
         return at.Row * m.TotalWidth + at.Column + 1;
     };
 
+    // The pictures of each hex in picture order: those of hex i are
+    // byHex[first[i]] .. byHex[first[i + 1] - 1].
+    std::vector<std::uint32_t> first(static_cast<std::size_t>(hexes) + 2, 0);
+    std::vector<std::int32_t> byHex;
+    if (pictures >= 1) {
+        // Counted into first[i], summed into the end of each hex's run, then
+        // filled from the back, which leaves first[i] at the run's start.
+        for (std::int32_t k = 1; k <= pictures; ++k) ++first[static_cast<std::size_t>(hexOf(k))];
+        for (std::size_t i = 1; i < first.size(); ++i) first[i] += first[i - 1];
+        byHex.resize(first.back());
+        for (std::int32_t k = pictures; k >= 1; --k) byHex[--first[static_cast<std::size_t>(hexOf(k))]] = k;
+    }
+    auto hasPictures = [&](std::int32_t i) {
+        return first[static_cast<std::size_t>(i) + 1] > first[static_cast<std::size_t>(i)];
+    };
+    // A rough size, so the text grows in few steps.
+    // Pages never written cost no memory, so the guess is generous.
+    lines.reserve(lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
+
     if (pictures >= 1) {
         ui.SetStatus("Saving Map Terrain...");
         ui.SetProgressBarMinAndMax(1, static_cast<float>(pictures));
-
-        // The pictures of each hex, in picture order.
-        std::vector<std::vector<std::int32_t>> byHex(static_cast<std::size_t>(hexes) + 1);
-        for (std::int32_t k = 1; k <= pictures; ++k) {
-            if (m.TerrainPictures[static_cast<std::size_t>(k)].Layer == ElevationChange) continue;
-            const std::int32_t i = hexOf(k);
-            if (i > 0) byHex[static_cast<std::size_t>(i)].push_back(k);
-        }
-
         for (std::int32_t k = 1; k <= pictures; ++k) {
             ui.IncrementProgressBarValue();
-            if (m.TerrainPictures[static_cast<std::size_t>(k)].Layer == ElevationChange) continue;
             const std::int32_t i = hexOf(k);
-            if (i <= 0 || written[static_cast<std::size_t>(i)]) continue;
-            written[static_cast<std::size_t>(i)] = true;
+            // A hex is written at its first picture.
+            if (i <= 0 || byHex[first[static_cast<std::size_t>(i)]] != k) continue;
 
             const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
             const std::int32_t X = at.Column + 1;
             const std::int32_t Y = at.Row + 1;
-            std::vector<const std::string*> features;
-            for (std::int32_t p : byHex[static_cast<std::size_t>(i)]) {
-                const std::string& feature = m.TerrainPictures[static_cast<std::size_t>(p)].Feature();
-                if (!feature.empty()) features.push_back(&feature);
+            const int elevation = m.Hexes[static_cast<std::size_t>(i)].Elevation;
+            std::int32_t last = 0;  // the hex's last picture with a feature
+            for (std::uint32_t p = first[static_cast<std::size_t>(i)]; p < first[static_cast<std::size_t>(i) + 1]; ++p) {
+                if (m.TerrainPictures[static_cast<std::size_t>(byHex[p])].FeatureId != 0) last = byHex[p];
             }
-            const std::string elevation = ElevationText(m.Hexes[static_cast<std::size_t>(i)].Elevation);
-            if (features.empty()) {
-                AppendLine(lines, TerrainLine(X, Y, elevation));
+            if (last == 0) {
+                AppendTerrainLine(lines, X, Y, {}, elevation);
                 continue;
             }
-            for (std::size_t f = 0; f < features.size(); ++f) {
-                AppendLine(lines, TerrainLine(X, Y, *features[f] + (f + 1 == features.size() ? elevation : "")));
+            for (std::uint32_t p = first[static_cast<std::size_t>(i)]; p < first[static_cast<std::size_t>(i) + 1]; ++p) {
+                const TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(byHex[p])];
+                if (picture.FeatureId == 0) continue;
+                AppendTerrainLine(lines, X, Y, picture.Feature(), byHex[p] == last ? elevation : 0);
             }
         }
     }
 
     for (std::int32_t i = 1; i <= hexes; ++i) {
-        if (written[static_cast<std::size_t>(i)]) continue;
+        if (hasPictures(i)) continue;
         const int elevation = m.Hexes[static_cast<std::size_t>(i)].Elevation;
         if (elevation == 0) continue;
         const std::int32_t X = (i - 1) % m.TotalWidth + 1;
         const std::int32_t Y = (i - 1) / m.TotalWidth + 1;
-        AppendLine(lines, TerrainLine(X, Y, ElevationText(elevation)));
+        AppendTerrainLine(lines, X, Y, {}, elevation);
     }
-    return lines;
 }
 
 }  // namespace
@@ -147,12 +165,13 @@ std::string ScenarioText() {
                "; acceptable adjacent types (scenarios should not be merged to other files, so null type is used here)");
     for (int side = 0; side < 4; ++side) AppendLine(text, "null");
 
-    const std::string terrain = TerrainLines();
-    if (!terrain.empty()) {
-        AppendLine(text, "");
-        AppendLine(text, "; terrain");
-        text += terrain;
-    }
+    // The terrain heading is taken back when no line follows it.
+    const std::size_t beforeTerrain = text.size();
+    AppendLine(text, "");
+    AppendLine(text, "; terrain");
+    const std::size_t headed = text.size();
+    AppendTerrainLines(text);
+    if (text.size() == headed) text.resize(beforeTerrain);
 
     if (m.ObjectCount > 0) {
         ui.SetStatus("Saving Map Objects...");

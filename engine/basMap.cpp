@@ -1,11 +1,23 @@
 #include "basMap.h"
 
+#include "MapReader.h"
 #include "UserInterface.h"
 
 #include <algorithm>
 
+std::string_view MapFileText::Field(std::size_t k) const {
+    const char* const start = Text.data() + FieldStarts[k];
+    const char* const stop = Text.data() + Text.size();
+    const char* end = start;
+    while (end != stop && *end != ',' && *end != ';' && *end != '\r') ++end;
+    while (end != start && end[-1] == ' ') --end;
+    return std::string_view(start, static_cast<std::size_t>(end - start));
+}
+
 Battlefield& basMap() {
-    static Battlefield state;
+    // Never destroyed: freeing millions of hexes one by one at exit would
+    // only delay the end of the program; the system takes the memory back.
+    static Battlefield& state = *new Battlefield;
     return state;
 }
 
@@ -64,9 +76,9 @@ void ResetBattlefield() {
     ShrinkToOneSlot(m.Hexes);
     ShrinkToOneSlot(m.TerrainImageHexes);
     ShrinkToOneSlot(m.ElevationLabelHexes);
-    ShrinkToOneSlot(m.MapFields);
 
     const std::size_t areas = static_cast<std::size_t>(std::max(0, m.MapAreasAcross * m.MapAreasDown)) + 1;
+    std::vector<std::shared_ptr<const MapFileText>>(areas).swap(m.AreaTexts);
     m.AreaFieldOffset.assign(areas, 0);
     m.AreaFieldCount.assign(areas, 0);
     for (auto* list : {&m.AreaType, &m.AreaAcceptsAbove, &m.AreaAcceptsRight, &m.AreaAcceptsBelow,
@@ -131,6 +143,14 @@ void SetUpBattlefield() {
     const std::int64_t hexCount = static_cast<std::int64_t>(m.TotalWidth) * m.TotalHeight;
     // Fresh hexes: Description "Clear", empty Feature, Elevation 0.
     std::vector<HexTerrain>(static_cast<std::size_t>(hexCount) + 1).swap(m.Hexes);
+    // Room for the pictures and labels the records will give (about one per
+    // record of four fields, and the hills and elevation changes), so the
+    // lists are not copied while they grow; room never used costs no memory.
+    const std::size_t expected = static_cast<std::size_t>(m.MapFieldCount) / 4 + static_cast<std::size_t>(hexCount) / 4;
+    m.TerrainPictures.reserve(expected);
+    m.TerrainImageHexes.reserve(expected);
+    m.ElevationLabels.reserve(static_cast<std::size_t>(m.MapFieldCount) / 4);
+    m.ElevationLabelHexes.reserve(static_cast<std::size_t>(m.MapFieldCount) / 4);
 
     if (m.ScenarioLoaded) {
         m.DisplayAreasAcross = static_cast<std::int32_t>(
@@ -143,7 +163,7 @@ void SetUpBattlefield() {
     }
 
     // Board colours come from header field 6 of the first area as written.
-    const std::string& type = m.MapFields.size() > 6 ? m.MapFields[6] : std::string{};
+    const std::string_view type = AreaField(1, 6);
     BoardColours colours = kDefaultBoard;
     for (const BoardColours& entry : kBoardColours) {
         if (type == entry.Type) colours = entry;

@@ -11,6 +11,7 @@
 #include "clsMapObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,17 @@ private:
     ElevationNotes notes_ = 0;
     HexTextId description_ = Clear();
     HexTextId feature_ = 0;
+};
+
+// A map file as read: its text (as UTF-8, line by line) and where each of its
+// fields starts in it. A field runs to the next ",", ";" or line end, less its
+// trailing spaces, so a start is all a field needs.
+struct MapFileText {
+    std::string Text;
+    std::vector<std::uint32_t> FieldStarts;
+    std::size_t FileSize = 0;  // bytes in the file, for the progress of a second reading
+    std::size_t FieldCount() const { return FieldStarts.size(); }
+    std::string_view Field(std::size_t k) const;
 };
 
 struct MapFileEntry {
@@ -107,8 +119,10 @@ struct Battlefield {
     std::vector<MapFileEntry> MapFiles{1};
     std::int32_t MapFileCount = 0;
 
-    // Field store.
-    std::vector<std::string> MapFields{1};
+    // Field store: the text of every area's file, with where each of its
+    // fields lies in it; areas that name the same file share it. An area's
+    // text is let go once the area is decoded. The counts stay.
+    std::vector<std::shared_ptr<const MapFileText>> AreaTexts{1};
     std::int32_t MapFieldCount = 0;
     std::vector<std::int32_t> AreaFieldOffset{0};
     std::vector<std::int32_t> AreaFieldCount{0};

@@ -1,4 +1,6 @@
 // Battlefield state: numbering, hex labels, set-up and reset.
+#include "MapReader.h"
+#include "MapTestSupport.h"
 #include "RecordingUserInterface.h"
 #include "basMap.h"
 
@@ -122,7 +124,12 @@ TEST(SetUpBattlefield, BoardColoursFollowFieldSixAsWritten) {
         Battlefield& m = basMap();
         m.MapAreasAcross = m.MapAreasDown = 1;
         ResetBattlefield();
-        m.MapFields = {"", "1", "15", "17", "0", "0", c.Type};
+        // Area 1's file: version, sizes, then the type as written.
+        MemoryMapFiles files;
+        files.Files["board.map"] = std::string("1\r\n15\r\n17\r\n0\r\n0\r\n") + c.Type + "\r\n";
+        ClearMapFiles();
+        AddMapFile("board.map", false, false);
+        ReadMapFile(1);
         m.SubmapWidth = 15;
         m.SubmapHeight = 17;
         SetUpBattlefield();

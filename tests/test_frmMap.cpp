@@ -60,8 +60,9 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
         {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
         {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
         {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
-        {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
-        {"mnuBattlefieldZoomOut", "Zoom &Out", "", false, false},
+        // The zoom items have the desktop's usual keys (the items' own list none).
+        {"mnuBattlefieldZoomIn", "Zoom &In", "Ctrl++", false, false},
+        {"mnuBattlefieldZoomOut", "Zoom &Out", "Ctrl+-", false, false},
         {"mnuBattlefieldDisplayCursor", "Display Cursor?", "", false, true},
         {"mnuBattlefieldDisplayHexBorders", "Display Hex Borders?", "", false, true},
         {"mnuBattlefieldDisplayMapAreaBorders", "Display Map Area Borders?", "", false, true},

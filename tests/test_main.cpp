@@ -1,14 +1,19 @@
 // Shared main of the test programs: a QApplication on the offscreen platform,
-// the zoom tables filled and the embedded pictures registered.
+// the zoom tables filled and the embedded pictures registered. The program's
+// settings go to a folder of the test run's own, never the user's.
 #include "LoadStages.h"
 #include "assets_init.h"
 #include "basMap.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings;
+    if (!settings.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     InitAssets();
     FillZoomTables();

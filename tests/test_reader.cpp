@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -125,9 +126,11 @@ protected:
         const std::int32_t a = basMap().MapFileCount;
         ReadMapFile(a);
         std::vector<std::string> fields;
-        for (std::int32_t n = 1; n <= basMap().AreaFieldCount[a]; ++n) fields.push_back(AreaField(a, n));
+        for (std::int32_t n = 1; n <= basMap().AreaFieldCount[a]; ++n) fields.emplace_back(AreaField(a, n));
         return fields;
     }
+    std::vector<std::string> StoredFields(const std::vector<std::string>& lines, const std::string& start);
+    static std::vector<std::string> CutFields(const std::vector<std::string>& lines);
     ScopedRecordingUserInterface ui;
 };
 
@@ -183,6 +186,73 @@ TEST_F(ReaderTest, AreasFollowEachOtherInTheStoreAndFieldsPastTheEndAreEmpty) {
     EXPECT_EQ(AreaField(2, 1), "d");
     EXPECT_EQ(AreaField(2, 2), "");
     EXPECT_EQ(ui.ProgressHides - hidesBefore, 2);
+    basMap().MapAreasAcross = 1;
+}
+
+// The store keeps only where each field starts in the file's text; every
+// field read back is the one the line's cut gives.
+TEST_F(ReaderTest, StoredFieldsReadBackAsTheLinesCutThem) {
+    const std::vector<std::string> utf8Lines = {
+        "terrain, 3 , 4 ,  water  ", "a,   ,b", "a, ;x,y", "a,", "  ,a", "x\ny,z", "\t5,6\t", "; only a remark",
+        "a;b,c", ",,", "   ", "  ;  ", "Caf\xC3\xA9 , b", "last,line,without,end",
+    };
+    const std::vector<std::string> mixedLines = [&] {
+        std::vector<std::string> lines = utf8Lines;
+        lines.insert(lines.begin() + 5, "Caf\xE9,\xE9t\xE9 ");
+        return lines;
+    }();
+    // A file that is UTF-8 throughout and one with a Windows-1252 line, each
+    // with and without a byte-order mark.
+    for (const auto* lines : {&utf8Lines, &mixedLines}) {
+        for (const char* start : {"", "\xEF\xBB\xBF"}) {
+            SCOPED_TRACE(std::string(lines == &utf8Lines ? "UTF-8" : "mixed") + (*start ? " with mark" : ""));
+            EXPECT_EQ(StoredFields(*lines, start), CutFields(*lines));
+        }
+    }
+}
+
+// The file of the lines, ended by CR and CR LF in turn, and what it reads as.
+std::vector<std::string> ReaderTest::StoredFields(const std::vector<std::string>& lines, const std::string& start) {
+    std::string contents = start;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        contents += lines[k];
+        if (k + 1 < lines.size()) contents += k % 2 ? "\r" : "\r\n";
+    }
+    MemoryMapFiles files;
+    files.Files["store.map"] = contents;
+    ResetBattlefield();
+    ClearMapFiles();
+    return ReadFields("store.map");
+}
+
+std::vector<std::string> ReaderTest::CutFields(const std::vector<std::string>& lines) {
+    std::vector<std::string> fields;
+    for (const std::string& line : lines) AppendLineFields(LineAsUtf8(line), fields);
+    return fields;
+}
+
+// A sheet placed in several areas is read from its file once; every area
+// still has all its fields, and letting one area go leaves the others theirs.
+TEST_F(ReaderTest, ASheetInSeveralAreasIsReadOnce) {
+    std::map<std::string, int> reads;
+    SetMapFileSource([&reads](const std::string& path) -> std::optional<std::string> {
+        ++reads[path];
+        return path == "same.map" ? std::string("a, b\r\nc") : std::string("d");
+    });
+    basMap().MapAreasAcross = 3;
+    ResetBattlefield();
+    for (const char* name : {"same.map", "other.map", "same.map"}) AddMapFile(name, false, false);
+    for (std::int32_t a = 1; a <= 3; ++a) ReadMapFile(a);
+    EXPECT_EQ(reads, (std::map<std::string, int>{{"other.map", 1}, {"same.map", 1}}));
+    const Battlefield& m = basMap();
+    EXPECT_EQ(m.AreaFieldOffset[3], 4);
+    EXPECT_EQ(m.AreaFieldCount[3], 3);
+    ReleaseMapFile(1);
+    EXPECT_EQ(AreaField(1, 1), "");
+    EXPECT_EQ(AreaField(3, 2), "b");
+    EXPECT_EQ(AreaField(3, 3), "c");
+    EXPECT_EQ(m.MapFieldCount, 7);
+    SetMapFileSource({});
     basMap().MapAreasAcross = 1;
 }
 

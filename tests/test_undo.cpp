@@ -188,12 +188,15 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         QAction* undo = Item("mnuEditUndo");
         QAction* redo = Item("mnuEditRedo");
         window.ClearSteps();
+        window.HideHexCursor();
         EXPECT_FALSE(undo->isEnabled());
         const std::string before = ScenarioText();
         const ControlState controlsBefore = Controls();
         const QImage drawnBefore = Drawn();
 
         c.Do(*this, window);
+        // The pictures are compared without the blinking hex cursor a drag starts.
+        window.HideHexCursor();
         const std::string after = ScenarioText();
         const ControlState controlsAfter = Controls();
         const QImage drawnAfter = Drawn();

@@ -3,7 +3,7 @@
 # configures and builds incrementally in build/. Used by tools/run.sh and tools/test.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-liberation2 xdg-utils
+PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-liberation2 xdg-utils poppler-utils
           clang libclang-rt-dev)  # clang and its libFuzzer and sanitizer runtimes: tools/fuzz/run.sh
 missing=()
 for p in "${PACKAGES[@]}"; do

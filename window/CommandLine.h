@@ -19,7 +19,14 @@ int RunBuild(const QString& size, const QString& output, const QStringList& area
 int RunRoll(const QString& expression);
 // --export-image OUT.png [--zoom LEVEL] FILE
 int RunExportImage(const QString& output, int zoomLevel, const QString& file);
+// --export-image OUT.png --size N FILE: the whole battlefield within N x N pixels
+int RunExportThumbnail(const QString& output, int size, const QString& file);
+// --export-pdf OUT.pdf [--hex-size MM] [--paper A4|A3|Letter|Legal] [--landscape] [--overlap MM] FILE
+int RunExportPdf(const QString& output, const QString& hexSize, const QString& paper, bool landscape,
+                 const QString& overlap, const QString& file);
 // --measure FROM TO FILE
 int RunMeasure(const QString& from, const QString& to, const QString& file);
 
 inline constexpr int ExitUsage = 64;
+// The largest preview --size draws.
+inline constexpr int MaxThumbnailSize = 4096;

@@ -1,15 +1,18 @@
-// File > Open Scenario, and a file given on the command line.
+// File > Open Scenario, a file given on the command line, and File > Recent Scenarios.
 #include "LoadPipeline.h"
 #include "basFilenames.h"
 #include "basMap.h"
 #include "frmMap.h"
 
 #include "CommandLine.h"
+#include "Remembered.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QMimeData>
 #include <QtCore/QUrl>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
+#include <QtWidgets/QMenu>
 
 #include <filesystem>
 #include <system_error>
@@ -28,6 +31,7 @@ void frmMap::mnuFileOpen_Click() {
         if (!path) return;
         map_.LastDirectory = FolderOf(*path);
         OpenScenario(*path);
+        NoteRecentScenario(*path);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
     }
@@ -43,6 +47,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         const std::string fullPath = absolute.lexically_normal().string();
         map_.LastDirectory = FolderOf(fullPath);
         OpenScenario(fullPath);
+        NoteRecentScenario(fullPath);
     } catch (...) {
     }
 }
@@ -68,4 +73,56 @@ void frmMap::dropEvent(QDropEvent* event) {
     if (InTheMiddleOfWork() || path.isEmpty()) return;
     event->acceptProposedAction();
     OpenFromCommandLine(path);
+}
+
+// ---- File > Recent Scenarios ----
+
+void frmMap::BuildRecentMenu() {
+    // Below Open Scenario, as the place where files are opened.
+    QMenu* file = findChild<QMenu*>(QStringLiteral("mnuFile"));
+    mnuFileRecent_ = new QMenu(QStringLiteral("&Recent Scenarios"), this);
+    mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
+    mnuFileRecent_->setToolTipsVisible(true);
+    file->insertMenu(MenuItem(QStringLiteral("mnuFileSave")), mnuFileRecent_);
+    // The list may have changed in another window or run since it was last shown.
+    connect(mnuFileRecent_, &QMenu::aboutToShow, this, [this] { RefreshRecentMenu(); });
+    RefreshRecentMenu();
+}
+
+void frmMap::RefreshRecentMenu() {
+    mnuFileRecent_->clear();
+    const QStringList files = RecentScenarios();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& path = files[i];
+        // The file's name with its extension (a map sheet and a scenario may
+        // share a name); the whole path in the tooltip and the status line.
+        QAction* item = mnuFileRecent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        item->setObjectName(QStringLiteral("mnuFileRecent%1").arg(i + 1));
+        item->setToolTip(path);
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecentScenario(path); });
+    }
+    mnuFileRecent_->menuAction()->setEnabled(!files.isEmpty());
+}
+
+void frmMap::OpenRecentScenario(const QString& path) {
+    try {
+        const std::string file = path.toStdString();
+        map_.LastDirectory = FolderOf(file);
+        OpenScenario(file);
+        if (map_.ScenarioFileName == file && map_.HexCount() > 0) {
+            NoteRecentScenario(file);
+        } else if (!QFileInfo::exists(path)) {
+            // A file that has gone leaves the list; the load said why it failed.
+            ForgetRecentScenario(path);
+            RefreshRecentMenu();
+        }
+    } catch (...) {
+    }
+}
+
+void frmMap::NoteRecentScenario(const std::string& path) {
+    // Only a file that is now shown (or was just written) counts.
+    if (map_.ScenarioFileName != path || map_.HexCount() <= 0) return;
+    AddRecentScenario(QString::fromStdString(path));
+    if (mnuFileRecent_) RefreshRecentMenu();
 }

@@ -4,9 +4,21 @@
 #include "frmMap.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
 
 namespace {
+
+// Where ReadMe.txt lies: beside the program in the build tree, in the
+// documentation folder once installed (share/doc/skirmark beside bin/).
+QString ReadMeFolder() {
+    const QString beside = QCoreApplication::applicationDirPath();
+    if (QFileInfo(beside + QStringLiteral("/ReadMe.txt")).isFile()) return beside;
+    const QString installed = QDir::cleanPath(beside + QStringLiteral("/" SKIRMARK_DOC_FROM_BIN));
+    if (QFileInfo(installed + QStringLiteral("/ReadMe.txt")).isFile()) return installed;
+    return beside;
+}
 
 // The one dice roller window while it is open; it deletes itself on close.
 QPointer<frmDice>& DiceRoller() {
@@ -32,6 +44,6 @@ void frmMap::mnuHelpDiceRoller_Click() {
 }
 
 void frmMap::mnuHelpAbout_Click() {
-    frmAbout about(this);
+    frmAbout about(this, ReadMeFolder());
     about.exec();
 }

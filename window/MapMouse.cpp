@@ -4,6 +4,7 @@
 #include "HexSides.h"
 #include "MapView.h"
 #include "ObjectInteractions.h"
+#include "SheetEditor.h"
 #include "PointerTracking.h"
 #include "TerrainCatalogue.h"
 #include "basMap.h"
@@ -96,6 +97,11 @@ void frmMap::tmrCursor_Timer() {
 
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
     if (MeasureMouseDown(event)) return;
+    // With a terrain tool the map is painted, objects and all.
+    if (editor_ && editor_->MouseDown(event)) {
+        FollowPointer();
+        return;
+    }
     if (event.Object > 0) {
         ObjectMouseDown(event.Object, event);
         return;
@@ -141,7 +147,9 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
         }
     }
     if (MeasureMouseMove(event)) return;
-    SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow));
+    if (editor_) editor_->MouseMove(event);
+    SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow) +
+              (editor_ ? editor_->StatusSuffix().toStdString() : std::string{}));
     const bool wasDragging = drag_.Dragging;
     if (TrackDrag(m, drag_, hex) || (wasDragging && !drag_.Dragging)) {
         if (view_) view_->ObjectsChanged();
@@ -152,6 +160,7 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
 
 void frmMap::picMap_MouseUp(const MapMouseEvent& event) {
     if (MeasureMouseUp(event)) return;
+    if (editor_ && editor_->MouseUp(event)) return;
     EndObjectDrag();
 }
 

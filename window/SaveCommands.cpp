@@ -24,7 +24,10 @@ void frmMap::mnuFileSave_Click() {
     try {
         // A name of blanks only counts as no name, as it does for the proposal.
         if (!IsBlank(map_.ScenarioFileName)) {
-            if (SaveScenario()) ScenarioSaved();
+            if (SaveScenario()) {
+                ScenarioSaved();
+                NoteRecentScenario(map_.ScenarioFileName);
+            }
         } else {
             mnuFileSaveAs_Click();
         }
@@ -49,6 +52,7 @@ bool frmMap::mnuFileSaveAs_Click() {
         m.LastDirectory = FolderOf(*chosen);
         if (!SaveScenario()) return false;
         ScenarioSaved();
+        NoteRecentScenario(*chosen);
         return true;
     } catch (...) {
         return false;

@@ -2,6 +2,7 @@
 #include "SheetCommands.h"
 
 #include "SaveFile.h"
+#include "SheetEditor.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
 #include "basMap.h"
@@ -86,7 +87,7 @@ void frmMap::mnuFileNewMapSheet_Click() {
 
 bool frmMap::mnuFileSaveMapSheetAs_Click() {
     try {
-        Battlefield& m = basMap();
+        Battlefield& m = map_;
         if (m.TotalWidth < 1 || m.TotalHeight < 1) return false;
         if (!FitsOneSheet(m.TotalWidth, m.TotalHeight)) {
             ShowMessage("Save Unsuccessful",
@@ -95,7 +96,7 @@ bool frmMap::mnuFileSaveMapSheetAs_Click() {
                         MessageIcon::Exclamation, MessageButtons::Ok);
             return false;
         }
-        MapSheet sheet = SheetFromBattlefield(m);
+        MapSheet sheet = editor_ ? editor_->SheetToSave() : SheetFromBattlefield(m);
         frmNeighbourTypes types(sheet.BoardType, this);
         if (types.exec() != QDialog::Accepted) return false;
         sheet.Accepts = types.Accepts();
@@ -110,7 +111,8 @@ bool frmMap::mnuFileSaveMapSheetAs_Click() {
         if (!chosen) return false;
         m.LastDirectory = FolderOf(*chosen);
         if (!SaveMapSheet(*chosen, sheet)) return false;
-        m.ScenarioModified = false;
+        // The work is on disk: the stack's state now is the saved one.
+        ScenarioSaved();
         return true;
     } catch (...) {
         return false;

@@ -2,6 +2,8 @@
 
 #include "MapView.h"
 #include "ProgressBarWidget.h"
+#include "Remembered.h"
+#include "SheetEditor.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
 #include "basFilenames.h"
@@ -15,6 +17,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QUndoStack>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
@@ -44,6 +47,8 @@ constexpr MenuRow kFileMenu[] = {
     {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
     {"mnuFileSaveMapSheetAs", "Save &Map Sheet As...", "", false, false},
     {"mnuFileExportImage", "Export &Image...", "", false, false},
+    {"mnuFileExportPdf", "Export P&DF...", "", false, false},
+    {"mnuFilePrint", "&Print...", "Ctrl+P", false, false},
     {"mnuFileSeperator2", "-", "", true, false},
     {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
 };
@@ -110,14 +115,20 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
         move(static_cast<int>(h * 0.015), static_cast<int>(h * 0.015));
     }
 
-    map_.LastDirectory = QCoreApplication::applicationDirPath().toStdString();
+    // The file dialogs start where they were last used, on a first run in the
+    // user's documents folder.
+    map_.LastDirectory = StartFolder().toStdString();
     CreateMapView();
     ConnectMapMouse();
+    editor_ = new SheetEditor(*this, map_);
     HideHexCursor();
     SetStatus("");
 }
 
 frmMap::~frmMap() {
+    // The undo stack is a child, deleted after this window's own members are
+    // gone: the signals it sends as it empties must not reach them.
+    if (undoStack_) undoStack_->disconnect(this);
     if (&MainWindow() == static_cast<UserInterface*>(this)) SetMainWindow(nullptr);
 }
 
@@ -157,12 +168,43 @@ void frmMap::BuildMenus() {
     on("mnuFileNewMapSheet", [this] { mnuFileNewMapSheet_Click(); });
     on("mnuFileSaveMapSheetAs", [this] { mnuFileSaveMapSheetAs_Click(); });
     on("mnuFileExportImage", [this] { mnuFileExportImage_Click(); });
+    on("mnuFileExportPdf", [this] { mnuFileExportPdf_Click(); });
+    on("mnuFilePrint", [this] { mnuFilePrint_Click(); });
     on("mnuFileExit", [this] { mnuFileExit_Click(); });
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
     on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
+
+    AddStandardShortcuts();
+    BuildRecentMenu();
+}
+
+void frmMap::AddStandardShortcuts() {
+    // The desktop's usual keys work beside the program's own, which stay
+    // first (and so are the ones the menus show).
+    const struct {
+        const char* Name;
+        QKeySequence::StandardKey Key;
+        const char* Extra;
+    } keys[] = {
+        {"mnuFileExit", QKeySequence::Quit, "Ctrl+Q"},
+        {"mnuFileSaveAs", QKeySequence::SaveAs, "Ctrl+Shift+S"},
+        {"mnuBattlefieldZoomIn", QKeySequence::ZoomIn, "Ctrl++"},
+        {"mnuBattlefieldZoomOut", QKeySequence::ZoomOut, "Ctrl+-"},
+    };
+    for (const auto& k : keys) {
+        QAction* action = MenuItem(QString::fromLatin1(k.Name));
+        QList<QKeySequence> sequences = action->shortcuts();
+        QList<QKeySequence> added = QKeySequence::keyBindings(k.Key);
+        added.prepend(QKeySequence(QString::fromLatin1(k.Extra)));
+        // Ctrl+= is where Ctrl++ lies on most keyboards without Shift.
+        if (k.Key == QKeySequence::ZoomIn) added << QKeySequence(QStringLiteral("Ctrl+="));
+        for (const QKeySequence& sequence : added)
+            if (!sequence.isEmpty() && !sequences.contains(sequence)) sequences << sequence;
+        action->setShortcuts(sequences);
+    }
 }
 
 QAction* frmMap::MenuItem(const QString& name) const {
@@ -273,7 +315,10 @@ std::optional<std::string> frmMap::ChooseFile(const FileDialogOptions& options) 
     const bool accepted = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     if (wasBusy) QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!accepted) return std::nullopt;
-    return QDir::toNativeSeparators(dialog.selectedFiles().first()).toStdString();
+    const QString chosen = QDir::toNativeSeparators(dialog.selectedFiles().first());
+    // Every file dialog starts, in this run and the next, where the last one ended.
+    RememberFolder(QString::fromStdString(FolderOf(chosen.toStdString())));
+    return chosen.toStdString();
 }
 
 void frmMap::SetPointer(PointerShape shape) {
@@ -299,6 +344,11 @@ void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString:
 // ---- Layout (window resize) ----
 
 void frmMap::keyPressEvent(QKeyEvent* event) {
+    // While the terrain palette is shown, a tool's key chooses it.
+    if (editor_ && editor_->Key(event->key(), event->modifiers())) {
+        event->accept();
+        return;
+    }
     // Keys nothing else took scroll the map.
     if (view_ && view_->ScrollForKey(event->key(), event->modifiers())) {
         event->accept();
@@ -343,18 +393,21 @@ void frmMap::LayOut() {
 
 void frmMap::BattlefieldReset() {
     ClearSteps();
+    if (editor_) editor_->BattlefieldReset();
     measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
 }
 
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
-         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuBattlefieldAddObject",
-          "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut", "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
+         {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuFileExportPdf", "mnuFilePrint",
+          "mnuBattlefieldAddObject", "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut",
+          "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
           "mnuBattlefieldDisplayTerrain"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
+    if (editor_) editor_->BattlefieldDisplayed();
     if (view_) view_->ShowMap();
 }
 

@@ -16,6 +16,8 @@
 #include <optional>
 
 class QAction;
+class QPrinter;
+struct PaperSettings;
 class QLabel;
 class QMenu;
 class QWidget;
@@ -24,6 +26,7 @@ class MapView;
 class QTimer;
 class QUndoCommand;
 class QUndoStack;
+class SheetEditor;
 struct Battlefield;
 struct MapMouseEvent;
 
@@ -78,6 +81,8 @@ public:
     void mnuFileSave_Click();
     bool mnuFileSaveAs_Click();  // true when the scenario was saved
     void mnuFileExportImage_Click();
+    void mnuFileExportPdf_Click();
+    void mnuFilePrint_Click();
     // The map-sheet editor's files: an empty sheet, and the battlefield saved as one sheet.
     void mnuFileNewMapSheet_Click();
     bool mnuFileSaveMapSheetAs_Click();  // true when the sheet was saved
@@ -100,11 +105,22 @@ public:
     // map sheet empty the stack (BattlefieldReset, or ClearSteps).
     void PushStep(QUndoCommand* step);
     QUndoStack* UndoStack() const { return undoStack_; }
+    // The map-sheet editor: the terrain palette and painting on the map.
+    SheetEditor* Editor() const { return editor_; }
     void ClearSteps();
+    // The battlefield was written to its file (a scenario or a map sheet):
+    // the stack's current state is the saved one.
+    void ScenarioSaved();
 
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
     void OpenFromCommandLine(const QString& path);
+    // File > Recent Scenarios: the submenu, and opening one of its files as
+    // Open Scenario would.
+    QMenu* RecentMenu() const { return mnuFileRecent_; }
+    void OpenRecentScenario(const QString& path);
+    // A scenario was opened (when it loaded) or saved: it goes first in the list.
+    void NoteRecentScenario(const std::string& path);
 
     // Mouse events on the map and its objects (map coordinates in twips).
     void picMap_MouseDown(const MapMouseEvent& event);
@@ -139,9 +155,16 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Ends the program at once (tests replace it).
     virtual void EndProgram();
+    // Asks the hex size and overlap (and for a PDF the paper); false when cancelled (tests replace it).
+    virtual bool ChoosePaperSettings(const QString& title, bool withPaper, PaperSettings& settings);
+    // Shows the print preview, which draws the pages through paint and prints them (tests replace it).
+    virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint);
 
 private:
     void BuildMenus();
+    void AddStandardShortcuts();
+    void BuildRecentMenu();
+    void RefreshRecentMenu();
     void LayOut();
     // Creates the battlefield view inside picMapFrame and wires the view commands.
     void CreateMapView();
@@ -152,8 +175,6 @@ private:
     // Edit menu and undo stack.
     void ConnectUndoStack();
     void FollowCleanState();
-    // The scenario was written: the stack's current state is the saved one.
-    void ScenarioSaved();
     // A change made without a step (the modified flag set while the stack
     // stands at the saved state) keeps the battlefield modified for good.
     void KeepChangesOutsideSteps();
@@ -181,6 +202,7 @@ private:
     MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
+    QMenu* mnuFileRecent_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
     int processingEvents_ = 0;  // inside ProcessEvents, in the middle of some work
@@ -189,6 +211,7 @@ private:
     bool InTheMiddleOfWork() const { return processingEvents_ > 0; }
     bool ending_ = false;
     QUndoStack* undoStack_ = nullptr;
+    SheetEditor* editor_ = nullptr;
     bool clearingSteps_ = false;
     // The dragged object as it stood when the drag began.
     std::optional<ObjectInSlot> dragBefore_;

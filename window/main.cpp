@@ -18,9 +18,21 @@ void QuietToolkitMessages(QtMsgType type, const QMessageLogContext&, const QStri
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "skirmark: %s\n", qPrintable(message));
 }
 
+// The end of --help: what the exit status tells a script.
+constexpr const char* kExitStatuses =
+    "\n"
+    "Exit status:\n"
+    "  0   success\n"
+    "  1   faults in records were reported (hexes skipped or defaults used),\n"
+    "      a roll was not valid, or an image or PDF could not be written\n"
+    "  2   a file could not be loaded (the load stopped), or the scenario\n"
+    "      could not be saved\n"
+    "  64  the command line was wrong\n";
+
 bool IsHeadless(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("build")) ||
            parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image")) ||
+           parser.isSet(QStringLiteral("export-pdf")) ||
            parser.isSet(QStringLiteral("measure"));
 }
 
@@ -49,12 +61,29 @@ int main(int argc, char* argv[]) {
                                          QStringLiteral("OUT.png"));
     const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("Zoom level 1 to 11 for --export-image (8)."),
                                   QStringLiteral("LEVEL"), QStringLiteral("8"));
+    const QCommandLineOption size(QStringLiteral("size"),
+                                  QStringLiteral("For --export-image: fit the whole battlefield into N x N pixels "
+                                                 "(a preview; its longer side is N)."),
+                                  QStringLiteral("N"));
     const QCommandLineOption measure(QStringLiteral("measure"),
                                      QStringLiteral("--measure FROM TO FILE: print the range, the line of hexes "
                                                     "and what it crosses from hex FROM to hex TO of FILE (each a "
                                                     "label such as A0305 or \"X,Y\")."),
                                      QStringLiteral("FROM"));
-    parser.addOptions({help, version, check, build, output, roll, exportImage, zoom, measure});
+    parser.addOptions({help, version, check, build, output, roll, exportImage, zoom, size, measure});
+    const QCommandLineOption exportPdf(QStringLiteral("export-pdf"),
+                                       QStringLiteral("Print the battlefield of FILE at table scale into a PDF file."),
+                                       QStringLiteral("OUT.pdf"));
+    const QCommandLineOption hexSize(QStringLiteral("hex-size"),
+                                     QStringLiteral("Hex size across the flats in millimetres, 10 to 60, for --export-pdf (25.4)."),
+                                     QStringLiteral("MM"), QStringLiteral("25.4"));
+    const QCommandLineOption paper(QStringLiteral("paper"), QStringLiteral("Paper for --export-pdf: A4, A3, Letter or Legal (A4)."),
+                                   QStringLiteral("PAPER"), QStringLiteral("A4"));
+    const QCommandLineOption landscape(QStringLiteral("landscape"), QStringLiteral("Landscape pages for --export-pdf."));
+    const QCommandLineOption overlap(QStringLiteral("overlap"),
+                                     QStringLiteral("Overlap of neighbouring pages in millimetres for --export-pdf (10)."),
+                                     QStringLiteral("MM"), QStringLiteral("10"));
+    parser.addOptions({exportPdf, hexSize, paper, landscape, overlap});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
                                  QStringLiteral("[FILE...]"));
 
@@ -64,11 +93,17 @@ int main(int argc, char* argv[]) {
     }
     if (parser.isSet(help)) {
         std::fputs(qPrintable(parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("skirmark"))), stdout);
+        std::fputs(kExitStatuses, stdout);
         return 0;
     }
     if (parser.isSet(version)) {
         std::printf("%s %s\n", ProgramName, ProgramVersion);
         return 0;
+    }
+
+    if (parser.isSet(size) && !parser.isSet(exportImage)) {
+        std::fprintf(stderr, "skirmark: --size belongs to --export-image\n");
+        return ExitUsage;
     }
 
     FillZoomTables();
@@ -101,6 +136,24 @@ int main(int argc, char* argv[]) {
             return RunBuild(parser.value(build), parser.value(output), files);
         }
         if (parser.isSet(roll)) return RunRoll(parser.value(roll));
+        if (parser.isSet(exportPdf)) {
+            if (files.size() != 1) {
+                std::fprintf(stderr, "skirmark: --export-pdf needs one FILE\n");
+                return ExitUsage;
+            }
+            return RunExportPdf(parser.value(exportPdf), parser.value(hexSize), parser.value(paper),
+                                parser.isSet(landscape), parser.value(overlap), files.first());
+        }
+        if (parser.isSet(size)) {
+            bool ok = false;
+            const int pixels = parser.value(size).toInt(&ok);
+            if (!ok || pixels < 1 || pixels > MaxThumbnailSize || files.size() != 1 || parser.isSet(zoom)) {
+                std::fprintf(stderr, "skirmark: --export-image --size needs one FILE and N from 1 to %d, "
+                                     "without --zoom\n", MaxThumbnailSize);
+                return ExitUsage;
+            }
+            return RunExportThumbnail(parser.value(exportImage), pixels, files.first());
+        }
         if (parser.isSet(measure)) {
             if (files.size() != 2) {
                 std::fprintf(stderr, "skirmark: --measure needs FROM, TO and one FILE\n");
@@ -123,6 +176,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(ProgramName));
+    // The desktop matches the window to its menu entry (and its icon) by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SKIRMARK_APP_ID));
     InitAssets();
     frmMap window;
     SetMainWindow(&window);

@@ -29,6 +29,12 @@ QImage DrawWindowIcon();    // 256 x 256
 // The About picture; it composes catalogue pictures, looked up by asset path.
 QImage DrawAboutPicture(const std::map<std::string, QImage>& pictures);
 
+// The desktop's icons: the program's at size x size pixels, and those of
+// the two file types.
+enum class FileTypeIcon { MapSheet, Scenario };
+QImage DrawAppIcon(int size);
+QImage DrawFileTypeIcon(FileTypeIcon kind, int size);
+
 // The overview sheet of every picture on the board colours.
 QImage DrawCatalogueSheet(const std::map<std::string, QImage>& pictures);
 

@@ -1,9 +1,10 @@
-// skirmark-artgen ASSETS_DIR [CATALOGUE_PNG]
+// skirmark-artgen ASSETS_DIR [CATALOGUE_PNG [ICONS_DIR]]
 //
 // Draws every picture of the program and writes it below ASSETS_DIR under the
 // path the engine's catalogue index gives it (terrain/creek/135.png,
-// objects/vraxen.png, ...), then the overview sheet CATALOGUE_PNG. Runs
-// headless and gives the same bytes on every run.
+// objects/vraxen.png, ...), then the overview sheet CATALOGUE_PNG, then the
+// desktop's icon theme folders below ICONS_DIR (hicolor/48x48/apps/...).
+// Runs headless and gives the same bytes on every run.
 
 #include "ArtCommon.h"
 #include "Artwork.h"
@@ -17,8 +18,8 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: skirmark-artgen ASSETS_DIR [CATALOGUE_PNG]\n");
+    if (argc < 2 || argc > 4) {
+        std::fprintf(stderr, "usage: skirmark-artgen ASSETS_DIR [CATALOGUE_PNG [ICONS_DIR]]\n");
         return 2;
     }
     const std::string root = std::string(argv[1]) + "/";
@@ -49,13 +50,37 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("%zu pictures written below %s\n", pictures.size(), root.c_str());
-    if (argc == 3) {
+    if (argc >= 3) {
         if (art::SavePng(art::DrawCatalogueSheet(pictures), argv[2]))
             std::printf("catalogue sheet written to %s\n", argv[2]);
         else {
             std::fprintf(stderr, "cannot write %s\n", argv[2]);
             ++failures;
         }
+    }
+    if (argc == 4) {
+        // The program's icon at every size of the icon theme, the file types' at the usual ones.
+        const std::string icons = std::string(argv[3]) + "/hicolor/";
+        int written = 0;
+        for (int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+            const std::string folder = icons + std::to_string(size) + "x" + std::to_string(size) + "/";
+            std::map<std::string, QImage> files{{"apps/" SKIRMARK_APP_ID ".png", art::DrawAppIcon(size)}};
+            if (size <= 256) {
+                files["mimetypes/application-x-skirmark-map.png"] =
+                    art::DrawFileTypeIcon(art::FileTypeIcon::MapSheet, size);
+                files["mimetypes/application-x-skirmark-scenario.png"] =
+                    art::DrawFileTypeIcon(art::FileTypeIcon::Scenario, size);
+            }
+            for (const auto& [name, image] : files) {
+                if (art::SavePng(image, folder + name)) {
+                    ++written;
+                } else {
+                    std::fprintf(stderr, "cannot write %s%s\n", folder.c_str(), name.c_str());
+                    ++failures;
+                }
+            }
+        }
+        std::printf("%d icons written below %s\n", written, icons.c_str());
     }
     return failures ? 1 : 0;
 }

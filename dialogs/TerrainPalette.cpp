@@ -1,0 +1,275 @@
+#include "TerrainPalette.h"
+
+#include "PictureLoader.h"
+#include "basMap.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+#include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFormLayout>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// How a tool's button is drawn.
+enum class Icon { Picture, Pointer, Eraser };
+
+struct PaletteTool {
+    const char* Name;
+    ToolKind Kind;
+    const char* Value;   // the terrain keyword
+    char Key;
+    Icon Drawn;
+    TerrainGroup Group;  // the picture of its button
+    int Index;
+};
+
+// The tools in palette order. Woods show as the board's woods.
+const PaletteTool kTools[] = {
+    {"Pointer", ToolKind::Pointer, "", 'P', Icon::Pointer, TerrainGroup::Water, 0},
+    {"Water", ToolKind::Terrain, "water", 'W', Icon::Picture, TerrainGroup::Water, 0},
+    {"Heavy Woods", ToolKind::Terrain, "heavywoods", 'H', Icon::Picture, TerrainGroup::HeavyWoodsNormal, 0},
+    {"Light Woods", ToolKind::Terrain, "lightwoods", 'L', Icon::Picture, TerrainGroup::LightWoodsNormal, 0},
+    {"Rough", ToolKind::Terrain, "rough", 'R', Icon::Picture, TerrainGroup::Rough, 0},
+    {"Concrete", ToolKind::Terrain, "concrete", 'C', Icon::Picture, TerrainGroup::Concrete, 0},
+    {"Road", ToolKind::Road, "", 'D', Icon::Picture, TerrainGroup::Road, -14},
+    {"Creek", ToolKind::Creek, "", 'K', Icon::Picture, TerrainGroup::Creek, -14},
+    {"Elevation", ToolKind::Elevation, "", 'E', Icon::Picture, TerrainGroup::Hill, 0},
+    {"Eraser", ToolKind::Eraser, "", 'X', Icon::Eraser, TerrainGroup::Water, 0},
+    {"Asteroid", ToolKind::Terrain, "asteroid", 'A', Icon::Picture, TerrainGroup::Asteroid, 0},
+    {"Green Planet", ToolKind::Terrain, "greenplanet", 'N', Icon::Picture, TerrainGroup::Planet, GreenPlanet},
+    {"Life Planet", ToolKind::Terrain, "lifeplanet", 'F', Icon::Picture, TerrainGroup::Planet, LifePlanet},
+    {"Red Planet", ToolKind::Terrain, "redplanet", 'O', Icon::Picture, TerrainGroup::Planet, RedPlanet},
+    {"Yellow Planet", ToolKind::Terrain, "yellowplanet", 'Y', Icon::Picture, TerrainGroup::Planet, YellowPlanet},
+    {"Moon", ToolKind::Terrain, "moon", 'M', Icon::Picture, TerrainGroup::Planet, Moon},
+    {"Gravity Well", ToolKind::Arrow, "", 'G', Icon::Picture, TerrainGroup::Arrow, 0},
+    {"Atmosphere", ToolKind::Atmosphere, "", 'T', Icon::Picture, TerrainGroup::Atmosphere, 0},
+};
+constexpr int kToolCount = static_cast<int>(sizeof kTools / sizeof kTools[0]);
+constexpr int kIconSize = 48;
+
+QColor FromRgbValue(std::uint32_t value) {
+    return QColor(static_cast<int>(value & 0xff), static_cast<int>((value >> 8) & 0xff),
+                  static_cast<int>((value >> 16) & 0xff));
+}
+
+// A flat-topped hex filling a square of the given size.
+QPainterPath HexPath(double size) {
+    QPainterPath path;
+    path.moveTo(size * 0.25, 1);
+    path.lineTo(size * 0.75, 1);
+    path.lineTo(size - 1, size / 2);
+    path.lineTo(size * 0.75, size - 1);
+    path.lineTo(size * 0.25, size - 1);
+    path.lineTo(1, size / 2);
+    path.closeSubpath();
+    return path;
+}
+
+QIcon ToolIcon(const PaletteTool& tool, const Battlefield& m, const SheetTool& choice) {
+    QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPainterPath hex = HexPath(kIconSize);
+    painter.fillPath(hex, FromRgbValue(m.BackgroundColor));
+    const bool snow = m.AreaType.size() > 1 && m.AreaType[1] == "snowfield";
+    switch (tool.Drawn) {
+        case Icon::Picture: {
+            TerrainGroup group = tool.Group;
+            if (snow && group == TerrainGroup::HeavyWoodsNormal) group = TerrainGroup::HeavyWoodsSnow;
+            if (snow && group == TerrainGroup::LightWoodsNormal) group = TerrainGroup::LightWoodsSnow;
+            int index = tool.Index;
+            if (index < 0) index = FindPictureByTag(group, std::to_string(-index));
+            if (tool.Kind == ToolKind::Arrow || tool.Kind == ToolKind::Atmosphere)
+                index = std::max(FindPictureByTag(group, choice.Value), 0);
+            if (index >= 0 && index < PictureCount(group)) {
+                const QImage picture = LoadPicture(TerrainAssetPath(group, index));
+                painter.drawImage(QRect(0, 0, kIconSize, kIconSize), picture);
+            }
+            if (tool.Kind == ToolKind::Elevation) {
+                painter.setPen(FromRgbValue(m.LabelColor));
+                QFont font = painter.font();
+                font.setBold(true);
+                font.setPixelSize(14);
+                painter.setFont(font);
+                painter.drawText(QRect(0, 0, kIconSize, kIconSize), Qt::AlignCenter, QStringLiteral("+1"));
+            }
+            break;
+        }
+        case Icon::Pointer: {
+            // An arrow pointer, tip at the upper left.
+            QPainterPath arrow;
+            arrow.moveTo(16, 10);
+            arrow.lineTo(16, 36);
+            arrow.lineTo(22, 30);
+            arrow.lineTo(27, 40);
+            arrow.lineTo(31, 38);
+            arrow.lineTo(26, 28);
+            arrow.lineTo(34, 28);
+            arrow.closeSubpath();
+            painter.fillPath(arrow, Qt::white);
+            painter.setPen(QPen(Qt::black, 1.5));
+            painter.drawPath(arrow);
+            break;
+        }
+        case Icon::Eraser: {
+            // A block eraser lying across the hex.
+            painter.translate(kIconSize / 2.0, kIconSize / 2.0);
+            painter.rotate(-35);
+            painter.setPen(QPen(Qt::black, 1.5));
+            painter.setBrush(QColor(230, 120, 140));
+            painter.drawRoundedRect(QRectF(-16, -8, 20, 16), 2, 2);
+            painter.setBrush(QColor(245, 245, 245));
+            painter.drawRoundedRect(QRectF(4, -8, 12, 16), 2, 2);
+            break;
+        }
+    }
+    painter.resetTransform();
+    painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(hex);
+    painter.end();
+    return QIcon(QPixmap::fromImage(image));
+}
+
+}  // namespace
+
+std::vector<QString> PaletteKeyList() {
+    std::vector<QString> list;
+    for (const PaletteTool& tool : kTools) list.push_back(QString(QLatin1Char(tool.Key)) + QLatin1Char(' ') + QString::fromLatin1(tool.Name));
+    return list;
+}
+
+TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) : QWidget(parent), map_(battlefield) {
+    setObjectName(QStringLiteral("TerrainPalette"));
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    buttons_ = new QButtonGroup(this);
+    buttons_->setExclusive(true);
+    for (int k = 0; k < kToolCount; ++k) {
+        const PaletteTool& tool = kTools[k];
+        auto* button = new QToolButton(this);
+        button->setObjectName(QStringLiteral("cmdTool%1").arg(QLatin1Char(tool.Key)));
+        button->setCheckable(true);
+        // The keys stay with the map: they choose tools there.
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRaise(true);
+        button->setIconSize(QSize(kIconSize, kIconSize));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setText(QString::fromLatin1(tool.Name));
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(tool.Name)).arg(QLatin1Char(tool.Key)));
+        button->setFixedWidth(kIconSize + 40);
+        buttons_->addButton(button, k);
+        buttonList_.push_back(button);
+        grid->addWidget(button, k / 3, k % 3);
+    }
+    layout->addLayout(grid);
+
+    auto* options = new QFormLayout;
+    spnStrength_ = new QSpinBox(this);
+    spnStrength_->setObjectName(QStringLiteral("spnStrength"));
+    spnStrength_->setRange(2, 24);
+    spnStrength_->setSingleStep(2);
+    spnStrength_->setValue(2);
+    cmbColour_ = new QComboBox(this);
+    cmbColour_->setObjectName(QStringLiteral("cmbColour"));
+    cmbColour_->addItems({QStringLiteral("blue"), QStringLiteral("red")});
+    cmbSide_ = new QComboBox(this);
+    cmbSide_->setObjectName(QStringLiteral("cmbSide"));
+    for (Side side : AllSides) cmbSide_->addItem(QString::number(SideDigit(side)));
+    cmbAtmosphere_ = new QComboBox(this);
+    cmbAtmosphere_->setObjectName(QStringLiteral("cmbAtmosphere"));
+    for (const CataloguePicture& picture : GroupInfo(TerrainGroup::Atmosphere).Pictures)
+        cmbAtmosphere_->addItem(QString::fromStdString(picture.Tag));
+    options->addRow(new QLabel(QStringLiteral("<b>Gravity well</b>"), this));
+    options->addRow(QStringLiteral("&Strength:"), spnStrength_);
+    options->addRow(QStringLiteral("C&olour:"), cmbColour_);
+    options->addRow(QStringLiteral("&Towards side:"), cmbSide_);
+    options->addRow(new QLabel(QStringLiteral("<b>Atmosphere</b>"), this));
+    options->addRow(QStringLiteral("&Part:"), cmbAtmosphere_);
+    layout->addLayout(options);
+    // The choices take the keys only once clicked, so that tool keys reach the map.
+    for (QWidget* choice : std::initializer_list<QWidget*>{spnStrength_, cmbColour_, cmbSide_, cmbAtmosphere_})
+        choice->setFocusPolicy(Qt::ClickFocus);
+    layout->addWidget(new QLabel(QStringLiteral("Left click raises, right click lowers."), this));
+    layout->addStretch(1);
+
+    connect(buttons_, &QButtonGroup::idClicked, this, [this](int k) { Choose(k); });
+    // A new choice of arrow or atmosphere takes up its tool.
+    auto chooseKind = [this](ToolKind kind) {
+        for (int k = 0; k < kToolCount; ++k) {
+            if (kTools[k].Kind == kind) Choose(k);
+        }
+    };
+    connect(spnStrength_, &QSpinBox::valueChanged, this, [chooseKind] { chooseKind(ToolKind::Arrow); });
+    connect(cmbColour_, &QComboBox::currentIndexChanged, this, [chooseKind] { chooseKind(ToolKind::Arrow); });
+    connect(cmbSide_, &QComboBox::currentIndexChanged, this, [chooseKind] { chooseKind(ToolKind::Arrow); });
+    connect(cmbAtmosphere_, &QComboBox::currentIndexChanged, this, [chooseKind] { chooseKind(ToolKind::Atmosphere); });
+    buttonList_[0]->setChecked(true);
+    BoardChanged();
+}
+
+void TerrainPalette::BoardChanged() {
+    for (int k = 0; k < kToolCount; ++k) {
+        SheetTool choice = Tool();
+        if (kTools[k].Kind == ToolKind::Arrow)
+            choice.Value = std::to_string(spnStrength_->value() / 2 * 2) + cmbColour_->currentText().toStdString() +
+                           cmbSide_->currentText().toStdString();
+        if (kTools[k].Kind == ToolKind::Atmosphere) choice.Value = cmbAtmosphere_->currentText().toStdString();
+        buttonList_[static_cast<std::size_t>(k)]->setIcon(ToolIcon(kTools[k], map_, choice));
+    }
+}
+
+SheetTool TerrainPalette::Tool() const {
+    const PaletteTool& tool = kTools[current_];
+    SheetTool chosen{tool.Kind, tool.Value};
+    if (tool.Kind == ToolKind::Arrow)
+        chosen.Value = std::to_string(spnStrength_->value() / 2 * 2) + cmbColour_->currentText().toStdString() +
+                       cmbSide_->currentText().toStdString();
+    if (tool.Kind == ToolKind::Atmosphere) chosen.Value = cmbAtmosphere_->currentText().toStdString();
+    return chosen;
+}
+
+QString TerrainPalette::ToolName() const {
+    const PaletteTool& tool = kTools[current_];
+    QString name = QString::fromLatin1(tool.Name);
+    if (tool.Kind == ToolKind::Arrow)
+        name += QStringLiteral(" %1 %2, side %3")
+                    .arg(spnStrength_->value() / 2 * 2)
+                    .arg(cmbColour_->currentText(), cmbSide_->currentText());
+    if (tool.Kind == ToolKind::Atmosphere) name += QLatin1Char(' ') + cmbAtmosphere_->currentText();
+    return name;
+}
+
+bool TerrainPalette::ChooseByKey(int key) {
+    for (int k = 0; k < kToolCount; ++k) {
+        if (key == kTools[k].Key || key == kTools[k].Key + ('a' - 'A')) {
+            Choose(k);
+            return true;
+        }
+    }
+    return false;
+}
+
+void TerrainPalette::ChoosePointer() { Choose(0); }
+
+void TerrainPalette::Choose(int k) {
+    if (k < 0 || k >= kToolCount) return;
+    current_ = k;
+    buttonList_[static_cast<std::size_t>(k)]->setChecked(true);
+    if (kTools[k].Kind == ToolKind::Arrow || kTools[k].Kind == ToolKind::Atmosphere) BoardChanged();
+    emit ToolChosen();
+}
+
+QAbstractButton* TerrainPalette::Button(int k) const {
+    return k >= 0 && k < kToolCount ? buttonList_[static_cast<std::size_t>(k)] : nullptr;
+}
+
+int TerrainPalette::ButtonCount() const { return kToolCount; }

@@ -1,0 +1,60 @@
+#pragma once
+// The terrain palette of the map-sheet editor: one button per tool, each
+// showing the tool's picture on the board's colour, with the choice of
+// strength, colour and side for gravity-well arrows and of the part for
+// atmosphere. Every tool has a one-key shortcut, listed in its tooltip.
+#include "SheetTools.h"
+
+#include <QtWidgets/QWidget>
+
+#include <vector>
+
+struct Battlefield;
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QSpinBox;
+
+class TerrainPalette : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TerrainPalette(const Battlefield& battlefield, QWidget* parent = nullptr);
+
+    // The board changed (a load): the pictures are drawn again on its colour.
+    void BoardChanged();
+
+    SheetTool Tool() const;
+    // The tool's name as the status line shows it: "Heavy Woods", "Gravity Well 12 red, side 3".
+    QString ToolName() const;
+    // Chooses the tool whose key this is (P, W, H, ...; any letter case);
+    // false when no tool has it.
+    bool ChooseByKey(int key);
+    void ChoosePointer();
+
+    // The buttons, in palette order, for tests.
+    QAbstractButton* Button(int k) const;
+    int ButtonCount() const;
+    QSpinBox* ArrowStrength() const { return spnStrength_; }
+    QComboBox* ArrowColour() const { return cmbColour_; }
+    QComboBox* ArrowSide() const { return cmbSide_; }
+    QComboBox* AtmospherePart() const { return cmbAtmosphere_; }
+
+signals:
+    void ToolChosen();
+
+private:
+    void Choose(int k);
+
+    const Battlefield& map_;
+    QButtonGroup* buttons_ = nullptr;
+    std::vector<QAbstractButton*> buttonList_;
+    int current_ = 0;
+    QSpinBox* spnStrength_ = nullptr;
+    QComboBox* cmbColour_ = nullptr;
+    QComboBox* cmbSide_ = nullptr;
+    QComboBox* cmbAtmosphere_ = nullptr;
+};
+
+// The palette's tools with their keys, as the README lists them: "P Pointer", ...
+std::vector<QString> PaletteKeyList();

@@ -1,0 +1,198 @@
+// The program as a desktop citizen: the desktop's usual keys beside the
+// program's own, the file dialogs' folder and the recent scenarios kept
+// across runs, and previews for file managers.
+#include "CommandLine.h"
+#include "LoadPipeline.h"
+#include "Remembered.h"
+#include "basMap.h"
+#include "frmMap.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QSettings>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QAction>
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMenu>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kMaps = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/";
+
+// Every test starts as a first run: nothing remembered.
+class Desktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("skirmark"), QStringLiteral("skirmark"))
+            .clear();
+    }
+    void TearDown() override { SetUp(); }
+};
+
+// A window whose load messages are answered with OK and counted.
+class QuietMap : public frmMap {
+public:
+    int Messages = 0;
+    MessageAnswer ShowMessage(const std::string&, const std::string&, MessageIcon, MessageButtons) override {
+        ++Messages;
+        return MessageAnswer::Ok;
+    }
+};
+
+QStringList RecentItemTexts(const frmMap& window) {
+    QStringList texts;
+    for (QAction* item : window.RecentMenu()->actions()) texts << item->text();
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(Desktop, StandardKeysStandBesideTheProgramsOwn) {
+    frmMap window;
+    const struct {
+        const char* Name;
+        std::vector<const char*> Keys;  // the program's own first
+    } cases[] = {
+        {"mnuFileExit", {"Ctrl+X", "Ctrl+Q"}},
+        {"mnuFileSaveAs", {"Ctrl+A", "Ctrl+Shift+S"}},
+        {"mnuBattlefieldZoomIn", {"Ctrl++"}},
+        {"mnuBattlefieldZoomOut", {"Ctrl+-"}},
+        {"mnuFileSave", {"Ctrl+S"}},
+        {"mnuHelpContents", {"F1"}},
+    };
+    for (const auto& c : cases) {
+        const QList<QKeySequence> shortcuts = window.MenuItem(QString::fromLatin1(c.Name))->shortcuts();
+        ASSERT_FALSE(shortcuts.isEmpty()) << c.Name;
+        for (std::size_t i = 0; i < c.Keys.size(); ++i)
+            EXPECT_TRUE(shortcuts.contains(QKeySequence(QString::fromLatin1(c.Keys[i])))) << c.Name << " " << c.Keys[i];
+        if (std::string(c.Name) == "mnuFileExit" || std::string(c.Name) == "mnuFileSaveAs")
+            EXPECT_EQ(shortcuts.front(), QKeySequence(QString::fromLatin1(c.Keys[0]))) << c.Name;
+    }
+    // No key serves two commands.
+    std::map<QKeySequence, QString> owner;
+    for (const auto& [name, action] : window.MenuItems())
+        for (const QKeySequence& key : action->shortcuts()) {
+            EXPECT_FALSE(owner.count(key)) << key.toString().toStdString() << ": " << name.toStdString() << " and "
+                                           << owner[key].toStdString();
+            owner[key] = name;
+        }
+}
+
+TEST_F(Desktop, FileDialogsStartInTheDocumentsFolderThenWhereTheLastOneEnded) {
+    QString first;
+    {
+        frmMap window;
+        first = QString::fromStdString(basMap().LastDirectory);
+    }
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(first, QDir(documents).exists() ? documents : QDir::homePath());
+
+    // A file chosen in a real dialog of one run...
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.path() + QStringLiteral("/Ridge.scn");
+    {
+        frmMap window;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectFile(chosen);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        FileDialogOptions options;
+        options.Save = true;
+        options.Title = "Save Scenario";
+        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn";
+        options.InitialFolder = basMap().LastDirectory;
+        const std::optional<std::string> path = window.ChooseFile(options);
+        ASSERT_TRUE(path.has_value());
+        EXPECT_EQ(QString::fromStdString(*path), chosen);
+    }
+    // ...is where the next run's dialogs start.
+    {
+        frmMap window;
+        EXPECT_EQ(QString::fromStdString(basMap().LastDirectory), folder.path());
+    }
+    // A remembered folder that has gone falls back to the documents folder.
+    RememberFolder(folder.path() + QStringLiteral("/gone"));
+    EXPECT_EQ(StartFolder(), QDir(documents).exists() ? documents : QDir::homePath());
+}
+
+TEST_F(Desktop, RecentScenariosKeepTheLastEightNewestFirst) {
+    const char* maps[] = {"AshenWaste", "CraterBasin", "Frostpine", "GlacierRidge", "Hillcrest",
+                          "Lowmarsh",   "RedGiantReach", "Riverford", "VerdantOrbit"};
+    {
+        QuietMap window;
+        SetMainWindow(&window);
+        EXPECT_FALSE(window.RecentMenu()->menuAction()->isEnabled());
+        for (const char* map : maps) window.OpenFromCommandLine(QString::fromStdString(kMaps + map + ".map"));
+        // Opened again: moves to the top, not listed twice.
+        window.OpenFromCommandLine(QString::fromStdString(kMaps + "Frostpine.map"));
+        EXPECT_EQ(window.Messages, 0);
+        SetMainWindow(nullptr);
+    }
+    // The next run lists them, newest first.
+    QuietMap window;
+    SetMainWindow(&window);
+    EXPECT_TRUE(window.RecentMenu()->menuAction()->isEnabled());
+    EXPECT_EQ(window.RecentMenu()->title(), QStringLiteral("&Recent Scenarios"));
+    EXPECT_EQ(RecentItemTexts(window),
+              QStringList({"&1 Frostpine.map", "&2 VerdantOrbit.map", "&3 Riverford.map", "&4 RedGiantReach.map",
+                           "&5 Lowmarsh.map", "&6 Hillcrest.map", "&7 GlacierRidge.map", "&8 CraterBasin.map"}));
+    EXPECT_EQ(window.RecentMenu()->actions().at(2)->toolTip(), QString::fromStdString(kMaps + "Riverford.map"));
+
+    // An item opens its file as Open Scenario would, and goes to the top.
+    window.RecentMenu()->actions().at(2)->trigger();
+    EXPECT_EQ(basMap().ScenarioFileName, kMaps + "Riverford.map");
+    EXPECT_GT(basMap().HexCount(), 0);
+    EXPECT_EQ(basMap().LastDirectory, kMaps.substr(0, kMaps.size() - 1));
+    EXPECT_EQ(RecentScenarios().front(), QString::fromStdString(kMaps + "Riverford.map"));
+
+    // A listed file that has gone: the load reports it, and it leaves the list.
+    QTemporaryDir folder;
+    const QString gone = folder.path() + QStringLiteral("/Gone.scn");
+    AddRecentScenario(gone);
+    window.OpenRecentScenario(gone);
+    EXPECT_GE(window.Messages, 1);
+    EXPECT_FALSE(RecentScenarios().contains(gone));
+    EXPECT_EQ(RecentScenarios().size(), RecentScenarioCount - 1);  // it had pushed the oldest out
+    SetMainWindow(nullptr);
+}
+
+TEST_F(Desktop, PreviewFitsTheWholeBattlefieldIntoTheSquare) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const struct {
+        const char* File;
+        int Size;
+    } cases[] = {
+        {"examples/scenarios/Crossing.scn", 128},
+        {"examples/scenarios/TwinWorlds.scn", 256},
+        {"examples/maps/Riverford.map", 48},
+        {"examples/maps/Riverford.map", 1000},
+    };
+    for (const auto& c : cases) {
+        const QString out = folder.path() + QStringLiteral("/preview.png");
+        const QString file = QStringLiteral(SKIRMARK_SOURCE_DIR "/") + QString::fromLatin1(c.File);
+        ASSERT_EQ(RunExportThumbnail(out, c.Size, file), 0) << c.File;
+        const QImage preview(out);
+        ASSERT_FALSE(preview.isNull()) << c.File;
+        EXPECT_EQ(std::max(preview.width(), preview.height()), c.Size) << c.File;
+        EXPECT_GT(std::min(preview.width(), preview.height()), c.Size / 3) << c.File;
+    }
+    // A file that gives no battlefield writes nothing and says so.
+    const QString out = folder.path() + QStringLiteral("/none.png");
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunExportThumbnail(out, 64, folder.path() + QStringLiteral("/missing.scn")), 1);
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no battlefield"), std::string::npos);
+    EXPECT_FALSE(QFileInfo::exists(out));
+}

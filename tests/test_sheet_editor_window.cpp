@@ -1,0 +1,158 @@
+// The map-sheet editor in the main window: Edit Terrain shows the palette,
+// the tools' keys, painting strokes with the mouse, one undo step per
+// stroke, the status line, and the sheet Save Map Sheet As writes.
+#include "MapGeometry.h"
+#include "MapSheet.h"
+#include "MapView.h"
+#include "SheetCommands.h"
+#include "SheetEditor.h"
+#include "TerrainPalette.h"
+#include "basMap.h"
+#include "frmMap.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QUndoStack>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QDockWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SheetEditorWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetMainWindow(&window);
+        window.resize(900, 800);
+        basMap().ScenarioModified = false;
+        basMap().ZoomLevel = 8;
+        ASSERT_TRUE(NewMapSheet(8, 8, "normal"));
+    }
+    void TearDown() override { SetMainWindow(nullptr); }
+
+    void ShowPalette() { window.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger(); }
+
+    // A press, moves and a release over the centres of the hexes given.
+    void Stroke(const std::vector<HexCoord>& hexes, Qt::MouseButton button = Qt::LeftButton) {
+        const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+        auto at = [&](const HexCoord& hex, Qt::MouseButton pressed, Qt::MouseButtons held) {
+            const TwipRect square = HexSquare(g, hex.X, hex.Y);
+            MapMouseEvent e;
+            e.X = static_cast<double>(square.Left + square.Width / 2);
+            e.Y = static_cast<double>(square.Top + square.Height / 2);
+            e.Button = pressed;
+            e.Buttons = held;
+            return e;
+        };
+        window.picMap_MouseDown(at(hexes.front(), button, button));
+        for (const HexCoord& hex : hexes) window.picMap_MouseMove(at(hex, Qt::NoButton, button));
+        window.picMap_MouseUp(at(hexes.back(), button, Qt::NoButton));
+    }
+
+    const SheetHex& Records(int X, int Y) { return window.Editor()->Sheet().At(X, Y); }
+
+    frmMap window;
+};
+
+}  // namespace
+
+TEST_F(SheetEditorWindow, EditTerrainShowsAndHidesThePalette) {
+    QAction* item = window.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"));
+    ASSERT_TRUE(item);
+    EXPECT_TRUE(item->isEnabled());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(window.Editor()->Shown());
+    ShowPalette();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(window.Editor()->Shown());
+    EXPECT_TRUE(window.StatusText().contains(QStringLiteral("Tool: Pointer")));
+    ShowPalette();
+    EXPECT_FALSE(window.Editor()->Shown());
+    EXPECT_TRUE(window.Editor()->Dock()->isHidden());
+}
+
+TEST_F(SheetEditorWindow, KeysChooseToolsOnlyWhileThePaletteIsShown) {
+    QTest::keyClick(&window, Qt::Key_H);
+    EXPECT_EQ(window.Editor()->Tool().Kind, ToolKind::Pointer);
+    ShowPalette();
+    const struct {
+        Qt::Key Key;
+        ToolKind Kind;
+        const char* Value;
+    } keys[] = {
+        {Qt::Key_W, ToolKind::Terrain, "water"},       {Qt::Key_H, ToolKind::Terrain, "heavywoods"},
+        {Qt::Key_L, ToolKind::Terrain, "lightwoods"},  {Qt::Key_R, ToolKind::Terrain, "rough"},
+        {Qt::Key_C, ToolKind::Terrain, "concrete"},    {Qt::Key_D, ToolKind::Road, ""},
+        {Qt::Key_K, ToolKind::Creek, ""},              {Qt::Key_E, ToolKind::Elevation, ""},
+        {Qt::Key_X, ToolKind::Eraser, ""},             {Qt::Key_M, ToolKind::Terrain, "moon"},
+        {Qt::Key_G, ToolKind::Arrow, "2blue1"},        {Qt::Key_T, ToolKind::Atmosphere, "core"},
+        {Qt::Key_P, ToolKind::Pointer, ""},
+    };
+    for (const auto& k : keys) {
+        QTest::keyClick(&window, k.Key);
+        EXPECT_EQ(window.Editor()->Tool(), (SheetTool{k.Kind, k.Value})) << k.Value;
+    }
+    QTest::keyClick(&window, Qt::Key_R);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(window.Editor()->Tool().Kind, ToolKind::Pointer);
+    // Every tool's tooltip names its key.
+    TerrainPalette* palette = window.Editor()->Palette();
+    for (int k = 0; k < palette->ButtonCount(); ++k)
+        EXPECT_TRUE(palette->Button(k)->toolTip().contains(QRegularExpression(QStringLiteral("\\([A-Z]\\)$"))));
+}
+
+TEST_F(SheetEditorWindow, EachStrokeIsOneUndoStep) {
+    ShowPalette();
+    QTest::keyClick(&window, Qt::Key_H);
+    Stroke({{2, 2}, {3, 2}, {4, 2}});
+    EXPECT_EQ(Records(3, 2).Features, std::vector<std::string>{"heavywoods"});
+    EXPECT_TRUE(window.StatusText().startsWith(QStringLiteral("0402    Heavy Woods    Tool: Heavy Woods")))
+        << window.StatusText().toStdString();
+    QTest::keyClick(&window, Qt::Key_D);
+    Stroke({{2, 5}, {2, 6}, {2, 7}, {3, 8}});
+    EXPECT_EQ(Records(2, 7).Features, std::vector<std::string>{"road13"});
+    QTest::keyClick(&window, Qt::Key_E);
+    Stroke({{6, 6}});
+    Stroke({{6, 6}});
+    Stroke({{7, 7}}, Qt::RightButton);
+    EXPECT_EQ(Records(6, 6).Elevation, 2);
+    EXPECT_EQ(Records(7, 7).Elevation, -1);
+    EXPECT_EQ(basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(6, 6))].Description(), "Clear, Elevation +2");
+    ASSERT_EQ(window.UndoStack()->count(), 5);
+    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_EQ(window.UndoStack()->text(0), QStringLiteral("Paint Heavy Woods"));
+    EXPECT_EQ(window.UndoStack()->text(1), QStringLiteral("Draw Road"));
+
+    const std::string painted = SheetText(window.Editor()->SheetToSave());
+    EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), painted);
+    for (int k = 0; k < 5; ++k) window.mnuEditUndo_Click();
+    EXPECT_EQ(SheetText(window.Editor()->SheetToSave()), SheetText(EmptySheet(8, 8, "normal")));
+    EXPECT_EQ(basMap().TerrainPictureCount(), 0);
+    EXPECT_FALSE(basMap().ScenarioModified);
+    for (int k = 0; k < 5; ++k) window.mnuEditRedo_Click();
+    EXPECT_EQ(SheetText(window.Editor()->SheetToSave()), painted);
+
+    // A new sheet starts with nothing to take back.
+    basMap().ScenarioModified = false;
+    ASSERT_TRUE(NewMapSheet(5, 5, "dark"));
+    EXPECT_EQ(window.UndoStack()->count(), 0);
+    EXPECT_EQ(window.Editor()->Sheet().Width, 5);
+}
+
+TEST_F(SheetEditorWindow, ASharpRoadTurnIsRefusedWithAHint) {
+    ShowPalette();
+    QTest::keyClick(&window, Qt::Key_D);
+    Stroke({{3, 3}, {3, 4}, {4, 3}});
+    EXPECT_EQ(Records(3, 4).Features, std::vector<std::string>{"road1"});
+    EXPECT_TRUE(Records(4, 3).Empty());
+    EXPECT_TRUE(window.StatusText().contains(QStringLiteral("No road piece runs through sides 1, 2")))
+        << window.StatusText().toStdString();
+}
+
+TEST_F(SheetEditorWindow, ThePointerToolStillZooms) {
+    ShowPalette();
+    const int level = basMap().ZoomLevel;
+    Stroke({{2, 2}});
+    EXPECT_EQ(basMap().ZoomLevel, level + 1);
+    EXPECT_EQ(window.UndoStack()->count(), 0);
+}

@@ -1,0 +1,101 @@
+// File > Print and File > Export PDF: the battlefield on paper at the table's
+// hex size, with the layers the window shows.
+#include "DisplayLayers.h"
+#include "PrintBattlefield.h"
+#include "basFilenames.h"
+#include "frmMap.h"
+#include "frmPaper.h"
+
+#include <QtPrintSupport/QPrintPreviewDialog>
+#include <QtPrintSupport/QPrinter>
+
+namespace {
+
+// The settings last chosen, offered again for the rest of the session.
+PaperSettings& LastPaperSettings() {
+    static PaperSettings settings;
+    return settings;
+}
+
+}  // namespace
+
+bool frmMap::ChoosePaperSettings(const QString& title, bool withPaper, PaperSettings& settings) {
+    frmPaper dialog(title, settings, withPaper, this);
+    const bool wasBusy = busy_;
+    if (wasBusy) SetPointer(PointerShape::Map);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (wasBusy) SetPointer(PointerShape::Busy);
+    if (accepted) settings = dialog.Settings();
+    return accepted;
+}
+
+void frmMap::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("dlgPrintPreview"));
+    preview.setWindowTitle(QStringLiteral("Print"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) { paint(*target); });
+    preview.exec();
+}
+
+void frmMap::mnuFilePrint_Click() {
+    PaperSettings settings = LastPaperSettings();
+    if (!ChoosePaperSettings(QStringLiteral("Print"), false, settings)) return;
+    LastPaperSettings() = settings;
+    settings.Layers = ShownLayers();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(PrintedName(map_));
+    printer.setPageSize(QPageSize(settings.Paper));
+    printer.setPageOrientation(settings.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    // The preview draws the pages whenever the paper or the printer changes,
+    // and once more to print them: each time the progress bar follows the pages.
+    ShowPrintPreview(printer, [&](QPrinter& target) {
+        SetPointer(PointerShape::Busy);
+        SetStatus("Printing...");
+        bool shown = false;
+        const std::string problem =
+            PrintBattlefield(target, map_, settings, PrintedName(map_), [&](int pagesDone, int pagesInAll) {
+                if (!shown) {
+                    SetProgressBarMinAndMax(0, static_cast<float>(pagesInAll));  // shows the bar
+                    shown = true;
+                }
+                SetProgressBarValue(static_cast<float>(pagesDone));
+            });
+        if (shown) HideProgressBar();
+        SetStatus("");
+        SetPointer(PointerShape::Map);
+        if (!problem.empty()) ShowMessage("Print", problem, MessageIcon::Exclamation, MessageButtons::Ok);
+    });
+}
+
+void frmMap::mnuFileExportPdf_Click() {
+    Battlefield& m = map_;
+    PaperSettings settings = LastPaperSettings();
+    if (!ChoosePaperSettings(QStringLiteral("Export PDF"), true, settings)) return;
+    LastPaperSettings() = settings;
+    settings.Layers = ShownLayers();
+    FileDialogOptions options;
+    options.Save = true;
+    options.Title = "Export PDF";
+    options.Filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*";
+    options.DefaultExtension = "*.pdf";
+    options.InitialFolder = m.LastDirectory;
+    const QString name = PrintedName(m);
+    options.FileName = name.isEmpty() ? "Battlefield.pdf" : name.toStdString() + ".pdf";
+    const std::optional<std::string> path = ChooseFile(options);
+    if (!path) return;
+    m.LastDirectory = FolderOf(*path);
+    SetPointer(PointerShape::Busy);
+    SetStatus("Exporting PDF...");
+    bool shown = false;
+    const std::string problem = ExportBattlefieldPdf(*path, m, settings, name, [&](int pagesDone, int pagesInAll) {
+        if (!shown) {
+            SetProgressBarMinAndMax(0, static_cast<float>(pagesInAll));  // shows the bar
+            shown = true;
+        }
+        SetProgressBarValue(static_cast<float>(pagesDone));
+    });
+    if (shown) HideProgressBar();
+    SetStatus("");
+    SetPointer(PointerShape::Map);
+    if (!problem.empty()) ShowMessage("Export PDF", problem, MessageIcon::Exclamation, MessageButtons::Ok);
+}

@@ -1,0 +1,185 @@
+#include "SheetEditor.h"
+
+#include "MapGeometry.h"
+#include "MapView.h"
+#include "TerrainPalette.h"
+#include "basMap.h"
+#include "frmMap.h"
+
+#include <QtGui/QAction>
+#include <QtGui/QUndoCommand>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QScrollArea>
+
+namespace {
+
+// One paint stroke as a step of the undo stack: the records of every hex it
+// changed, before and after. Made once the stroke is done, so its first redo passes.
+class PaintStrokeStep : public QUndoCommand {
+public:
+    PaintStrokeStep(const QString& text, SheetEditor& editor, std::vector<HexChange> changes)
+        : QUndoCommand(text), editor_(editor), changes_(std::move(changes)) {}
+    void undo() override { editor_.Apply(changes_, true); }
+    void redo() override {
+        if (done_) {
+            done_ = false;
+            return;
+        }
+        editor_.Apply(changes_, false);
+    }
+
+private:
+    SheetEditor& editor_;
+    std::vector<HexChange> changes_;
+    bool done_ = true;
+};
+
+}  // namespace
+
+SheetEditor::SheetEditor(frmMap& window, Battlefield& battlefield)
+    : QObject(&window), window_(window), map_(battlefield) {
+    palette_ = new TerrainPalette(map_);
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(palette_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    dock_ = new QDockWidget(QStringLiteral("Terrain"), &window);
+    dock_->setObjectName(QStringLiteral("dckTerrainPalette"));
+    dock_->setWidget(scroll);
+    dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
+                       QDockWidget::DockWidgetFloatable);
+    dock_->setMinimumWidth(palette_->sizeHint().width() + 24);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock_);
+    dock_->hide();
+
+    QAction* item = window.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"));
+    item->setChecked(false);
+    connect(item, &QAction::toggled, this, [this](bool checked) { SetShown(checked); });
+    // Closing the dock from its own button hides the palette as the menu item does.
+    connect(dock_, &QDockWidget::visibilityChanged, this, [this, item](bool visible) {
+        if (!visible && !dock_->isVisible() && item->isChecked() && !window_.isHidden()) item->setChecked(false);
+    });
+    connect(palette_, &TerrainPalette::ToolChosen, this, [this] {
+        hint_.clear();
+        ShowStatus();
+    });
+}
+
+void SheetEditor::SetShown(bool shown) {
+    if (shown == shown_) return;
+    shown_ = shown;
+    dock_->setVisible(shown);
+    if (!shown) stroke_.reset();
+    // The tools' keys are read on the map: it takes the keyboard when shown or clicked.
+    if (MapView* view = window_.View(); view && shown) {
+        if (view->Canvas()->focusPolicy() == Qt::NoFocus) view->Canvas()->setFocusPolicy(Qt::ClickFocus);
+        view->Canvas()->setFocus();
+    }
+    ShowStatus();
+}
+
+bool SheetEditor::Painting() const { return shown_ && palette_->Tool().Kind != ToolKind::Pointer; }
+
+SheetTool SheetEditor::Tool() const { return palette_->Tool(); }
+
+void SheetEditor::BattlefieldDisplayed() {
+    stroke_.reset();
+    sheet_ = SheetFromBattlefield(map_);
+    sheet_.Objects.clear();  // objects are the battlefield's own; they join the sheet when it is saved
+    palette_->BoardChanged();
+}
+
+void SheetEditor::BattlefieldReset() {
+    stroke_.reset();
+    sheet_ = MapSheet{};
+}
+
+MapSheet SheetEditor::SheetToSave() const {
+    if (sheet_.Width != map_.TotalWidth || sheet_.Height != map_.TotalHeight) return SheetFromBattlefield(map_);
+    MapSheet sheet = sheet_;
+    sheet.Objects.clear();
+    for (std::int32_t k = 1; k <= map_.ObjectCount && k < static_cast<std::int32_t>(map_.Objects.size()); ++k)
+        sheet.Objects.push_back(map_.Objects[static_cast<std::size_t>(k)]);
+    return sheet;
+}
+
+QString SheetEditor::StepName() const {
+    const SheetTool tool = palette_->Tool();
+    switch (tool.Kind) {
+        case ToolKind::Road: return QStringLiteral("Draw Road");
+        case ToolKind::Creek: return QStringLiteral("Draw Creek");
+        case ToolKind::Elevation: return QStringLiteral("Change Elevation");
+        case ToolKind::Eraser: return QStringLiteral("Erase Terrain");
+        default: return QStringLiteral("Paint ") + palette_->ToolName();
+    }
+}
+
+bool SheetEditor::MouseDown(const MapMouseEvent& event) {
+    if (!Painting() || sheet_.Width != map_.TotalWidth || sheet_.Height != map_.TotalHeight) return false;
+    if (event.Button != Qt::LeftButton && event.Button != Qt::RightButton) return true;
+    const SheetTool tool = palette_->Tool();
+    // The right button lowers with the elevation tool; other tools paint with the left one only.
+    if (event.Button == Qt::RightButton && tool.Kind != ToolKind::Elevation) return true;
+    stroke_.emplace(sheet_, map_, tool, event.Button == Qt::RightButton ? -1 : 1);
+    strokeName_ = StepName();
+    Reach(event);
+    return true;
+}
+
+void SheetEditor::MouseMove(const MapMouseEvent& event) {
+    if (stroke_) Reach(event);
+}
+
+bool SheetEditor::MouseUp(const MapMouseEvent& event) {
+    if (!stroke_) return false;
+    Reach(event);
+    std::vector<HexChange> changes = stroke_->Changes();
+    stroke_.reset();
+    if (!changes.empty()) window_.PushStep(new PaintStrokeStep(strokeName_, *this, std::move(changes)));
+    return true;
+}
+
+void SheetEditor::Reach(const MapMouseEvent& event) {
+    const ZoomGeometry g = GeometryForLevel(map_, map_.ZoomLevel);
+    const HexUnderPointer hex = HexAtMapPoint(g, event.X, event.Y, map_.TotalWidth, map_.TotalHeight);
+    if (!hex.OverBattlefield) {
+        stroke_->Leave();
+        return;
+    }
+    const std::vector<HexCoord> changed = stroke_->Reach(HexCoord{hex.Column + 1, hex.Row + 1});
+    hint_ = QString::fromStdString(stroke_->Hint());
+    if (!changed.empty()) Redraw(changed);
+}
+
+void SheetEditor::Apply(const std::vector<HexChange>& changes, bool undo) {
+    ApplyHexChanges(sheet_, map_, changes, undo);
+    std::vector<HexCoord> hexes;
+    for (const HexChange& change : changes) hexes.push_back(change.Hex);
+    Redraw(hexes);
+}
+
+void SheetEditor::Redraw(const std::vector<HexCoord>& hexes) {
+    if (MapView* view = window_.View()) view->HexesChanged(hexes);
+}
+
+bool SheetEditor::Key(int key, Qt::KeyboardModifiers modifiers) {
+    if (!shown_ || (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
+    if (key == Qt::Key_Escape) {
+        palette_->ChoosePointer();
+        return true;
+    }
+    if (key < Qt::Key_A || key > Qt::Key_Z) return false;
+    return palette_->ChooseByKey(key);
+}
+
+QString SheetEditor::StatusSuffix() const {
+    if (!shown_) return {};
+    if (!hint_.isEmpty()) return QStringLiteral("    ") + hint_;
+    return QStringLiteral("    Tool: ") + palette_->ToolName();
+}
+
+void SheetEditor::ShowStatus() {
+    // The tool alone, until the pointer names a hex again.
+    window_.SetStatus(StatusSuffix().trimmed().toStdString());
+    window_.FollowPointer();
+}

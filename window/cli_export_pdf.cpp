@@ -1,0 +1,67 @@
+#include "CommandLine.h"
+#include "ConsoleUserInterface.h"
+#include "LoadPipeline.h"
+#include "PrintBattlefield.h"
+#include "basMap.h"
+
+#include <cstdio>
+#include <optional>
+#include <iostream>
+
+namespace {
+
+// A length in millimetres, or nothing when the text is not a number.
+std::optional<double> Millimetres(const QString& text) {
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+// Checks the paper options, then loads FILE as Open Scenario would and prints
+// the whole battlefield with every layer on into the PDF file.
+int RunExportPdf(const QString& output, const QString& hexSize, const QString& paper, bool landscape,
+                 const QString& overlap, const QString& file) {
+    PaperSettings settings;
+    const std::optional<double> size = Millimetres(hexSize);
+    const std::string sizeProblem = size ? HexSizeProblem(*size) : HexSizeProblem(-1);
+    if (!sizeProblem.empty()) {
+        std::fprintf(stderr, "skirmark: --hex-size '%s': %s\n", qPrintable(hexSize), sizeProblem.c_str());
+        return ExitUsage;
+    }
+    settings.HexSizeMm = *size;
+    const std::optional<QPageSize::PageSizeId> chosen = PaperByName(paper);
+    if (!chosen) {
+        std::fprintf(stderr, "skirmark: --paper '%s': the paper must be A4, A3, Letter or Legal.\n", qPrintable(paper));
+        return ExitUsage;
+    }
+    settings.Paper = *chosen;
+    settings.Landscape = landscape;
+    const std::optional<double> margin = Millimetres(overlap);
+    const std::string overlapProblem = margin ? OverlapProblem(*margin) : OverlapProblem(-1);
+    if (!overlapProblem.empty()) {
+        std::fprintf(stderr, "skirmark: --overlap '%s': %s\n", qPrintable(overlap), overlapProblem.c_str());
+        return ExitUsage;
+    }
+    settings.OverlapMm = *margin;
+
+    ConsoleUserInterface console(std::cout);
+    SetMainWindow(&console);
+    OpenScenario(ArgumentBytes(file));
+    int status = 0;
+    const Battlefield& m = basMap();
+    if (m.TotalWidth <= 0 || m.TotalHeight <= 0) {
+        std::fprintf(stderr, "skirmark: '%s' gave no battlefield to export\n", qPrintable(file));
+        status = 1;
+    } else {
+        const std::string problem = ExportBattlefieldPdf(ArgumentBytes(output), m, settings, PrintedName(m));
+        if (!problem.empty()) {
+            std::fprintf(stderr, "skirmark: %s\n", problem.c_str());
+            status = 1;
+        }
+    }
+    SetMainWindow(nullptr);
+    return status;
+}
