@@ -1,15 +1,20 @@
 #include "ExportImage.h"
 
 #include "BattlefieldPainter.h"
+#include "ObjectImage.h"
+#include "SaveFile.h"
 #include "basMap.h"
 
-#include <QtCore/QSaveFile>
-#include <QtCore/QString>
-
-#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <csetjmp>
+#include <atomic>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -22,110 +27,280 @@ RenderSettings ExportSettings(int zoomLevel, const DisplayLayers& layers) {
     return settings;
 }
 
-// Why the image cannot be made: empty when it can. The image is streamed to
-// its file, so only a band of it is held at a time.
+// Why the image cannot be made: empty when it can. The image is drawn and
+// written a band at a time, so only the format's own limit stands.
 std::string SizeProblem(const Battlefield& m, int zoomLevel) {
     if (m.TotalWidth <= 0 || m.TotalHeight <= 0) return "There is no battlefield to export.";
     const QSize size = BattlefieldRenderer::MapDeviceSize(m, ExportSettings(zoomLevel, {}));
-    const long long w = size.width(), h = size.height();
-    if (w > MaxExportSide || h > MaxExportSide) {
-        const int level = std::clamp(zoomLevel, 1, 11);
-        return "The image of this battlefield at zoom level " + std::to_string(level) + " would be " +
-               std::to_string(w) + " x " + std::to_string(h) + " pixels, too large to export." +
-               (level > 1 ? " Choose a lower zoom level." : "");
-    }
-    return {};
+    return ExportSizeProblem(size.width(), size.height(), std::clamp(zoomLevel, 1, 11));
 }
 
-// Rows of the image are drawn a band at a time and handed to libpng, so even
-// the largest image never has to be held whole.
-constexpr int kBandRows = 512;
+// ---- PNG encoding ----
+//
+// The image is cut into bands of rows. Each band is drawn, its rows filtered
+// and deflated on its own, on as many threads as the machine has; the bands'
+// deflate streams are each flushed to a byte boundary, so written one after
+// the other behind one zlib header they make one valid stream, whose check
+// value is combined from the bands' own. Only a few bands are held at a time.
 
-// libpng reports errors by jumping back to the last setjmp; each call into it
-// sits in a small function of its own that holds no objects with destructors.
-struct PngSink {
-    QSaveFile* File = nullptr;
+constexpr std::size_t kBandBytes = 8u << 20;  // pixels of a band, about
+constexpr int kCompressionLevel = 2;
+
+void PutBigEndian(unsigned char* out, std::uint32_t value) {
+    out[0] = static_cast<unsigned char>(value >> 24);
+    out[1] = static_cast<unsigned char>(value >> 16);
+    out[2] = static_cast<unsigned char>(value >> 8);
+    out[3] = static_cast<unsigned char>(value);
+}
+
+// Writes one PNG chunk: length, type, data, CRC of type and data.
+bool WriteChunk(SaveFile& file, const char type[4], const unsigned char* data, std::size_t length) {
+    unsigned char head[8];
+    PutBigEndian(head, static_cast<std::uint32_t>(length));
+    std::memcpy(head + 4, type, 4);
+    uLong crc = crc32(crc32(0L, Z_NULL, 0), head + 4, 4);
+    if (length > 0) crc = crc32_z(crc, data, length);
+    unsigned char tail[4];
+    PutBigEndian(tail, static_cast<std::uint32_t>(crc));
+    return file.Write(head, sizeof head) && (length == 0 || file.Write(data, length)) && file.Write(tail, sizeof tail);
+}
+
+// Filters rows of 32-bit pixels (blue first in memory, as RGB32 lies in
+// memory) into PNG's RGB rows, each led by its filter type. Sub keeps every
+// row to itself; Up looks at the row above (prior, null above the first row).
+void FilterRow(const unsigned char* pixels, const unsigned char* prior, int width, PngRowFilter filter,
+               unsigned char* out) {
+    const int kind = filter == PngRowFilter::Sub ? 1 : 2;
+    *out++ = static_cast<unsigned char>(kind);
+    if (filter == PngRowFilter::Sub) {
+        unsigned char left[3] = {0, 0, 0};
+        for (int x = 0; x < width; ++x, pixels += 4, out += 3) {
+            const unsigned char r = pixels[2], g = pixels[1], b = pixels[0];
+            out[0] = static_cast<unsigned char>(r - left[0]);
+            out[1] = static_cast<unsigned char>(g - left[1]);
+            out[2] = static_cast<unsigned char>(b - left[2]);
+            left[0] = r, left[1] = g, left[2] = b;
+        }
+    } else {
+        for (int x = 0; x < width; ++x, pixels += 4, out += 3) {
+            const unsigned char above[3] = {prior ? prior[4 * x + 2] : static_cast<unsigned char>(0),
+                                            prior ? prior[4 * x + 1] : static_cast<unsigned char>(0),
+                                            prior ? prior[4 * x + 0] : static_cast<unsigned char>(0)};
+            out[0] = static_cast<unsigned char>(pixels[2] - above[0]);
+            out[1] = static_cast<unsigned char>(pixels[1] - above[1]);
+            out[2] = static_cast<unsigned char>(pixels[0] - above[2]);
+        }
+    }
+}
+
+// A band's part of the zlib stream: raw deflate data ending on a byte
+// boundary (the last band's ends the stream), and the check value of its
+// uncompressed bytes.
+struct EncodedBand {
+    std::vector<unsigned char> Deflated;
+    uLong Adler = 1;
+    z_off_t RawLength = 0;
+    bool Done = false;
+    bool Failed = false;
 };
 
-void WritePngData(png_structp png, png_bytep data, png_size_t length) {
-    auto* sink = static_cast<PngSink*>(png_get_io_ptr(png));
-    if (sink->File->write(reinterpret_cast<const char*>(data), static_cast<qint64>(length)) !=
-        static_cast<qint64>(length))
-        png_error(png, "write failed");
+bool DeflateBand(const std::vector<unsigned char>& raw, bool last, EncodedBand& band) {
+    z_stream stream{};
+    if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+    band.Deflated.resize(deflateBound(&stream, static_cast<uLong>(raw.size())) + 64);
+    stream.next_in = const_cast<Bytef*>(raw.data());
+    stream.avail_in = static_cast<uInt>(raw.size());
+    stream.next_out = band.Deflated.data();
+    stream.avail_out = static_cast<uInt>(band.Deflated.size());
+    // A full flush ends the band on a byte boundary with nothing pending.
+    const int result = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
+    const bool ok = last ? result == Z_STREAM_END : (result == Z_OK && stream.avail_in == 0);
+    band.Deflated.resize(stream.total_out);
+    deflateEnd(&stream);
+    band.Adler = adler32(adler32(0L, Z_NULL, 0), raw.data(), static_cast<uInt>(raw.size()));
+    band.RawLength = static_cast<z_off_t>(raw.size());
+    return ok;
 }
 
-void FlushPngData(png_structp) {}
+// Draws, filters and deflates bands on worker threads, each with a painter
+// of its own; the bands are handed out in order and taken back in order.
+class BandEncoder {
+public:
+    BandEncoder(const Battlefield& m, const RenderSettings& settings, QSize size, int bandRows, PngRowFilter filter,
+                int threads)
+        : map_(m), settings_(settings), size_(size), bandRows_(bandRows), filter_(filter),
+          bands_((size.height() + bandRows - 1) / bandRows), window_(std::max(2, 2 * threads)) {
+        for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+    }
+    ~BandEncoder() {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+    }
+    BandEncoder(const BandEncoder&) = delete;
+    BandEncoder& operator=(const BandEncoder&) = delete;
 
-bool StartPng(png_structp png, png_infop info, PngSink* sink, png_uint_32 width, png_uint_32 height) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_set_write_fn(png, sink, WritePngData, FlushPngData);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    // Light compression: large maps are saved in a fraction of the default's time.
-    png_set_compression_level(png, 2);
-    png_write_info(png, info);
-    // The bands hold 32-bit pixels, blue first in memory with an unused fourth
-    // byte: libpng swaps them to red first and drops the fourth byte.
-    png_set_bgr(png);
-    png_set_filler(png, 0, PNG_FILLER_AFTER);
-    return true;
-}
+    int Bands() const { return bands_; }
+    int RowsOf(int band) const { return std::min(bandRows_, size_.height() - band * bandRows_); }
 
-bool WritePngRows(png_structp png, png_bytep first, std::size_t bytesPerLine, int rows) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    for (int r = 0; r < rows; ++r) png_write_row(png, first + static_cast<std::size_t>(r) * bytesPerLine);
-    return true;
-}
+    // Waits for band b (taken in order from 0) and hands it over.
+    EncodedBand Take(int b) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return !results_.empty() && results_.front().Done; });
+        EncodedBand band = std::move(results_.front());
+        results_.pop_front();
+        taken_ = b + 1;
+        changed_.notify_all();
+        return band;
+    }
 
-bool EndPng(png_structp png, png_infop info) {
-    if (setjmp(png_jmpbuf(png))) return false;
-    png_write_end(png, info);
-    return true;
-}
+private:
+    void Work() {
+        BattlefieldRenderer renderer(map_);
+        const int width = size_.width();
+        // One row above the band is drawn too: the Up filter refers to it.
+        QImage image(width, bandRows_ + 1, QImage::Format_RGB32);
+        std::vector<unsigned char> raw;
+        while (true) {
+            int b;
+            EncodedBand* slot;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                changed_.wait(lock, [&] { return stop_ || (next_ < bands_ && next_ < taken_ + window_); });
+                if (stop_) return;
+                b = next_++;
+                results_.emplace_back();
+                slot = &results_.back();  // a deque keeps its elements in place as it grows at the back
+            }
+            EncodedBand band;
+            const int top = b * bandRows_;
+            const int rows = RowsOf(b);
+            const bool above = filter_ == PngRowFilter::Up && top > 0;
+            band.Failed = image.isNull();
+            if (!band.Failed) {
+                QImage strip(image.bits(), width, rows + (above ? 1 : 0), image.bytesPerLine(), QImage::Format_RGB32);
+                renderer.Render(strip, QPoint(0, above ? top - 1 : top), settings_);
+                const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
+                raw.resize(rowBytes * static_cast<std::size_t>(rows));
+                for (int r = 0; r < rows; ++r) {
+                    const int line = r + (above ? 1 : 0);
+                    const unsigned char* prior = line > 0 ? strip.constScanLine(line - 1) : nullptr;
+                    FilterRow(strip.constScanLine(line), prior, width, filter_, raw.data() + rowBytes * r);
+                }
+                band.Failed = !DeflateBand(raw, b == bands_ - 1, band);
+            }
+            band.Done = true;
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                *slot = std::move(band);
+            }
+            changed_.notify_all();
+        }
+    }
 
-// Quietly ignores libpng's warnings; errors come back as a false result.
-void IgnorePngWarning(png_structp, png_const_charp) {}
+    const Battlefield& map_;
+    const RenderSettings settings_;
+    const QSize size_;
+    const int bandRows_;
+    const PngRowFilter filter_;
+    const int bands_;
+    const int window_;  // bands drawn ahead of the writer, at most
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<EncodedBand> results_;  // bands taken_ .. next_ - 1
+    int next_ = 0;
+    int taken_ = 0;
+    bool stop_ = false;
+    std::vector<std::thread> workers_;
+};
 
 }  // namespace
+
+std::string ExportSizeProblem(long long width, long long height, int zoomLevel) {
+    if (width <= MaxExportSide && height <= MaxExportSide) return {};
+    return "The image of this battlefield at zoom level " + std::to_string(zoomLevel) + " would be " +
+           std::to_string(width) + " x " + std::to_string(height) + " pixels, too large to export." +
+           (zoomLevel > 1 ? " Choose a lower zoom level." : "");
+}
 
 std::string ExportImageProblem(const Battlefield& m, int zoomLevel) { return SizeProblem(m, zoomLevel); }
 
 std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path, int zoomLevel,
                                    const DisplayLayers& layers,
-                                   const std::function<void(int rowsDone, int rowsInAll)>& progress) {
+                                   const std::function<void(int rowsDone, int rowsInAll)>& progress,
+                                   const ExportOptions& options) {
     const std::string why = SizeProblem(m, zoomLevel);
     if (!why.empty()) return why;
     const RenderSettings settings = ExportSettings(zoomLevel, layers);
     const QSize size = BattlefieldRenderer::MapDeviceSize(m, settings);
-    QImage band(size.width(), std::min(kBandRows, size.height()), QImage::Format_RGB32);
-    if (band.isNull()) return "Not enough free memory to draw the image.";
+    int threads = options.Threads > 0 ? options.Threads : static_cast<int>(std::thread::hardware_concurrency());
+    // Every thread draws with a painter of its own, whose index of the
+    // battlefield takes some 40 bytes a hex: no more painters than fit in
+    // about a gigabyte.
+    const std::int64_t painterBytes = 40 * static_cast<std::int64_t>(m.HexCount()) + 4 * m.TerrainPictureCount();
+    threads = static_cast<int>(std::clamp<std::int64_t>((1ll << 30) / std::max<std::int64_t>(1, painterBytes), 1, std::max(1, threads)));
+    // Bands of at most kBandBytes of pixels, and some four for each thread.
+    const std::size_t rowBytes = 4 * static_cast<std::size_t>(size.width());
+    const int perThread = (size.height() + 4 * threads - 1) / (4 * threads);
+    const int bandRows = static_cast<int>(std::clamp<std::size_t>(
+        std::min<std::size_t>(kBandBytes / rowBytes, static_cast<std::size_t>(perThread)), 1, 4096));
+    threads = std::clamp(threads, 1, (size.height() + bandRows - 1) / bandRows);
+
+    // The pictures every painter shares are loaded here, before any thread draws.
+    ObjectPictureSource(0);
+    {
+        QImage corner(1, 1, QImage::Format_RGB32);
+        BattlefieldRenderer(m).Render(corner, QPoint(0, 0), settings);
+    }
 
     // Written beside the target and put in its place only when complete, so a
     // failed export never leaves half a picture or destroys an older one.
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly)) return "Could not save '" + path + "': " + file.errorString().toStdString();
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, IgnorePngWarning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return "Not enough free memory to draw the image.";
-    }
-    PngSink sink{&file};
-    bool ok = StartPng(png, info, &sink, static_cast<png_uint_32>(size.width()), static_cast<png_uint_32>(size.height()));
-    BattlefieldRenderer renderer(m);
-    for (int top = 0; ok && top < size.height(); top += band.height()) {
-        const int rows = std::min(band.height(), size.height() - top);
-        QImage strip(band.bits(), size.width(), rows, band.bytesPerLine(), QImage::Format_RGB32);
-        renderer.Render(strip, QPoint(0, top), settings);
-        ok = WritePngRows(png, strip.bits(), static_cast<std::size_t>(strip.bytesPerLine()), rows);
-        if (progress) progress(top + rows, size.height());
-    }
-    ok = ok && EndPng(png, info);
-    png_destroy_write_struct(&png, &info);
-    if (!ok || !file.commit()) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
+    SaveFile file(path);
+    auto failed = [&](const std::string& reason) {
+        file.Cancel();
         return "Could not save '" + path + "'" + (reason.empty() ? "." : ": " + reason);
+    };
+    if (!file.Open()) return failed(file.Error());
+
+    unsigned char header[13];
+    PutBigEndian(header, static_cast<std::uint32_t>(size.width()));
+    PutBigEndian(header + 4, static_cast<std::uint32_t>(size.height()));
+    header[8] = 8;   // bits per channel
+    header[9] = 2;   // RGB
+    header[10] = 0;  // deflate
+    header[11] = 0;  // adaptive filtering (each row names its filter)
+    header[12] = 0;  // not interlaced
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (!file.Write(signature, sizeof signature) || !WriteChunk(file, "IHDR", header, sizeof header)) {
+        return failed(file.Error());
     }
+
+    BandEncoder encoder(m, settings, size, bandRows, options.Filter, threads);
+    uLong adler = adler32(0L, Z_NULL, 0);
+    int rowsDone = 0;
+    for (int b = 0; b < encoder.Bands(); ++b) {
+        EncodedBand band = encoder.Take(b);
+        if (band.Failed) return failed("not enough free memory to draw the image");
+        if (b == 0) {
+            // The zlib header (deflate with a 32K window, fast compression) before the first band.
+            static const unsigned char zlibHeader[2] = {0x78, 0x5E};
+            band.Deflated.insert(band.Deflated.begin(), zlibHeader, zlibHeader + 2);
+        }
+        adler = adler32_combine(adler, band.Adler, band.RawLength);
+        if (b == encoder.Bands() - 1) {
+            unsigned char trailer[4];
+            PutBigEndian(trailer, static_cast<std::uint32_t>(adler));
+            band.Deflated.insert(band.Deflated.end(), trailer, trailer + 4);
+        }
+        if (!band.Deflated.empty() && !WriteChunk(file, "IDAT", band.Deflated.data(), band.Deflated.size())) {
+            return failed(file.Error());
+        }
+        rowsDone += encoder.RowsOf(b);
+        if (progress) progress(rowsDone, size.height());
+    }
+    if (!WriteChunk(file, "IEND", nullptr, 0) || !file.Commit()) return failed(file.Error());
     return {};
 }

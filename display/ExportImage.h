@@ -12,16 +12,29 @@
 
 struct Battlefield;
 
-// Largest image the export draws: 32767 pixels on a side. The image is drawn
-// and written a band of rows at a time, so its size is not bounded by memory.
-inline constexpr long long MaxExportSide = 32767;
+// Largest image the export draws: PNG's own limit of 2^31 - 1 pixels on a
+// side. The image is drawn and written a band of rows at a time, so its size
+// is not bounded by memory.
+inline constexpr long long MaxExportSide = 2147483647;
 
+// The row filter of the PNG: every row is filtered the same way.
+enum class PngRowFilter { Sub, Up };
+
+struct ExportOptions {
+    PngRowFilter Filter = PngRowFilter::Up;
+    int Threads = 0;  // 0: one for every processor
+};
+
+// Why an image of width x height pixels at zoomLevel cannot be saved; empty when it can.
+std::string ExportSizeProblem(long long width, long long height, int zoomLevel);
 // Why an image of battlefield m cannot be saved at this level; empty when it can.
 std::string ExportImageProblem(const Battlefield& m, int zoomLevel);
 
 // Draws battlefield m and saves it; returns an empty text on success, else
-// what went wrong. progress, when given, hears the rows written so far and
-// the rows in all after each band.
+// what went wrong ("Could not save 'PATH': No space left on device").
+// progress, when given, hears the rows written so far and the rows in all
+// after each band; it is called on the calling thread.
 std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path, int zoomLevel,
                                    const DisplayLayers& layers,
-                                   const std::function<void(int rowsDone, int rowsInAll)>& progress = {});
+                                   const std::function<void(int rowsDone, int rowsInAll)>& progress = {},
+                                   const ExportOptions& options = {});

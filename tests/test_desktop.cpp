@@ -72,8 +72,9 @@ TEST_F(Desktop, StandardKeysStandBesideTheProgramsOwn) {
         ASSERT_FALSE(shortcuts.isEmpty()) << c.Name;
         for (std::size_t i = 0; i < c.Keys.size(); ++i)
             EXPECT_TRUE(shortcuts.contains(QKeySequence(QString::fromLatin1(c.Keys[i])))) << c.Name << " " << c.Keys[i];
-        if (std::string(c.Name) == "mnuFileExit" || std::string(c.Name) == "mnuFileSaveAs")
+        if (std::string(c.Name) == "mnuFileExit" || std::string(c.Name) == "mnuFileSaveAs") {
             EXPECT_EQ(shortcuts.front(), QKeySequence(QString::fromLatin1(c.Keys[0]))) << c.Name;
+        }
     }
     // No key serves two commands.
     std::map<QKeySequence, QString> owner;

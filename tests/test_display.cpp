@@ -18,14 +18,19 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
 #include <QtGui/QAction>
 #include <QtGui/QFontDatabase>
+#include <QtGui/QImageReader>
 #include <QtGui/QPainter>
 #include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -134,16 +139,17 @@ QImage RenderMap(const DisplayLayers& layers = {}, int level = 8, double k = 1.0
 // ---- Geometry ----
 
 TEST(DisplayGeometry, ZoomLevelsGiveHexSizes) {
-    FillZoomTables();
+    Battlefield m;
+    FillZoomTables(m);
     struct Row { int Level, s, d; };
     constexpr Row rows[] = {{1, 2, 128}, {2, 3, 192}, {4, 5, 320}, {8, 12, 768}, {11, 24, 1536}};
     for (const Row& row : rows) {
-        const ZoomGeometry g = GeometryForLevel(basMap(), row.Level);
+        const ZoomGeometry g = GeometryForLevel(m, row.Level);
         EXPECT_EQ(g.s, row.s) << row.Level;
         EXPECT_EQ(g.d, row.d) << row.Level;
         EXPECT_EQ(g.c * 4, 3 * g.d);
     }
-    const ZoomGeometry g = GeometryForLevel(basMap(), 8);
+    const ZoomGeometry g = GeometryForLevel(m, 8);
     EXPECT_EQ(g.c, 576);
     EXPECT_EQ(g.h, 384);
     EXPECT_EQ(g.q, 192);
@@ -160,7 +166,29 @@ TEST(DisplayGeometry, ElementsArePlacedByColumnParity) {
     EXPECT_EQ(VerticalBorderLeft(g, 2, 16), 2 * 16 * 576 - 192);
     EXPECT_EQ(HexNumberTop(g, 2, 1), 384 + 48);
     EXPECT_EQ(ElevationLabelTop(g, 1, 1, 200), 768 - 24 - 200);
+    EXPECT_EQ(ElevationLabelBottom(g, 2, 1), 384 + 768 - 24);
     EXPECT_EQ(CursorSize(g), 69 * 12);
+}
+
+TEST(DisplayGeometry, TheHexAtAHexCentreIsThatHex) {
+    // Both column parities, at every zoom scale; the cursor's 69 s square
+    // frames the hex's 64 s square from 2 s above and left of it.
+    for (const int s : {2, 3, 5, 12, 24}) {
+        const ZoomGeometry g = GeometryForScale(s);
+        for (int c = 0; c < 6; ++c) {
+            for (int r = 0; r < 4; ++r) {
+                const TwipPoint place = HexPlace(g, c, r);
+                const HexUnderPointer hex = HexAtMapPoint(g, static_cast<double>(place.Left + g.h),
+                                                          static_cast<double>(place.Top + g.h), 6, 4);
+                EXPECT_EQ(hex.Column, c) << s << ": " << c << "," << r;
+                EXPECT_EQ(hex.Row, r) << s << ": " << c << "," << r;
+                EXPECT_TRUE(hex.OverBattlefield);
+                const TwipPoint cursor = CursorPlace(g, c, r);
+                EXPECT_EQ(cursor.Left, place.Left - 2 * s) << s;
+                EXPECT_EQ(cursor.Top, place.Top - 2 * s) << s;
+            }
+        }
+    }
 }
 
 TEST(DisplayGeometry, HexesMeetingCoverTheSquaresThatTouchARectangle) {
@@ -623,21 +651,103 @@ TEST_F(DisplayTest, SavedImageIsTheDrawnImage) {
     QDir(folder).removeRecursively();
 }
 
-TEST_F(DisplayTest, ExportRefusesAnImageTooLargeToHold) {
+// Only PNG's own limit refuses an image for its size: every battlefield the
+// format allows is exported at every level. An empty battlefield is refused.
+TEST_F(DisplayTest, ExportRefusesOnlyWhatPngCannotHold) {
+    struct Case {
+        long long Width, Height;
+        bool Refused;
+    };
+    const Case cases[] = {
+        {1178, 43520, false}, {30669, 43520, false}, {2147483647, 1, false}, {1, 2147483647, false},
+        {2147483648, 1, true}, {5, 2147483648, true},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = ExportSizeProblem(c.Width, c.Height, 11);
+        EXPECT_EQ(!problem.empty(), c.Refused) << c.Width << " x " << c.Height;
+        if (c.Refused) { EXPECT_NE(problem.find("too large"), std::string::npos); }
+    }
     Battlefield& m = basMap();
     MakeBattlefield(2000, 2000);
-    const std::string problem = ExportImageProblem(m, 11);
-    EXPECT_NE(problem.find("too large"), std::string::npos);
-    // The export says the same and writes nothing.
-    const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_large_%1").arg(QCoreApplication::applicationPid());
-    QDir().mkpath(folder);
-    const std::string path = (folder + QStringLiteral("/map.png")).toStdString();
-    EXPECT_EQ(ExportBattlefieldImage(m, path, 11, {}), problem);
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
-    QDir(folder).removeRecursively();
+    EXPECT_EQ(ExportImageProblem(m, 11), "");
     MakeBattlefield(0, 0);
     EXPECT_FALSE(ExportImageProblem(m, 8).empty());
 }
+
+// A tall battlefield at the largest level (1178 x 43520 pixels, far past the
+// 32767 pixels a painter can address) is saved whole: the file passes the PNG
+// checker, and its last rows are what the painter draws there. Both filters
+// and one or many threads give the same picture.
+TEST_F(DisplayTest, ATallImageAtTheLargestLevelIsSavedWhole) {
+    Battlefield& m = basMap();
+    MakeBattlefield(15, 425);
+    m.Hexes[static_cast<std::size_t>(m.HexIndex(3, 420))].Elevation = 2;
+    AddElevationLabel(3, 420, "2");
+    FindElevationChanges(m);
+    RenderSettings settings;
+    settings.ZoomLevel = 11;
+    settings.PixelsPerTwip = 1.0 / TwipsPerPixel;
+    const QSize size = BattlefieldRenderer::MapDeviceSize(m, settings);
+    ASSERT_EQ(size, QSize(1178, 43520));
+    QImage bottom(size.width(), 700, QImage::Format_RGB32);
+    BattlefieldRenderer(m).Render(bottom, QPoint(0, size.height() - bottom.height()), settings);
+
+    const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_tall_%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    struct Case {
+        PngRowFilter Filter;
+        int Threads;
+    };
+    for (const Case& c : {Case{PngRowFilter::Up, 0}, Case{PngRowFilter::Sub, 3}, Case{PngRowFilter::Up, 1}}) {
+        const QString path = folder + QStringLiteral("/tall.png");
+        std::vector<std::pair<int, int>> steps;
+        ExportOptions options;
+        options.Filter = c.Filter;
+        options.Threads = c.Threads;
+        ASSERT_EQ(ExportBattlefieldImage(
+                      m, path.toStdString(), 11, {}, [&](int done, int all) { steps.emplace_back(done, all); }, options),
+                  "");
+        ASSERT_FALSE(steps.empty());
+        EXPECT_EQ(steps.back(), std::make_pair(43520, 43520));
+        EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+        EXPECT_EQ(QProcess::execute(QStringLiteral("pngcheck"), {QStringLiteral("-q"), path}), 0);
+        QImageReader reader(path);
+        reader.setClipRect(QRect(0, size.height() - bottom.height(), size.width(), bottom.height()));
+        reader.setAllocationLimit(1024);
+        const QImage read = reader.read().convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(read.isNull()) << reader.errorString().toStdString();
+        EXPECT_TRUE(read == bottom);
+    }
+    QDir(folder).removeRecursively();
+}
+
+#ifdef __linux__
+// A disk that fills up during the export: the message names the system's
+// reason, no file is left and nothing is printed. (A file size limit stands
+// in for the full disk here; the message is made the same way.)
+TEST_F(DisplayTest, AnExportThatCannotBeWrittenNamesTheReason) {
+    Battlefield& m = basMap();
+    MakeBattlefield(40, 40);
+    const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_limit_%1").arg(QCoreApplication::applicationPid());
+    QDir().mkpath(folder);
+    const std::string path = (folder + QStringLiteral("/map.png")).toStdString();
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = before;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    testing::internal::CaptureStderr();
+    const std::string problem = ExportBattlefieldImage(m, path, 8, {});
+    const std::string printed = testing::internal::GetCapturedStderr();
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(problem, "Could not save '" + path + "': " + std::strerror(EFBIG));
+    EXPECT_EQ(printed, "");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+    QDir(folder).removeRecursively();
+}
+#endif
 
 }  // namespace
 

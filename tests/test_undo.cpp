@@ -242,6 +242,40 @@ TEST_F(UndoTest, CommandsThatChangeNothingAreNoSteps) {
     EXPECT_FALSE(basMap().ScenarioModified);
 }
 
+TEST_F(UndoTest, UndoInTheMiddleOfADragEndsItAndTakesItBack) {
+    Battlefield& m = basMap();
+    m.SelectedObject = 2;
+    Popup("mnuPopupRotateRight")->trigger();  // an earlier step: Undo is enabled
+    window.picMap_MouseDown(At(1200, 2700, Qt::LeftButton, 1));
+    window.picMap_MouseMove(At(5 * 576 + 10, 6 * 768 + 400, Qt::NoButton, 1));
+    ASSERT_EQ(m.Objects[1].X, 6);
+    Item("mnuEditUndo")->trigger();
+    EXPECT_EQ(Item("mnuEditRedo")->text(), QStringLiteral("&Redo Move Object"));
+    EXPECT_FALSE(window.Drag().Dragging);
+    EXPECT_EQ(m.Objects[1].X, 3);
+    EXPECT_EQ(m.Objects[1].Y, 4);
+    EXPECT_EQ(window.UndoStack()->index(), 1);
+    // The pointer moving on does not drag the object any more.
+    window.picMap_MouseMove(At(8 * 576 + 10, 9 * 768 + 400, Qt::NoButton, 1));
+    EXPECT_EQ(m.Objects[1].X, 3);
+    Item("mnuEditRedo")->trigger();
+    EXPECT_EQ(m.Objects[1].X, 6);
+    EXPECT_EQ(m.Objects[1].Y, 7);
+}
+
+TEST_F(UndoTest, AnObjectBroughtBackFollowsDisplayObjects) {
+    // Objects hidden after the delete: the object that comes back is hidden too.
+    basMap().SelectedObject = 2;
+    Popup("mnuPopupDelete")->trigger();
+    QAction* shown = Item("mnuBattlefieldDisplayObjects");
+    shown->setEnabled(true);
+    shown->trigger();
+    ASSERT_FALSE(ShownLayers().Objects);
+    Item("mnuEditUndo")->trigger();
+    ASSERT_EQ(basMap().ObjectCount, 3);
+    for (std::size_t k = 1; k <= 3; ++k) EXPECT_FALSE(basMap().ObjectControls[k].Enabled) << k;
+}
+
 TEST_F(UndoTest, EditMenuStandsBetweenFileAndBattlefield) {
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_GE(menus.size(), 3);

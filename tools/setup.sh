@@ -3,8 +3,15 @@
 # configures and builds incrementally in build/. Used by tools/run.sh and tools/test.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libpng-dev fonts-dejavu-core fonts-liberation2 xdg-utils poppler-utils
-          clang libclang-rt-dev)  # clang and its libFuzzer and sanitizer runtimes: tools/fuzz/run.sh
+PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev libpng-dev zlib1g-dev fonts-dejavu-core fonts-liberation2 xdg-utils poppler-utils
+  # the real-window test: a virtual display, a window manager, keyboard input
+  xvfb openbox xdotool x11-utils
+  # the install check: validators of the desktop files, the manual and the package
+  desktop-file-utils appstream shared-mime-info libfile-mimeinfo-perl man-db dpkg-dev
+  # the image export test: the PNG checker
+  pngcheck
+  # the fuzz targets: clang and its libFuzzer and sanitizer runtimes (tools/fuzz/run.sh)
+  clang libclang-rt-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -6,7 +6,7 @@
 
 #include "HexSides.h"
 
-#include <Qt>
+#include <QtCore/qnamespace.h>
 
 struct MeasureDrag {
     bool Measuring = false;

@@ -27,7 +27,8 @@ constexpr const char* kExitStatuses =
     "      a roll was not valid, or an image or PDF could not be written\n"
     "  2   a file could not be loaded (the load stopped), or the scenario\n"
     "      could not be saved\n"
-    "  64  the command line was wrong\n";
+    "  64  the command line was wrong (for --measure also: a hex off the\n"
+    "      battlefield, or a file that gives no battlefield)\n";
 
 bool IsHeadless(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("build")) ||
