@@ -161,6 +161,38 @@ TEST(LabelGlyphs, LabelsShowTheirCharactersCentredInTheirBox) {
     }
 }
 
+TEST(LabelGlyphs, TheHaloSetsLabelsApartFromEveryBoardColour) {
+    // Light labels on the grey moonscape and on the other boards, dark ones on
+    // snow: beside the ink there is always a ring of the opposite lightness.
+    const struct {
+        QRgb Board;
+        QRgb Ink;
+    } cases[] = {
+        {qRgb(144, 144, 144), qRgb(224, 224, 224)},  // moonscape
+        {qRgb(32, 128, 0), qRgb(224, 224, 224)},     // normal
+        {qRgb(0, 0, 0), qRgb(224, 224, 224)},        // space
+        {qRgb(240, 240, 240), qRgb(0, 0, 0)},        // snowfield
+    };
+    for (const auto& c : cases) {
+        LabelGlyphs glyphs(LabelFont(11), c.Ink, LabelGlyphs::Halo::Contrasting);
+        QImage drawn(80, glyphs.Height() + 4, QImage::Format_RGB32);
+        drawn.fill(c.Board);
+        glyphs.Draw(drawn.bits(), drawn.bytesPerLine(), drawn.rect(), "0101", 5, 70, 2);
+        const bool lightInk = qGray(c.Ink) >= 128;
+        int inked = 0, ringed = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const int grey = qGray(drawn.pixel(x, y));
+                if (grey == qGray(c.Ink)) ++inked;
+                // Darker than a dark board or lighter than a light one: only the halo does that.
+                if (lightInk ? grey < qGray(c.Board) - 40 : grey > qGray(c.Board) + 10) ++ringed;
+            }
+        }
+        EXPECT_GT(inked, 4) << std::hex << c.Board;
+        if (qGray(c.Board) > 50 && qGray(c.Board) < 230) EXPECT_GT(ringed, inked / 2) << std::hex << c.Board;
+    }
+}
+
 TEST(LabelGlyphs, ALabelIsCutOffAtItsBoxAndTheClip) {
     LabelGlyphs glyphs(LabelFont(11), qRgb(255, 255, 255));
     const QRgb board = qRgb(0, 0, 0);
