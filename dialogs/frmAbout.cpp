@@ -54,8 +54,8 @@ frmAbout::frmAbout(QWidget* owner, const QString& programFolder, ProgramStarter 
     : QDialog(owner), starter_(std::move(starter)) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About..."));
-    // A title bar without buttons or system menu.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A fixed dialog: a title bar without buttons or system menu.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
     imgGraphic_ = new QLabel(this);

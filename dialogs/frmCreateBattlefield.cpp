@@ -201,7 +201,8 @@ void GridPreview::paintEvent(QPaintEvent*) {
 // ---- The wizard ----
 
 frmCreateBattlefield::frmCreateBattlefield(Battlefield& map, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), map_(map) {
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      map_(map) {
     setObjectName(QStringLiteral("frmCreateBattlefield"));
     setWindowTitle(QStringLiteral("Create Battlefield"));
     setModal(true);

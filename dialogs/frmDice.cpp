@@ -12,6 +12,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollBar>
 
 namespace {
 
@@ -39,9 +40,9 @@ frmDice::frmDice(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDice"));
     setWindowTitle(QStringLiteral("Dice Roller"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/") + QString::fromLatin1(WindowIconAsset)));
-    // An ordinary window with a minimise button but none to maximise, fixed in size.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // A fixed tool window of its own: a title bar with the close button only.
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidthPx, kClientHeightPx);
 
     cmdRoll1d6_ = new QPushButton(QStringLiteral("1d6"), this);
@@ -61,6 +62,15 @@ frmDice::frmDice(QWidget* parent) : QDialog(parent) {
     txtResults_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtResults_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtResults_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Long rolls (1000d100 makes some 4900 characters) wrap only between the
+    // terms, never inside a number, in a compact fixed-pitch font whose
+    // digits line up from one wrapped line to the next.
+    txtResults_->setWordWrapMode(QTextOption::WordWrap);
+    QFont logFont(QStringLiteral("DejaVu Sans Mono"));
+    logFont.setStyleHint(QFont::Monospace);
+    logFont.setFixedPitch(true);
+    logFont.setPointSizeF(8);
+    txtResults_->setFont(logFont);
     // Read-only, but the caret stays visible so the newest line is in view.
     txtResults_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     cmdClear_ = new QPushButton(QStringLiteral("Clea&r"), this);
@@ -117,6 +127,8 @@ void frmDice::RollDice(const QString& strExpression) {
     caret.insertText(QString::fromStdString(result.Line) + QLatin1Char('\n'));
     txtResults_->setTextCursor(caret);
     txtResults_->ensureCursorVisible();
+    // A wrapped roll may end below what the caret's line brings into view.
+    txtResults_->verticalScrollBar()->setValue(txtResults_->verticalScrollBar()->maximum());
     cmdClear_->setEnabled(true);
 }
 

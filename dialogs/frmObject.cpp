@@ -57,7 +57,8 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
     const Battlefield& m = map_;
     setObjectName(QStringLiteral("frmObject"));
     setWindowTitle(m.EditingObject ? QStringLiteral("Edit Object") : QStringLiteral("Add Object"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    // A fixed dialog: a title bar without buttons or system menu.
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
     txtName = new QLineEdit(this);

@@ -220,7 +220,7 @@ LabelGlyphs& BattlefieldRenderer::GlyphsFor(int level, double pixelsPerTwip, QRg
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(m.ZoomFontSizes[level] * 20 * pixelsPerTwip))));
     font.setHintingPreference(QFont::PreferFullHinting);
     auto& set = glyphs_[key];
-    set = std::make_unique<LabelGlyphs>(font, colour);
+    set = std::make_unique<LabelGlyphs>(font, colour, LabelGlyphs::Halo::Contrasting);
     return *set;
 }
 

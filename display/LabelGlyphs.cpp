@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-LabelGlyphs::LabelGlyphs(const QFont& font, QRgb colour) : font_(font), colour_(colour) {
+LabelGlyphs::LabelGlyphs(const QFont& font, QRgb colour, Halo halo) : font_(font), colour_(colour), halo_(halo) {
     const QFontMetrics metrics(font_);
     height_ = metrics.height();
     ascent_ = metrics.ascent();
@@ -26,6 +26,14 @@ const LabelGlyphs::Glyph& LabelGlyphs::MakeGlyph(char ch) {
     {
         QPainter painter(&image);
         painter.setFont(font_);
+        if (halo_ == Halo::Contrasting) {
+            // Light grey on the grey moonscape, or any label over a picture:
+            // the ring of the opposite lightness sets the characters apart.
+            const bool lightInk = qGray(colour_) >= 128;
+            painter.setPen(lightInk ? QColor(0, 0, 0, 150) : QColor(255, 255, 255, 170));
+            for (const QPoint offset : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+                painter.drawText(QPoint(glyph.Margin, ascent_) + offset, text);
+        }
         painter.setPen(QColor::fromRgb(colour_));
         painter.drawText(QPoint(glyph.Margin, ascent_), text);
     }

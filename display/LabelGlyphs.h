@@ -18,8 +18,11 @@
 
 class LabelGlyphs {
 public:
-    // Glyphs of font (a pixel size for the device) in colour.
-    LabelGlyphs(const QFont& font, QRgb colour);
+    // Glyphs of font (a pixel size for the device) in colour; with a halo,
+    // each glyph is ringed by one pixel of the opposite lightness, so that
+    // labels on the map stay legible on every board colour and picture.
+    enum class Halo { None, Contrasting };
+    LabelGlyphs(const QFont& font, QRgb colour, Halo halo = Halo::None);
 
     const QFont& Font() const { return font_; }
     QRgb Colour() const { return colour_; }
@@ -50,6 +53,7 @@ private:
 
     QFont font_;
     QRgb colour_ = 0;
+    Halo halo_ = Halo::None;
     int height_ = 0;
     int ascent_ = 0;
     std::array<Glyph, 128> glyphs_;  // by ASCII code: labels are letters, digits and signs

@@ -197,27 +197,21 @@ void MapView::ResizeBattlefield(bool ShowWhenDone) {
     }
 }
 
-void MapView::ZoomIn() {
-    Battlefield& m = map_;
-    if (m.ZoomLevel >= 11) return;
-    const int hMax = hsbMap_->maximum(), hValue = hsbMap_->value();
-    const int vMax = vsbMap_->maximum(), vValue = vsbMap_->value();
-    ++m.ZoomLevel;
-    if (zoomOut_) zoomOut_->setEnabled(true);
-    if (m.ZoomLevel == 11 && zoomIn_) zoomIn_->setEnabled(false);
-    ResizeBattlefield(true);
-    hsbMap_->setValue(ZoomedScrollValue(hValue, hMax, hsbMap_->maximum()));
-    vsbMap_->setValue(ZoomedScrollValue(vValue, vMax, vsbMap_->maximum()));
-}
+void MapView::ZoomIn() { ZoomBy(1); }
 
-void MapView::ZoomOut() {
-    Battlefield& m = map_;
-    if (m.ZoomLevel <= 1) return;
+void MapView::ZoomOut() { ZoomBy(-1); }
+
+void MapView::ZoomBy(int step) {
+    const bool in = step > 0;
+    if (in ? map_.ZoomLevel >= 11 : map_.ZoomLevel <= 1) return;
     const int hMax = hsbMap_->maximum(), hValue = hsbMap_->value();
     const int vMax = vsbMap_->maximum(), vValue = vsbMap_->value();
-    --m.ZoomLevel;
-    if (zoomIn_) zoomIn_->setEnabled(true);
-    if (m.ZoomLevel == 1 && zoomOut_) zoomOut_->setEnabled(false);
+    map_.ZoomLevel += in ? 1 : -1;
+    // The step back is possible again; the step further not at the limit.
+    QAction* back = in ? zoomOut_ : zoomIn_;
+    QAction* further = in ? zoomIn_ : zoomOut_;
+    if (back) back->setEnabled(true);
+    if (map_.ZoomLevel == (in ? 11 : 1) && further) further->setEnabled(false);
     ResizeBattlefield(true);
     hsbMap_->setValue(ZoomedScrollValue(hValue, hMax, hsbMap_->maximum()));
     vsbMap_->setValue(ZoomedScrollValue(vValue, vMax, vsbMap_->maximum()));

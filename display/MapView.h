@@ -129,6 +129,8 @@ protected:
 
 private:
     friend class MapCanvas;
+    // One zoom level in (step 1) or out (step -1).
+    void ZoomBy(int step);
     void PaintCanvas(QPainter& painter, const QRect& exposed);
     void Mouse(QMouseEvent* event, int kind);
     void Wheel(QWheelEvent* event);

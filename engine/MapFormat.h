@@ -63,7 +63,6 @@ bool IsValidUtf8(std::string_view text);
 // with an optional point and fraction (or a point and digits), and an optional
 // exponent, finite as a double. Nothing when the field is not numeric.
 std::optional<double> MapNumber(std::string_view field);
-inline bool IsMapNumber(std::string_view field) { return MapNumber(field).has_value(); }
 
 // Whole values, halves rounded to the even neighbour. A value outside the
 // field's range raises LoadFailure.

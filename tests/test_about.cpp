@@ -143,8 +143,9 @@ TEST_F(AboutTest, ViewButtonNeedsTheReadMeAndAViewer) {
         EXPECT_EQ(Child<QPushButton>(about, "cmdViewReadMe")->isEnabled(), c.Enabled)
             << c.ReadMe << " " << c.Viewer;
         EXPECT_EQ(about.ViewerCommandLine().isEmpty(), !c.Enabled);
-        if (c.Enabled)
+        if (c.Enabled) {
             EXPECT_EQ(about.ViewerCommandLine(), opener + QLatin1Char(' ') + folder.path() + QStringLiteral("/ReadMe.txt"));
+        }
     }
 }
 

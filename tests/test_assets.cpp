@@ -84,7 +84,7 @@ TEST(Assets, GroupsHaveTheirCountsIndexOrderAndTags) {
             const std::string path = TerrainAssetPath(row.Group, i);
             EXPECT_TRUE(QFile::exists(QString::fromStdString(":/assets/" + path))) << path;
             const auto& picture = pictures[static_cast<std::size_t>(i)];
-            if (!picture.Tag.empty()) EXPECT_EQ(FindPictureByTag(row.Group, picture.Tag), i) << picture.Tag;
+            if (!picture.Tag.empty()) { EXPECT_EQ(FindPictureByTag(row.Group, picture.Tag), i) << picture.Tag; }
         }
     }
     // Side sets: the singles first, then the pairs in ascending order.
@@ -223,7 +223,7 @@ TEST(Assets, ObjectPicturesAreGreyOnTheKeyColour) {
         EXPECT_EQ(translucent, 0) << o->AssetPath;
         EXPECT_EQ(coloured, 0) << o->AssetPath << ": white, greys and black only, so the colour mask tints it";
         EXPECT_GT(drawn, 200) << o->AssetPath;
-        if (!o->Tag.starts_with("roadbridge")) EXPECT_GT(white, 30) << o->AssetPath << ": white parts show the colour";
+        if (!o->Tag.starts_with("roadbridge")) { EXPECT_GT(white, 30) << o->AssetPath << ": white parts show the colour"; }
     }
 }
 

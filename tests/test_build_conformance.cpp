@@ -1,6 +1,6 @@
 // skirmark --build against sheets written for this test alone: for every case
-// of reviewbuild/cases.txt the exact lines printed, the exit status and the
-// exact bytes of the scenario (reviewbuild/expected/), worked out by hand from
+// of buildcommand/cases.txt the exact lines printed, the exit status and the
+// exact bytes of the scenario (buildcommand/expected/), worked out by hand from
 // the sheets. Each scenario written is then opened and saved again, which
 // must give the same bytes.
 #include "LoadPipeline.h"
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kData = fs::path(SKIRMARK_TEST_DATA) / "reviewbuild";
+const fs::path kData = fs::path(SKIRMARK_TEST_DATA) / "buildcommand";
 
 // One case of cases.txt.
 struct BuildCase {
@@ -129,12 +129,12 @@ TEST_F(BuildConformance, EveryCase) {
         std::string expected;
         for (const std::string& line : c.Lines) expected += Replace(line, "{OUT}", out.string()) + "\n";
         EXPECT_EQ(lines.str(), expected);
-        if (status == 64) EXPECT_NE(errors.str(), "");
+        if (status == 64) { EXPECT_NE(errors.str(), ""); }
 
         if (c.Scenario == "none") {
-            if (c.Output == "missing_folder") EXPECT_FALSE(fs::exists(out));
-            if (c.Output == "folder") EXPECT_TRUE(fs::is_directory(out) && fs::is_empty(out));
-            if (c.Output == "file" || c.Output == "none") EXPECT_EQ(ReadAll(out), old);
+            if (c.Output == "missing_folder") { EXPECT_FALSE(fs::exists(out)); }
+            if (c.Output == "folder") { EXPECT_TRUE(fs::is_directory(out) && fs::is_empty(out)); }
+            if (c.Output == "file" || c.Output == "none") { EXPECT_EQ(ReadAll(out), old); }
             continue;
         }
         const std::string written = ReadAll(out);

@@ -1,5 +1,5 @@
 // skirmark --check against map files written for this test alone
-// (tests/data/reviewcheck/): for each file the exact lines the check prints
+// (tests/data/checkcommand/): for each file the exact lines the check prints
 // and its status, worked out by hand from the rules of the map format. Then
 // several files in one check, unreadable files, very long files, what the
 // objects hold after a check, grids of sheets, and message capitals.
@@ -23,7 +23,7 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string kDir = std::string(SKIRMARK_TEST_DATA) + "/reviewcheck/";
+const std::string kDir = std::string(SKIRMARK_TEST_DATA) + "/checkcommand/";
 
 std::string Stopped(const std::string& text) { return "Error: " + text + " Processing stopped."; }
 std::string Skipped(const std::string& text) { return "Error: " + text + " Hex skipped."; }
@@ -33,7 +33,7 @@ const std::string kUnknown = "Error: Unknown error while loading map(s).";
 // A path of its own in the temporary folder, so that runs side by side never
 // share one.
 std::filesystem::path TemporaryPath(const std::string& name) {
-    return std::filesystem::temp_directory_path() / ("skirmark_reviewcheck_" + std::to_string(::getpid()) + "_" + name);
+    return std::filesystem::temp_directory_path() / ("skirmark_checkcommand_" + std::to_string(::getpid()) + "_" + name);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {

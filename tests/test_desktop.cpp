@@ -5,7 +5,13 @@
 #include "LoadPipeline.h"
 #include "Remembered.h"
 #include "basMap.h"
+#include "MapTestSupport.h"
+#include "TestSupport.h"
+#include "frmAbout.h"
+#include "frmCreateBattlefield.h"
+#include "frmDice.h"
 #include "frmMap.h"
+#include "frmObject.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSettings>
@@ -16,7 +22,11 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtGui/QTextBlock>
+#include <QtGui/QTextLayout>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -72,8 +82,9 @@ TEST_F(Desktop, StandardKeysStandBesideTheProgramsOwn) {
         ASSERT_FALSE(shortcuts.isEmpty()) << c.Name;
         for (std::size_t i = 0; i < c.Keys.size(); ++i)
             EXPECT_TRUE(shortcuts.contains(QKeySequence(QString::fromLatin1(c.Keys[i])))) << c.Name << " " << c.Keys[i];
-        if (std::string(c.Name) == "mnuFileExit" || std::string(c.Name) == "mnuFileSaveAs")
+        if (std::string(c.Name) == "mnuFileExit" || std::string(c.Name) == "mnuFileSaveAs") {
             EXPECT_EQ(shortcuts.front(), QKeySequence(QString::fromLatin1(c.Keys[0]))) << c.Name;
+        }
     }
     // No key serves two commands.
     std::map<QKeySequence, QString> owner;
@@ -195,4 +206,45 @@ TEST_F(Desktop, PreviewFitsTheWholeBattlefieldIntoTheSquare) {
     testing::internal::GetCapturedStdout();
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no battlefield"), std::string::npos);
     EXPECT_FALSE(QFileInfo::exists(out));
+}
+
+TEST_F(Desktop, FixedDialogsAskForNoMinimiseOrMaximiseButton) {
+    EmptyBattlefield(1, 1, 4, 4);
+    frmAbout about(nullptr);
+    frmDice dice;
+    frmObject object(basMap());
+    frmCreateBattlefield wizard(basMap());
+    for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &dice, &object, &wizard}) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        const std::string name = dialog->objectName().toStdString();
+        EXPECT_TRUE(flags & Qt::MSWindowsFixedSizeDialogHint) << name;
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << name;
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint) << name;
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << name;
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << name;
+    }
+}
+
+TEST_F(Desktop, TheDiceLogWrapsALongRollBetweenItsTermsInAFixedPitchFont) {
+    frmDice dice;
+    dice.show();
+    auto* log = dice.findChild<QPlainTextEdit*>(QStringLiteral("txtResults"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(QFontInfo(log->font()).fixedPitch());
+    const QSize before = dice.size();
+    dice.RollDice(QStringLiteral("1000d100"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dice.size(), before);  // the window keeps its size
+    const QTextBlock roll = log->document()->firstBlock();
+    const QString text = roll.text();
+    ASSERT_TRUE(text.startsWith(QStringLiteral("1000d100 = ")));
+    QTextLayout* layout = roll.layout();
+    ASSERT_GT(layout->lineCount(), 1);
+    for (int i = 1; i < layout->lineCount(); ++i) {
+        // Every wrapped line starts after a space, so no number is cut in two.
+        const int start = layout->lineAt(i).textStart();
+        EXPECT_EQ(text.at(start - 1), QLatin1Char(' ')) << "line " << i << ": " << text.mid(start, 12).toStdString();
+    }
+    // The total, at the end, is in view.
+    EXPECT_EQ(log->textCursor().position(), dice.Log().size());
 }

@@ -163,7 +163,7 @@ TEST(RollDice, NumbersAsTheRollerReadsThem) {
     for (const NumberCase& c : cases) {
         const auto value = ParseDiceNumber(c.Text);
         ASSERT_EQ(value.has_value(), c.Value.has_value()) << "[" << c.Text << "]";
-        if (value) EXPECT_DOUBLE_EQ(*value, *c.Value) << c.Text;
+        if (value) { EXPECT_DOUBLE_EQ(*value, *c.Value) << c.Text; }
     }
 }
 

@@ -139,16 +139,17 @@ QImage RenderMap(const DisplayLayers& layers = {}, int level = 8, double k = 1.0
 // ---- Geometry ----
 
 TEST(DisplayGeometry, ZoomLevelsGiveHexSizes) {
-    FillZoomTables();
+    Battlefield m;
+    FillZoomTables(m);
     struct Row { int Level, s, d; };
     constexpr Row rows[] = {{1, 2, 128}, {2, 3, 192}, {4, 5, 320}, {8, 12, 768}, {11, 24, 1536}};
     for (const Row& row : rows) {
-        const ZoomGeometry g = GeometryForLevel(basMap(), row.Level);
+        const ZoomGeometry g = GeometryForLevel(m, row.Level);
         EXPECT_EQ(g.s, row.s) << row.Level;
         EXPECT_EQ(g.d, row.d) << row.Level;
         EXPECT_EQ(g.c * 4, 3 * g.d);
     }
-    const ZoomGeometry g = GeometryForLevel(basMap(), 8);
+    const ZoomGeometry g = GeometryForLevel(m, 8);
     EXPECT_EQ(g.c, 576);
     EXPECT_EQ(g.h, 384);
     EXPECT_EQ(g.q, 192);
@@ -165,7 +166,29 @@ TEST(DisplayGeometry, ElementsArePlacedByColumnParity) {
     EXPECT_EQ(VerticalBorderLeft(g, 2, 16), 2 * 16 * 576 - 192);
     EXPECT_EQ(HexNumberTop(g, 2, 1), 384 + 48);
     EXPECT_EQ(ElevationLabelTop(g, 1, 1, 200), 768 - 24 - 200);
+    EXPECT_EQ(ElevationLabelBottom(g, 2, 1), 384 + 768 - 24);
     EXPECT_EQ(CursorSize(g), 69 * 12);
+}
+
+TEST(DisplayGeometry, TheHexAtAHexCentreIsThatHex) {
+    // Both column parities, at every zoom scale; the cursor's 69 s square
+    // frames the hex's 64 s square from 2 s above and left of it.
+    for (const int s : {2, 3, 5, 12, 24}) {
+        const ZoomGeometry g = GeometryForScale(s);
+        for (int c = 0; c < 6; ++c) {
+            for (int r = 0; r < 4; ++r) {
+                const TwipPoint place = HexPlace(g, c, r);
+                const HexUnderPointer hex = HexAtMapPoint(g, static_cast<double>(place.Left + g.h),
+                                                          static_cast<double>(place.Top + g.h), 6, 4);
+                EXPECT_EQ(hex.Column, c) << s << ": " << c << "," << r;
+                EXPECT_EQ(hex.Row, r) << s << ": " << c << "," << r;
+                EXPECT_TRUE(hex.OverBattlefield);
+                const TwipPoint cursor = CursorPlace(g, c, r);
+                EXPECT_EQ(cursor.Left, place.Left - 2 * s) << s;
+                EXPECT_EQ(cursor.Top, place.Top - 2 * s) << s;
+            }
+        }
+    }
 }
 
 TEST(DisplayGeometry, HexesMeetingCoverTheSquaresThatTouchARectangle) {
@@ -642,7 +665,7 @@ TEST_F(DisplayTest, ExportRefusesOnlyWhatPngCannotHold) {
     for (const Case& c : cases) {
         const std::string problem = ExportSizeProblem(c.Width, c.Height, 11);
         EXPECT_EQ(!problem.empty(), c.Refused) << c.Width << " x " << c.Height;
-        if (c.Refused) EXPECT_NE(problem.find("too large"), std::string::npos);
+        if (c.Refused) { EXPECT_NE(problem.find("too large"), std::string::npos); }
     }
     Battlefield& m = basMap();
     MakeBattlefield(2000, 2000);

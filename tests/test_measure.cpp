@@ -54,7 +54,7 @@ void ExpectLineOnBattlefield(const std::vector<HexCoord>& line, HexCoord a, HexC
     for (std::size_t i = 0; i < line.size(); ++i) {
         EXPECT_TRUE(line[i].X >= 1 && line[i].X <= m.TotalWidth && line[i].Y >= 1 && line[i].Y <= m.TotalHeight)
             << line[i].X << "," << line[i].Y;
-        if (i > 0) EXPECT_TRUE(SideTowards(line[i - 1], line[i])) << "step " << i;
+        if (i > 0) { EXPECT_TRUE(SideTowards(line[i - 1], line[i])) << "step " << i; }
     }
 }
 

@@ -378,10 +378,10 @@ TEST_F(PopupConformance, StatesForEachObject) {
             QAction* item = window.PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side));
             const QString caption = QString::fromLatin1(e.Captions[side]);
             EXPECT_EQ(item->isVisible(), !caption.isEmpty()) << e.Object << " side " << side;
-            if (!caption.isEmpty()) EXPECT_EQ(item->text(), caption) << e.Object << " side " << side;
+            if (!caption.isEmpty()) { EXPECT_EQ(item->text(), caption) << e.Object << " side " << side; }
             EXPECT_EQ(item->isChecked(), side == facing) << e.Object << " side " << side;
             // (A hidden action also reports itself disabled.)
-            if (!caption.isEmpty()) EXPECT_EQ(item->isEnabled(), side != facing) << e.Object << " side " << side;
+            if (!caption.isEmpty()) { EXPECT_EQ(item->isEnabled(), side != facing) << e.Object << " side " << side; }
         }
     }
     // B has no facing: Rotate is disabled and the facing items keep C's state.
@@ -669,7 +669,7 @@ TEST(ObjectDialogConformance, EditShowsTheObjectAndOkRewritesIt) {
         EXPECT_EQ(dialog.cmbImageSet->currentText(), QString::fromLatin1(t.ShownSet));
         const QString facing = QString::fromLatin1(t.ShownFacing);
         EXPECT_EQ(dialog.cmbFacing->isVisible(), !facing.isEmpty()) << t.Set;
-        if (!facing.isEmpty()) EXPECT_EQ(dialog.cmbFacing->currentText(), facing);
+        if (!facing.isEmpty()) { EXPECT_EQ(dialog.cmbFacing->currentText(), facing); }
         EXPECT_EQ(dialog.ChosenColor(), RGB(200, 100, 50));
         EXPECT_EQ(dialog.picColor->palette().color(QPalette::Window), QColor(200, 100, 50));
         EXPECT_EQ(dialog.txtText->toPlainText(), QStringLiteral("line one\nline two"));

@@ -6,6 +6,7 @@
 #include "LabelGlyphs.h"
 #include "MapTestSupport.h"
 #include "Sprite.h"
+#include "TestSupport.h"
 #include "basMap.h"
 
 #include <QtGui/QPainter>
@@ -160,6 +161,38 @@ TEST(LabelGlyphs, LabelsShowTheirCharactersCentredInTheirBox) {
     }
 }
 
+TEST(LabelGlyphs, TheHaloSetsLabelsApartFromEveryBoardColour) {
+    // Light labels on the grey moonscape and on the other boards, dark ones on
+    // snow: beside the ink there is always a ring of the opposite lightness.
+    const struct {
+        QRgb Board;
+        QRgb Ink;
+    } cases[] = {
+        {qRgb(144, 144, 144), qRgb(224, 224, 224)},  // moonscape
+        {qRgb(32, 128, 0), qRgb(224, 224, 224)},     // normal
+        {qRgb(0, 0, 0), qRgb(224, 224, 224)},        // space
+        {qRgb(240, 240, 240), qRgb(0, 0, 0)},        // snowfield
+    };
+    for (const auto& c : cases) {
+        LabelGlyphs glyphs(LabelFont(11), c.Ink, LabelGlyphs::Halo::Contrasting);
+        QImage drawn(80, glyphs.Height() + 4, QImage::Format_RGB32);
+        drawn.fill(c.Board);
+        glyphs.Draw(drawn.bits(), drawn.bytesPerLine(), drawn.rect(), "0101", 5, 70, 2);
+        const bool lightInk = qGray(c.Ink) >= 128;
+        int inked = 0, ringed = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const int grey = qGray(drawn.pixel(x, y));
+                if (grey == qGray(c.Ink)) ++inked;
+                // Darker than a dark board or lighter than a light one: only the halo does that.
+                if (lightInk ? grey < qGray(c.Board) - 40 : grey > qGray(c.Board) + 10) ++ringed;
+            }
+        }
+        EXPECT_GT(inked, 4) << std::hex << c.Board;
+        if (qGray(c.Board) > 50 && qGray(c.Board) < 230) EXPECT_GT(ringed, inked / 2) << std::hex << c.Board;
+    }
+}
+
 TEST(LabelGlyphs, ALabelIsCutOffAtItsBoxAndTheClip) {
     LabelGlyphs glyphs(LabelFont(11), qRgb(255, 255, 255));
     const QRgb board = qRgb(0, 0, 0);
@@ -172,7 +205,7 @@ TEST(LabelGlyphs, ALabelIsCutOffAtItsBoxAndTheClip) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const bool inside = QRect(20, 5, 12, glyphs.Height()).contains(x, y) && clip.contains(x, y);
-            if (!inside) EXPECT_EQ(image.pixel(x, y), board) << x << "," << y;
+            if (!inside) { EXPECT_EQ(image.pixel(x, y), board) << x << "," << y; }
             inked = inked || image.pixel(x, y) != board;
         }
     }
@@ -297,6 +330,47 @@ TEST_F(PaintingTest, AnyPictureFormatGetsTheSamePicture) {
     BattlefieldRenderer renderer(basMap());
     EXPECT_EQ(Draw(renderer, view, QImage::Format_ARGB32_Premultiplied), Fresh(view));
     EXPECT_EQ(Draw(renderer, view, QImage::Format_RGB888), Fresh(view));
+}
+
+// ---- A painter of its own battlefield ----
+
+// A battlefield of W x H clear hexes on a board of the given colour, made
+// without the program's battlefield.
+Battlefield PlainBattlefield(int W, int H, std::uint32_t board) {
+    Battlefield m;
+    FillZoomTables(m);
+    m.TotalWidth = W;
+    m.TotalHeight = H;
+    m.Hexes.resize(static_cast<std::size_t>(W * H) + 1);
+    m.BackgroundColor = board;
+    return m;
+}
+
+TEST(OwnBattlefield, EachPainterDrawsTheBattlefieldItWasGiven) {
+    const Battlefield green = PlainBattlefield(4, 3, RGB(20, 160, 40));
+    const Battlefield grey = PlainBattlefield(6, 5, RGB(120, 120, 120));
+    RenderSettings settings;
+    settings.ZoomLevel = 8;
+    settings.PixelsPerTwip = 1.0 / TwipsPerPixel;
+    settings.Layers.HexBorders = false;
+    settings.Layers.Numbers = false;
+    BattlefieldRenderer first(green), second(grey);
+    auto draw = [&](BattlefieldRenderer& renderer, const Battlefield& m) {
+        QImage image(BattlefieldRenderer::MapDeviceSize(m, settings), QImage::Format_RGB32);
+        renderer.Render(image, QPoint(0, 0), settings);
+        return image;
+    };
+    // Level 8: 12 twips a picture pixel, columns 576 twips apart, hexes 768 high.
+    const QImage a = draw(first, green), b = draw(second, grey);
+    EXPECT_EQ(a.size(), QSize(qRound((192 + 4 * 576) / 15.0), qRound(3 * 768 / 15.0)));
+    EXPECT_EQ(b.size(), QSize(qRound((192 + 6 * 576) / 15.0), qRound(5 * 768 / 15.0)));
+    EXPECT_EQ(a.pixel(a.width() / 2, a.height() / 2), qRgb(20, 160, 40));
+    EXPECT_EQ(b.pixel(b.width() / 2, b.height() / 2), qRgb(120, 120, 120));
+    // Whatever the program's battlefield holds meanwhile, each draws its own again.
+    ScopedRecordingUserInterface ui;
+    EmptyBattlefield(1, 1, 3, 3);
+    EXPECT_EQ(draw(first, green), a);
+    EXPECT_EQ(draw(second, grey), b);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST(PaperLayout, HexSizesFromTenToSixtyMillimetres) {
                                              {60, true},    {60.01, false}, {-25.4, false}, {std::nan(""), false}};
     for (const auto& [size, ok] : cases) {
         EXPECT_EQ(HexSizeProblem(size).empty(), ok) << size;
-        if (!ok) EXPECT_EQ(HexSizeProblem(size), "The hex size must be from 10 mm to 60 mm.");
+        if (!ok) { EXPECT_EQ(HexSizeProblem(size), "The hex size must be from 10 mm to 60 mm."); }
     }
     EXPECT_TRUE(OverlapProblem(0).empty());
     EXPECT_TRUE(OverlapProblem(10).empty());
@@ -156,8 +156,8 @@ TEST(PaperLayout, PagesInReadingOrderWithOverlap) {
             // Each page starts a cell less the overlap after the one before, and the last reaches the map's end.
             EXPECT_DOUBLE_EQ(page.MapPart.left(), (page.Column - 1) * (cell.width() - c.Overlap));
             EXPECT_DOUBLE_EQ(page.MapPart.top(), (page.Row - 1) * (cell.height() - c.Overlap));
-            if (page.Column == c.Columns) EXPECT_NEAR(page.MapPart.right(), c.Map.width(), 1e-9);
-            if (page.Row == c.Rows) EXPECT_NEAR(page.MapPart.bottom(), c.Map.height(), 1e-9);
+            if (page.Column == c.Columns) { EXPECT_NEAR(page.MapPart.right(), c.Map.width(), 1e-9); }
+            if (page.Row == c.Rows) { EXPECT_NEAR(page.MapPart.bottom(), c.Map.height(), 1e-9); }
             EXPECT_EQ(page.JoinLeft, page.Column > 1);
             EXPECT_EQ(page.JoinRight, page.Column < c.Columns);
             EXPECT_EQ(page.JoinTop, page.Row > 1);

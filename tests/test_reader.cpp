@@ -37,7 +37,7 @@ TEST(MapNumber, RecognisesThePlainDecimalFormsOnly) {
         SCOPED_TRACE(std::string("field '") + c.Field + "'");
         const auto value = MapNumber(c.Field);
         ASSERT_EQ(value.has_value(), c.Value.has_value());
-        if (value) EXPECT_DOUBLE_EQ(*value, *c.Value);
+        if (value) { EXPECT_DOUBLE_EQ(*value, *c.Value); }
     }
 }
 

@@ -93,7 +93,7 @@ mode_t NewFileMode() {
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Temporaries, SaveFileTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Named" : "Anonymous"; });
+                         [](const auto& test) { return test.param ? "Named" : "Anonymous"; });
 
 TEST_P(SaveFileTest, NewAndExistingFilesAreWrittenWhole) {
     const fs::path target = folder / "out.scn";

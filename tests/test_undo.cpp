@@ -6,6 +6,7 @@
 #include "LoadPipeline.h"
 #include "MapView.h"
 #include "ScenarioSave.h"
+#include "SheetCommands.h"
 #include "ScenarioWriter.h"
 #include "TestSupport.h"
 #include "basMap.h"
@@ -351,15 +352,16 @@ TEST_F(UndoTest, ChangeMadeWithoutAStepStaysModified) {
 struct LoadCase {
     const char* Name;
     MessageAnswer SaveAnswer;  // to the save question before the load
-    bool Build;                // a battlefield of two sheets, as Create Battlefield builds it
+    enum { Open, Build, NewSheet } How;  // Open Scenario, Create Battlefield's build of two sheets, New Map Sheet
     bool Emptied;
 };
 
 TEST_F(UndoTest, LoadsEmptyTheStack) {
     const LoadCase cases[] = {
-        {"open a scenario", MessageAnswer::No, false, true},
-        {"build a battlefield", MessageAnswer::No, true, true},
-        {"cancel at the save question", MessageAnswer::Cancel, false, false},
+        {"open a scenario", MessageAnswer::No, LoadCase::Open, true},
+        {"build a battlefield", MessageAnswer::No, LoadCase::Build, true},
+        {"new map sheet", MessageAnswer::No, LoadCase::NewSheet, true},
+        {"cancel at the save question", MessageAnswer::Cancel, LoadCase::Open, false},
     };
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -377,7 +379,9 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
         ASSERT_TRUE(Item("mnuEditRedo")->isEnabled());
         ASSERT_TRUE(basMap().ScenarioModified);
         window.Answers = {c.SaveAnswer};
-        if (c.Build) {
+        if (c.How == LoadCase::NewSheet) {
+            ASSERT_TRUE(NewMapSheet(10, 12, "normal"));
+        } else if (c.How == LoadCase::Build) {
             const std::string maps = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/";
             ClearMapFiles();
             AddMapFile(maps + "Riverford.map", false, false);

@@ -240,7 +240,7 @@ TEST_F(ViewConformance, ZoomItemsAfterADisplayAndAtTheLimits) {
         EXPECT_EQ(basMap().ZoomLevel, c.Level) << c.LoadLevel << " " << c.Steps;
         EXPECT_EQ(window.Enabled("mnuBattlefieldZoomIn"), c.In) << c.LoadLevel << " " << c.Steps;
         EXPECT_EQ(window.Enabled("mnuBattlefieldZoomOut"), c.Out) << c.LoadLevel << " " << c.Steps;
-        if (c.Steps != 0 && c.Level == c.LoadLevel) EXPECT_TRUE(window.Log.empty()) << "a step at the limit reports nothing";
+        if (c.Steps != 0 && c.Level == c.LoadLevel) { EXPECT_TRUE(window.Log.empty()) << "a step at the limit reports nothing"; }
     }
     for (const char* item : {"mnuFileSave", "mnuFileSaveAs", "mnuBattlefieldAddObject", "mnuBattlefieldDisplayCursor",
                              "mnuBattlefieldDisplayHexBorders", "mnuBattlefieldDisplayMapAreaBorders",
@@ -489,7 +489,7 @@ TEST_F(ViewConformance, AScenarioNamesTheWindowUntilTheNextLoad) {
     for (const Case& c : cases) {
         Open(c.File);
         EXPECT_EQ(window.windowTitle().toStdString(), c.Caption) << c.File;
-        if (std::string(c.File).ends_with(".scn")) EXPECT_EQ(basMap().ScenarioFileName, kExamples + c.File);
+        if (std::string(c.File).ends_with(".scn")) { EXPECT_EQ(basMap().ScenarioFileName, kExamples + c.File); }
     }
 }
 
@@ -600,7 +600,7 @@ TEST(ViewProgressBar, ShowsTheFractionReachedAtMostOncePerSecond) {
             case Step::Hide: window.HideProgressBar(); break;
             case Step::Tick: ++now; break;
         }
-        if (step.Text) EXPECT_EQ(window.ProgressText().toStdString(), step.Text) << "step " << i;
+        if (step.Text) { EXPECT_EQ(window.ProgressText().toStdString(), step.Text) << "step " << i; }
         EXPECT_EQ(window.ProgressVisible(), step.Visible) << "step " << i;
         const QWidget* bar = window.findChild<QWidget*>(QStringLiteral("picProgressBarFrame"));
         const int inner = bar->width() - 4;

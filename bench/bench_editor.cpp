@@ -1,0 +1,119 @@
+// Speed of the map-sheet editor: one painted hex, from the stroke reaching it
+// to the view showing it again, on a battlefield of 25 x 25 areas of 15 x 17
+// sheets (about 170 000 hexes) and on one of 25 x 25 hexes, at zoom level 8
+// in a 1920 x 1080 view.
+#include "LoadPipeline.h"
+#include "LoadStages.h"
+#include "MapGeometry.h"
+#include "MapSheet.h"
+#include "MapView.h"
+#include "RecordingUserInterface.h"
+#include "SheetTools.h"
+#include "assets_init.h"
+#include "basMap.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+const char* const kSheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
+
+MapView* ShownView = nullptr;
+
+class SilentUserInterface : public RecordingUserInterface {
+public:
+    void SetStatus(const std::string&) override {}
+    void BattlefieldDisplayed() override {
+        if (ShownView) ShownView->ShowMap();
+    }
+};
+
+// 25 x 25 areas of the example sheets, or one empty sheet of 25 x 25 hexes.
+void LoadBenchBattlefield(bool areas) {
+    if (areas) {
+        ClearMapFiles();
+        for (int a = 0; a < 25 * 25; ++a)
+            AddMapFile(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/" + kSheets[(a * 7 + a / 25) % 3], false, false);
+        basMap().MapAreasAcross = 25;
+        basMap().MapAreasDown = 25;
+        basMap().ScenarioModified = false;
+        ::LoadBattlefield();
+    } else {
+        basMap().ScenarioModified = false;
+        OpenSheetText("Bench", SheetText(EmptySheet(25, 25, "normal")));
+    }
+}
+
+struct Window {
+    QWidget Frame;
+    std::unique_ptr<MapView> View;
+    Window() {
+        Frame.resize(1920 + 17, 1080 + 17);
+        View = std::make_unique<MapView>(&Frame, basMap());
+        ShownView = View.get();
+        Frame.show();
+    }
+};
+
+std::unique_ptr<Window>& WindowSlot() {
+    static std::unique_ptr<Window> window;
+    return window;
+}
+
+// One stroke of one hex in the middle of the view, woods and rough in turn,
+// then the view shown again as the screen would paint it.
+void BM_PaintOneHex(benchmark::State& state) {
+    SilentUserInterface ui;
+    SetMainWindow(&ui);
+    if (!WindowSlot()) WindowSlot() = std::make_unique<Window>();
+    LoadBenchBattlefield(state.range(0) != 0);
+    MapView& view = *WindowSlot()->View;
+    basMap().ZoomLevel = 8;
+    view.ResizeBattlefield(true);
+    view.HorizontalBar()->setValue(view.HorizontalBar()->maximum() / 2);
+    view.VerticalBar()->setValue(view.VerticalBar()->maximum() / 2);
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    view.Canvas()->render(&image);
+
+    MapSheet sheet = SheetFromBattlefield(basMap());
+    const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+    const HexUnderPointer middle = HexAtMapPoint(g, view.MapLeft() + 960.0 * TwipsPerPixel,
+                                                 view.MapTop() + 540.0 * TwipsPerPixel, basMap().TotalWidth,
+                                                 basMap().TotalHeight);
+    const HexCoord hex{middle.ShownColumn + 1, middle.ShownRow + 1};
+    bool woods = true;
+    for (auto _ : state) {
+        SheetStroke stroke(sheet, basMap(), {ToolKind::Terrain, woods ? "heavywoods" : "rough"});
+        view.HexesChanged(stroke.Reach(hex));
+        view.Canvas()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+        woods = !woods;
+    }
+    state.counters["hexes"] = static_cast<double>(basMap().HexCount());
+    state.counters["pictures"] = basMap().TerrainPictureCount();
+    state.counters["X"] = hex.X;
+    state.counters["Y"] = hex.Y;
+    SetMainWindow(nullptr);
+}
+BENCHMARK(BM_PaintOneHex)->ArgName("areas25x25")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitAssets();
+    FillZoomTables();
+    InstallLoadStages();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    WindowSlot().reset();
+    return 0;
+}
