@@ -1,6 +1,7 @@
 #include "DisplayBattlefield.h"
 
 #include "DisplayLayers.h"
+#include "ElevationChanges.h"
 #include "HexSides.h"
 #include "MapView.h"
 #include "UserInterface.h"
@@ -39,20 +40,10 @@ private:
 void FindElevationChanges(Battlefield& m) {
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
     Stepper progress("Finding Elevation Changes...", static_cast<std::int64_t>(W) * H);
-    auto elevation = [&](std::int32_t X, std::int32_t Y) {
-        return m.Hexes[static_cast<std::size_t>(m.HexIndex(X, Y))].Elevation;
-    };
     for (std::int32_t Y = 1; Y <= H; ++Y) {
         for (std::int32_t X = 1; X <= W; ++X) {
             progress.Step();
-            const int e = elevation(X, Y);
-            if (e == 0) continue;
-            // The sides, in side order, across which the ground drops.
-            std::string set;
-            for (Side side : AllSides) {
-                const std::optional<HexCoord> next = Neighbour(W, H, X, Y, side);
-                if (next && elevation(next->X, next->Y) < e) set += SideChar(side);
-            }
+            const std::string set = DroppingSides(m, X, Y);
             if (set.empty()) continue;
             const int index = FindPictureByTag(TerrainGroup::Elevation, set);
             if (index < 0) continue;

@@ -3,6 +3,7 @@
 #include "MapFormat.h"
 #include "MapReader.h"
 #include "SideRemaps.h"
+#include "TerrainKeywords.h"
 #include "UserInterface.h"
 #include "basMap.h"
 
@@ -24,45 +25,6 @@ constexpr const char* kDefaultUsed = "Default used.";
 std::string Coordinates(std::int32_t X, std::int32_t Y) {
     return "'(" + std::to_string(X) + "," + std::to_string(Y) + ")'";
 }
-
-// Whole-hex terrain: keyword, picture group, picture (-1: the variant of the
-// hex), layer and description.
-struct WholeHexTerrain {
-    std::string_view Keyword;
-    TerrainGroup Group;
-    int Picture;
-    const char* Description;
-};
-
-constexpr std::array<WholeHexTerrain, 11> kWholeHexTerrain = {{
-    {"asteroid", TerrainGroup::Asteroid, -1, "Asteroid"},
-    {"concrete", TerrainGroup::Concrete, -1, "Concrete"},
-    {"greenplanet", TerrainGroup::Planet, GreenPlanet, "Planet"},
-    {"heavywoods", TerrainGroup::HeavyWoodsNormal, -1, "Heavy Woods"},
-    {"lifeplanet", TerrainGroup::Planet, LifePlanet, "Planet"},
-    {"lightwoods", TerrainGroup::LightWoodsNormal, -1, "Light Woods"},
-    {"moon", TerrainGroup::Planet, Moon, "Moon"},
-    {"redplanet", TerrainGroup::Planet, RedPlanet, "Planet"},
-    {"rough", TerrainGroup::Rough, -1, "Rough"},
-    {"water", TerrainGroup::Water, -1, "Water"},
-    {"yellowplanet", TerrainGroup::Planet, YellowPlanet, "Planet"},
-}};
-
-// Terrain named by a keyword and a side tag (or arrow tag).
-enum class TaggedKind { Creek, Road, Arrow, Atmosphere };
-struct TaggedTerrain {
-    std::string_view Keyword;
-    TaggedKind Kind;
-    TerrainGroup Group;
-    bool LowerCaseTag;  // arrow and atmosphere tags are looked up lower-cased
-};
-
-constexpr std::array<TaggedTerrain, 4> kTaggedTerrain = {{
-    {"creek", TaggedKind::Creek, TerrainGroup::Creek, false},
-    {"road", TaggedKind::Road, TerrainGroup::Road, false},
-    {"arrow", TaggedKind::Arrow, TerrainGroup::Arrow, true},
-    {"atmosphere", TaggedKind::Atmosphere, TerrainGroup::Atmosphere, true},
-}};
 
 // The description and feature numbers a terrain keyword gives, worked out
 // once per keyword (and per picture for tagged terrain).

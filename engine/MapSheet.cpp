@@ -1,9 +1,11 @@
 #include "MapSheet.h"
 
+#include "ElevationChanges.h"
 #include "HexSides.h"
 #include "LoadPipeline.h"
 #include "MapReader.h"
 #include "ScenarioWriter.h"
+#include "TerrainKeywords.h"
 #include "basMap.h"
 
 #include <algorithm>
@@ -24,46 +26,21 @@ std::string ElevationText(int elevation) {
     return {};
 }
 
-// Whole-hex terrain: keyword, picture group (the normal woods stand for both
-// boards), the picture (-1: the variant of the hex) and the description.
-struct WholeHex {
-    const char* Keyword;
-    TerrainGroup Group;
-    int Picture;
-    const char* Description;
-};
-constexpr WholeHex kWholeHex[] = {
-    {"asteroid", TerrainGroup::Asteroid, -1, "Asteroid"},
-    {"concrete", TerrainGroup::Concrete, -1, "Concrete"},
-    {"greenplanet", TerrainGroup::Planet, GreenPlanet, "Planet"},
-    {"heavywoods", TerrainGroup::HeavyWoodsNormal, -1, "Heavy Woods"},
-    {"lifeplanet", TerrainGroup::Planet, LifePlanet, "Planet"},
-    {"lightwoods", TerrainGroup::LightWoodsNormal, -1, "Light Woods"},
-    {"moon", TerrainGroup::Planet, Moon, "Moon"},
-    {"redplanet", TerrainGroup::Planet, RedPlanet, "Planet"},
-    {"rough", TerrainGroup::Rough, -1, "Rough"},
-    {"water", TerrainGroup::Water, -1, "Water"},
-    {"yellowplanet", TerrainGroup::Planet, YellowPlanet, "Planet"},
-};
-
-// Terrain named by a keyword and a tag.
-struct Tagged {
-    const char* Keyword;
-    FeatureKind Kind;
-    TerrainGroup Group;
-};
-constexpr Tagged kTagged[] = {
-    {"creek", FeatureKind::Creek, TerrainGroup::Creek},
-    {"road", FeatureKind::Road, TerrainGroup::Road},
-    {"arrow", FeatureKind::Arrow, TerrainGroup::Arrow},
-    {"atmosphere", FeatureKind::Atmosphere, TerrainGroup::Atmosphere},
-};
-
-const WholeHex* FindWholeHex(std::string_view keyword) {
-    for (const WholeHex& kind : kWholeHex) {
+const WholeHexTerrain* FindWholeHex(std::string_view keyword) {
+    for (const WholeHexTerrain& kind : kWholeHexTerrain) {
         if (keyword == kind.Keyword) return &kind;
     }
     return nullptr;
+}
+
+FeatureKind KindOf(TaggedKind kind) {
+    switch (kind) {
+        case TaggedKind::Creek: return FeatureKind::Creek;
+        case TaggedKind::Road: return FeatureKind::Road;
+        case TaggedKind::Arrow: return FeatureKind::Arrow;
+        case TaggedKind::Atmosphere: return FeatureKind::Atmosphere;
+    }
+    return FeatureKind::Unknown;
 }
 
 int Variant(TerrainGroup group, std::int32_t X, std::int32_t Y) {
@@ -101,20 +78,6 @@ void RemovePictures(Battlefield& m, Drop&& drop) {
     }
     m.TerrainPictures.resize(kept);
     m.TerrainImageHexes.resize(kept);
-}
-
-// The sides of hex (X, Y) whose neighbour stands lower: where its
-// elevation-change picture draws the drop.
-std::string DroppingSides(const Battlefield& m, std::int32_t X, std::int32_t Y) {
-    const int e = m.Hexes[static_cast<std::size_t>(HexNumber(m, X, Y))].Elevation;
-    std::string sides;
-    if (e == 0) return sides;
-    for (Side side : AllSides) {
-        const std::optional<HexCoord> next = Neighbour(m.TotalWidth, m.TotalHeight, X, Y, side);
-        if (next && m.Hexes[static_cast<std::size_t>(HexNumber(m, next->X, next->Y))].Elevation < e)
-            sides += static_cast<char>('0' + SideDigit(side));
-    }
-    return sides;
 }
 
 }  // namespace
@@ -221,10 +184,10 @@ FeatureParts SplitFeature(std::string_view feature) {
         parts.Keyword = std::string(feature);
         return parts;
     }
-    for (const Tagged& kind : kTagged) {
+    for (const TaggedTerrain& kind : kTaggedTerrain) {
         const std::string_view keyword = kind.Keyword;
         if (feature.substr(0, keyword.size()) != keyword) continue;
-        parts.Kind = kind.Kind;
+        parts.Kind = KindOf(kind.Kind);
         parts.Keyword = std::string(keyword);
         parts.Tag = std::string(feature.substr(keyword.size()));
         return parts;
@@ -235,28 +198,28 @@ FeatureParts SplitFeature(std::string_view feature) {
 const std::vector<std::string>& WholeHexKeywords() {
     static const std::vector<std::string> keywords = [] {
         std::vector<std::string> result;
-        for (const WholeHex& kind : kWholeHex) result.emplace_back(kind.Keyword);
+        for (const WholeHexTerrain& kind : kWholeHexTerrain) result.emplace_back(kind.Keyword);
         return result;
     }();
     return keywords;
 }
 
 std::string WholeHexDescription(std::string_view keyword) {
-    const WholeHex* kind = FindWholeHex(keyword);
+    const WholeHexTerrain* kind = FindWholeHex(keyword);
     return kind ? kind->Description : std::string{};
 }
 
 std::optional<FeaturePicture> PictureOfFeature(std::string_view feature, std::int32_t X, std::int32_t Y,
                                                bool snowWoods) {
-    if (const WholeHex* kind = FindWholeHex(feature)) {
+    if (const WholeHexTerrain* kind = FindWholeHex(feature)) {
         TerrainGroup group = kind->Group;
         if (snowWoods && group == TerrainGroup::HeavyWoodsNormal) group = TerrainGroup::HeavyWoodsSnow;
         if (snowWoods && group == TerrainGroup::LightWoodsNormal) group = TerrainGroup::LightWoodsSnow;
         return FeaturePicture{group, kind->Picture >= 0 ? kind->Picture : Variant(group, X, Y)};
     }
     const FeatureParts parts = SplitFeature(feature);
-    for (const Tagged& kind : kTagged) {
-        if (kind.Kind != parts.Kind) continue;
+    for (const TaggedTerrain& kind : kTaggedTerrain) {
+        if (KindOf(kind.Kind) != parts.Kind) continue;
         const int index = FindPictureByTag(kind.Group, parts.Tag);
         if (index < 0) return std::nullopt;
         return FeaturePicture{kind.Group, index};

@@ -1,0 +1,12 @@
+#pragma once
+// Where a hex stands higher than its neighbours: the sides its
+// elevation-change picture draws the drop along. The display finds them for
+// every hex after a load; the map-sheet editor again for the hexes it paints.
+#include <cstdint>
+#include <string>
+
+struct Battlefield;
+
+// The sides of hex (X, Y), in side order, whose neighbour stands lower
+// (strictly); empty for a hex at elevation 0.
+std::string DroppingSides(const Battlefield& battlefield, std::int32_t X, std::int32_t Y);
