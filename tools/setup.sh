@@ -9,7 +9,9 @@ PACKAGES=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev li
   # the install check: validators of the desktop files, the manual and the package
   desktop-file-utils appstream shared-mime-info libfile-mimeinfo-perl man-db dpkg-dev
   # the image export test: the PNG checker
-  pngcheck)
+  pngcheck
+  # the fuzz targets: clang and its libFuzzer and sanitizer runtimes (tools/fuzz/run.sh)
+  clang libclang-rt-dev)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,6 +23,8 @@ if ((${#missing[@]})); then
   $SUDO apt-get update -qq || true
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq "${missing[@]}"
 fi
+# SKIRMARK_SETUP_PACKAGES_ONLY=1: install, but neither configure nor build.
+[ "${SKIRMARK_SETUP_PACKAGES_ONLY:-}" = 1 ] && exit 0
 BUILD="${SKIRMARK_BUILD_DIR:-$ROOT/build}"
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
   cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -17,6 +17,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QUndoStack>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
@@ -125,6 +126,9 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
 }
 
 frmMap::~frmMap() {
+    // The undo stack is a child, deleted after this window's own members are
+    // gone: the signals it sends as it empties must not reach them.
+    if (undoStack_) undoStack_->disconnect(this);
     if (&MainWindow() == static_cast<UserInterface*>(this)) SetMainWindow(nullptr);
 }
 

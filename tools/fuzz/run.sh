@@ -1,21 +1,76 @@
 #!/usr/bin/env bash
-# Builds the map-loading fuzz target with clang and runs it.
-#   bash tools/fuzz/run.sh [SECONDS]     (default 600)
-# The corpus grows in tools/fuzz/corpus-work (not kept in git); it starts from
-# the example sheets and the test fixtures. Crashes land in tools/fuzz/crashes/.
+# Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs each in turn.
+#   bash tools/fuzz/run.sh [SECONDS] [TARGET...]     (default 600 seconds each, every target)
+# Targets:
+#   mapload    reading, checking and decoding map files (grids up to 2 x 2)
+#   roundtrip  load up to 3 x 3 areas with flips, mirrors and seams, write,
+#              reopen, write: the second and third writes must be the same bytes
+#   dice       the dice grammar
+#   readfile   reading real files of up to 1 MB through the program's reader
+# Each corpus grows in tools/fuzz/corpus-work/TARGET (not kept in git),
+# starting from tools/fuzz/seeds/TARGET; crashes land in tools/fuzz/crashes/.
+# The last lines give each target's executions and seconds.
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ROOT="$(cd "$HERE/../.." && pwd)"
 SECONDS_TO_RUN="${1:-600}"
+shift || true
+TARGETS=("$@")
+((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile)
 OUT="${SKIRMARK_FUZZ_DIR:-$ROOT/build-fuzz}"
-mkdir -p "$OUT" "$HERE/corpus-work" "$HERE/crashes"
-clang++ -std=c++20 -O1 -g -D_GLIBCXX_ASSERTIONS -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -I"$ROOT/engine" "$HERE/fuzz_mapload.cpp" "$ROOT"/engine/*.cpp -o "$OUT/fuzz_mapload"
-# Seeds: every example and fixture as a one-area input (first byte 0).
+CXX="${CXX_FUZZ:-clang++}"
+FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
+       -fsanitize=address,undefined -fno-sanitize-recover=undefined
+       -I"$ROOT/engine" -I"$ROOT/display" -I"$ROOT/dialogs" -I"$HERE")
+mkdir -p "$OUT/obj" "$HERE/crashes"
+
+# The code under test: the engine and the few plain-C++ pieces above it.
+SOURCES=("$ROOT"/engine/*.cpp "$ROOT/display/MergeMaps.cpp" "$ROOT/display/ReadFile.cpp" "$ROOT/dialogs/RollDice.cpp")
+newest_header=$(ls -t "$ROOT"/engine/*.h "$ROOT"/display/*.h "$ROOT"/dialogs/*.h "$HERE"/*.h | head -1)
+compile() {  # source -> object, again only when it or a header is newer
+  local src="$1" obj="$OUT/obj/$(basename "${1%.cpp}").o"
+  if [ ! -f "$obj" ] || [ "$src" -nt "$obj" ] || [ "$newest_header" -nt "$obj" ]; then
+    "$CXX" "${FLAGS[@]}" -fsanitize=fuzzer-no-link -c "$src" -o "$obj"
+  fi
+}
+export -f compile
+export CXX OUT newest_header
+export FLAGS_TEXT="${FLAGS[*]}"
+jobs="$(nproc)"
+for src in "${SOURCES[@]}" "${TARGETS[@]/#/$HERE/fuzz_}"; do
+  [[ "$src" == *.cpp ]] || src="$src.cpp"
+  echo "$src"
+done | xargs -P "$jobs" -I{} bash -c 'read -ra FLAGS <<<"$FLAGS_TEXT"; compile "$@"' _ {}
+objects=()
+for src in "${SOURCES[@]}"; do objects+=("$OUT/obj/$(basename "${src%.cpp}").o"); done
+
+# The map targets start from the example sheets and the test fixtures too.
+mkdir -p "$HERE/seeds/mapload"
 for f in "$ROOT"/examples/maps/*.map "$ROOT"/tests/data/mapfiles/*.map; do
   [ -f "$f" ] || continue
-  seed="$HERE/corpus-work/seed-$(basename "$f")"
+  seed="$OUT/seeds-mapload/$(basename "$f")"
+  mkdir -p "$OUT/seeds-mapload"
   [ -f "$seed" ] || { printf '\0' > "$seed"; cat "$f" >> "$seed"; }
 done
-"$OUT/fuzz_mapload" -max_total_time="$SECONDS_TO_RUN" -rss_limit_mb=4096 -max_len=8192 \
-  -dict="$HERE/map.dict" -artifact_prefix="$HERE/crashes/" "$HERE/corpus-work"
+
+declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576)
+summary=()
+for target in "${TARGETS[@]}"; do
+  "$CXX" "${FLAGS[@]}" -fsanitize=fuzzer "$OUT/obj/fuzz_$target.o" "${objects[@]}" -o "$OUT/fuzz_$target"
+  work="$HERE/corpus-work/$target"
+  mkdir -p "$work"
+  seeds=("$HERE/seeds/$target")
+  [ "$target" = mapload ] && seeds+=("$OUT/seeds-mapload")
+  dict=()
+  [ "$target" = dice ] || dict=(-dict="$HERE/map.dict")
+  log="$OUT/fuzz_$target.log"
+  echo "== fuzz_$target for ${SECONDS_TO_RUN}s"
+  ( cd "$OUT" && TMPDIR="$OUT" "$OUT/fuzz_$target" -max_total_time="$SECONDS_TO_RUN" -rss_limit_mb=4096 -timeout=60 \
+      -max_len="${MAX_LEN[$target]}" "${dict[@]}" -print_final_stats=1 \
+      -artifact_prefix="$HERE/crashes/$target-" "$work" "${seeds[@]}" ) >"$log" 2>&1 || {
+    tail -60 "$log"; echo "fuzz_$target FAILED (log: $log)"; exit 1; }
+  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  summary+=("fuzz_$target: $runs executions in ${SECONDS_TO_RUN}s, corpus $(ls "$work" | wc -l) inputs, no crash")
+done
+printf '%s\n' "${summary[@]}"

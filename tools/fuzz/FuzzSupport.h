@@ -1,0 +1,65 @@
+#pragma once
+// What the fuzz targets share: a failed expectation aborts (libFuzzer keeps
+// the input), map contents served from memory, and the consistency check of a
+// loaded battlefield.
+#include "MapReader.h"
+#include "TerrainCatalogue.h"
+#include "basMap.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
+
+inline void Require(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "fuzz expectation failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// Map files by path, installed as the map file source on first use.
+inline std::map<std::string, std::string>& MemoryFiles() {
+    static std::map<std::string, std::string> files;
+    static const bool installed = [] {
+        SetMapFileSource([](const std::string& path) -> std::optional<std::string> {
+            const auto found = files.find(path);
+            if (found == files.end()) return std::nullopt;
+            return found->second;
+        });
+        return true;
+    }();
+    (void)installed;
+    return files;
+}
+
+inline bool OnBattlefield(const HexPosition& p, const Battlefield& m) {
+    return p.Column >= 0 && p.Column < m.TotalWidth && p.Row >= 0 && p.Row < m.TotalHeight;
+}
+
+// Every picture, label and object on a hex of the battlefield, the counts
+// matching their lists.
+inline void CheckBattlefield() {
+    const Battlefield& m = basMap();
+    Require(m.TerrainPictures.size() == m.TerrainImageHexes.size(), "picture count");
+    Require(m.ElevationLabels.size() == m.ElevationLabelHexes.size(), "label count");
+    Require(m.Objects.size() == m.ObjectControls.size(), "object control count");
+    Require(m.ObjectCount == static_cast<std::int32_t>(m.Objects.size()) - 1, "ObjectCount");
+    Require(m.Hexes.size() == static_cast<std::size_t>(m.HexCount()) + 1 || m.Hexes.size() == 1, "hex count");
+    for (std::size_t k = 1; k < m.TerrainImageHexes.size(); ++k) {
+        Require(OnBattlefield(m.TerrainImageHexes[k], m), "picture off the battlefield");
+        const TerrainPicture& picture = m.TerrainPictures[k];
+        Require(picture.Index >= 0 && picture.Index < PictureCount(picture.Group), "picture index");
+    }
+    for (std::size_t k = 1; k < m.ElevationLabelHexes.size(); ++k) {
+        Require(OnBattlefield(m.ElevationLabelHexes[k], m), "label off the battlefield");
+    }
+    for (std::size_t k = 1; k < m.Objects.size(); ++k) {
+        const clsMapObject& object = m.Objects[k];
+        Require(object.X >= 1 && object.X <= m.TotalWidth && object.Y >= 1 && object.Y <= m.TotalHeight,
+                "object off the battlefield");
+        Require(object.Facing >= 0 && object.Facing <= 6, "facing");
+        Require(object.Color <= 16777215u, "colour");
+    }
+}

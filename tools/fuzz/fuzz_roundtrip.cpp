@@ -1,0 +1,81 @@
+// libFuzzer target over the whole round trip: a battlefield of up to 3 x 3
+// areas, each flipped or mirrored as the input says, is loaded and joined at
+// its seams, written as a scenario, reopened and written again. From the
+// second write on, the text must not change: writing what was read gives back
+// the same bytes.
+//
+// Input: byte 0 chooses the grid (1 to 3 across, 1 to 3 down), bytes 1 to 3
+// hold a flip and a mirror bit for each of the nine areas; the rest is cut
+// into the areas' file contents at every "\x00\x00" pair.
+#include "FuzzSupport.h"
+
+#include "ConsoleUserInterface.h"
+#include "LoadPipeline.h"
+#include "MergeMaps.h"
+#include "ScenarioWriter.h"
+
+#include <cstdint>
+#include <ostream>
+#include <string_view>
+
+namespace {
+
+// Opens text as a scenario file and returns what the writer makes of it.
+std::string Reopened(const std::string& text, int& messages) {
+    MemoryFiles()["/round/trip.scn"] = text;
+    const int before = messages;
+    basMap().ScenarioModified = false;
+    OpenScenario("/round/trip.scn");
+    Require(messages == before, "a written scenario shows a message when it is reopened");
+    CheckBattlefield();
+    Require(basMap().HexCount() > 0, "a written scenario reopens empty");
+    return ScenarioText();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static std::ostream quiet(nullptr);
+    static ConsoleUserInterface console(quiet, false);
+    static int messages = 0;
+    static const bool ready = [] {
+        console.OnMessage = [](const ShownMessage&) { ++messages; };
+        SetMainWindow(&console);
+        SetLoadStages(LoadStages{&MergeMaps, {}});
+        return true;
+    }();
+    (void)ready;
+    if (size < 4) return 0;
+
+    const int across = 1 + data[0] % 3;
+    const int down = 1 + (data[0] / 3) % 3;
+    const std::uint32_t turns = data[1] | (data[2] << 8) | (static_cast<std::uint32_t>(data[3]) << 16);
+    std::string_view rest(reinterpret_cast<const char*>(data + 4), size - 4);
+
+    MemoryFiles().clear();
+    ClearMapFiles();
+    const int areas = across * down;
+    for (int a = 1; a <= areas; ++a) {
+        std::string_view contents = rest;
+        const auto cut = rest.find(std::string_view("\0\0", 2));
+        if (a < areas && cut != std::string_view::npos) {
+            contents = rest.substr(0, cut);
+            rest = rest.substr(cut + 2);
+        }
+        const std::string path = "/maps/area" + std::to_string(a) + ".map";
+        MemoryFiles()[path] = std::string(contents);
+        AddMapFile(path, (turns >> (2 * (a - 1))) & 1, (turns >> (2 * (a - 1) + 1)) & 1);
+    }
+    basMap().MapAreasAcross = across;
+    basMap().MapAreasDown = down;
+    basMap().ScenarioModified = false;
+    LoadBattlefield();
+    CheckBattlefield();
+    if (basMap().HexCount() == 0) return 0;
+
+    const std::string first = ScenarioText();
+    const std::string second = Reopened(first, messages);
+    const std::string third = Reopened(second, messages);
+    Require(second == third, "the second and third writes differ");
+    return 0;
+}
