@@ -131,7 +131,8 @@ QIcon ToolIcon(const PaletteTool& tool, const Battlefield& m, const SheetTool& c
         }
     }
     painter.resetTransform();
-    painter.setPen(QPen(QColor(255, 255, 255, 160), 1));
+    // The hex outlined as the map outlines it: black on snow, white elsewhere.
+    painter.setPen(QPen(snow ? QColor(0, 0, 0, 160) : QColor(255, 255, 255, 160), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(hex);
     painter.end();
