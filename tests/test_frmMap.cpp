@@ -1,6 +1,7 @@
 // The main window: menus as the user sees them, the progress bar on screen,
 // the save question on exit, and exporting the battlefield as a picture.
 #include "LoadPipeline.h"
+#include "SheetEditor.h"
 #include "basMap.h"
 #include "frmMap.h"
 
@@ -10,9 +11,11 @@
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtWidgets/QMenu>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <map>
 
 namespace {
 
@@ -227,4 +230,58 @@ TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
     EXPECT_EQ(window.Messages[0].rfind("Could not save '" + window.Path + "'", 0), 0u);
     SetMainWindow(nullptr);
     QDir(folder).removeRecursively();
+}
+
+TEST(MainWindow, TheMapFrameFollowsTheTerrainPalette) {
+    // The palette docks beside the map without the window changing size: the
+    // map frame and the status line must shrink with the map area (or the
+    // map's right part and its scroll bar would lie hidden under the dock),
+    // and grow back when it goes.
+    frmMap window;
+    window.resize(900, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* frame = window.findChild<QWidget*>(QStringLiteral("picMapFrame"));
+    ASSERT_TRUE(frame);
+    const int wide = window.centralWidget()->width();
+    EXPECT_EQ(frame->width(), wide);
+    for (bool shown : {true, false}) {
+        window.Editor()->SetShown(shown);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        if (shown) EXPECT_LT(window.centralWidget()->width(), wide);
+        else EXPECT_EQ(window.centralWidget()->width(), wide);
+        EXPECT_EQ(frame->width(), window.centralWidget()->width());
+    }
+}
+
+TEST(MainWindow, NoTwoCommandsShareAKeyOrAMenuLetter) {
+    // Each feature adds its commands beside the others': a key given twice
+    // would run neither (Qt calls it ambiguous), a letter used twice in one
+    // menu would only move between the items.
+    frmMap window;
+    std::map<QString, QString> owner;
+    for (QAction* action : window.findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString text = key.toString(QKeySequence::PortableText);
+            auto [it, added] = owner.emplace(text, action->objectName());
+            EXPECT_TRUE(added) << text.toStdString() << ": " << it->second.toStdString() << " and "
+                               << action->objectName().toStdString();
+        }
+    }
+    EXPECT_GT(owner.size(), 10u);
+    QList<QMenu*> menus = window.findChildren<QMenu*>();
+    menus.push_back(window.PopupMenu());
+    for (QMenu* menu : menus) {
+        std::map<QChar, QString> letters;
+        for (QAction* action : menu->actions()) {
+            const QString text = action->text();
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            if (at < 0 || at + 1 >= text.size()) continue;
+            const QChar letter = text.at(at + 1).toLower();
+            auto [it, added] = letters.emplace(letter, text);
+            EXPECT_TRUE(added) << menu->objectName().toStdString() << ": " << it->second.toStdString() << " and "
+                               << text.toStdString();
+        }
+    }
 }

@@ -90,6 +90,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
 
     central_ = new QWidget(this);
     setCentralWidget(central_);
+    central_->installEventFilter(this);
     picMapFrame_ = new QWidget(central_);
     picMapFrame_->setObjectName(QStringLiteral("picMapFrame"));
     picMapFrame_->setAutoFillBackground(true);
@@ -360,6 +361,11 @@ void frmMap::keyPressEvent(QKeyEvent* event) {
 void frmMap::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     LayOut();
+}
+
+bool frmMap::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == central_ && event->type() == QEvent::Resize) LayOut();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMap::LayOut() {

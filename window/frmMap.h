@@ -148,6 +148,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The map area also changes size without the window doing so, when the
+    // terrain palette docks beside it or leaves: it is laid out again then.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A map sheet or scenario dropped on the window opens as Open Scenario would.
