@@ -17,13 +17,13 @@ constexpr Side kSeamSides[] = {Side::UpperRight, Side::LowerRight, Side::LowerLe
 // The sides of seam hex (g, Y) whose neighbour is described exactly as
 // description and whose feature leads into the seam hex (names the
 // neighbour's side that faces it).
-std::string JoiningSides(const Battlefield& m, std::int32_t g, std::int32_t Y, const std::string& description) {
+std::string JoiningSides(const Battlefield& m, std::int32_t g, std::int32_t Y, HexTextId description) {
     std::string sides;
     for (Side side : kSeamSides) {
         const std::optional<HexCoord> next = Neighbour(m, g, Y, side);
         if (!next) continue;
         const HexTerrain& hex = m.Hexes[static_cast<std::size_t>(m.HexIndex(next->X, next->Y))];
-        if (hex.Description() == description && hex.Feature().find(SideChar(Opposite(side))) != std::string::npos) {
+        if (hex.DescribedAs(description) && hex.Feature().find(SideChar(Opposite(side))) != std::string::npos) {
             sides += SideChar(side);
         }
     }
@@ -39,7 +39,7 @@ void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y
 
     // Water: creeks that reach the seam are carried through it; water on
     // both sides becomes plain water.
-    const std::string water = JoiningSides(m, g, Y, "Water");
+    const std::string water = JoiningSides(m, g, Y, HexTextNumber("Water"));
     if (!water.empty()) {
         const int picture = FindPictureByTag(TerrainGroup::Creek, water);
         if (picture >= 0) AddTerrainPicture(m, g, Y, TerrainGroup::Creek, picture, LowPriority, "creek" + water);
@@ -54,7 +54,7 @@ void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y
     }
 
     // Road: carried through when the catalogue has a road of those sides.
-    const std::string road = JoiningSides(m, g, Y, "Road");
+    const std::string road = JoiningSides(m, g, Y, HexTextNumber("Road"));
     if (!road.empty()) {
         const int picture = FindPictureByTag(TerrainGroup::Road, road);
         if (picture >= 0) {

@@ -1,6 +1,7 @@
 #include "TerrainCatalogue.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -106,11 +107,21 @@ const TerrainGroupInfo& GroupInfo(TerrainGroup group) { return TerrainGroups()[s
 int PictureCount(TerrainGroup group) { return static_cast<int>(GroupInfo(group).Pictures.size()); }
 
 int FindPictureByTag(TerrainGroup group, std::string_view tag) {
-    const auto& pictures = GroupInfo(group).Pictures;
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        if (!pictures[i].Tag.empty() && pictures[i].Tag == tag) return static_cast<int>(i);
-    }
-    return -1;
+    // Every group's tags by text, made once; the first picture of a tag counts.
+    using TagIndex = std::unordered_map<std::string_view, int>;
+    static const std::vector<TagIndex> byTag = [] {
+        std::vector<TagIndex> all;
+        for (const TerrainGroupInfo& info : TerrainGroups()) {
+            TagIndex& index = all.emplace_back();
+            for (std::size_t i = 0; i < info.Pictures.size(); ++i) {
+                if (!info.Pictures[i].Tag.empty()) index.emplace(info.Pictures[i].Tag, static_cast<int>(i));
+            }
+        }
+        return all;
+    }();
+    const TagIndex& index = byTag[static_cast<std::size_t>(group)];
+    const auto found = index.find(tag);
+    return found == index.end() ? -1 : found->second;
 }
 
 std::string TerrainAssetPath(TerrainGroup group, int index) {

@@ -33,6 +33,8 @@ public:
     std::string Description() const;
     const std::string& Feature() const { return HexText(feature_); }
     HexTextId DescriptionId() const { return description_; }
+    // True when the description is exactly the text of number text, without notes.
+    bool DescribedAs(HexTextId text) const { return description_ == text && notes_ == 0; }
     HexTextId FeatureId() const { return feature_; }
 
     // A new description drops the elevation notes added so far.

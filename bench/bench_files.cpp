@@ -1,0 +1,141 @@
+// Speed and memory of building and exporting large battlefields, on sheets
+// made by bench/make_battlefield.py at the start (every sheet different):
+// - building (read, check, decode, join, display stages, scenario text) of
+//   25 x 25 areas of 15 x 17 sheets (170 000 hexes) and of 99 x 99 sheets
+//   (6.2 million hexes);
+// - exporting the first as a PNG at levels 1, 4, 8 and 11, with the Up and
+//   the Sub row filter, and a 1 x 25 battlefield at level 11 (1178 x 43520).
+// The sheets go to $SKIRMARK_BENCH_DATA (default: a folder in /tmp) and are
+// made only once.
+#include "ExportImage.h"
+#include "LoadPipeline.h"
+#include "LoadStages.h"
+#include "RecordingUserInterface.h"
+#include "ScenarioWriter.h"
+#include "assets_init.h"
+#include "basMap.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QProcess>
+#include <QtWidgets/QApplication>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SilentUserInterface : public RecordingUserInterface {
+public:
+    void SetStatus(const std::string&) override {}
+    void SetProgressBarValue(float) override {}
+    void IncrementProgressBarValue() override {}
+};
+
+std::string DataFolder() {
+    const QByteArray given = qgetenv("SKIRMARK_BENCH_DATA");
+    return given.isEmpty() ? QDir::tempPath().toStdString() + "/skirmark_bench_data" : given.toStdString();
+}
+
+// The sheet paths of across x down sheets of width x height, made when missing.
+std::vector<std::string> Sheets(int across, int down, int width, int height) {
+    const std::string folder = DataFolder() + "/" + std::to_string(across) + "x" + std::to_string(down) + "_" +
+                               std::to_string(width) + "x" + std::to_string(height);
+    const std::string list = folder + ".txt";
+    if (!QFile::exists(QString::fromStdString(list))) {
+        const QStringList arguments = {QStringLiteral(SKIRMARK_SOURCE_DIR "/bench/make_battlefield.py"),
+                                       QString::fromStdString(folder), QString::number(across), QString::number(down),
+                                       QString::number(width), QString::number(height), QStringLiteral("--list"),
+                                       QString::fromStdString(list)};
+        if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) std::fprintf(stderr, "no sheets made\n");
+    }
+    std::vector<std::string> paths;
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);) paths.push_back(line);
+    return paths;
+}
+
+void Load(int across, int down, const std::vector<std::string>& sheets) {
+    ClearMapFiles();
+    for (const std::string& sheet : sheets) AddMapFile(sheet, false, false);
+    basMap().MapAreasAcross = across;
+    basMap().MapAreasDown = down;
+    basMap().ScenarioModified = false;
+    LoadBattlefield();
+}
+
+long PeakResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    }
+    return 0;
+}
+
+// Building as --build does, without the save: load, then the scenario text.
+void BM_Build(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const std::vector<std::string> sheets = Sheets(25, 25, side, side == 15 ? 17 : side);
+    SilentUserInterface ui;
+    SetMainWindow(&ui);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        Load(25, 25, sheets);
+        const std::string text = ScenarioText();
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["hexes"] = static_cast<double>(basMap().HexCount());
+    state.counters["scenario_MB"] = static_cast<double>(bytes) / 1e6;
+    state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
+    SetMainWindow(nullptr);
+}
+BENCHMARK(BM_Build)->ArgName("sheet")->Arg(15)->Unit(benchmark::kMillisecond);
+// Last, as its peak memory stands above every other's.
+BENCHMARK(BM_Build)->ArgName("sheet")->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_ExportImage(benchmark::State& state) {
+    const bool tall = state.range(2) != 0;
+    static int loaded = 0;  // 1: the 25 x 25 battlefield, 2: the 1 x 25 one
+    SilentUserInterface ui;
+    SetMainWindow(&ui);
+    if (loaded != (tall ? 2 : 1)) {
+        if (tall) Load(1, 25, Sheets(1, 25, 15, 17)); else Load(25, 25, Sheets(25, 25, 15, 17));
+        loaded = tall ? 2 : 1;
+    }
+    const std::string path = DataFolder() + "/bench_export.png";
+    ExportOptions options;
+    options.Filter = state.range(1) ? PngRowFilter::Sub : PngRowFilter::Up;
+    for (auto _ : state) {
+        const std::string problem =
+            ExportBattlefieldImage(basMap(), path, static_cast<int>(state.range(0)), {}, {}, options);
+        if (!problem.empty()) state.SkipWithError(problem.c_str());
+    }
+    QFile file(QString::fromStdString(path));
+    state.counters["png_MB"] = static_cast<double>(file.size()) / 1e6;
+    file.remove();
+    SetMainWindow(nullptr);
+}
+BENCHMARK(BM_ExportImage)
+    ->ArgNames({"level", "sub", "tall"})
+    ->Args({1, 0, 0})->Args({4, 0, 0})->Args({8, 0, 0})
+    ->Args({1, 1, 0})->Args({4, 1, 0})->Args({8, 1, 0})
+    ->Args({11, 0, 1})->Args({11, 0, 0})
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitAssets();
+    FillZoomTables();
+    InstallLoadStages();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
