@@ -189,7 +189,9 @@ TEST(LabelGlyphs, TheHaloSetsLabelsApartFromEveryBoardColour) {
             }
         }
         EXPECT_GT(inked, 4) << std::hex << c.Board;
-        if (qGray(c.Board) > 50 && qGray(c.Board) < 230) EXPECT_GT(ringed, inked / 2) << std::hex << c.Board;
+        if (qGray(c.Board) > 50 && qGray(c.Board) < 230) {
+            EXPECT_GT(ringed, inked / 2) << std::hex << c.Board;
+        }
     }
 }
 
