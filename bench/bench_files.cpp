@@ -3,6 +3,7 @@
 // - building (read, check, decode, join, display stages, scenario text) of
 //   25 x 25 areas of 15 x 17 sheets (170 000 hexes) and of 99 x 99 sheets
 //   (6.2 million hexes);
+// - the same 99 x 99 battlefield built into a shown map view and painted;
 // - exporting the first as a PNG at levels 1, 4, 8 and 11, with the Up and
 //   the Sub row filter, and a 1 x 25 battlefield at level 11 (1178 x 43520).
 // The sheets go to $SKIRMARK_BENCH_DATA (default: a folder in /tmp) and are
@@ -10,6 +11,7 @@
 #include "ExportImage.h"
 #include "LoadPipeline.h"
 #include "LoadStages.h"
+#include "MapView.h"
 #include "RecordingUserInterface.h"
 #include "ScenarioWriter.h"
 #include "assets_init.h"
@@ -17,6 +19,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
+#include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
 
@@ -94,8 +97,35 @@ void BM_Build(benchmark::State& state) {
     SetMainWindow(nullptr);
 }
 BENCHMARK(BM_Build)->ArgName("sheet")->Arg(15)->Unit(benchmark::kMillisecond);
-// Last, as its peak memory stands above every other's.
 BENCHMARK(BM_Build)->ArgName("sheet")->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Building the battlefield of 99 x 99 sheets in a shown 1920 x 1080 map view,
+// as the window does, until its first picture is painted.
+void BM_BuildIntoView(benchmark::State& state) {
+    const std::vector<std::string> sheets = Sheets(25, 25, 99, 99);
+    struct ShowingInterface : SilentUserInterface {
+        MapView* View = nullptr;
+        void BattlefieldDisplayed() override {
+            if (View) View->ShowMap();
+        }
+    } ui;
+    SetMainWindow(&ui);
+    QWidget frame;
+    frame.resize(1920 + 17, 1080 + 17);
+    MapView view(&frame, basMap());
+    ui.View = &view;
+    frame.show();
+    basMap().ZoomLevel = 8;
+    QImage image(1920, 1080, QImage::Format_RGB32);
+    for (auto _ : state) {
+        Load(25, 25, sheets);
+        view.Canvas()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
+    SetMainWindow(nullptr);
+}
+BENCHMARK(BM_BuildIntoView)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ExportImage(benchmark::State& state) {
     const bool tall = state.range(2) != 0;

@@ -15,6 +15,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,6 +32,7 @@ constexpr int kPictureHeight = Px(2028);     // 135
 constexpr int kRightAllowance = 12;          // right margin and frame, in the width rule
 constexpr int kButtonGap = 8;
 constexpr int kButtonHeight = 25;
+constexpr int kTextGap = 10;                 // between picture, texts and buttons
 constexpr int kOuterHeight = Px(frmAbout::WindowHeightTwips);  // 310
 constexpr int kClientHeight = kOuterHeight - 2 * kFramePx - kCaptionPx;
 
@@ -108,25 +110,26 @@ frmAbout::frmAbout(QWidget* owner, const QString& programFolder, ProgramStarter 
 }
 
 void frmAbout::LayOut() {
-    // Everything follows W, the width of the name sized to its text.
+    // Everything follows W, the width of the name sized to its text. The
+    // labels sit just under the picture and the buttons just under them; the
+    // window is as high as that needs, at most its full height, so no empty
+    // band is left between the texts and the buttons.
     lblProgramNameAndVersion_->adjustSize();
     const int w = lblProgramNameAndVersion_->width();
     const int outerWidth = kLeft + w + kRightAllowance;
-    setFixedSize(outerWidth - 2 * kFramePx, kClientHeight);
 
     const int buttonWidth = w / 2 - 3;
-    const int buttonTop = kClientHeight - kLeft - kButtonHeight;
     imgGraphic_->setGeometry(kLeft, kLeft, w, kPictureHeight);
-    // The two labels sit in the middle of the room between picture and buttons.
     const int nameHeight = lblProgramNameAndVersion_->height();
     const int dateHeight = lblProgramBuildDate_->sizeHint().height();
-    const int labelGap = 4;
-    const int pictureBottom = kLeft + kPictureHeight;
-    const int nameTop = pictureBottom + (buttonTop - pictureBottom - nameHeight - labelGap - dateHeight) / 2;
+    const int labelGap = 2;
+    const int nameTop = kLeft + kPictureHeight + kTextGap;
     lblProgramNameAndVersion_->move(kLeft, nameTop);
     lblProgramBuildDate_->setGeometry(kLeft, nameTop + nameHeight + labelGap, w, dateHeight);
+    const int buttonTop = lblProgramBuildDate_->geometry().bottom() + 1 + kTextGap;
     cmdViewReadMe_->setGeometry(kLeft, buttonTop, buttonWidth, kButtonHeight);
     cmdClose_->setGeometry(kLeft + buttonWidth + kButtonGap, buttonTop, buttonWidth, kButtonHeight);
+    setFixedSize(outerWidth - 2 * kFramePx, std::min(kClientHeight, buttonTop + kButtonHeight + kLeft + 4));
 }
 
 void frmAbout::cmdViewReadMe_Click() {

@@ -101,7 +101,12 @@ TEST_F(AboutTest, TheLayoutFollowsTheWidthOfTheName) {
 
     // Outer width = left + W + 12 px; the client area is that less the 3-px frame on each side.
     EXPECT_EQ(about.width(), name->x() + w + 12 - 6);
-    EXPECT_EQ(about.height(), 310 - 25);  // 4656 twips less frame and caption
+    // As high as its contents need, never more than 4656 twips less frame and
+    // caption: the texts just under the picture, the buttons just under them.
+    EXPECT_LE(about.height(), 310 - 25);
+    EXPECT_EQ(about.height(), close->geometry().bottom() + 1 + 8);
+    EXPECT_LE(name->y() - picture->geometry().bottom(), 12);
+    EXPECT_LE(close->y() - date->geometry().bottom(), 12);
 
     EXPECT_EQ(picture->geometry(), QRect(name->x(), 4, w, 135));
     EXPECT_EQ(date->x(), name->x());

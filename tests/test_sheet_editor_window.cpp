@@ -156,3 +156,17 @@ TEST_F(SheetEditorWindow, ThePointerToolStillZooms) {
     EXPECT_EQ(basMap().ZoomLevel, level + 1);
     EXPECT_EQ(window.UndoStack()->count(), 0);
 }
+
+TEST_F(SheetEditorWindow, ThePaletteShowsThePicturesOnTheBoardColour) {
+    TerrainPalette* palette = window.Editor()->Palette();
+    auto centre = [&](int k, int x) {
+        return palette->Button(k)->icon().pixmap(48, 48).toImage().pixelColor(x, 24);
+    };
+    // The pointer's hex, left of the arrow, is the board's colour.
+    EXPECT_EQ(centre(0, 8), QColor(32, 128, 0));
+    basMap().ScenarioModified = false;
+    ASSERT_TRUE(NewMapSheet(5, 5, "dark"));
+    EXPECT_EQ(centre(0, 8), QColor(112, 48, 32));
+    // The water tool shows the water picture itself, not the board.
+    EXPECT_NE(centre(1, 24), QColor(112, 48, 32));
+}

@@ -163,3 +163,36 @@ TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges)
     EXPECT_FALSE(FitsOneSheet(10, 0));
     EXPECT_TRUE(FitsOneSheet(99, 99));
 }
+
+TEST_F(SheetFiles, AnOpenedSheetEditedAndSavedKeepsWhatItHeldPlusTheEdits) {
+    OpenScenario((kExamples / "Riverford.map").string());
+    const MapSheet before = SheetFromBattlefield(basMap());
+    MapSheet sheet = before;
+    {
+        SheetStroke woods(sheet, basMap(), {ToolKind::Terrain, "lightwoods"});
+        woods.Reach({1, 15});
+        woods.Reach({2, 15});
+    }
+    {
+        SheetStroke raise(sheet, basMap(), {ToolKind::Elevation, ""});
+        raise.Reach({5, 16});
+    }
+    const std::string path = (folder_ / "Riverford edited.map").string();
+    ASSERT_TRUE(SaveMapSheet(path, sheet));
+    OpenScenario(path);
+    const MapSheet reopened = SheetFromBattlefield(basMap());
+    ASSERT_EQ(reopened.Width, before.Width);
+    ASSERT_EQ(reopened.Height, before.Height);
+    for (std::int32_t Y = 1; Y <= before.Height; ++Y) {
+        for (std::int32_t X = 1; X <= before.Width; ++X) {
+            const bool edited = (Y == 15 && X <= 2) || (Y == 16 && X == 5);
+            if (!edited) {
+                EXPECT_EQ(reopened.At(X, Y), before.At(X, Y)) << X << "," << Y;
+            }
+        }
+    }
+    EXPECT_EQ(reopened.At(2, 15).Features.front(), "lightwoods");
+    EXPECT_EQ(reopened.At(5, 16).Elevation, before.At(5, 16).Elevation + 1);
+    EXPECT_EQ(reopened.Objects.size(), before.Objects.size());
+    EXPECT_EQ(SheetText(reopened), SheetText(sheet));
+}

@@ -70,6 +70,10 @@ type=$(xdg-mime query filetype "$WORK/saved.scn")
 [ "$type" = application/x-skirmark-scenario ] || fail "a saved scenario is $type"
 type=$(xdg-mime query filetype "$MAPS/Riverford.map")
 [ "$type" = application/x-skirmark-map ] || fail "a map sheet is $type"
+# A map sheet the program wrote begins with the same version comment.
+printf '; version\r\n1.0\r\n\r\n; total size of map\r\n15,17\r\n\r\n; size of submaps\r\n0,0\r\n\r\n; type\r\nnormal\r\n' >"$WORK/sheet.map"
+type=$(xdg-mime query filetype "$WORK/sheet.map")
+[ "$type" = application/x-skirmark-map ] || fail "a written map sheet is $type"
 
 # A preview made exactly as a file manager would, from the thumbnailer entry.
 exec_line=$(sed -n 's/^Exec=//p' "$PREFIX/share/thumbnailers/$ID.thumbnailer")
