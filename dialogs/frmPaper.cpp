@@ -56,6 +56,7 @@ frmPaper::frmPaper(const QString& title, const PaperSettings& settings, bool wit
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing, no maximise
     layout->addLayout(form);
     layout->addWidget(buttons);
 }

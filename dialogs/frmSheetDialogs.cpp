@@ -51,6 +51,7 @@ frmNewMapSheet::frmNewMapSheet(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("&Height (hexes):"), txtHeight_);
     form->addRow(QStringLiteral("&Board type:"), cmbBoardType_);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing, no maximise
     layout->addLayout(form);
     layout->addWidget(OkCancel(this));
     txtWidth_->setFocus();
@@ -75,6 +76,7 @@ frmNeighbourTypes::frmNeighbourTypes(const std::string& boardType, QWidget* pare
         form->addRow(QString::fromLatin1(captions[k]), box);
     }
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing, no maximise
     layout->addWidget(new QLabel(QStringLiteral("Board types this sheet accepts beside it:"), this));
     layout->addLayout(form);
     layout->addWidget(OkCancel(this));

@@ -2,6 +2,8 @@
 // the save question on exit, and exporting the battlefield as a picture.
 #include "LoadPipeline.h"
 #include "SheetEditor.h"
+#include "frmPaper.h"
+#include "frmSheetDialogs.h"
 #include "basMap.h"
 #include "frmMap.h"
 
@@ -10,6 +12,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
@@ -283,5 +286,17 @@ TEST(MainWindow, NoTwoCommandsShareAKeyOrAMenuLetter) {
             EXPECT_TRUE(added) << menu->objectName().toStdString() << ": " << it->second.toStdString() << " and "
                                << text.toStdString();
         }
+    }
+}
+
+TEST(MainWindow, TheSmallDialogsOfTheNewCommandsAreFixedInSize) {
+    // Like the program's other dialogs, they keep the size their content needs.
+    frmNewMapSheet sheet;
+    frmNeighbourTypes neighbours("normal");
+    frmPaper paper(QStringLiteral("Export PDF"), PaperSettings{}, true);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{&sheet, &neighbours, &paper}) {
+        dialog->layout()->activate();
+        EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->objectName().toStdString();
+        EXPECT_GT(dialog->minimumWidth(), 50) << dialog->objectName().toStdString();
     }
 }
