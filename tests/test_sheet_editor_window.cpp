@@ -170,3 +170,43 @@ TEST_F(SheetEditorWindow, ThePaletteShowsThePicturesOnTheBoardColour) {
     // The water tool shows the water picture itself, not the board.
     EXPECT_NE(centre(1, 24), QColor(112, 48, 32));
 }
+
+TEST_F(SheetEditorWindow, UndoInTheMiddleOfAStrokeTakesBackThatStroke) {
+    // Ctrl+Z with the button still held: the stroke so far becomes its step
+    // and is the one taken back, so no step keeps a "before" that an undo
+    // has changed under it; the rest of the drag paints nothing.
+    ShowPalette();
+    QTest::keyClick(&window, Qt::Key_H);
+    Stroke({{2, 2}});
+    QTest::keyClick(&window, Qt::Key_L);
+    const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+    auto at = [&](int X, int Y, Qt::MouseButton pressed, Qt::MouseButtons held) {
+        const TwipRect square = HexSquare(g, X, Y);
+        MapMouseEvent e;
+        e.X = static_cast<double>(square.Left + square.Width / 2);
+        e.Y = static_cast<double>(square.Top + square.Height / 2);
+        e.Button = pressed;
+        e.Buttons = held;
+        return e;
+    };
+    window.picMap_MouseDown(at(2, 2, Qt::LeftButton, Qt::LeftButton));
+    window.picMap_MouseMove(at(3, 2, Qt::NoButton, Qt::LeftButton));
+    EXPECT_EQ(Records(3, 2).Features, std::vector<std::string>{"lightwoods"});
+    window.mnuEditUndo_Click();
+    window.picMap_MouseMove(at(4, 2, Qt::NoButton, Qt::LeftButton));
+    window.picMap_MouseUp(at(4, 2, Qt::LeftButton, Qt::NoButton));
+
+    EXPECT_EQ(Records(2, 2).Features, std::vector<std::string>{"heavywoods"});
+    EXPECT_TRUE(Records(3, 2).Empty());
+    EXPECT_TRUE(Records(4, 2).Empty());
+    ASSERT_EQ(window.UndoStack()->count(), 2);
+    EXPECT_EQ(window.UndoStack()->index(), 1);
+    EXPECT_EQ(window.UndoStack()->text(1), QStringLiteral("Paint Light Woods"));
+    window.mnuEditUndo_Click();
+    EXPECT_EQ(SheetText(window.Editor()->SheetToSave()), SheetText(EmptySheet(8, 8, "normal")));
+    window.mnuEditRedo_Click();
+    window.mnuEditRedo_Click();
+    EXPECT_EQ(Records(2, 2).Features, std::vector<std::string>{"lightwoods"});
+    EXPECT_EQ(Records(3, 2).Features, std::vector<std::string>{"lightwoods"});
+    EXPECT_TRUE(Records(4, 2).Empty());
+}

@@ -2,6 +2,7 @@
 // object commands recorded as its steps.
 #include "ObjectInteractions.h"
 #include "ObjectSteps.h"
+#include "SheetEditor.h"
 #include "basMap.h"
 #include "frmMap.h"
 
@@ -59,6 +60,7 @@ void frmMap::mnuEditUndo_Click() {
     // Like every command, it waits while a load, a zoom or a save runs.
     if (InTheMiddleOfWork()) return;
     EndObjectDrag();
+    if (editor_) editor_->EndStroke();
     if (!undoStack_->canUndo()) return;
     KeepChangesOutsideSteps();
     undoStack_->undo();
@@ -67,6 +69,7 @@ void frmMap::mnuEditUndo_Click() {
 void frmMap::mnuEditRedo_Click() {
     if (InTheMiddleOfWork()) return;
     EndObjectDrag();
+    if (editor_) editor_->EndStroke();
     if (!undoStack_->canRedo()) return;
     KeepChangesOutsideSteps();
     undoStack_->redo();

@@ -69,7 +69,7 @@ void SheetEditor::SetShown(bool shown) {
     if (shown == shown_) return;
     shown_ = shown;
     dock_->setVisible(shown);
-    if (!shown) stroke_.reset();
+    if (!shown) EndStroke();  // what a stroke painted so far stays one step
     // The tools' keys are read on the map: it takes the keyboard when shown or clicked.
     if (MapView* view = window_.View(); view && shown) {
         if (view->Canvas()->focusPolicy() == Qt::NoFocus) view->Canvas()->setFocusPolicy(Qt::ClickFocus);
@@ -133,10 +133,15 @@ void SheetEditor::MouseMove(const MapMouseEvent& event) {
 bool SheetEditor::MouseUp(const MapMouseEvent& event) {
     if (!stroke_) return false;
     Reach(event);
+    EndStroke();
+    return true;
+}
+
+void SheetEditor::EndStroke() {
+    if (!stroke_) return;
     std::vector<HexChange> changes = stroke_->Changes();
     stroke_.reset();
     if (!changes.empty()) window_.PushStep(new PaintStrokeStep(strokeName_, *this, std::move(changes)));
-    return true;
 }
 
 void SheetEditor::Reach(const MapMouseEvent& event) {

@@ -39,6 +39,9 @@ public:
     bool MouseDown(const MapMouseEvent& event);
     void MouseMove(const MapMouseEvent& event);
     bool MouseUp(const MapMouseEvent& event);
+    // Ends a stroke still being painted: what it painted so far becomes its
+    // step (Undo and Redo do this first, so they never reach past it).
+    void EndStroke();
     // A key on the map while the palette is shown: a tool's key, or Esc for
     // the pointer. True when it chose a tool.
     bool Key(int key, Qt::KeyboardModifiers modifiers);
