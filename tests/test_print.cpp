@@ -384,9 +384,14 @@ public:
     QString PrintTo;
     std::vector<std::string> Messages;
     int Shown = 0;
+    int Previews = 0;
+    int FilesChosen = 0;
     DisplayLayers SeenLayers;
 
-    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return Path; }
+    std::optional<std::string> ChooseFile(const FileDialogOptions&) override {
+        ++FilesChosen;
+        return Path;
+    }
     MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
         Messages.push_back(text);
         return MessageAnswer::Ok;
@@ -403,6 +408,7 @@ protected:
     }
     // Prints into a PDF file, as the preview's Print button would.
     void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) override {
+        ++Previews;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(PrintTo);
         paint(printer);
@@ -461,5 +467,20 @@ TEST(PrintWindow, PrintAndExportPdfFromTheFileMenu) {
     exportPdf->trigger();
     ASSERT_EQ(window.Messages.size(), 1u);
     EXPECT_EQ(window.Messages[0].rfind("Could not save '" + window.Path + "'", 0), 0u);
+    SetMainWindow(nullptr);
+}
+
+TEST(PrintWindow, NoBattlefieldIsSaidBeforeAnyDialog) {
+    // After a load that failed the items stay enabled, with nothing to print:
+    // the message comes at once, and no empty preview or file dialog follows.
+    PrintingMap window;
+    SetMainWindow(&window);
+    ResetBattlefield();
+    window.mnuFilePrint_Click();
+    window.mnuFileExportPdf_Click();
+    EXPECT_EQ(window.Previews, 0);
+    EXPECT_EQ(window.FilesChosen, 0);
+    EXPECT_EQ(window.Messages, (std::vector<std::string>{"There is no battlefield to print.",
+                                                          "There is no battlefield to print."}));
     SetMainWindow(nullptr);
 }

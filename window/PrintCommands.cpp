@@ -37,7 +37,16 @@ void frmMap::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrint
     preview.exec();
 }
 
+bool frmMap::BattlefieldToPrint(const char* title) {
+    // Said before any dialog, not after the paper, the printer and the file
+    // were chosen for nothing.
+    if (map_.TotalWidth > 0 && map_.TotalHeight > 0) return true;
+    ShowMessage(title, "There is no battlefield to print.", MessageIcon::Exclamation, MessageButtons::Ok);
+    return false;
+}
+
 void frmMap::mnuFilePrint_Click() {
+    if (!BattlefieldToPrint("Print")) return;
     PaperSettings settings = LastPaperSettings();
     if (!ChoosePaperSettings(QStringLiteral("Print"), false, settings)) return;
     LastPaperSettings() = settings;
@@ -68,6 +77,7 @@ void frmMap::mnuFilePrint_Click() {
 }
 
 void frmMap::mnuFileExportPdf_Click() {
+    if (!BattlefieldToPrint("Export PDF")) return;
     Battlefield& m = map_;
     PaperSettings settings = LastPaperSettings();
     if (!ChoosePaperSettings(QStringLiteral("Export PDF"), true, settings)) return;

@@ -189,6 +189,8 @@ private:
     void BeginObjectDrag();
     void EndObjectDrag();
     void ShowProgressDisplay();
+    // False, after saying so, when there is no battlefield to print or export.
+    bool BattlefieldToPrint(const char* title);
     // Shows the line and the status of the measurement being taken; ends it.
     void ShowMeasurement();
     void EndMeasurement();
