@@ -300,3 +300,16 @@ TEST(MainWindow, TheSmallDialogsOfTheNewCommandsAreFixedInSize) {
         EXPECT_GT(dialog->minimumWidth(), 50) << dialog->objectName().toStdString();
     }
 }
+
+TEST(MainWindow, AddObjectWithoutABattlefieldPlacesNothing) {
+    // A failed load leaves the item enabled and no hex: no dialog, no object.
+    ScriptedMap window;
+    SetMainWindow(&window);
+    ResetBattlefield();
+    window.Answers = {MessageAnswer::Ok};
+    window.mnuBattlefieldAddObject_Click();
+    EXPECT_EQ(basMap().ObjectCount, 0);
+    EXPECT_EQ(window.Texts, std::vector<std::string>{"There is no battlefield to place an object on."});
+    EXPECT_FALSE(basMap().ScenarioModified);
+    SetMainWindow(nullptr);
+}
