@@ -174,6 +174,9 @@ TEST_F(Desktop, RecentScenariosKeepTheLastEightNewestFirst) {
     EXPECT_GE(window.Messages, 1);
     EXPECT_FALSE(RecentScenarios().contains(gone));
     EXPECT_EQ(RecentScenarios().size(), RecentScenarioCount - 1);  // it had pushed the oldest out
+    // The battlefield shown before stays, under its own name.
+    EXPECT_EQ(basMap().ScenarioFileName, kMaps + "Riverford.map");
+    EXPECT_GT(basMap().HexCount(), 0);
     SetMainWindow(nullptr);
 }
 

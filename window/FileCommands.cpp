@@ -107,6 +107,15 @@ void frmMap::RefreshRecentMenu() {
 void frmMap::OpenRecentScenario(const QString& path) {
     try {
         const std::string file = path.toStdString();
+        // A file that has gone leaves the list before any load, which would
+        // first throw away the battlefield now shown.
+        if (!QFileInfo::exists(path)) {
+            ShowMessage("Open Scenario", "File not found: '" + file + "'.", MessageIcon::Exclamation,
+                        MessageButtons::Ok);
+            ForgetRecentScenario(path);
+            RefreshRecentMenu();
+            return;
+        }
         map_.LastDirectory = FolderOf(file);
         OpenScenario(file);
         if (map_.ScenarioFileName == file && map_.HexCount() > 0) {
