@@ -18,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -299,6 +302,28 @@ TEST(MainWindow, TheSmallDialogsOfTheNewCommandsAreFixedInSize) {
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->objectName().toStdString();
         EXPECT_GT(dialog->minimumWidth(), 50) << dialog->objectName().toStdString();
     }
+}
+
+TEST(MainWindow, SavingWithoutABattlefieldLeavesTheFileAlone) {
+    // A failed load keeps the file's name and an empty battlefield: Save and
+    // Save As must not replace the file that could not be read.
+    const auto folder = std::filesystem::temp_directory_path() / "skirmark-save-empty";
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "Damaged.scn";
+    { std::ofstream(path, std::ios::binary) << "damaged, but the user's own"; }
+    ScriptedMap window;
+    SetMainWindow(&window);
+    ResetBattlefield();
+    basMap().ScenarioFileName = path.string();
+    window.Answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+    window.mnuFileSave_Click();
+    EXPECT_FALSE(window.mnuFileSaveAs_Click());
+    EXPECT_EQ(window.Texts,
+              (std::vector<std::string>{"There is no battlefield to save.", "There is no battlefield to save."}));
+    std::ifstream in(path, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "damaged, but the user's own");
+    SetMainWindow(nullptr);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(MainWindow, AddObjectWithoutABattlefieldPlacesNothing) {

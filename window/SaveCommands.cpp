@@ -13,6 +13,15 @@ namespace {
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
+// After a load that failed, the chosen file's name stays and the save items
+// stay enabled, but the battlefield is empty: saving it would replace the file
+// that could not be read with a scenario of no hexes. Nothing is written.
+bool RefusedWithoutBattlefield(const Battlefield& m) {
+    if (m.TotalWidth >= 1 && m.TotalHeight >= 1) return false;
+    MainWindow().ShowMessage("Save Scenario", "There is no battlefield to save.", MessageIcon::Exclamation, MessageButtons::Ok);
+    return true;
+}
+
 }  // namespace
 
 std::string ProposedScenarioName(const std::string& current, const QDateTime& now) {
@@ -22,6 +31,7 @@ std::string ProposedScenarioName(const std::string& current, const QDateTime& no
 
 void frmMap::mnuFileSave_Click() {
     try {
+        if (RefusedWithoutBattlefield(map_)) return;
         // A name of blanks only counts as no name, as it does for the proposal.
         if (!IsBlank(map_.ScenarioFileName)) {
             if (SaveScenario()) {
@@ -39,6 +49,7 @@ void frmMap::mnuFileSave_Click() {
 bool frmMap::mnuFileSaveAs_Click() {
     try {
         Battlefield& m = map_;
+        if (RefusedWithoutBattlefield(m)) return false;
         FileDialogOptions options;
         options.Save = true;
         options.Title = ScenarioDialogTitle;
