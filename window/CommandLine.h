@@ -27,6 +27,11 @@ int RunExportPdf(const QString& output, const QString& hexSize, const QString& p
 // --measure FROM TO FILE
 int RunMeasure(const QString& from, const QString& to, const QString& file);
 
+// Opens FILE as Open Scenario would, through the user interface in place.
+// When it gives no battlefield, says so on the error stream ("'FILE' gave no
+// battlefield to PURPOSE") and returns false.
+bool OpenBattlefieldArgument(const QString& file, const char* purpose);
+
 inline constexpr int ExitUsage = 64;
 // The largest preview --size draws.
 inline constexpr int MaxThumbnailSize = 4096;

@@ -45,6 +45,24 @@ bool frmMap::BattlefieldToPrint(const char* title) {
     return false;
 }
 
+void frmMap::DrawPagesShowingProgress(const char* strTitle, const char* strStatus,
+                                      const std::function<std::string(const PaperProgress&)>& work) {
+    SetPointer(PointerShape::Busy);
+    SetStatus(strStatus);
+    bool shown = false;
+    const std::string problem = work([&](int pagesDone, int pagesInAll) {
+        if (!shown) {
+            SetProgressBarMinAndMax(0, static_cast<float>(pagesInAll));  // shows the bar
+            shown = true;
+        }
+        SetProgressBarValue(static_cast<float>(pagesDone));
+    });
+    if (shown) HideProgressBar();
+    SetStatus("");
+    SetPointer(PointerShape::Map);
+    if (!problem.empty()) ShowMessage(strTitle, problem, MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
 void frmMap::mnuFilePrint_Click() {
     if (!BattlefieldToPrint("Print")) return;
     PaperSettings settings = LastPaperSettings();
@@ -58,21 +76,9 @@ void frmMap::mnuFilePrint_Click() {
     // The preview draws the pages whenever the paper or the printer changes,
     // and once more to print them: each time the progress bar follows the pages.
     ShowPrintPreview(printer, [&](QPrinter& target) {
-        SetPointer(PointerShape::Busy);
-        SetStatus("Printing...");
-        bool shown = false;
-        const std::string problem =
-            PrintBattlefield(target, map_, settings, PrintedName(map_), [&](int pagesDone, int pagesInAll) {
-                if (!shown) {
-                    SetProgressBarMinAndMax(0, static_cast<float>(pagesInAll));  // shows the bar
-                    shown = true;
-                }
-                SetProgressBarValue(static_cast<float>(pagesDone));
-            });
-        if (shown) HideProgressBar();
-        SetStatus("");
-        SetPointer(PointerShape::Map);
-        if (!problem.empty()) ShowMessage("Print", problem, MessageIcon::Exclamation, MessageButtons::Ok);
+        DrawPagesShowingProgress("Print", "Printing...", [&](const PaperProgress& progress) {
+            return PrintBattlefield(target, map_, settings, PrintedName(map_), progress);
+        });
     });
 }
 
@@ -94,18 +100,7 @@ void frmMap::mnuFileExportPdf_Click() {
     const std::optional<std::string> path = ChooseFile(options);
     if (!path) return;
     m.LastDirectory = FolderOf(*path);
-    SetPointer(PointerShape::Busy);
-    SetStatus("Exporting PDF...");
-    bool shown = false;
-    const std::string problem = ExportBattlefieldPdf(*path, m, settings, name, [&](int pagesDone, int pagesInAll) {
-        if (!shown) {
-            SetProgressBarMinAndMax(0, static_cast<float>(pagesInAll));  // shows the bar
-            shown = true;
-        }
-        SetProgressBarValue(static_cast<float>(pagesDone));
+    DrawPagesShowingProgress("Export PDF", "Exporting PDF...", [&](const PaperProgress& progress) {
+        return ExportBattlefieldPdf(*path, m, settings, name, progress);
     });
-    if (shown) HideProgressBar();
-    SetStatus("");
-    SetPointer(PointerShape::Map);
-    if (!problem.empty()) ShowMessage("Export PDF", problem, MessageIcon::Exclamation, MessageButtons::Ok);
 }

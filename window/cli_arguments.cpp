@@ -7,9 +7,13 @@
 // bytes are kept, so that a path given on the command line always names the
 // file that was given.
 #include "CommandLine.h"
+#include "LoadPipeline.h"
+#include "basMap.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
+
+#include <cstdio>
 
 namespace {
 
@@ -38,4 +42,11 @@ std::string ArgumentBytes(const QString& argument) {
     const auto raw = RawArguments().constFind(argument);
     if (raw != RawArguments().cend()) return raw->toStdString();
     return QFile::encodeName(argument).toStdString();
+}
+
+bool OpenBattlefieldArgument(const QString& file, const char* purpose) {
+    OpenScenario(ArgumentBytes(file));
+    if (basMap().TotalWidth > 0 && basMap().TotalHeight > 0) return true;
+    std::fprintf(stderr, "skirmark: '%s' gave no battlefield to %s\n", qPrintable(file), purpose);
+    return false;
 }

@@ -19,10 +19,8 @@
 int RunExportImage(const QString& output, int zoomLevel, const QString& file) {
     ConsoleUserInterface console(std::cout);
     SetMainWindow(&console);
-    OpenScenario(ArgumentBytes(file));
     int status = 0;
-    if (basMap().TotalWidth <= 0 || basMap().TotalHeight <= 0) {
-        std::fprintf(stderr, "skirmark: '%s' gave no battlefield to export\n", qPrintable(file));
+    if (!OpenBattlefieldArgument(file, "export")) {
         status = 1;
     } else {
         const std::string problem = ExportBattlefieldImage(basMap(), ArgumentBytes(output), zoomLevel, DisplayLayers{});
@@ -69,10 +67,8 @@ QImage PreviewSource(const Battlefield& m, int size) {
 int RunExportThumbnail(const QString& output, int size, const QString& file) {
     ConsoleUserInterface console(std::cout);
     SetMainWindow(&console);
-    OpenScenario(ArgumentBytes(file));
     int status = 0;
-    if (basMap().TotalWidth <= 0 || basMap().TotalHeight <= 0) {
-        std::fprintf(stderr, "skirmark: '%s' gave no battlefield to export\n", qPrintable(file));
+    if (!OpenBattlefieldArgument(file, "export")) {
         status = 1;
     } else {
         const QImage drawn = PreviewSource(basMap(), size);

@@ -49,11 +49,9 @@ int RunExportPdf(const QString& output, const QString& hexSize, const QString& p
 
     ConsoleUserInterface console(std::cout);
     SetMainWindow(&console);
-    OpenScenario(ArgumentBytes(file));
     int status = 0;
     const Battlefield& m = basMap();
-    if (m.TotalWidth <= 0 || m.TotalHeight <= 0) {
-        std::fprintf(stderr, "skirmark: '%s' gave no battlefield to export\n", qPrintable(file));
+    if (!OpenBattlefieldArgument(file, "export")) {
         status = 1;
     } else {
         const std::string problem = ExportBattlefieldPdf(ArgumentBytes(output), m, settings, PrintedName(m));

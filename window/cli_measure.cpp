@@ -14,13 +14,10 @@ int RunMeasure(const QString& from, const QString& to, const QString& file) {
     // error stream, so that a script reads only them.
     ConsoleUserInterface console(std::cerr);
     SetMainWindow(&console);
-    OpenScenario(ArgumentBytes(file));
+    const bool opened = OpenBattlefieldArgument(file, "measure on");
     SetMainWindow(nullptr);
+    if (!opened) return ExitUsage;
     const Battlefield& m = basMap();
-    if (m.TotalWidth <= 0 || m.TotalHeight <= 0) {
-        std::fprintf(stderr, "skirmark: '%s' gave no battlefield to measure on\n", qPrintable(file));
-        return ExitUsage;
-    }
     const std::optional<HexCoord> first = HexFromText(m, from.toStdString());
     const std::optional<HexCoord> last = HexFromText(m, to.toStdString());
     for (const auto& [hex, text] : {std::pair{first, from}, std::pair{last, to}}) {

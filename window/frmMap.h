@@ -191,6 +191,11 @@ private:
     void ShowProgressDisplay();
     // False, after saying so, when there is no battlefield to print or export.
     bool BattlefieldToPrint(const char* title);
+    // Runs work (drawing pages) with the busy pointer, strStatus on the status
+    // line and the progress bar following the pages; a problem it returns is
+    // shown in a box titled strTitle.
+    void DrawPagesShowingProgress(const char* strTitle, const char* strStatus,
+                                  const std::function<std::string(const std::function<void(int, int)>&)>& work);
     // Shows the line and the status of the measurement being taken; ends it.
     void ShowMeasurement();
     void EndMeasurement();
