@@ -31,10 +31,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
 #include <ostream>
+#include <set>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -121,71 +122,95 @@ void CheckLine(HexCoord a, HexCoord b, std::int32_t W = 0, std::int32_t H = 0) {
     }
 }
 
-// Neighbour, SideTowards and DroppingSides of every hex against the offset
-// layout, and the elevation-change pictures against the search.
+// Neighbour and SideTowards of every hex of a W x H battlefield against the
+// offset layout; each size once, since they depend on nothing else.
+void CheckNeighbours(std::int32_t W, std::int32_t H) {
+    static std::set<std::pair<std::int32_t, std::int32_t>> checked;
+    if (!checked.insert({W, H}).second) return;
+    for (std::int32_t Y = 1; Y <= H; ++Y) {
+        for (std::int32_t X = 1; X <= W; ++X) {
+            const std::array<HexCoord, 6> around = OffsetNeighbours({X, Y});
+            for (Side side : AllSides) {
+                const HexCoord expected = around[static_cast<std::size_t>(SideDigit(side) - 1)];
+                const std::optional<HexCoord> next = Neighbour(W, H, X, Y, side);
+                Require(next.has_value() == Inside(expected, W, H), "neighbour on or off the battlefield");
+                if (!next) continue;
+                Require(*next == expected, "neighbour across the wrong side");
+                Require(SideTowards({X, Y}, *next) == side, "SideTowards a neighbour");
+                const std::optional<HexCoord> back = Neighbour(W, H, next->X, next->Y, Opposite(side));
+                Require(back && *back == HexCoord{X, Y}, "the opposite side does not lead back");
+            }
+        }
+    }
+}
+
+// DroppingSides of every hex against its neighbours' elevations, and the
+// elevation-change pictures against the search.
 void CheckHexes(const Battlefield& m) {
     if (m.HexCount() <= 0) return;
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
-    std::map<std::int32_t, std::vector<int>> changePictures;
+    CheckNeighbours(W, H);
+    std::vector<std::vector<int>> changePictures(static_cast<std::size_t>(m.HexCount()) + 1);
     for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
         const TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(k)];
         if (picture.Layer != ElevationChange) continue;
         Require(picture.Group == TerrainGroup::Elevation, "elevation-change layer holds another picture");
         const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
-        changePictures[at.Row * W + at.Column + 1].push_back(picture.Index);
+        changePictures[static_cast<std::size_t>(at.Row * W + at.Column + 1)].push_back(picture.Index);
     }
+    const auto elevation = [&](HexCoord hex) { return m.Hexes[static_cast<std::size_t>(m.HexIndex(hex.X, hex.Y))].Elevation; };
     for (std::int32_t Y = 1; Y <= H; ++Y) {
         for (std::int32_t X = 1; X <= W; ++X) {
-            const std::array<HexCoord, 6> around = OffsetNeighbours({X, Y});
-            const int e = m.Hexes[static_cast<std::size_t>(m.HexIndex(X, Y))].Elevation;
+            const int e = elevation({X, Y});
             std::string lower;
-            for (Side side : AllSides) {
-                const HexCoord expected = around[static_cast<std::size_t>(SideDigit(side) - 1)];
-                const std::optional<HexCoord> next = Neighbour(m, X, Y, side);
-                Require(next.has_value() == Inside(expected, W, H), "neighbour on or off the battlefield");
-                if (!next) continue;
-                Require(*next == expected, "neighbour across the wrong side");
-                Require(SideTowards({X, Y}, *next) == side, "SideTowards a neighbour");
-                const std::optional<HexCoord> back = Neighbour(m, next->X, next->Y, Opposite(side));
-                Require(back && *back == HexCoord{X, Y}, "the opposite side does not lead back");
-                if (e != 0 && m.Hexes[static_cast<std::size_t>(m.HexIndex(next->X, next->Y))].Elevation < e)
-                    lower += SideChar(side);
+            if (e != 0) {
+                const std::array<HexCoord, 6> around = OffsetNeighbours({X, Y});
+                for (Side side : AllSides) {
+                    const HexCoord next = around[static_cast<std::size_t>(SideDigit(side) - 1)];
+                    if (Inside(next, W, H) && elevation(next) < e) lower += SideChar(side);
+                }
             }
             const std::string sides = DroppingSides(m, X, Y);
             Require(sides == lower, "dropping sides differ from the neighbours' elevations");
-            std::vector<int> expected;
-            if (!sides.empty()) expected.push_back(FindPictureByTag(TerrainGroup::Elevation, sides));
-            const auto found = changePictures.find(m.HexIndex(X, Y));
-            const std::vector<int> shown = found == changePictures.end() ? std::vector<int>{} : found->second;
-            Require(shown == expected, "elevation-change pictures are not those the search finds");
+            const std::vector<int>& shown = changePictures[static_cast<std::size_t>(m.HexIndex(X, Y))];
+            if (sides.empty()) {
+                Require(shown.empty(), "an elevation-change picture where nothing drops");
+            } else {
+                Require(shown.size() == 1 && shown.front() == FindPictureByTag(TerrainGroup::Elevation, sides),
+                        "elevation-change pictures are not those the search finds");
+            }
         }
     }
 }
 
-// What the battlefield shows, hex by hex: pictures (group, index, layer,
-// feature) and labels in a fixed order, texts and elevation.
-using HexShown = std::tuple<std::vector<std::tuple<int, int, int, std::string>>, std::vector<std::string>,
-                            std::string, std::string, int>;
-std::vector<HexShown> Shown(const Battlefield& m) {
-    std::vector<HexShown> shown(static_cast<std::size_t>(std::max(m.HexCount(), 0)) + 1);
+// What the battlefield shows: every picture (hex, group, index, layer,
+// feature) and label in a fixed order, and every hex's texts and elevation.
+// The description is compared as text only where elevation notes can make
+// it differ from its number.
+struct BattlefieldShown {
+    std::vector<std::tuple<std::int32_t, int, int, int, HexTextId>> Pictures;
+    std::vector<std::pair<std::int32_t, std::string>> Labels;
+    std::vector<std::tuple<HexTextId, std::string, HexTextId, int>> Hexes;
+    bool operator==(const BattlefieldShown&) const = default;
+};
+BattlefieldShown Shown(const Battlefield& m) {
+    BattlefieldShown shown;
+    const auto hexOf = [&](const HexPosition& at) { return at.Row * m.TotalWidth + at.Column + 1; };
+    for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
+        const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
+        shown.Pictures.emplace_back(hexOf(m.TerrainImageHexes[static_cast<std::size_t>(k)]), static_cast<int>(p.Group),
+                                    p.Index, p.Layer, p.FeatureId);
+    }
+    for (std::int32_t k = 1; k <= m.ElevationLabelCount(); ++k)
+        shown.Labels.emplace_back(hexOf(m.ElevationLabelHexes[static_cast<std::size_t>(k)]),
+                                  m.ElevationLabels[static_cast<std::size_t>(k)]);
+    std::sort(shown.Pictures.begin(), shown.Pictures.end());
+    std::sort(shown.Labels.begin(), shown.Labels.end());
+    shown.Hexes.reserve(static_cast<std::size_t>(m.HexCount()));
     for (std::int32_t i = 1; i <= m.HexCount(); ++i) {
         const HexTerrain& t = m.Hexes[static_cast<std::size_t>(i)];
-        shown[static_cast<std::size_t>(i)] = {{}, {}, t.Description(), t.Feature(), t.Elevation};
-    }
-    for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
-        const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
-        const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
-        std::get<0>(shown[static_cast<std::size_t>(at.Row * m.TotalWidth + at.Column + 1)])
-            .emplace_back(static_cast<int>(p.Group), p.Index, p.Layer, p.Feature());
-    }
-    for (std::int32_t k = 1; k <= m.ElevationLabelCount(); ++k) {
-        const HexPosition& at = m.ElevationLabelHexes[static_cast<std::size_t>(k)];
-        std::get<1>(shown[static_cast<std::size_t>(at.Row * m.TotalWidth + at.Column + 1)])
-            .push_back(m.ElevationLabels[static_cast<std::size_t>(k)]);
-    }
-    for (HexShown& hex : shown) {
-        std::sort(std::get<0>(hex).begin(), std::get<0>(hex).end());
-        std::sort(std::get<1>(hex).begin(), std::get<1>(hex).end());
+        shown.Hexes.emplace_back(t.DescriptionId(), t.Elevation != 0 ? t.Description() : std::string(), t.FeatureId(),
+                                 t.Elevation);
     }
     return shown;
 }
@@ -386,7 +411,7 @@ private:
         if (m.TotalWidth > LargestSheetSize || m.TotalHeight > LargestSheetSize) return;  // refused before writing
         if (fromSheet_) CheckShowsItsRecords();
         const std::string text = SavedText(sheet_, m);
-        const std::vector<HexShown> shownBefore = fromSheet_ ? Shown(m) : std::vector<HexShown>{};
+        const BattlefieldShown shownBefore = fromSheet_ ? Shown(m) : BattlefieldShown{};
         const int before = Messages();
         m.ScenarioModified = false;
         Require(OpenSheetText(kSheetName, text), "a written sheet does not load");
