@@ -411,6 +411,11 @@ private:
         if (m.TotalWidth > LargestSheetSize || m.TotalHeight > LargestSheetSize) return;  // refused before writing
         if (fromSheet_) CheckShowsItsRecords();
         const std::string text = SavedText(sheet_, m);
+        std::int32_t rows = 0;
+        Require(SheetText(sheet_, [&](std::int32_t row) { Require(row == ++rows, "rows told out of order"); }) ==
+                    SheetText(sheet_),
+                "the progress of writing changes the text");
+        Require(rows == sheet_.Height, "not every row told");
         const BattlefieldShown shownBefore = fromSheet_ ? Shown(m) : BattlefieldShown{};
         const int before = Messages();
         m.ScenarioModified = false;
@@ -525,6 +530,15 @@ private:
             if (found) Require(Inside(*found, m.TotalWidth, m.TotalHeight), "a text names a hex off the battlefield");
         }
         const HexCoord hex = HexOn(ops);
+        // One hex of the battlefield as a sheet hex: as in the whole sheet made from it.
+        const MapSheet whole = SheetFromBattlefield(m);
+        Require(SheetHexFromBattlefield(m, hex.X, hex.Y) == whole.At(hex.X, hex.Y), "one hex differs from the whole sheet's");
+        if (fromSheet_) Require(SheetHexFromBattlefield(m, hex.X, hex.Y) == sheet_.At(hex.X, hex.Y), "one hex's records");
+        Require(SheetHexFromBattlefield(m, 0, hex.Y).Empty() && SheetHexFromBattlefield(m, hex.X, m.TotalHeight + 1).Empty(),
+                "a hex off the battlefield has records");
+        for (const std::string& line : HexRecords(hex.X, hex.Y, whole.At(hex.X, hex.Y)))
+            Require(line.rfind("terrain," + std::to_string(hex.X) + "," + std::to_string(hex.Y) + ",", 0) == 0,
+                    "a record of another hex");
         const std::optional<HexCoord> byNumbers =
             HexFromText(m, std::to_string(hex.X) + " , " + std::to_string(hex.Y));
         Require(byNumbers && *byNumbers == hex, "X,Y does not name its hex");
