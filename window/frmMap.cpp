@@ -25,6 +25,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -79,10 +80,22 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
+// Whole seconds of the wall clock as the kernel keeps it at its tick. The
+// progress bar asks for the time at every step of a load (millions of steps
+// for a large battlefield); this clock costs a fifth of the precise one, and
+// being up to a tick late is nothing to a bar redrawn once a second.
+std::int64_t CoarseWallClockSeconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec);
+}
+
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
-    : QMainWindow(parent), map_(basMap()), progress_(std::move(clock)) {
+    : QMainWindow(parent),
+      map_(basMap()),
+      progress_(clock ? std::move(clock) : ProgressBarState::Clock(CoarseWallClockSeconds)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
