@@ -153,9 +153,21 @@ void BattlefieldRenderer::EnsureIndex() {
     }
     const std::int32_t labels = std::min<std::int32_t>(m.ElevationLabelCount(),
                                                         static_cast<std::int32_t>(m.ElevationLabelHexes.size()) - 1);
+    // A hex given an elevation on several lines keeps every label in the
+    // list, but only its last one, which carries the elevation the hex ends
+    // with (the one its hill picture and its description show), is drawn:
+    // the others would lie under it in the same place.
+    std::vector<std::int32_t> lastLabel(static_cast<std::size_t>(hexes) + 1, 0);
+    for (std::int32_t k = 1; k <= labels; ++k) {
+        const std::int64_t i = inside(m.ElevationLabelHexes[static_cast<std::size_t>(k)]);
+        if (i >= 1 && i <= hexes) lastLabel[static_cast<std::size_t>(i)] = k;
+    }
     build(
         labelsByHex_, labels, [&](std::int32_t k) { return inside(m.ElevationLabelHexes[static_cast<std::size_t>(k)]); },
-        [](std::int32_t) { return true; });
+        [&](std::int32_t k) {
+            const std::int64_t i = inside(m.ElevationLabelHexes[static_cast<std::size_t>(k)]);
+            return i >= 1 && i <= hexes && lastLabel[static_cast<std::size_t>(i)] == k;
+        });
     indexValid_ = true;
     indexedWidth_ = W;
     indexedHeight_ = H;
