@@ -131,6 +131,11 @@ void BattlefieldRenderer::EnsureIndex() {
         return layer >= LowPriority && layer <= Overlay ? layer : -1;
     });
     labelsByRow_.Build(m.ElevationLabelHexes, m.ElevationLabelCount(), W, H, 1, [](std::int32_t) { return 0; });
+    // A hex given an elevation on several lines keeps every label in the
+    // list, but only its last one, which carries the elevation the hex ends
+    // with (the one its hill picture and its description show), is drawn:
+    // the others would lie under it in the same place.
+    labelsByRow_.KeepLastOnEachHex(W);
     indexValid_ = true;
     indexedWidth_ = W;
     indexedHeight_ = H;

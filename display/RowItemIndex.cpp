@@ -18,3 +18,30 @@ void RowItemIndex::Gather(int kind, const HexRange& range, std::vector<std::int3
         std::sort(out.begin() + static_cast<std::ptrdiff_t>(before), out.end());
     }
 }
+
+void RowItemIndex::KeepLastOnEachHex(std::int32_t width) {
+    if (!hexes_ || width <= 0) return;
+    const std::vector<HexPosition>& hexes = *hexes_;
+    // The last item of each column of the bucket at hand (0: none); put back to 0 after each bucket.
+    std::vector<std::int32_t> last(static_cast<std::size_t>(width), 0);
+    std::size_t kept = 0;
+    std::int32_t from = 0;
+    for (std::size_t b = 0; b + 1 < start_.size(); ++b) {
+        const std::int32_t to = start_[b + 1];
+        auto column = [&](std::int32_t i) {
+            return static_cast<std::size_t>(hexes[static_cast<std::size_t>(items_[static_cast<std::size_t>(i)])].Column);
+        };
+        for (std::int32_t i = from; i < to; ++i) last[column(i)] = items_[static_cast<std::size_t>(i)];
+        const std::size_t bucketStart = kept;
+        for (std::int32_t i = from; i < to; ++i) {
+            const std::int32_t k = items_[static_cast<std::size_t>(i)];
+            if (last[column(i)] == k) items_[kept++] = k;
+        }
+        for (std::size_t i = bucketStart; i < kept; ++i)
+            last[static_cast<std::size_t>(hexes[static_cast<std::size_t>(items_[i])].Column)] = 0;
+        start_[b] = static_cast<std::int32_t>(bucketStart);
+        from = to;
+    }
+    if (!start_.empty()) start_.back() = static_cast<std::int32_t>(kept);
+    items_.resize(kept);
+}

@@ -28,6 +28,9 @@ public:
     void Build(const std::vector<HexPosition>& hexes, std::int32_t count, std::int32_t width, std::int32_t height,
                int kinds, KindOf&& kindOf);
 
+    // Leaves out every item but the last (the highest number) of each kind on each hex.
+    void KeepLastOnEachHex(std::int32_t width);
+
     // Appends to out the items of kind on the hexes of range, in number order.
     void Gather(int kind, const HexRange& range, std::vector<std::int32_t>& out) const;
 

@@ -13,6 +13,7 @@
 #include <QtGui/QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -452,6 +453,36 @@ TEST(RowItemIndex, AnEmptyOrShapelessBattlefieldGathersNothing) {
     std::vector<std::int32_t> gathered;
     never.Gather(0, HexRange{0, 4, 0, 4}, gathered);
     EXPECT_TRUE(gathered.empty());
+}
+
+TEST(RowItemIndex, KeepingTheLastOnEachHexLeavesOutOnlyTheItemsUnderIt) {
+    constexpr std::int32_t W = 9, H = 7;
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        // Many items on few hexes: most hexes hold several of each kind.
+        const ScatteredItems items = Scatter(W, H, 400, seed);
+        RowItemIndex index;
+        auto kindOf = [&](std::int32_t k) { return std::clamp(items.Kinds[static_cast<std::size_t>(k)], 0, 2) - 1; };
+        index.Build(items.Hexes, 400, W, H, 2, kindOf);
+        index.KeepLastOnEachHex(W);
+        for (const HexRange& range : {HexRange{0, W - 1, 0, H - 1}, HexRange{2, 5, 1, 4}, HexRange{8, 8, 6, 6}}) {
+            for (int kind = 0; kind < 2; ++kind) {
+                std::vector<std::int32_t> expected;
+                for (std::int32_t k = 1; k <= 400; ++k) {
+                    const HexPosition& at = items.Hexes[static_cast<std::size_t>(k)];
+                    if (kindOf(k) != kind || at.Column < range.FirstColumn || at.Column > range.LastColumn ||
+                        at.Row < range.FirstRow || at.Row > range.LastRow || at.Column >= W || at.Row >= H)
+                        continue;
+                    bool later = false;  // a later item of the kind on the same hex
+                    for (std::int32_t j = k + 1; j <= 400 && !later; ++j)
+                        later = kindOf(j) == kind && items.Hexes[static_cast<std::size_t>(j)] == at;
+                    if (!later) expected.push_back(k);
+                }
+                std::vector<std::int32_t> gathered;
+                index.Gather(kind, range, gathered);
+                EXPECT_EQ(gathered, expected) << "seed " << seed << ", kind " << kind;
+            }
+        }
+    }
 }
 
 }  // namespace
