@@ -128,6 +128,9 @@ bool LoadBattlefield(const std::string& NewScenarioFileName) {
     }
     ui.SetPointer(PointerShape::Map);
     if (failure) {
+        // The read, check or decode named on the status line has stopped: it
+        // no longer claims to be going on while the message is read.
+        ui.SetStatus("");
         ui.ShowMessage("Error", failure, MessageIcon::Exclamation, MessageButtons::Ok);
         // Emptying the battlefield may itself run short of memory; it must not
         // take the program down.

@@ -762,3 +762,26 @@ TEST(PlatformFonts, NamesStandForInstalledFaces) {
         EXPECT_EQ(InstalledFontFamily(QString::fromLatin1(c.Name)), QString::fromLatin1(c.Family)) << c.Name;
     }
 }
+
+// A hex given an elevation on two lines keeps both labels in its list, but
+// shows one: the last, as if it had been given that elevation alone.
+TEST_F(DisplayTest, AHexGivenTwoElevationsShowsOneLabelTheLast) {
+    struct Case {
+        std::vector<std::string> Labels;  // on hex (2, 2), in order
+        std::string Alone;                // the one label it looks like
+    };
+    const Case cases[] = {{{"1", "2"}, "2"}, {{"2", "1"}, "1"}, {{"-1", "3", "-2"}, "-2"}};
+    auto render = [](const std::vector<std::string>& labels) {
+        MakeBattlefield(3, 3);
+        for (const std::string& label : labels) AddElevationLabel(basMap(), 2, 2, label);
+        AddElevationLabel(basMap(), 3, 1, "4");  // another hex's label stays
+        return RenderMap();
+    };
+    for (const Case& c : cases) {
+        const QImage given = render(c.Labels);
+        EXPECT_EQ(basMap().ElevationLabelCount(), static_cast<std::int32_t>(c.Labels.size()) + 1);
+        EXPECT_EQ(given, render({c.Alone})) << c.Alone;
+        EXPECT_NE(given, render({})) << "the label is drawn";
+        EXPECT_NE(render({c.Labels.front()}), render({})) << "and so is the first alone";
+    }
+}

@@ -210,3 +210,36 @@ TEST_F(SheetEditorWindow, UndoInTheMiddleOfAStrokeTakesBackThatStroke) {
     EXPECT_EQ(Records(3, 2).Features, std::vector<std::string>{"lightwoods"});
     EXPECT_TRUE(Records(4, 2).Empty());
 }
+
+TEST_F(SheetEditorWindow, ThePaletteShowsOnlyTheChosenToolsSettings) {
+    ShowPalette();
+    TerrainPalette* palette = window.Editor()->Palette();
+    struct Case {
+        Qt::Key Key;
+        bool Arrow, Atmosphere, Elevation;
+    };
+    const Case cases[] = {
+        {Qt::Key_P, false, false, false}, {Qt::Key_W, false, false, false}, {Qt::Key_D, false, false, false},
+        {Qt::Key_G, true, false, false},  {Qt::Key_T, false, true, false},  {Qt::Key_E, false, false, true},
+        {Qt::Key_X, false, false, false}, {Qt::Key_G, true, false, false},  {Qt::Key_H, false, false, false},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(&window, c.Key);
+        const std::string tool = palette->ToolName().toStdString();
+        EXPECT_EQ(!palette->ArrowOptions()->isHidden(), c.Arrow) << tool;
+        EXPECT_EQ(!palette->AtmosphereOptions()->isHidden(), c.Atmosphere) << tool;
+        EXPECT_EQ(!palette->ElevationHint()->isHidden(), c.Elevation) << tool;
+        // The settings shown belong to the tool: its name carries them.
+        if (c.Arrow) {
+            EXPECT_TRUE(palette->ToolName().startsWith(QStringLiteral("Gravity Well "))) << tool;
+        }
+    }
+    // A click on a tool's button does the same as its key.
+    for (int k = 0; k < palette->ButtonCount(); ++k) {
+        palette->Button(k)->click();
+        const ToolKind kind = palette->Tool().Kind;
+        EXPECT_EQ(!palette->ArrowOptions()->isHidden(), kind == ToolKind::Arrow) << k;
+        EXPECT_EQ(!palette->AtmosphereOptions()->isHidden(), kind == ToolKind::Atmosphere) << k;
+        EXPECT_EQ(!palette->ElevationHint()->isHidden(), kind == ToolKind::Elevation) << k;
+    }
+}

@@ -1,5 +1,6 @@
 // The battlefield view inside the main window, zoom and layer toggles, image export.
 #include "DisplayLayers.h"
+#include "ExportFile.h"
 #include "ExportImage.h"
 #include "MapView.h"
 #include "basFilenames.h"
@@ -62,9 +63,9 @@ void frmMap::mnuFileExportImage_Click() {
     options.Title = "Export Image";
     options.Filter = "PNG Images (*.png)|*.png|All Files (*.*)|*.*";
     options.DefaultExtension = "*.png";
-    options.InitialFolder = m.LastDirectory;
-    const std::string name = BareFileName(m.ScenarioFileName);
-    options.FileName = name.empty() ? "Battlefield.png" : name + ".png";
+    const ProposedExportFile proposed = ProposeExportFile(m, ".png");
+    options.InitialFolder = proposed.Folder;
+    options.FileName = proposed.FileName;
     const std::optional<std::string> path = ChooseFile(options);
     if (!path) return;
     m.LastDirectory = FolderOf(*path);

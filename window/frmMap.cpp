@@ -13,6 +13,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
@@ -24,7 +25,9 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 
 namespace {
 
@@ -79,10 +82,22 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
+// Whole seconds of the wall clock as the kernel keeps it at its tick. The
+// progress bar asks for the time at every step of a load (millions of steps
+// for a large battlefield); this clock costs a fifth of the precise one, and
+// being up to a tick late is nothing to a bar redrawn once a second.
+std::int64_t CoarseWallClockSeconds() {
+    timespec now{};
+    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec);
+}
+
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
-    : QMainWindow(parent), map_(basMap()), progress_(std::move(clock)) {
+    : QMainWindow(parent),
+      map_(basMap()),
+      progress_(clock ? std::move(clock) : ProgressBarState::Clock(CoarseWallClockSeconds)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
@@ -102,6 +117,8 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
     lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus_->setTextFormat(Qt::PlainText);
+    // A long status may lie over the map's edge: the map still takes the mouse there.
+    lblStatus_->setAttribute(Qt::WA_TransparentForMouseEvents);
     picProgressBarFrame_ = new ProgressBarWidget(central_);
     picProgressBarFrame_->hide();
 
@@ -215,7 +232,35 @@ QAction* frmMap::MenuItem(const QString& name) const {
 
 // ---- Status line and progress bar ----
 
-void frmMap::SetStatus(const std::string& strStatus) { lblStatus_->setText(QString::fromStdString(strStatus)); }
+void frmMap::SetStatus(const std::string& strStatus) {
+    lblStatus_->setText(QString::fromStdString(strStatus));
+    PlaceStatusLine();
+}
+
+void frmMap::PlaceStatusLine() {
+    QRect place = statusLine_;
+    const QString text = lblStatus_->text();
+    const QFontMetrics metrics(lblStatus_->font());
+    // Lines are only added when the text is wider than the line: the usual
+    // one-line status stays exactly where the layout put it.
+    const bool wraps = place.width() > 0 && metrics.horizontalAdvance(text) > place.width();
+    if (lblStatus_->wordWrap() != wraps) lblStatus_->setWordWrap(wraps);
+    if (wraps) {
+        const int needed =
+            std::max(lblStatus_->heightForWidth(place.width()),
+                     metrics.boundingRect(QRect(0, 0, place.width(), 1 << 20), Qt::TextWordWrap, text).height());
+        const int extra = std::max(0, needed - place.height());
+        place.setTop(std::max(0, place.top() - extra));
+    }
+    const bool grown = place.height() > statusLine_.height();
+    if (lblStatus_->autoFillBackground() != grown) {
+        // Over the map the line needs a background of its own to be read.
+        lblStatus_->setAutoFillBackground(grown);
+        lblStatus_->setAlignment(Qt::AlignLeft | (grown ? Qt::AlignBottom : Qt::AlignVCenter));
+    }
+    if (lblStatus_->geometry() != place) lblStatus_->setGeometry(place);
+    if (grown) lblStatus_->raise();
+}
 
 void frmMap::SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) {
     progress_.SetMinAndMax(sngMinimum, sngMaximum);
@@ -389,7 +434,8 @@ void frmMap::LayOut() {
     // The line sits 3 pixels below the frame; it is that much shorter, so its
     // text is never cut off at the window's bottom edge.
     const int statusHeight = sh - 3 * p;
-    lblStatus_->setGeometry(Px(24), statusTop, statusWidth > Px(24) ? statusWidth - Px(24) : 0, statusHeight);
+    statusLine_ = QRect(Px(24), statusTop, statusWidth > Px(24) ? statusWidth - Px(24) : 0, statusHeight);
+    PlaceStatusLine();
     const int barWidth = w > 0 ? w / 2 : 0;
     picProgressBarFrame_->setGeometry(barWidth, statusTop, barWidth > 2 ? barWidth - 2 : 0, statusHeight);
     picMapFrame_->setGeometry(0, frameTop, statusWidth, frameHeight);
