@@ -243,3 +243,17 @@ TEST_F(SheetEditorWindow, ThePaletteShowsOnlyTheChosenToolsSettings) {
         EXPECT_EQ(!palette->ElevationHint()->isHidden(), kind == ToolKind::Elevation) << k;
     }
 }
+
+TEST_F(SheetEditorWindow, AMeasurementWhilePaintingPaintsNothingAndKeepsTheToolInTheStatus) {
+    ShowPalette();
+    QTest::keyClick(&window, Qt::Key_H);
+    const int steps = window.UndoStack()->count();
+    Stroke({{2, 2}, {3, 3}, {4, 4}}, Qt::MiddleButton);
+    EXPECT_TRUE(Records(3, 3).Features.empty());
+    EXPECT_EQ(window.UndoStack()->count(), steps);
+    EXPECT_FALSE(window.Measure().Measuring);
+    EXPECT_TRUE(window.StatusText().startsWith(QStringLiteral("0404    Clear")))
+        << window.StatusText().toStdString();
+    EXPECT_TRUE(window.StatusText().endsWith(QStringLiteral("Tool: Heavy Woods")))
+        << window.StatusText().toStdString();
+}
