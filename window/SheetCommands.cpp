@@ -111,6 +111,11 @@ bool frmMap::mnuFileSaveMapSheetAs_Click() {
         if (!chosen) return false;
         m.LastDirectory = FolderOf(*chosen);
         if (!SaveMapSheet(*chosen, sheet)) return false;
+        // A sheet that had no file of its own (a new sheet, or one area built
+        // without a scenario) is now the file it was saved as: the next save
+        // and the exports propose that name.
+        if (m.ScenarioFileName.find_first_not_of(" \t") == std::string::npos && m.MapFiles.size() == 2)
+            m.MapFiles[1].FileName = *chosen;
         // The work is on disk: the stack's state now is the saved one.
         ScenarioSaved();
         return true;
