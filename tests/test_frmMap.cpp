@@ -455,3 +455,20 @@ TEST(MainWindow, ALongStatusWrapsOverTheMapsEdgeInsteadOfBeingCut) {
     window.SetStatus(texts[0]);
     EXPECT_EQ(status->height(), line.height());
 }
+
+TEST(MainWindow, ExportImageWithoutABattlefieldSaysSoBeforeTheFileDialog) {
+    // A failed load leaves the item enabled and no hex.
+    struct Recording : ProposalMap {
+        std::vector<std::string> Messages;
+        MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
+            Messages.push_back(text);
+            return MessageAnswer::Ok;
+        }
+    } window;
+    SetMainWindow(&window);
+    ResetBattlefield();
+    window.mnuFileExportImage_Click();
+    EXPECT_TRUE(window.Dialogs.empty());
+    EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to export."});
+    SetMainWindow(nullptr);
+}
