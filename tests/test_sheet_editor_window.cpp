@@ -275,7 +275,9 @@ public:
         Dialogs.push_back(options);
         return Path;
     }
-    MessageAnswer ShowMessage(const std::string&, const std::string&, MessageIcon, MessageButtons) override {
+    std::vector<std::string> Messages;
+    MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
+        Messages.push_back(text);
         return MessageAnswer::Ok;
     }
 };
@@ -308,5 +310,15 @@ TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     // So do the exports.
     EXPECT_EQ(ProposeExportFile(basMap(), ".png").FileName, "Again.png");
     EXPECT_TRUE(basMap().ScenarioFileName.empty());
+    SetMainWindow(nullptr);
+}
+
+TEST(SheetEditorSaving, SaveMapSheetAsWithoutABattlefieldSaysSo) {
+    SheetSavingWindow window;
+    SetMainWindow(&window);
+    ResetBattlefield();
+    EXPECT_FALSE(window.mnuFileSaveMapSheetAs_Click());
+    EXPECT_TRUE(window.Dialogs.empty());
+    EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to save."});
     SetMainWindow(nullptr);
 }

@@ -88,7 +88,12 @@ void frmMap::mnuFileNewMapSheet_Click() {
 bool frmMap::mnuFileSaveMapSheetAs_Click() {
     try {
         Battlefield& m = map_;
-        if (m.TotalWidth < 1 || m.TotalHeight < 1) return false;
+        if (m.TotalWidth < 1 || m.TotalHeight < 1) {
+            // A failed load leaves the item enabled: said, as Save Scenario says it.
+            ShowMessage("Save Map Sheet", "There is no battlefield to save.", MessageIcon::Exclamation,
+                        MessageButtons::Ok);
+            return false;
+        }
         if (!FitsOneSheet(m.TotalWidth, m.TotalHeight)) {
             ShowMessage("Save Unsuccessful",
                         "A map sheet holds at most 99 x 99 hexes; this battlefield has " +
