@@ -19,6 +19,8 @@ namespace {
 
 // Terrain classes in the order they are drawn.
 constexpr int kClassOrder[] = {LowPriority, MediumPriority, HighPriority, ElevationChange, Overlay};
+// Kinds of the terrain index: the layer classes by their number (0 is none).
+constexpr int kClassCount = Overlay + 1;
 
 QImage LoadAsset(const std::string& path) {
     QImage image = LoadPicture(path);
@@ -122,52 +124,18 @@ void BattlefieldRenderer::EnsureIndex() {
         return;
     }
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
-    const std::int64_t hexes = static_cast<std::int64_t>(std::max(W, 0)) * std::max(H, 0);
-    auto build = [&](HexLists& lists, std::int32_t count, auto&& hexOf, auto&& wanted) {
-        lists.Start.assign(static_cast<std::size_t>(hexes) + 2, 0);
-        for (std::int32_t k = 1; k <= count; ++k) {
-            if (!wanted(k)) continue;
-            const std::int64_t i = hexOf(k);
-            if (i >= 1 && i <= hexes) ++lists.Start[static_cast<std::size_t>(i) + 1];
-        }
-        for (std::size_t i = 1; i < lists.Start.size(); ++i) lists.Start[i] += lists.Start[i - 1];
-        lists.Items.assign(static_cast<std::size_t>(lists.Start.back()), 0);
-        std::vector<std::int32_t> fill(lists.Start.begin(), lists.Start.end() - 1);
-        for (std::int32_t k = 1; k <= count; ++k) {
-            if (!wanted(k)) continue;
-            const std::int64_t i = hexOf(k);
-            if (i >= 1 && i <= hexes) lists.Items[static_cast<std::size_t>(fill[static_cast<std::size_t>(i)]++)] = k;
-        }
-    };
-    auto inside = [&](const HexPosition& p) -> std::int64_t {
-        if (p.Column < 0 || p.Column >= W || p.Row < 0 || p.Row >= H) return -1;
-        return static_cast<std::int64_t>(p.Row) * W + p.Column + 1;
-    };
     const std::int32_t pictures = std::min<std::int32_t>(m.TerrainPictureCount(),
-                                                          static_cast<std::int32_t>(m.TerrainImageHexes.size()) - 1);
-    for (int cls : kClassOrder) {
-        build(
-            terrainByClass_[static_cast<std::size_t>(cls)], pictures,
-            [&](std::int32_t k) { return inside(m.TerrainImageHexes[static_cast<std::size_t>(k)]); },
-            [&](std::int32_t k) { return m.TerrainPictures[static_cast<std::size_t>(k)].Layer == cls; });
-    }
-    const std::int32_t labels = std::min<std::int32_t>(m.ElevationLabelCount(),
-                                                        static_cast<std::int32_t>(m.ElevationLabelHexes.size()) - 1);
+                                                          static_cast<std::int32_t>(m.TerrainPictures.size()) - 1);
+    terrainByRow_.Build(m.TerrainImageHexes, pictures, W, H, kClassCount, [&](std::int32_t k) {
+        const int layer = m.TerrainPictures[static_cast<std::size_t>(k)].Layer;
+        return layer >= LowPriority && layer <= Overlay ? layer : -1;
+    });
+    labelsByRow_.Build(m.ElevationLabelHexes, m.ElevationLabelCount(), W, H, 1, [](std::int32_t) { return 0; });
     // A hex given an elevation on several lines keeps every label in the
     // list, but only its last one, which carries the elevation the hex ends
     // with (the one its hill picture and its description show), is drawn:
     // the others would lie under it in the same place.
-    std::vector<std::int32_t> lastLabel(static_cast<std::size_t>(hexes) + 1, 0);
-    for (std::int32_t k = 1; k <= labels; ++k) {
-        const std::int64_t i = inside(m.ElevationLabelHexes[static_cast<std::size_t>(k)]);
-        if (i >= 1 && i <= hexes) lastLabel[static_cast<std::size_t>(i)] = k;
-    }
-    build(
-        labelsByHex_, labels, [&](std::int32_t k) { return inside(m.ElevationLabelHexes[static_cast<std::size_t>(k)]); },
-        [&](std::int32_t k) {
-            const std::int64_t i = inside(m.ElevationLabelHexes[static_cast<std::size_t>(k)]);
-            return i >= 1 && i <= hexes && lastLabel[static_cast<std::size_t>(i)] == k;
-        });
+    labelsByRow_.KeepLastOnEachHex(W);
     indexValid_ = true;
     indexedWidth_ = W;
     indexedHeight_ = H;
@@ -240,13 +208,14 @@ std::string_view BattlefieldRenderer::HexNumber(std::int32_t column, std::int32_
     const Battlefield& m = map_;
     const std::array<std::int32_t, 6> shape = {m.TotalWidth,    m.TotalHeight,        m.SubmapStride,
                                                m.SubmapHeight, m.DisplayAreasAcross, m.DisplayAreasDown};
-    const auto hexes = static_cast<std::size_t>(std::max(m.TotalWidth, 0)) * static_cast<std::size_t>(std::max(m.TotalHeight, 0));
-    if (shape != hexNumbersShape_ || hexNumbers_.size() != hexes + 1) {
-        hexNumbers_.assign(hexes + 1, std::array<char, 8>{});
+    if (shape != hexNumbersShape_ || hexNumbers_.size() != static_cast<std::size_t>(std::max(m.TotalHeight, 0))) {
+        hexNumbers_.assign(static_cast<std::size_t>(std::max(m.TotalHeight, 0)), {});
         hexNumbersShape_ = shape;
     }
-    std::array<char, 8>& kept = hexNumbers_[static_cast<std::size_t>(row) * static_cast<std::size_t>(m.TotalWidth) +
-                                            static_cast<std::size_t>(column) + 1];
+    // A row's numbers are made room for when the row is first drawn.
+    std::vector<std::array<char, 8>>& numbers = hexNumbers_[static_cast<std::size_t>(row)];
+    if (numbers.empty()) numbers.assign(static_cast<std::size_t>(std::max(m.TotalWidth, 0)), std::array<char, 8>{});
+    std::array<char, 8>& kept = numbers[static_cast<std::size_t>(column)];
     if (kept[0] == 0) {
         const std::string text = HexLabel(m, column + 1, row + 1);
         if (text.empty() || text.size() >= kept.size()) {
@@ -444,24 +413,16 @@ void BattlefieldRenderer::RenderBand(Frame& f, const QRect& band) {
             --range.LastRow;
         }
     }
-    // Items of the hexes in range from one hex index, in item order.
-    auto gather = [&](const HexLists& lists) -> const std::vector<std::int32_t>& {
+    // Items of the hexes in range, in item order.
+    auto gather = [&](const RowItemIndex& index, int kind) -> const std::vector<std::int32_t>& {
         gather_.clear();
-        if (range.Empty() || lists.Start.empty()) return gather_;
-        for (std::int32_t row = range.FirstRow; row <= range.LastRow; ++row) {
-            const std::size_t base = static_cast<std::size_t>(row) * W + 1;
-            const auto from = static_cast<std::size_t>(lists.Start[base + range.FirstColumn]);
-            const auto to = static_cast<std::size_t>(lists.Start[base + range.LastColumn + 1]);
-            gather_.insert(gather_.end(), lists.Items.begin() + static_cast<std::ptrdiff_t>(from),
-                           lists.Items.begin() + static_cast<std::ptrdiff_t>(to));
-        }
-        if (!std::is_sorted(gather_.begin(), gather_.end())) std::sort(gather_.begin(), gather_.end());
+        index.Gather(kind, range, gather_);
         return gather_;
     };
 
     if (f.Terrain) {
         for (int cls : kClassOrder) {
-            for (std::int32_t item : gather(terrainByClass_[static_cast<std::size_t>(cls)])) {
+            for (std::int32_t item : gather(terrainByRow_, cls)) {
                 const ::TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(item)];
                 const auto* sprite = static_cast<const Sprite*>(
                     ScaledTerrain(*f.Pictures, static_cast<int>(picture.Group), picture.Index));
@@ -521,7 +482,7 @@ void BattlefieldRenderer::RenderBand(Frame& f, const QRect& band) {
         // Each label is a box of its hex's width; its text is centred and cut off at the box.
         LabelGlyphs& glyphs = *f.Glyphs;
         const int height = glyphs.Height();
-        for (std::int32_t item : gather(labelsByHex_)) {
+        for (std::int32_t item : gather(labelsByRow_, 0)) {
             const HexPosition& hex = m.ElevationLabelHexes[static_cast<std::size_t>(item)];
             glyphs.Draw(f.Bits, f.BytesPerLine, clip, m.ElevationLabels[static_cast<std::size_t>(item)],
                         f.Left(hex.Column), f.Right(hex.Column) - f.Left(hex.Column),

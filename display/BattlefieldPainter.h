@@ -18,6 +18,7 @@
 #include "LabelGlyphs.h"
 #include "MapGeometry.h"
 #include "ObjectImage.h"
+#include "RowItemIndex.h"
 
 #include <QtGui/QColor>
 #include <QtGui/QFont>
@@ -125,13 +126,10 @@ private:
     void ClearObjectImages();
 
     const Battlefield& map_;
-    // Terrain pictures by hex, one list per layer class, each in picture order.
-    struct HexLists {
-        std::vector<std::int32_t> Start;  // per hex index (from 1), size hexes + 2
-        std::vector<std::int32_t> Items;
-    };
-    std::array<HexLists, 6> terrainByClass_;
-    HexLists labelsByHex_;
+    // Terrain pictures by row, one list per layer class, each in picture
+    // order; elevation labels by row.
+    RowItemIndex terrainByRow_;
+    RowItemIndex labelsByRow_;
     bool indexValid_ = false;
     std::int32_t indexedWidth_ = -1, indexedHeight_ = -1;
     std::int32_t indexedPictures_ = -1, indexedLabels_ = -1;
@@ -139,9 +137,10 @@ private:
     std::map<int, ScaledSet*> scaled_;  // by picture size, the last few sizes
     std::vector<int> scaledOrder_;
     std::map<std::tuple<int, long long, QRgb>, std::unique_ptr<LabelGlyphs>> glyphs_;
-    // Hex numbers by hex index (from 1): a length byte, then the text; a length
-    // of 0 is a number not yet made. Made again when the battlefield's shape changes.
-    std::vector<std::array<char, 8>> hexNumbers_;
+    // Hex numbers by row and column (from 0): a length byte, then the text; a
+    // length of 0 is a number not yet made. A row is given room when it is
+    // first drawn; all are let go when the battlefield's shape changes.
+    std::vector<std::vector<std::array<char, 8>>> hexNumbers_;
     std::array<std::int32_t, 6> hexNumbersShape_{};
     std::string spareNumber_;
     ObjectImageCache objects_;

@@ -120,8 +120,9 @@ int main(int argc, char* argv[]) {
         // Their output is for people and scripts: the toolkit's own notes about
         // its environment (a missing runtime folder and the like) stay out of it.
         qInstallMessageHandler(QuietToolkitMessages);
-        QApplication app(argc, argv);
-        InitAssets();
+        // Checking and building only read, decode and write files: they need
+        // no toolkit application, whose set-up (platform, fonts) would cost
+        // more than a small build itself.
         if (parser.isSet(check)) {
             if (files.isEmpty()) {
                 std::fprintf(stderr, "skirmark: --check needs at least one FILE\n");
@@ -136,6 +137,8 @@ int main(int argc, char* argv[]) {
             }
             return RunBuild(parser.value(build), parser.value(output), files);
         }
+        QApplication app(argc, argv);
+        InitAssets();
         if (parser.isSet(roll)) return RunRoll(parser.value(roll));
         if (parser.isSet(exportPdf)) {
             if (files.size() != 1) {
