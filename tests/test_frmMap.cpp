@@ -449,6 +449,16 @@ TEST(MainWindow, ALongStatusWrapsOverTheMapsEdgeInsteadOfBeingCut) {
     // Back to one line, in its place.
     window.SetStatus("A0101    Clear");
     EXPECT_EQ(status->geometry(), line);
+    // During a long load the progress bar stays over the line, and the
+    // line over the map.
+    window.SetProgressBarMinAndMax(1, 10);
+    window.SetStatus(texts[1]);
+    const QObjectList stack = window.centralWidget()->children();  // bottom first
+    const QWidget* bar = window.findChild<QWidget*>(QStringLiteral("picProgressBarFrame"));
+    EXPECT_TRUE(window.ProgressVisible());
+    EXPECT_GT(stack.indexOf(const_cast<QWidget*>(bar)), stack.indexOf(status));
+    EXPECT_GT(stack.indexOf(status), stack.indexOf(window.MapFrame()));
+    window.HideProgressBar();
     // A wider window takes the same text on one line.
     window.resize(1500, 800);
     QCoreApplication::processEvents();
