@@ -283,7 +283,11 @@ void frmMap::PlaceStatusLine() {
         lblStatus_->setAlignment(Qt::AlignLeft | (grown ? Qt::AlignBottom : Qt::AlignVCenter));
     }
     if (lblStatus_->geometry() != place) lblStatus_->setGeometry(place);
-    if (grown) lblStatus_->raise();
+    if (grown) {
+        // Above the map, but under the progress bar, which keeps its place over the line.
+        lblStatus_->raise();
+        picProgressBarFrame_->raise();
+    }
 }
 
 void frmMap::SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) {
