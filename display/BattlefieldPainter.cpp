@@ -404,7 +404,7 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
         }
         for (std::int32_t object = 1; object <= m.ObjectCount && object < static_cast<std::int32_t>(m.Objects.size());
              ++object) {
-            const QRect rect = ObjectDeviceRect(object, settings).translated(-origin);
+            const QRect rect = ObjectSquare(g, k, size, object).translated(-origin);
             if (rect.intersects(f.Map)) f.Objects.emplace_back(rect, &ObjectSprite(object, size));
         }
     }
@@ -558,14 +558,15 @@ void BattlefieldRenderer::ClearObjectImages() {
 }
 
 QRect BattlefieldRenderer::ObjectDeviceRect(std::int32_t k, const RenderSettings& settings) const {
-    const Battlefield& m = map_;
-    if (k < 1 || k >= static_cast<std::int32_t>(m.Objects.size())) return {};
-    const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);
-    const clsMapObject& record = m.Objects[static_cast<std::size_t>(k)];
+    if (k < 1 || k >= static_cast<std::int32_t>(map_.Objects.size())) return {};
+    return ObjectSquare(GeometryForLevel(map_, settings.ZoomLevel), settings.PixelsPerTwip, ObjectSize(settings), k);
+}
+
+QRect BattlefieldRenderer::ObjectSquare(const ZoomGeometry& g, double pixelsPerTwip, int size, std::int32_t k) const {
+    const clsMapObject& record = map_.Objects[static_cast<std::size_t>(k)];
     const TwipRect square = HexSquare(g, record.X, record.Y);
-    const int size = ObjectSize(settings);
-    return QRect(static_cast<int>(ToDevice(square.Left, settings.PixelsPerTwip)),
-                 static_cast<int>(ToDevice(square.Top, settings.PixelsPerTwip)), size, size);
+    return QRect(static_cast<int>(ToDevice(square.Left, pixelsPerTwip)), static_cast<int>(ToDevice(square.Top, pixelsPerTwip)),
+                 size, size);
 }
 
 void BattlefieldRenderer::PaintCursor(QPainter& painter, QPoint origin, const RenderSettings& settings) {
@@ -634,9 +635,10 @@ std::int32_t BattlefieldRenderer::ObjectAt(double X, double Y, const RenderSetti
         ClearObjectImages();
         objectSize_ = size;
     }
+    const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);
     for (std::int32_t object = std::min<std::int32_t>(m.ObjectCount, static_cast<std::int32_t>(m.Objects.size()) - 1);
          object >= 1; --object) {
-        const QRect rect = ObjectDeviceRect(object, settings);
+        const QRect rect = ObjectSquare(g, k, size, object);
         if (!rect.contains(device)) continue;
         const QImage& image = ObjectImage(object, size);
         const QPoint local = device - rect.topLeft();

@@ -121,6 +121,8 @@ private:
     // The number of hex (column, row), both from 0, as HexLabel gives it; kept once made.
     std::string_view HexNumber(std::int32_t column, std::int32_t row);
     int ObjectSize(const RenderSettings& settings) const;
+    // Device rectangle of object k's square (k must be an object) at geometry g.
+    QRect ObjectSquare(const ZoomGeometry& g, double pixelsPerTwip, int size, std::int32_t k) const;
     // Draws one band of rows of the target (all its layers) from the frame's places.
     void RenderBand(Frame& frame, const QRect& band);
     // The drawn picture of object k at size, as a sprite.
