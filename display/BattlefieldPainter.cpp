@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -36,13 +37,25 @@ struct Originals {
     QImage Cursor;
     Originals() {
         int offset = 0;
+        std::vector<std::string> paths;
         for (const TerrainGroupInfo& group : TerrainGroups()) {
             GroupOffset.push_back(offset);
-            for (int i = 0; i < static_cast<int>(group.Pictures.size()); ++i) {
-                Terrain.push_back(LoadAsset(TerrainAssetPath(group.Group, i)));
-            }
+            for (int i = 0; i < static_cast<int>(group.Pictures.size()); ++i) paths.push_back(TerrainAssetPath(group.Group, i));
             offset += static_cast<int>(group.Pictures.size());
         }
+        // The embedded pictures are read on several threads (a few hundred
+        // small files, read before the first picture of a battlefield is
+        // drawn); a loader given by a test is called on this thread alone.
+        Terrain.resize(paths.size());
+        auto load = [&](std::size_t first, std::size_t step) {
+            for (std::size_t i = first; i < paths.size(); i += step) Terrain[i] = LoadAsset(paths[i]);
+        };
+        const std::size_t threads =
+            PicturesAreAssets() ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) : 1;
+        std::vector<std::thread> helpers;
+        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(load, t, threads);
+        load(0, threads);
+        for (std::thread& helper : helpers) helper.join();
         for (int colour = 0; colour < 2; ++colour) {
             for (int part = 0; part < 3; ++part) {
                 Outline[static_cast<std::size_t>(colour * 3 + part)] =
@@ -98,6 +111,17 @@ BattlefieldRenderer::~BattlefieldRenderer() {
 
 void BattlefieldRenderer::Invalidate() { indexValid_ = false; }
 
+void BattlefieldRenderer::ShareIndexOf(const BattlefieldRenderer& other) {
+    index_ = other.index_;
+    indexValid_ = index_ != nullptr && other.indexValid_;
+}
+
+bool BattlefieldRenderer::IndexFits(const HexIndex& index) const {
+    const Battlefield& m = map_;
+    return index.Width == m.TotalWidth && index.Height == m.TotalHeight && index.Pictures == m.TerrainPictureCount() &&
+           index.Labels == m.ElevationLabelCount();
+}
+
 std::int64_t BattlefieldRenderer::ToDevice(std::int64_t twips, double pixelsPerTwip) {
     return static_cast<std::int64_t>(std::floor(static_cast<double>(twips) * pixelsPerTwip + 0.5));
 }
@@ -119,28 +143,33 @@ const QImage& BattlefieldRenderer::OriginalTerrain(int group, int index) {
 
 void BattlefieldRenderer::EnsureIndex() {
     const Battlefield& m = map_;
-    if (indexValid_ && indexedWidth_ == m.TotalWidth && indexedHeight_ == m.TotalHeight &&
-        indexedPictures_ == m.TerrainPictureCount() && indexedLabels_ == m.ElevationLabelCount()) {
-        return;
-    }
+    if (indexValid_ && index_ && IndexFits(*index_)) return;
+    auto index = std::make_shared<HexIndex>();
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
     const std::int32_t pictures = std::min<std::int32_t>(m.TerrainPictureCount(),
                                                           static_cast<std::int32_t>(m.TerrainPictures.size()) - 1);
-    terrainByRow_.Build(m.TerrainImageHexes, pictures, W, H, kClassCount, [&](std::int32_t k) {
-        const int layer = m.TerrainPictures[static_cast<std::size_t>(k)].Layer;
-        return layer >= LowPriority && layer <= Overlay ? layer : -1;
-    });
-    labelsByRow_.Build(m.ElevationLabelHexes, m.ElevationLabelCount(), W, H, 1, [](std::int32_t) { return 0; });
+    // A large battlefield's pictures are sorted into rows on several threads.
+    const int threads = static_cast<int>(std::clamp<std::int64_t>(std::thread::hardware_concurrency(), 1, 8));
+    index->TerrainByRow.Build(
+        m.TerrainImageHexes, pictures, W, H, kClassCount,
+        [&](std::int32_t k) {
+            const int layer = m.TerrainPictures[static_cast<std::size_t>(k)].Layer;
+            return layer >= LowPriority && layer <= Overlay ? layer : -1;
+        },
+        threads);
+    index->LabelsByRow.Build(m.ElevationLabelHexes, m.ElevationLabelCount(), W, H, 1, [](std::int32_t) { return 0; },
+                             threads);
     // A hex given an elevation on several lines keeps every label in the
     // list, but only its last one, which carries the elevation the hex ends
     // with (the one its hill picture and its description show), is drawn:
     // the others would lie under it in the same place.
-    labelsByRow_.KeepLastOnEachHex(W);
+    index->LabelsByRow.KeepLastOnEachHex(W);
+    index->Width = W;
+    index->Height = H;
+    index->Pictures = m.TerrainPictureCount();
+    index->Labels = m.ElevationLabelCount();
+    index_ = std::move(index);
     indexValid_ = true;
-    indexedWidth_ = W;
-    indexedHeight_ = H;
-    indexedPictures_ = m.TerrainPictureCount();
-    indexedLabels_ = m.ElevationLabelCount();
 }
 
 void BattlefieldRenderer::EnsurePictures() {
@@ -422,7 +451,7 @@ void BattlefieldRenderer::RenderBand(Frame& f, const QRect& band) {
 
     if (f.Terrain) {
         for (int cls : kClassOrder) {
-            for (std::int32_t item : gather(terrainByRow_, cls)) {
+            for (std::int32_t item : gather(index_->TerrainByRow, cls)) {
                 const ::TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(item)];
                 const auto* sprite = static_cast<const Sprite*>(
                     ScaledTerrain(*f.Pictures, static_cast<int>(picture.Group), picture.Index));
@@ -482,7 +511,7 @@ void BattlefieldRenderer::RenderBand(Frame& f, const QRect& band) {
         // Each label is a box of its hex's width; its text is centred and cut off at the box.
         LabelGlyphs& glyphs = *f.Glyphs;
         const int height = glyphs.Height();
-        for (std::int32_t item : gather(labelsByRow_, 0)) {
+        for (std::int32_t item : gather(index_->LabelsByRow, 0)) {
             const HexPosition& hex = m.ElevationLabelHexes[static_cast<std::size_t>(item)];
             glyphs.Draw(f.Bits, f.BytesPerLine, clip, m.ElevationLabels[static_cast<std::size_t>(item)],
                         f.Left(hex.Column), f.Right(hex.Column) - f.Left(hex.Column),

@@ -75,6 +75,9 @@ public:
 
     // The battlefield was rebuilt (a load): the hex index is made again on the next draw.
     void Invalidate();
+    // Draws from the index other painter made (of the same battlefield, as it
+    // stands), instead of making one of its own; other may be on another thread.
+    void ShareIndexOf(const BattlefieldRenderer& other);
 
     // Size of the whole map of battlefield m in device pixels.
     static QSize MapDeviceSize(const Battlefield& m, const RenderSettings& settings);
@@ -127,12 +130,17 @@ private:
 
     const Battlefield& map_;
     // Terrain pictures by row, one list per layer class, each in picture
-    // order; elevation labels by row.
-    RowItemIndex terrainByRow_;
-    RowItemIndex labelsByRow_;
+    // order; elevation labels by row; and the shape and counts they were made
+    // for. Never changed once made, so painters may share one.
+    struct HexIndex {
+        RowItemIndex TerrainByRow;
+        RowItemIndex LabelsByRow;
+        std::int32_t Width = -1, Height = -1;
+        std::int32_t Pictures = -1, Labels = -1;
+    };
+    bool IndexFits(const HexIndex& index) const;
+    std::shared_ptr<const HexIndex> index_;
     bool indexValid_ = false;
-    std::int32_t indexedWidth_ = -1, indexedHeight_ = -1;
-    std::int32_t indexedPictures_ = -1, indexedLabels_ = -1;
 
     std::map<int, ScaledSet*> scaled_;  // by picture size, the last few sizes
     std::vector<int> scaledOrder_;
