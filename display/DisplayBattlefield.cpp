@@ -8,7 +8,12 @@
 #include "basFilenames.h"
 #include "basMap.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -24,13 +29,21 @@ public:
         ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
     }
     void Step() {
-        if (++done_ % 4096 == 0) MainWindow().SetProgressBarValue(static_cast<float>(1 + done_));
+        if (++done_ % kBatch == 0) MainWindow().SetProgressBarValue(static_cast<float>(1 + done_));
+    }
+    // n steps at once, passed on as n calls of Step would pass them.
+    void Advance(std::int64_t n) {
+        const std::int64_t end = done_ + std::max<std::int64_t>(n, 0);
+        for (std::int64_t next = (done_ / kBatch + 1) * kBatch; next <= end; next += kBatch)
+            MainWindow().SetProgressBarValue(static_cast<float>(1 + next));
+        done_ = end;
     }
     ~Stepper() {
         if (count_ >= 1) MainWindow().SetProgressBarValue(static_cast<float>(1 + count_));
     }
 
 private:
+    static constexpr std::int64_t kBatch = 4096;
     std::int64_t count_;
     std::int64_t done_ = 0;
 };
@@ -39,16 +52,45 @@ private:
 
 void FindElevationChanges(Battlefield& m) {
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
+    const std::int64_t hexes = static_cast<std::int64_t>(std::max(W, 0)) * std::max(H, 0);
     Stepper progress("Finding Elevation Changes...", static_cast<std::int64_t>(W) * H);
-    for (std::int32_t Y = 1; Y <= H; ++Y) {
-        for (std::int32_t X = 1; X <= W; ++X) {
-            progress.Step();
-            const std::string set = DroppingSides(m, X, Y);
-            if (set.empty()) continue;
-            const int index = FindPictureByTag(TerrainGroup::Elevation, set);
-            if (index < 0) continue;
-            AddTerrainPicture(m, X, Y, TerrainGroup::Elevation, index, ElevationChange);
+    // The picture of every set of sides, looked up once.
+    std::array<int, 1u << AllSides.size()> pictureOf{};
+    pictureOf[0] = -1;
+    for (unsigned set = 1; set < pictureOf.size(); ++set)
+        pictureOf[set] = FindPictureByTag(TerrainGroup::Elevation, SideSetText(set));
+    // The sides of every hex, worked out on several threads for a large
+    // battlefield (they only read it); the pictures are then added in hex order.
+    std::vector<std::uint8_t> sets(static_cast<std::size_t>(hexes));
+    auto findRows = [&](std::int32_t firstY, std::int32_t lastY) {
+        for (std::int32_t Y = firstY; Y <= lastY; ++Y) {
+            std::uint8_t* row = sets.data() + static_cast<std::size_t>(Y - 1) * static_cast<std::size_t>(W);
+            for (std::int32_t X = 1; X <= W; ++X) row[X - 1] = static_cast<std::uint8_t>(DroppingSideSet(m, X, Y));
         }
+    };
+    const int threads = static_cast<int>(std::clamp<std::int64_t>(
+        std::min<std::int64_t>(std::thread::hardware_concurrency(), hexes / 65536), 1, 8));
+    if (threads <= 1) {
+        findRows(1, H);
+    } else {
+        std::vector<std::thread> workers;
+        const std::int32_t rows = (H + threads - 1) / threads;
+        for (std::int32_t first = 1 + rows; first <= H; first += rows)
+            workers.emplace_back(findRows, first, std::min(H, first + rows - 1));
+        findRows(1, std::min(H, rows));
+        for (std::thread& worker : workers) worker.join();
+    }
+    std::size_t raised = 0;
+    for (const std::uint8_t set : sets) raised += pictureOf[set] >= 0 ? 1 : 0;
+    m.TerrainPictures.reserve(m.TerrainPictures.size() + raised);
+    m.TerrainImageHexes.reserve(m.TerrainImageHexes.size() + raised);
+    for (std::int32_t Y = 1; Y <= H; ++Y) {
+        const std::uint8_t* row = sets.data() + static_cast<std::size_t>(Y - 1) * static_cast<std::size_t>(W);
+        for (std::int32_t X = 1; X <= W; ++X) {
+            const int index = pictureOf[row[X - 1]];
+            if (index >= 0) AddTerrainPicture(m, X, Y, TerrainGroup::Elevation, index, ElevationChange);
+        }
+        progress.Advance(W);
     }
 }
 
@@ -83,11 +125,11 @@ void DisplayBattlefield(Battlefield& m) {
     const std::int32_t pictures = m.TerrainPictureCount();
     for (const Pass& pass : passes) {
         Stepper progress(pass.Status, pictures);
-        for (std::int32_t k = 1; k <= pictures; ++k) progress.Step();
+        progress.Advance(pictures);
     }
     {
         Stepper progress("Displaying Hex Borders...", hexes);
-        for (std::int64_t i = 1; i <= hexes; ++i) progress.Step();
+        progress.Advance(hexes);
     }
     ui.HideProgressBar();
     ui.SetStatus("Displaying Map Borders...");
@@ -102,12 +144,12 @@ void DisplayBattlefield(Battlefield& m) {
     }
     {
         Stepper progress("Displaying Elevation Labels...", m.ElevationLabelCount());
-        for (std::int32_t k = 1; k <= m.ElevationLabelCount(); ++k) progress.Step();
+        progress.Advance(m.ElevationLabelCount());
     }
     {
         // Hex numbers are drawn from HexLabel as they come into view.
         Stepper progress("Displaying Hex Numbers...", hexes);
-        for (std::int64_t i = 1; i <= hexes; ++i) progress.Step();
+        progress.Advance(hexes);
     }
     ui.HideProgressBar();
     ui.SetStatus("Finalizing Map...");

@@ -24,4 +24,6 @@ void SetPictureLoader(PictureLoader loader) {
     ++Generation();
 }
 
+bool PicturesAreAssets() { return !Loader(); }
+
 int PictureGeneration() { return Generation(); }

@@ -17,5 +17,9 @@ QImage LoadPicture(const std::string& assetPath);
 // before are forgotten; renderers made afterwards use the new ones.
 void SetPictureLoader(PictureLoader loader);
 
+// True while the pictures come from the embedded assets (no loader given),
+// which may be read on any thread.
+bool PicturesAreAssets();
+
 // Counts every change of the loader, so that caches can tell theirs is stale.
 int PictureGeneration();

@@ -10,3 +10,8 @@ struct Battlefield;
 // The sides of hex (X, Y), in side order, whose neighbour stands lower
 // (strictly); empty for a hex at elevation 0.
 std::string DroppingSides(const Battlefield& battlefield, std::int32_t X, std::int32_t Y);
+
+// The same sides as a set: bit i stands for AllSides[i]. 0 for a hex at elevation 0.
+unsigned DroppingSideSet(const Battlefield& battlefield, std::int32_t X, std::int32_t Y);
+// The text of a set of sides, in side order ("" for none): what DroppingSides gives.
+std::string SideSetText(unsigned set);

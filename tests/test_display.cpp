@@ -4,6 +4,7 @@
 #include "BattlefieldPainter.h"
 #include "DisplayBattlefield.h"
 #include "DisplayLayers.h"
+#include "ElevationChanges.h"
 #include "ExportImage.h"
 #include "MapGeometry.h"
 #include "MapView.h"
@@ -32,6 +33,7 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -460,6 +462,31 @@ TEST_F(DisplayTest, ElevationChangesMarkTheHigherHexAlongItsDrops) {
     EXPECT_EQ(marks[std::make_pair(5, 1)], "4");
     EXPECT_EQ(marks[std::make_pair(4, 1)], "3456");
     EXPECT_EQ(marks.size(), 3u);
+}
+
+TEST_F(DisplayTest, ElevationChangesOfALargeBattlefieldComeInHexOrderWithTheSidesOfEachHex) {
+    // Large enough to be searched on several threads.
+    Battlefield& m = basMap();
+    MakeBattlefield(301, 467);
+    std::mt19937 random(7);
+    for (std::size_t i = 1; i < m.Hexes.size(); ++i)
+        m.Hexes[i].Elevation = static_cast<std::int16_t>(random() % 3 == 0 ? static_cast<int>(random() % 5) - 1 : 0);
+    const std::int32_t before = m.TerrainPictureCount();
+    FindElevationChanges(m);
+    std::int32_t k = before;
+    for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) {
+        for (std::int32_t X = 1; X <= m.TotalWidth; ++X) {
+            const std::string sides = DroppingSides(m, X, Y);
+            if (sides.empty()) continue;
+            ASSERT_LT(k, m.TerrainPictureCount()) << X << "," << Y;
+            ++k;
+            const ::TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
+            ASSERT_EQ(m.TerrainImageHexes[static_cast<std::size_t>(k)], (HexPosition{X - 1, Y - 1}));
+            EXPECT_EQ(p.Index, FindPictureByTag(TerrainGroup::Elevation, sides)) << X << "," << Y;
+        }
+    }
+    EXPECT_EQ(k, m.TerrainPictureCount());
+    EXPECT_GT(k - before, 10000);
 }
 
 // ---- The display step ----

@@ -88,7 +88,12 @@ void frmMap::mnuFileNewMapSheet_Click() {
 bool frmMap::mnuFileSaveMapSheetAs_Click() {
     try {
         Battlefield& m = map_;
-        if (m.TotalWidth < 1 || m.TotalHeight < 1) return false;
+        if (m.TotalWidth < 1 || m.TotalHeight < 1) {
+            // A failed load leaves the item enabled: said, as Save Scenario says it.
+            ShowMessage("Save Map Sheet", "There is no battlefield to save.", MessageIcon::Exclamation,
+                        MessageButtons::Ok);
+            return false;
+        }
         if (!FitsOneSheet(m.TotalWidth, m.TotalHeight)) {
             ShowMessage("Save Unsuccessful",
                         "A map sheet holds at most 99 x 99 hexes; this battlefield has " +
@@ -111,6 +116,11 @@ bool frmMap::mnuFileSaveMapSheetAs_Click() {
         if (!chosen) return false;
         m.LastDirectory = FolderOf(*chosen);
         if (!SaveMapSheet(*chosen, sheet)) return false;
+        // A sheet that had no file of its own (a new sheet, or one area built
+        // without a scenario) is now the file it was saved as: the next save
+        // and the exports propose that name.
+        if (m.ScenarioFileName.find_first_not_of(" \t") == std::string::npos && m.MapFiles.size() == 2)
+            m.MapFiles[1].FileName = *chosen;
         // The work is on disk: the stack's state now is the saved one.
         ScenarioSaved();
         return true;
