@@ -4,12 +4,15 @@
 #include "basMap.h"
 
 #include <charconv>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
+// Text passed on in pieces comes in pieces of about this size.
+constexpr std::size_t kPiece = std::size_t{1} << 20;
 
 void AppendLine(std::string& text, const std::string& line) {
     text += line;
@@ -58,7 +61,7 @@ void AppendTerrainLine(std::string& text, std::int32_t X, std::int32_t Y, std::s
 // its first picture (elevation changes aside), one line per picture that came
 // from a feature, the elevation after the last; then the hexes that only
 // stand higher or lower, in hex order.
-void AppendTerrainLines(std::string& lines) {
+void AppendTerrainLines(std::string& lines, const std::function<void(std::string&)>& passOn) {
     const Battlefield& m = basMap();
     UserInterface& ui = MainWindow();
     const std::int32_t pictures = m.TerrainPictureCount();
@@ -86,9 +89,13 @@ void AppendTerrainLines(std::string& lines) {
     auto hasPictures = [&](std::int32_t i) {
         return first[static_cast<std::size_t>(i) + 1] > first[static_cast<std::size_t>(i)];
     };
-    // A rough size, so the text grows in few steps.
-    // Pages never written cost no memory, so the guess is generous.
-    lines.reserve(lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
+    // A rough size, so the text grows in few steps (pages never written cost
+    // no memory, so the guess is generous); text passed on in pieces needs
+    // room for one piece.
+    lines.reserve(passOn ? kPiece + 4096 : lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
+    auto piece = [&] {
+        if (passOn && lines.size() >= kPiece) passOn(lines);
+    };
 
     if (pictures >= 1) {
         ui.SetStatus("Saving Map Terrain...");
@@ -116,6 +123,7 @@ void AppendTerrainLines(std::string& lines) {
                 if (picture.FeatureId == 0) continue;
                 AppendTerrainLine(lines, X, Y, picture.Feature(), byHex[p] == last ? elevation : 0);
             }
+            piece();
         }
     }
 
@@ -126,21 +134,15 @@ void AppendTerrainLines(std::string& lines) {
         const std::int32_t X = (i - 1) % m.TotalWidth + 1;
         const std::int32_t Y = (i - 1) / m.TotalWidth + 1;
         AppendTerrainLine(lines, X, Y, {}, elevation);
+        piece();
     }
 }
 
-}  // namespace
-
-std::string ObjectLine(const clsMapObject& object) {
-    return "object," + std::to_string(object.X) + "," + std::to_string(object.Y) + "," +
-           std::to_string(object.Facing) + "," + ObjectField(object.Name) + "," + object.ImageSet + "," +
-           std::to_string(object.Color) + "," + ObjectField(object.TextAsSingleLine());
-}
-
-std::string ScenarioText() {
+// The scenario text, passed on in pieces of about kPiece bytes when passOn
+// is given (each piece once, then emptied), else kept whole in text.
+void MakeScenarioText(std::string& text, const std::function<void(std::string&)>& passOn) {
     const Battlefield& m = basMap();
     UserInterface& ui = MainWindow();
-    std::string text;
 
     ui.SetStatus("Saving Map Header...");
     AppendLine(text, "; version");
@@ -165,13 +167,24 @@ std::string ScenarioText() {
                "; acceptable adjacent types (scenarios should not be merged to other files, so null type is used here)");
     for (int side = 0; side < 4; ++side) AppendLine(text, "null");
 
-    // The terrain heading is taken back when no line follows it.
+    // The terrain heading is taken back when no line follows it. The text
+    // is passed on only after a terrain line, so the heading is still there
+    // to take back when none came.
     const std::size_t beforeTerrain = text.size();
     AppendLine(text, "");
     AppendLine(text, "; terrain");
     const std::size_t headed = text.size();
-    AppendTerrainLines(text);
-    if (text.size() == headed) text.resize(beforeTerrain);
+    bool anyLine = false;
+    std::function<void(std::string&)> terrainPiece;
+    if (passOn) {
+        terrainPiece = [&](std::string& piece) {
+            anyLine = true;
+            passOn(piece);
+            piece.clear();
+        };
+    }
+    AppendTerrainLines(text, terrainPiece);
+    if (!anyLine && text.size() == headed) text.resize(beforeTerrain);
 
     if (m.ObjectCount > 0) {
         ui.SetStatus("Saving Map Objects...");
@@ -181,7 +194,33 @@ std::string ScenarioText() {
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
             ui.IncrementProgressBarValue();
             AppendLine(text, ObjectLine(m.Objects[static_cast<std::size_t>(k)]));
+            if (passOn && text.size() >= kPiece) {
+                passOn(text);
+                text.clear();
+            }
         }
     }
+    if (passOn && !text.empty()) {
+        passOn(text);
+        text.clear();
+    }
+}
+
+}  // namespace
+
+std::string ObjectLine(const clsMapObject& object) {
+    return "object," + std::to_string(object.X) + "," + std::to_string(object.Y) + "," +
+           std::to_string(object.Facing) + "," + ObjectField(object.Name) + "," + object.ImageSet + "," +
+           std::to_string(object.Color) + "," + ObjectField(object.TextAsSingleLine());
+}
+
+std::string ScenarioText() {
+    std::string text;
+    MakeScenarioText(text, {});
     return text;
+}
+
+void WriteScenarioText(const std::function<void(std::string_view piece)>& write) {
+    std::string text;
+    MakeScenarioText(text, [&write](std::string& piece) { write(piece); });
 }
