@@ -1,8 +1,10 @@
 #include "ScenarioWriter.h"
 
+#include "ParallelWork.h"
 #include "UserInterface.h"
 #include "basMap.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <string_view>
@@ -89,19 +91,9 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
     auto hasPictures = [&](std::int32_t i) {
         return first[static_cast<std::size_t>(i) + 1] > first[static_cast<std::size_t>(i)];
     };
-    // A rough size, so the text grows in few steps (pages never written cost
-    // no memory, so the guess is generous); text passed on in pieces needs
-    // room for one piece.
-    lines.reserve(passOn ? kPiece + 4096 : lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
-    auto piece = [&] {
-        if (passOn && lines.size() >= kPiece) passOn(lines);
-    };
-
-    if (pictures >= 1) {
-        ui.SetStatus("Saving Map Terrain...");
-        ui.SetProgressBarMinAndMax(1, static_cast<float>(pictures));
-        for (std::int32_t k = 1; k <= pictures; ++k) {
-            ui.IncrementProgressBarValue();
+    // The lines of the hexes whose first picture is one of pictures from .. to.
+    auto pictureLines = [&](std::string& out, std::int32_t from, std::int32_t to) {
+        for (std::int32_t k = from; k <= to; ++k) {
             const std::int32_t i = hexOf(k);
             // A hex is written at its first picture.
             if (i <= 0 || byHex[first[static_cast<std::size_t>(i)]] != k) continue;
@@ -115,26 +107,69 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
                 if (m.TerrainPictures[static_cast<std::size_t>(byHex[p])].FeatureId != 0) last = byHex[p];
             }
             if (last == 0) {
-                AppendTerrainLine(lines, X, Y, {}, elevation);
+                AppendTerrainLine(out, X, Y, {}, elevation);
                 continue;
             }
             for (std::uint32_t p = first[static_cast<std::size_t>(i)]; p < first[static_cast<std::size_t>(i) + 1]; ++p) {
                 const TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(byHex[p])];
                 if (picture.FeatureId == 0) continue;
-                AppendTerrainLine(lines, X, Y, picture.Feature(), byHex[p] == last ? elevation : 0);
+                AppendTerrainLine(out, X, Y, picture.Feature(), byHex[p] == last ? elevation : 0);
             }
-            piece();
         }
-    }
+    };
+    // The lines of hexes from .. to that only stand higher or lower.
+    auto elevationLines = [&](std::string& out, std::int32_t from, std::int32_t to) {
+        for (std::int32_t i = from; i <= to; ++i) {
+            if (hasPictures(i)) continue;
+            const int elevation = m.Hexes[static_cast<std::size_t>(i)].Elevation;
+            if (elevation == 0) continue;
+            const std::int32_t X = (i - 1) % m.TotalWidth + 1;
+            const std::int32_t Y = (i - 1) / m.TotalWidth + 1;
+            AppendTerrainLine(out, X, Y, {}, elevation);
+        }
+    };
 
-    for (std::int32_t i = 1; i <= hexes; ++i) {
-        if (hasPictures(i)) continue;
-        const int elevation = m.Hexes[static_cast<std::size_t>(i)].Elevation;
-        if (elevation == 0) continue;
-        const std::int32_t X = (i - 1) % m.TotalWidth + 1;
-        const std::int32_t Y = (i - 1) / m.TotalWidth + 1;
-        AppendTerrainLine(lines, X, Y, {}, elevation);
-        piece();
+    // The lines are made in runs of pictures and of hexes, several runs at a
+    // time on worker threads, each into its own text; the texts are then
+    // taken in order, so the lines come as one pass would write them.
+    struct Run {
+        bool Pictures;
+        std::int32_t From, To;
+    };
+    constexpr std::int32_t kRun = 16384;
+    std::vector<Run> runs;
+    for (std::int32_t k = 1; k <= pictures; k += kRun) runs.push_back({true, k, std::min(pictures, k + kRun - 1)});
+    for (std::int32_t i = 1; i <= hexes; i += 4 * kRun) runs.push_back({false, i, std::min(hexes, i + 4 * kRun - 1)});
+    if (pictures >= 1) {
+        ui.SetStatus("Saving Map Terrain...");
+        ui.SetProgressBarMinAndMax(1, static_cast<float>(pictures));
+    }
+    // A rough size, so the text grows in few steps (pages never written cost
+    // no memory, so the guess is generous); text passed on in pieces needs
+    // room for one piece and one run.
+    lines.reserve(passOn ? 2 * kPiece : lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
+    const std::size_t wave = static_cast<std::size_t>(std::max(1, 2 * WorkerThreads()));
+    std::vector<std::string> texts(std::min(wave, runs.size()));
+    for (std::size_t start = 0; start < runs.size(); start += wave) {
+        const std::size_t count = std::min(wave, runs.size() - start);
+        RunJobs(count, [&](std::size_t j) {
+            const Run& run = runs[start + j];
+            std::string& out = texts[j];
+            out.clear();
+            out.reserve(static_cast<std::size_t>(run.To - run.From + 1) * (run.Pictures ? 24 : 4));
+            if (run.Pictures)
+                pictureLines(out, run.From, run.To);
+            else
+                elevationLines(out, run.From, run.To);
+        });
+        for (std::size_t j = 0; j < count; ++j) {
+            const Run& run = runs[start + j];
+            if (run.Pictures) {
+                for (std::int32_t k = run.From; k <= run.To; ++k) ui.IncrementProgressBarValue();
+            }
+            lines += texts[j];
+            if (passOn && lines.size() >= kPiece) passOn(lines);
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <string>
@@ -132,6 +133,28 @@ TEST_F(ParallelLoadTest, AStopOrAFailureComesAtItsAreaAsOnOneThread) {
         ASSERT_FALSE(one.Messages.empty());
         EXPECT_EQ(LoadWithThreads(6, 3, 2, c.Areas), one);
     }
+}
+
+// Large enough that the scenario's lines are made in several runs of pictures
+// and of hexes.
+TEST_F(ParallelLoadTest, ALargeBattlefieldGivesTheSameScenarioOnAnyNumberOfThreads) {
+    const char* kinds[] = {"heavywoods", "rough+1", "road25", "water-1", "creek14+2", "", "+3"};
+    std::vector<GridArea> areas;
+    for (int a = 0; a < 4; ++a) {
+        std::string records;
+        for (int y = 1; y <= 99; ++y) {
+            for (int x = 1; x <= 99; ++x) {
+                const char* kind = kinds[(x * 7 + y * 3 + a) % 7];
+                if (*kind != '\0') records += "terrain," + std::to_string(x) + "," + std::to_string(y) + "," + kind + "\r\n";
+            }
+        }
+        const fs::path path = folder_ / ("Large" + std::to_string(a) + ".map");
+        WriteAll(path, SheetHeader("normal", 99, 99) + records);
+        areas.push_back({path.string(), a == 1, a == 2});
+    }
+    const LoadOutcome one = LoadWithThreads(1, 2, 2, areas);
+    ASSERT_GT(std::count(one.Scenario.begin(), one.Scenario.end(), '\n'), 30000);
+    EXPECT_EQ(LoadWithThreads(7, 2, 2, areas), one);
 }
 
 TEST(RunJobs, EveryJobRunsOnceOnAnyNumberOfThreads) {
