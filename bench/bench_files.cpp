@@ -23,6 +23,7 @@
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -100,7 +101,10 @@ BENCHMARK(BM_Build)->ArgName("sheet")->Arg(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build)->ArgName("sheet")->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Building the battlefield of 99 x 99 sheets in a shown 1920 x 1080 map view,
-// as the window does, until its first picture is painted.
+// as the window does, until its first picture is painted. Besides the whole,
+// the counters give the part after the battlefield is built: the display
+// stage (elevation changes, placement, the stages' progress) and the first
+// paint (the painter's index and the picture), in milliseconds a build.
 void BM_BuildIntoView(benchmark::State& state) {
     const std::vector<std::string> sheets = Sheets(25, 25, 99, 99);
     struct ShowingInterface : SilentUserInterface {
@@ -117,11 +121,28 @@ void BM_BuildIntoView(benchmark::State& state) {
     frame.show();
     basMap().ZoomLevel = 8;
     QImage image(1920, 1080, QImage::Format_RGB32);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration display{}, paint{};
+    const LoadStages stages = CurrentLoadStages();
+    SetLoadStages(LoadStages{stages.MergeMaps, [&](Battlefield& m) {
+                                 const Clock::time_point start = Clock::now();
+                                 stages.DisplayBattlefield(m);
+                                 display += Clock::now() - start;
+                             }});
     for (auto _ : state) {
         Load(25, 25, sheets);
+        const Clock::time_point start = Clock::now();
         view.Canvas()->render(&image);
         benchmark::DoNotOptimize(image.constBits());
+        paint += Clock::now() - start;
     }
+    SetLoadStages(stages);
+    const auto perBuild = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["display_ms"] = perBuild(display);
+    state.counters["first_paint_ms"] = perBuild(paint);
+    state.counters["pictures"] = static_cast<double>(basMap().TerrainPictureCount());
     state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
     SetMainWindow(nullptr);
 }

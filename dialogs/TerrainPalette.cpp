@@ -173,33 +173,45 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
     }
     layout->addLayout(grid);
 
-    auto* options = new QFormLayout;
-    spnStrength_ = new QSpinBox(this);
+    // Each tool's own settings, shown only while that tool is chosen.
+    arrowOptions_ = new QWidget(this);
+    arrowOptions_->setObjectName(QStringLiteral("fraGravityWell"));
+    auto* arrow = new QFormLayout(arrowOptions_);
+    arrow->setContentsMargins(0, 0, 0, 0);
+    spnStrength_ = new QSpinBox(arrowOptions_);
     spnStrength_->setObjectName(QStringLiteral("spnStrength"));
     spnStrength_->setRange(2, 24);
     spnStrength_->setSingleStep(2);
     spnStrength_->setValue(2);
-    cmbColour_ = new QComboBox(this);
+    cmbColour_ = new QComboBox(arrowOptions_);
     cmbColour_->setObjectName(QStringLiteral("cmbColour"));
     cmbColour_->addItems({QStringLiteral("blue"), QStringLiteral("red")});
-    cmbSide_ = new QComboBox(this);
+    cmbSide_ = new QComboBox(arrowOptions_);
     cmbSide_->setObjectName(QStringLiteral("cmbSide"));
     for (Side side : AllSides) cmbSide_->addItem(QString::number(SideDigit(side)));
-    cmbAtmosphere_ = new QComboBox(this);
+    arrow->addRow(new QLabel(QStringLiteral("<b>Gravity well</b>"), arrowOptions_));
+    arrow->addRow(QStringLiteral("&Strength:"), spnStrength_);
+    arrow->addRow(QStringLiteral("C&olour:"), cmbColour_);
+    arrow->addRow(QStringLiteral("&Towards side:"), cmbSide_);
+    layout->addWidget(arrowOptions_);
+
+    atmosphereOptions_ = new QWidget(this);
+    atmosphereOptions_->setObjectName(QStringLiteral("fraAtmosphere"));
+    auto* atmosphere = new QFormLayout(atmosphereOptions_);
+    atmosphere->setContentsMargins(0, 0, 0, 0);
+    cmbAtmosphere_ = new QComboBox(atmosphereOptions_);
     cmbAtmosphere_->setObjectName(QStringLiteral("cmbAtmosphere"));
     for (const CataloguePicture& picture : GroupInfo(TerrainGroup::Atmosphere).Pictures)
         cmbAtmosphere_->addItem(QString::fromStdString(picture.Tag));
-    options->addRow(new QLabel(QStringLiteral("<b>Gravity well</b>"), this));
-    options->addRow(QStringLiteral("&Strength:"), spnStrength_);
-    options->addRow(QStringLiteral("C&olour:"), cmbColour_);
-    options->addRow(QStringLiteral("&Towards side:"), cmbSide_);
-    options->addRow(new QLabel(QStringLiteral("<b>Atmosphere</b>"), this));
-    options->addRow(QStringLiteral("&Part:"), cmbAtmosphere_);
-    layout->addLayout(options);
+    atmosphere->addRow(new QLabel(QStringLiteral("<b>Atmosphere</b>"), atmosphereOptions_));
+    atmosphere->addRow(QStringLiteral("&Part:"), cmbAtmosphere_);
+    layout->addWidget(atmosphereOptions_);
     // The choices take the keys only once clicked, so that tool keys reach the map.
     for (QWidget* choice : std::initializer_list<QWidget*>{spnStrength_, cmbColour_, cmbSide_, cmbAtmosphere_})
         choice->setFocusPolicy(Qt::ClickFocus);
-    layout->addWidget(new QLabel(QStringLiteral("Left click raises, right click lowers."), this));
+    elevationHint_ = new QLabel(QStringLiteral("Left click raises, right click lowers."), this);
+    elevationHint_->setObjectName(QStringLiteral("lblElevationHint"));
+    layout->addWidget(elevationHint_);
     layout->addStretch(1);
 
     connect(buttons_, &QButtonGroup::idClicked, this, [this](int k) { Choose(k); });
@@ -214,7 +226,15 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
     connect(cmbSide_, &QComboBox::currentIndexChanged, this, [chooseKind] { chooseKind(ToolKind::Arrow); });
     connect(cmbAtmosphere_, &QComboBox::currentIndexChanged, this, [chooseKind] { chooseKind(ToolKind::Atmosphere); });
     buttonList_[0]->setChecked(true);
+    ShowToolOptions();
     BoardChanged();
+}
+
+void TerrainPalette::ShowToolOptions() {
+    const ToolKind kind = kTools[current_].Kind;
+    arrowOptions_->setVisible(kind == ToolKind::Arrow);
+    atmosphereOptions_->setVisible(kind == ToolKind::Atmosphere);
+    elevationHint_->setVisible(kind == ToolKind::Elevation);
 }
 
 void TerrainPalette::BoardChanged() {
@@ -265,6 +285,7 @@ void TerrainPalette::Choose(int k) {
     if (k < 0 || k >= kToolCount) return;
     current_ = k;
     buttonList_[static_cast<std::size_t>(k)]->setChecked(true);
+    ShowToolOptions();
     if (kTools[k].Kind == ToolKind::Arrow || kTools[k].Kind == ToolKind::Atmosphere) BoardChanged();
     emit ToolChosen();
 }
@@ -274,3 +295,5 @@ QAbstractButton* TerrainPalette::Button(int k) const {
 }
 
 int TerrainPalette::ButtonCount() const { return kToolCount; }
+
+QWidget* TerrainPalette::ElevationHint() const { return elevationHint_; }

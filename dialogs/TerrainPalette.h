@@ -1,8 +1,9 @@
 #pragma once
 // The terrain palette of the map-sheet editor: one button per tool, each
-// showing the tool's picture on the board's colour, with the choice of
-// strength, colour and side for gravity-well arrows and of the part for
-// atmosphere. Every tool has a one-key shortcut, listed in its tooltip.
+// showing the tool's picture on the board's colour. Below them stand the
+// chosen tool's own settings, and only its own: strength, colour and side for
+// gravity-well arrows, the part for atmosphere, how the mouse buttons work
+// for elevation. Every tool has a one-key shortcut, listed in its tooltip.
 #include "SheetTools.h"
 
 #include <QtWidgets/QWidget>
@@ -13,6 +14,7 @@ struct Battlefield;
 class QAbstractButton;
 class QButtonGroup;
 class QComboBox;
+class QLabel;
 class QSpinBox;
 
 class TerrainPalette : public QWidget {
@@ -39,12 +41,17 @@ public:
     QComboBox* ArrowColour() const { return cmbColour_; }
     QComboBox* ArrowSide() const { return cmbSide_; }
     QComboBox* AtmospherePart() const { return cmbAtmosphere_; }
+    // The settings of the gravity well, of atmosphere and of elevation.
+    QWidget* ArrowOptions() const { return arrowOptions_; }
+    QWidget* AtmosphereOptions() const { return atmosphereOptions_; }
+    QWidget* ElevationHint() const;
 
 signals:
     void ToolChosen();
 
 private:
     void Choose(int k);
+    void ShowToolOptions();
 
     const Battlefield& map_;
     QButtonGroup* buttons_ = nullptr;
@@ -54,6 +61,9 @@ private:
     QComboBox* cmbColour_ = nullptr;
     QComboBox* cmbSide_ = nullptr;
     QComboBox* cmbAtmosphere_ = nullptr;
+    QWidget* arrowOptions_ = nullptr;
+    QWidget* atmosphereOptions_ = nullptr;
+    QLabel* elevationHint_ = nullptr;
 };
 
 // The palette's tools with their keys, as the README lists them: "P Pointer", ...

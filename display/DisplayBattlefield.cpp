@@ -8,7 +8,12 @@
 #include "basFilenames.h"
 #include "basMap.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -24,13 +29,21 @@ public:
         ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
     }
     void Step() {
-        if (++done_ % 4096 == 0) MainWindow().SetProgressBarValue(static_cast<float>(1 + done_));
+        if (++done_ % kBatch == 0) MainWindow().SetProgressBarValue(static_cast<float>(1 + done_));
+    }
+    // n steps at once, passed on as n calls of Step would pass them.
+    void Advance(std::int64_t n) {
+        const std::int64_t end = done_ + std::max<std::int64_t>(n, 0);
+        for (std::int64_t next = (done_ / kBatch + 1) * kBatch; next <= end; next += kBatch)
+            MainWindow().SetProgressBarValue(static_cast<float>(1 + next));
+        done_ = end;
     }
     ~Stepper() {
         if (count_ >= 1) MainWindow().SetProgressBarValue(static_cast<float>(1 + count_));
     }
 
 private:
+    static constexpr std::int64_t kBatch = 4096;
     std::int64_t count_;
     std::int64_t done_ = 0;
 };
@@ -39,17 +52,63 @@ private:
 
 void FindElevationChanges(Battlefield& m) {
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
+    const std::int64_t hexes = static_cast<std::int64_t>(std::max(W, 0)) * std::max(H, 0);
     Stepper progress("Finding Elevation Changes...", static_cast<std::int64_t>(W) * H);
-    for (std::int32_t Y = 1; Y <= H; ++Y) {
-        for (std::int32_t X = 1; X <= W; ++X) {
-            progress.Step();
-            const std::string set = DroppingSides(m, X, Y);
-            if (set.empty()) continue;
-            const int index = FindPictureByTag(TerrainGroup::Elevation, set);
-            if (index < 0) continue;
-            AddTerrainPicture(m, X, Y, TerrainGroup::Elevation, index, ElevationChange);
+    // The picture of every set of sides, looked up once.
+    std::array<int, 1u << AllSides.size()> pictureOf{};
+    pictureOf[0] = -1;
+    for (unsigned set = 1; set < pictureOf.size(); ++set)
+        pictureOf[set] = FindPictureByTag(TerrainGroup::Elevation, SideSetText(set));
+    // The sides of every hex are worked out on several threads for a large
+    // battlefield (they only read it), each thread taking a block of rows; the
+    // pictures are then written in hex order, each block's from the number
+    // its first row's picture gets.
+    const int threads = static_cast<int>(std::clamp<std::int64_t>(
+        std::min<std::int64_t>(std::thread::hardware_concurrency(), hexes / 65536), 1, 8));
+    auto eachBlockOfRows = [&](auto&& work) {
+        const std::int32_t rows = (H + threads - 1) / threads;
+        std::vector<std::thread> helpers;
+        for (std::int32_t first = 1 + rows; first <= H; first += rows)
+            helpers.emplace_back([&work, first, last = std::min(H, first + rows - 1)] { work(first, last); });
+        if (H >= 1) work(1, std::min(H, rows));
+        for (std::thread& helper : helpers) helper.join();
+    };
+    std::vector<std::uint8_t> sets(static_cast<std::size_t>(hexes));
+    std::vector<std::int32_t> rowFirst(static_cast<std::size_t>(std::max(H, 0)) + 1, 0);
+    auto setsOfRow = [&](std::int32_t Y) {
+        return sets.data() + static_cast<std::size_t>(Y - 1) * static_cast<std::size_t>(W);
+    };
+    eachBlockOfRows([&](std::int32_t firstY, std::int32_t lastY) {
+        for (std::int32_t Y = firstY; Y <= lastY; ++Y) {
+            std::uint8_t* row = setsOfRow(Y);
+            DroppingSideSetsOfRow(m, Y, row);
+            std::int32_t count = 0;
+            for (std::int32_t X = 1; X <= W; ++X) count += pictureOf[row[X - 1]] >= 0 ? 1 : 0;
+            rowFirst[static_cast<std::size_t>(Y)] = count;  // moved to its place below
         }
-    }
+    });
+    // rowFirst[Y - 1]: the number of row Y's first picture.
+    rowFirst[0] = m.TerrainPictureCount() + 1;
+    for (std::size_t y = 1; y < rowFirst.size(); ++y) rowFirst[y] += rowFirst[y - 1];
+    const auto end = static_cast<std::size_t>(rowFirst.back());
+    m.TerrainPictures.resize(end);
+    m.TerrainImageHexes.resize(end);
+    eachBlockOfRows([&](std::int32_t firstY, std::int32_t lastY) {
+        for (std::int32_t Y = firstY; Y <= lastY; ++Y) {
+            const std::uint8_t* row = setsOfRow(Y);
+            auto k = static_cast<std::size_t>(rowFirst[static_cast<std::size_t>(Y - 1)]);
+            for (std::int32_t X = 1; X <= W; ++X) {
+                const int index = pictureOf[row[X - 1]];
+                if (index < 0) continue;
+                // As AddTerrainPicture would append it.
+                m.TerrainImageHexes[k] = HexPosition{X - 1, Y - 1};
+                m.TerrainPictures[k] = TerrainPicture{TerrainGroup::Elevation, static_cast<std::int16_t>(index),
+                                                      static_cast<std::int8_t>(ElevationChange), 0};
+                ++k;
+            }
+        }
+    });
+    progress.Advance(hexes);
 }
 
 void DisplayBattlefield(Battlefield& m) {
@@ -83,11 +142,11 @@ void DisplayBattlefield(Battlefield& m) {
     const std::int32_t pictures = m.TerrainPictureCount();
     for (const Pass& pass : passes) {
         Stepper progress(pass.Status, pictures);
-        for (std::int32_t k = 1; k <= pictures; ++k) progress.Step();
+        progress.Advance(pictures);
     }
     {
         Stepper progress("Displaying Hex Borders...", hexes);
-        for (std::int64_t i = 1; i <= hexes; ++i) progress.Step();
+        progress.Advance(hexes);
     }
     ui.HideProgressBar();
     ui.SetStatus("Displaying Map Borders...");
@@ -102,12 +161,12 @@ void DisplayBattlefield(Battlefield& m) {
     }
     {
         Stepper progress("Displaying Elevation Labels...", m.ElevationLabelCount());
-        for (std::int32_t k = 1; k <= m.ElevationLabelCount(); ++k) progress.Step();
+        progress.Advance(m.ElevationLabelCount());
     }
     {
         // Hex numbers are drawn from HexLabel as they come into view.
         Stepper progress("Displaying Hex Numbers...", hexes);
-        for (std::int64_t i = 1; i <= hexes; ++i) progress.Step();
+        progress.Advance(hexes);
     }
     ui.HideProgressBar();
     ui.SetStatus("Finalizing Map...");

@@ -97,17 +97,9 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
 
     // Items of the hexes in range, in item order.
     std::vector<std::int32_t> items;
-    auto gather = [&](const HexLists& lists) -> const std::vector<std::int32_t>& {
+    auto gather = [&](const RowItemIndex& index, int kind) -> const std::vector<std::int32_t>& {
         items.clear();
-        if (range.Empty() || lists.Start.empty()) return items;
-        for (std::int32_t row = range.FirstRow; row <= range.LastRow; ++row) {
-            const std::size_t base = static_cast<std::size_t>(row) * static_cast<std::size_t>(W) + 1;
-            const auto from = static_cast<std::size_t>(lists.Start[base + static_cast<std::size_t>(range.FirstColumn)]);
-            const auto to = static_cast<std::size_t>(lists.Start[base + static_cast<std::size_t>(range.LastColumn) + 1]);
-            items.insert(items.end(), lists.Items.begin() + static_cast<std::ptrdiff_t>(from),
-                         lists.Items.begin() + static_cast<std::ptrdiff_t>(to));
-        }
-        std::sort(items.begin(), items.end());
+        index.Gather(kind, range, items);
         return items;
     };
     auto squareAt = [&](std::int32_t column, std::int32_t row) {
@@ -118,7 +110,7 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
 
     if (target.Layers.Terrain) {
         for (int cls : kPaperClassOrder) {
-            for (std::int32_t item : gather(terrainByClass_[static_cast<std::size_t>(cls)])) {
+            for (std::int32_t item : gather(index_->TerrainByRow, cls)) {
                 const ::TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(item)];
                 const auto key = std::make_pair(static_cast<int>(picture.Group), static_cast<int>(picture.Index));
                 auto it = paper_->Terrain.find(key);
@@ -235,7 +227,7 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
             if (!clip.intersects(QRectF(at.x(), at.y() - metrics.ascent(), width, metrics.height()))) return;
             painter.drawText(at, text);
         };
-        for (std::int32_t item : gather(labelsByHex_)) {
+        for (std::int32_t item : gather(index_->LabelsByRow, 0)) {
             const HexPosition& hex = m.ElevationLabelHexes[static_cast<std::size_t>(item)];
             const QRectF square = squareAt(hex.Column, hex.Row);
             const double bottom = deviceY(static_cast<double>(HexSquare(g, hex.Column + 1, hex.Row + 1).Top + g.d - g.d / 32));

@@ -40,20 +40,27 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !Readable(status)) return std::nullopt;
 
+    // The string is sized as fstat said; once it is full a small probe tells
+    // whether the file ended there (the usual case, which then costs no
+    // growth) or grew meanwhile, when it is read on in steps up to the limit.
     std::string contents;
     contents.resize(static_cast<std::size_t>(status.st_size));
     std::size_t have = 0;
     while (true) {
         if (have == contents.size()) {
-            // The file grew after fstat: read on, in steps, up to the limit.
-            if (contents.size() >= LargestMapFile) {
-                char probe = 0;
-                const ssize_t more = ::read(file.get(), &probe, 1);
-                if (more == 0) break;
-                if (more < 0 && errno == EINTR) continue;
+            char probe[4096];
+            const std::size_t room = std::min<std::size_t>(sizeof probe, LargestMapFile - have + 1);
+            const ssize_t more = ::read(file.get(), probe, room);
+            if (more == 0) break;
+            if (more < 0) {
+                if (errno == EINTR) continue;
                 return std::nullopt;
             }
+            if (have + static_cast<std::size_t>(more) > LargestMapFile) return std::nullopt;
+            contents.append(probe, static_cast<std::size_t>(more));
+            have = contents.size();
             contents.resize(std::min<std::size_t>(contents.size() + 65536, LargestMapFile));
+            continue;
         }
         const ssize_t got = ::read(file.get(), contents.data() + have, contents.size() - have);
         if (got < 0) {

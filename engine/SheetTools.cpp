@@ -138,6 +138,7 @@ void SheetStroke::Set(HexCoord hex, const SheetHex& records, std::vector<HexCoor
 }
 
 void SheetStroke::Step(HexCoord from, HexCoord to, std::vector<HexCoord>& changed) {
+    if (!sheet_.Contains(from.X, from.Y) || !sheet_.Contains(to.X, to.Y)) return;
     std::optional<Side> across;
     for (Side side : AllSides) {
         if (Neighbour(sheet_.Width, sheet_.Height, from.X, from.Y, side) == std::optional<HexCoord>(to)) across = side;
@@ -163,11 +164,11 @@ std::vector<HexCoord> SheetStroke::Reach(HexCoord hex) {
     if (tool_.Kind == ToolKind::Road || tool_.Kind == ToolKind::Creek) {
         if (last_ && !(*last_ == hex)) {
             // A quick drag may pass several hexes between two pointer moves:
-            // the road follows the straight line through them.
-            const std::vector<HexCoord> line = HexLine(*last_, hex);
-            for (std::size_t k = 1; k < line.size(); ++k) {
-                if (sheet_.Contains(line[k].X, line[k].Y)) Step(line[k - 1], line[k], changed);
-            }
+            // the road follows the straight line through them. Along the
+            // bottom row that line can run on the sheet's outer edge; the
+            // bounded line keeps to the sheet's own hexes there.
+            const std::vector<HexCoord> line = HexLine(*last_, hex, sheet_.Width, sheet_.Height);
+            for (std::size_t k = 1; k < line.size(); ++k) Step(line[k - 1], line[k], changed);
         }
         last_ = hex;
         return changed;

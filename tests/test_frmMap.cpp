@@ -1,5 +1,6 @@
 // The main window: menus as the user sees them, the progress bar on screen,
 // the save question on exit, and exporting the battlefield as a picture.
+#include "ExportFile.h"
 #include "LoadPipeline.h"
 #include "SheetEditor.h"
 #include "frmPaper.h"
@@ -11,7 +12,9 @@
 #include <QtCore/QDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 #include <QtTest/QTest>
@@ -336,5 +339,146 @@ TEST(MainWindow, AddObjectWithoutABattlefieldPlacesNothing) {
     EXPECT_EQ(basMap().ObjectCount, 0);
     EXPECT_EQ(window.Texts, std::vector<std::string>{"There is no battlefield to place an object on."});
     EXPECT_FALSE(basMap().ScenarioModified);
+    SetMainWindow(nullptr);
+}
+
+TEST(MainWindow, ExportsProposeTheScenarioOrTheLastFolder) {
+    struct Case {
+        const char* Scenario;
+        std::vector<std::string> Sheets;
+        const char* Folder;
+        const char* Name;
+    };
+    const Case cases[] = {
+        // A scenario (or a sheet opened alone, which becomes the scenario): its folder and name.
+        {"/games/Ridge.scn", {"/games/Ridge.scn"}, "/games", "Ridge"},
+        {"/maps/Riverford.map", {"/maps/Riverford.map"}, "/maps", "Riverford"},
+        // A new battlefield after a scenario: Save Scenario would write that scenario.
+        {"/games/Ridge.scn", {"/maps/A.map", "/maps/B.map"}, "/games", "Ridge"},
+        // No scenario: the last folder used, the one sheet's name or "Battlefield".
+        {"", {"/maps/Hillcrest.map"}, "/last", "Hillcrest"},
+        {"", {"/maps/A.map", "/maps/B.map"}, "/last", "Battlefield"},
+        {"   ", {"/maps/A.map", "/maps/B.map"}, "/last", "Battlefield"},
+        // A scenario named without a folder says nothing about where it lies.
+        {"Ridge.scn", {"Ridge.scn"}, "/last", "Ridge"},
+    };
+    Battlefield& m = basMap();
+    const std::string savedScenario = m.ScenarioFileName, savedFolder = m.LastDirectory;
+    for (const Case& c : cases) {
+        m.ScenarioFileName = c.Scenario;
+        ClearMapFiles();
+        for (const std::string& sheet : c.Sheets) AddMapFile(sheet, false, false);
+        m.LastDirectory = "/last";
+        for (const char* extension : {".png", ".pdf"}) {
+            const ProposedExportFile proposed = ProposeExportFile(m, extension);
+            EXPECT_EQ(proposed.Folder, c.Folder) << c.Scenario << extension;
+            EXPECT_EQ(proposed.FileName, std::string(c.Name) + extension) << c.Scenario << extension;
+        }
+    }
+    m.ScenarioFileName = savedScenario;
+    m.LastDirectory = savedFolder;
+}
+
+namespace {
+
+// A main window that records the file dialogs it is asked for and cancels them.
+class ProposalMap : public frmMap {
+public:
+    std::vector<FileDialogOptions> Dialogs;
+    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override {
+        Dialogs.push_back(options);
+        return std::nullopt;
+    }
+
+protected:
+    bool ChoosePaperSettings(const QString&, bool, PaperSettings&) override { return true; }
+};
+
+}  // namespace
+
+TEST(MainWindow, ExportImageAndExportPdfProposeTheSameFile) {
+    ProposalMap window;
+    SetMainWindow(&window);
+    const std::string sheet = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map";
+    OpenScenario(sheet);
+    ASSERT_GT(basMap().HexCount(), 0);
+    basMap().LastDirectory = "/somewhere/else";
+    window.MenuItem(QStringLiteral("mnuFileExportImage"))->trigger();
+    window.MenuItem(QStringLiteral("mnuFileExportPdf"))->trigger();
+    ASSERT_EQ(window.Dialogs.size(), 2u);
+    const std::string folder = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps";
+    EXPECT_EQ(window.Dialogs[0].InitialFolder, folder);
+    EXPECT_EQ(window.Dialogs[1].InitialFolder, folder);
+    EXPECT_EQ(window.Dialogs[0].FileName, "Riverford.png");
+    EXPECT_EQ(window.Dialogs[1].FileName, "Riverford.pdf");
+    SetMainWindow(nullptr);
+}
+
+TEST(MainWindow, ALongStatusWrapsOverTheMapsEdgeInsteadOfBeingCut) {
+    // A measurement's status is longer than the window's first width; the
+    // map keeps its size, since a new size would clear the status line.
+    frmMap window;
+    window.resize(613, 800);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QLabel* status = window.findChild<QLabel*>(QStringLiteral("lblStatus"));
+    ASSERT_NE(status, nullptr);
+    window.SetStatus("A0101    Clear");
+    const QRect line = status->geometry();
+    const QRect frame = window.MapFrame()->geometry();
+    const std::string texts[] = {
+        "Range 19: A0104 to A1416 | elevation 0 to 0, highest between 0 at A0204 | crosses Light Woods 1, "
+        "Water 1, Road 1, Concrete 1, Rough 1",
+        "Range 40: A0101 to B1517 | elevation -1 to +2, highest between +3 at A0607 | crosses Heavy Woods 12, "
+        "Light Woods 4, Water 3, Road 2, Concrete 1, Rough 5, Creek 2, Asteroid 1, Green Planet 1",
+    };
+    for (const std::string& text : texts) {
+        window.SetStatus(text);
+        const QString shown = QString::fromStdString(text);
+        EXPECT_EQ(status->text(), shown);
+        EXPECT_GT(status->height(), line.height()) << text;
+        EXPECT_EQ(status->geometry().bottom(), line.bottom()) << text;
+        EXPECT_EQ(status->width(), line.width()) << text;
+        const QFontMetrics metrics(status->font());
+        EXPECT_LE(metrics.boundingRect(QRect(0, 0, status->width(), 1 << 20), Qt::TextWordWrap, shown).height(),
+                  status->height())
+            << text;
+        EXPECT_LE(status->heightForWidth(status->width()), status->height()) << text;
+        EXPECT_EQ(window.MapFrame()->geometry(), frame);
+    }
+    // Back to one line, in its place.
+    window.SetStatus("A0101    Clear");
+    EXPECT_EQ(status->geometry(), line);
+    // During a long load the progress bar stays over the line, and the
+    // line over the map.
+    window.SetProgressBarMinAndMax(1, 10);
+    window.SetStatus(texts[1]);
+    const QObjectList stack = window.centralWidget()->children();  // bottom first
+    const QWidget* bar = window.findChild<QWidget*>(QStringLiteral("picProgressBarFrame"));
+    EXPECT_TRUE(window.ProgressVisible());
+    EXPECT_GT(stack.indexOf(const_cast<QWidget*>(bar)), stack.indexOf(status));
+    EXPECT_GT(stack.indexOf(status), stack.indexOf(window.MapFrame()));
+    window.HideProgressBar();
+    // A wider window takes the same text on one line.
+    window.resize(1500, 800);
+    QCoreApplication::processEvents();
+    window.SetStatus(texts[0]);
+    EXPECT_EQ(status->height(), line.height());
+}
+
+TEST(MainWindow, ExportImageWithoutABattlefieldSaysSoBeforeTheFileDialog) {
+    // A failed load leaves the item enabled and no hex.
+    struct Recording : ProposalMap {
+        std::vector<std::string> Messages;
+        MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
+            Messages.push_back(text);
+            return MessageAnswer::Ok;
+        }
+    } window;
+    SetMainWindow(&window);
+    ResetBattlefield();
+    window.mnuFileExportImage_Click();
+    EXPECT_TRUE(window.Dialogs.empty());
+    EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to export."});
     SetMainWindow(nullptr);
 }

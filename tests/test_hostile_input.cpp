@@ -151,6 +151,23 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
     EXPECT_EQ(ReadRegularFile((folder / "Sheet.map").string()), ReadAll(folder / "Sheet.map"));
 }
 
+// A regular file is read whole whatever its size, also one whose size the
+// system gives as 0 although it has text (a /proc file, as a file that grew
+// after it was looked at).
+TEST_F(HostileInputTest, ARegularFileIsReadWholeAtAnySize) {
+    for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096},
+                                   std::size_t{4097}, std::size_t{65536}, std::size_t{200001}}) {
+        std::string text(size, 'x');
+        for (std::size_t k = 0; k < size; ++k) text[k] = static_cast<char>('a' + k % 23);
+        WriteAll(folder / "Sized.map", text);
+        EXPECT_EQ(ReadRegularFile((folder / "Sized.map").string()), text) << size;
+    }
+    const std::optional<std::string> status = ReadRegularFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_NE(status->find("VmPeak:"), std::string::npos);
+    EXPECT_EQ(status->back(), '\n');
+}
+
 TEST(ConsoleOutput, ControlCharactersAreWrittenAsHexEscapes) {
     struct Case {
         std::string Text;

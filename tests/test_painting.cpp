@@ -4,6 +4,7 @@
 // draws exactly what a fresh one draws, whatever its band and strip seams.
 #include "BattlefieldPainter.h"
 #include "LabelGlyphs.h"
+#include "RowItemIndex.h"
 #include "MapTestSupport.h"
 #include "Sprite.h"
 #include "TestSupport.h"
@@ -12,9 +13,11 @@
 #include <QtGui/QPainter>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -373,6 +376,132 @@ TEST(OwnBattlefield, EachPainterDrawsTheBattlefieldItWasGiven) {
     EmptyBattlefield(1, 1, 3, 3);
     EXPECT_EQ(draw(first, green), a);
     EXPECT_EQ(draw(second, grey), b);
+}
+
+// ---- The painter's index of pictures by row ----
+
+// Items scattered over a W x H battlefield, some off it, of kinds 0 to 6 (the
+// index is told of kinds 0 to 5; 6 and negative ones are never drawn).
+struct ScatteredItems {
+    std::vector<HexPosition> Hexes{1};
+    std::vector<int> Kinds{0};
+};
+ScatteredItems Scatter(std::int32_t W, std::int32_t H, int count, unsigned seed) {
+    std::mt19937 random(seed);
+    ScatteredItems items;
+    for (int k = 1; k <= count; ++k) {
+        // Mostly in area order (as a load adds them), with strays anywhere and off the map.
+        const int r = static_cast<int>(random() % 10);
+        HexPosition at{static_cast<std::int32_t>(random() % (W + 2)) - 1, static_cast<std::int32_t>(random() % (H + 2)) - 1};
+        if (r < 7) at = HexPosition{(k / 3) % W, ((k / 3) / W) % H};
+        items.Hexes.push_back(at);
+        items.Kinds.push_back(static_cast<int>(random() % 8) - 1);
+    }
+    return items;
+}
+
+TEST(RowItemIndex, GathersEveryItemOfAKindOnARectangleInNumberOrder) {
+    constexpr std::int32_t W = 23, H = 17;
+    const ScatteredItems items = Scatter(W, H, 3000, 11);
+    RowItemIndex index;
+    index.Build(items.Hexes, 3000, W, H, 6, [&](std::int32_t k) { return items.Kinds[static_cast<std::size_t>(k)]; });
+    const struct {
+        const char* What;
+        HexRange Range;
+    } cases[] = {
+        {"all", {0, W - 1, 0, H - 1}},
+        {"one hex", {4, 4, 7, 7}},
+        {"one row", {0, W - 1, 3, 3}},
+        {"one column", {5, 5, 0, H - 1}},
+        {"a corner", {W - 3, W - 1, H - 2, H - 1}},
+        {"inside", {3, 11, 2, 9}},
+        {"past the edges", {-4, W + 5, -2, H + 3}},
+        {"empty", {6, 5, 0, H - 1}},
+    };
+    for (const auto& c : cases) {
+        for (int kind = -1; kind <= 6; ++kind) {
+            // What the painter drew before the index: every item on the rectangle, by number.
+            std::vector<std::int32_t> expected;
+            for (std::int32_t k = 1; k <= 3000; ++k) {
+                const HexPosition& at = items.Hexes[static_cast<std::size_t>(k)];
+                const bool onMap = at.Column >= 0 && at.Column < W && at.Row >= 0 && at.Row < H;
+                if (onMap && items.Kinds[static_cast<std::size_t>(k)] == kind && kind >= 0 && kind < 6 &&
+                    at.Column >= c.Range.FirstColumn && at.Column <= c.Range.LastColumn &&
+                    at.Row >= c.Range.FirstRow && at.Row <= c.Range.LastRow)
+                    expected.push_back(k);
+            }
+            std::vector<std::int32_t> gathered{-7};  // what was there before stays
+            index.Gather(kind, c.Range, gathered);
+            ASSERT_FALSE(gathered.empty());
+            EXPECT_EQ(gathered.front(), -7) << c.What;
+            gathered.erase(gathered.begin());
+            EXPECT_EQ(gathered, expected) << c.What << ", kind " << kind;
+        }
+    }
+}
+
+TEST(RowItemIndex, AnEmptyOrShapelessBattlefieldGathersNothing) {
+    const ScatteredItems items = Scatter(5, 5, 40, 3);
+    for (const auto& [W, H, count] : {std::tuple{5, 5, 0}, std::tuple{0, 5, 40}, std::tuple{5, 0, 40}}) {
+        RowItemIndex index;
+        index.Build(items.Hexes, count, W, H, 6, [&](std::int32_t k) { return items.Kinds[static_cast<std::size_t>(k)]; });
+        std::vector<std::int32_t> gathered;
+        for (int kind = 0; kind < 6; ++kind) index.Gather(kind, HexRange{0, 4, 0, 4}, gathered);
+        EXPECT_TRUE(gathered.empty()) << W << " x " << H << ", " << count << " items";
+    }
+    RowItemIndex never;
+    std::vector<std::int32_t> gathered;
+    never.Gather(0, HexRange{0, 4, 0, 4}, gathered);
+    EXPECT_TRUE(gathered.empty());
+}
+
+TEST(RowItemIndex, KeepingTheLastOnEachHexLeavesOutOnlyTheItemsUnderIt) {
+    constexpr std::int32_t W = 9, H = 7;
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        // Many items on few hexes: most hexes hold several of each kind.
+        const ScatteredItems items = Scatter(W, H, 400, seed);
+        RowItemIndex index;
+        auto kindOf = [&](std::int32_t k) { return std::clamp(items.Kinds[static_cast<std::size_t>(k)], 0, 2) - 1; };
+        index.Build(items.Hexes, 400, W, H, 2, kindOf);
+        index.KeepLastOnEachHex(W);
+        for (const HexRange& range : {HexRange{0, W - 1, 0, H - 1}, HexRange{2, 5, 1, 4}, HexRange{8, 8, 6, 6}}) {
+            for (int kind = 0; kind < 2; ++kind) {
+                std::vector<std::int32_t> expected;
+                for (std::int32_t k = 1; k <= 400; ++k) {
+                    const HexPosition& at = items.Hexes[static_cast<std::size_t>(k)];
+                    if (kindOf(k) != kind || at.Column < range.FirstColumn || at.Column > range.LastColumn ||
+                        at.Row < range.FirstRow || at.Row > range.LastRow || at.Column >= W || at.Row >= H)
+                        continue;
+                    bool later = false;  // a later item of the kind on the same hex
+                    for (std::int32_t j = k + 1; j <= 400 && !later; ++j)
+                        later = kindOf(j) == kind && items.Hexes[static_cast<std::size_t>(j)] == at;
+                    if (!later) expected.push_back(k);
+                }
+                std::vector<std::int32_t> gathered;
+                index.Gather(kind, range, gathered);
+                EXPECT_EQ(gathered, expected) << "seed " << seed << ", kind " << kind;
+            }
+        }
+    }
+}
+
+TEST(RowItemIndex, ManyItemsSortedOnSeveralThreadsLieInTheSameOrder) {
+    constexpr std::int32_t W = 40, H = 30;
+    constexpr int count = 700000;  // enough for several parts
+    const ScatteredItems items = Scatter(W, H, count, 5);
+    auto kindOf = [&](std::int32_t k) { return items.Kinds[static_cast<std::size_t>(k)]; };
+    RowItemIndex one, several;
+    one.Build(items.Hexes, count, W, H, 6, kindOf, 1);
+    several.Build(items.Hexes, count, W, H, 6, kindOf, 5);
+    for (const HexRange& range : {HexRange{0, W - 1, 0, H - 1}, HexRange{7, 19, 3, 8}, HexRange{0, 0, 29, 29}}) {
+        for (int kind = 0; kind < 6; ++kind) {
+            std::vector<std::int32_t> a, b;
+            one.Gather(kind, range, a);
+            several.Gather(kind, range, b);
+            EXPECT_FALSE(a.empty());
+            EXPECT_EQ(a, b) << "kind " << kind;
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <new>
 #include <sstream>
 
@@ -209,6 +210,44 @@ TEST(LoadBattlefield, AMissingFileFailsAndLeavesAnEmptyBattlefield) {
     EXPECT_EQ(ui.Statuses.back(), "");
     EXPECT_EQ(ui.Pointers.back(), PointerShape::Map);
     EXPECT_FALSE(basMap().ScenarioModified);
+}
+
+TEST(LoadBattlefield, AFailureMessageIsShownUnderAnEmptyStatusLine) {
+    // The status line as it stands when each message box opens.
+    struct StatusAtMessages : RecordingUserInterface {
+        std::vector<std::string> StatusShown;
+        MessageAnswer ShowMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                                  MessageButtons buttons) override {
+            StatusShown.push_back(Statuses.empty() ? std::string() : Statuses.back());
+            return RecordingUserInterface::ShowMessage(title, text, icon, buttons);
+        }
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Load;
+    };
+    const LoadStages saved = CurrentLoadStages();
+    const Case cases[] = {
+        {"missing file", [] { OpenScenario(kData + "missing.map"); }},
+        {"display fails",
+         [&] {
+             MemoryMapFiles files;
+             SetLoadStages({nullptr, [](Battlefield&) { throw std::runtime_error("display failed"); }});
+             LoadOne(files, "Fine.map", SheetHeader() + "terrain,1,1,water");
+             SetLoadStages(saved);
+         }},
+    };
+    for (const Case& c : cases) {
+        StatusAtMessages ui;
+        SetMainWindow(&ui);
+        basMap().ScenarioModified = false;
+        c.Load();
+        SetMainWindow(nullptr);
+        ASSERT_EQ(ui.StatusShown.size(), 1u) << c.Name;
+        EXPECT_EQ(ui.StatusShown[0], "") << c.Name;
+        EXPECT_EQ(ui.Statuses.back(), "") << c.Name;
+        ExpectEmptyBattlefield();
+    }
 }
 
 TEST(LoadBattlefield, RunningOutOfMemoryHasItsOwnMessage) {

@@ -206,6 +206,12 @@ TEST_F(SheetEditing, StrokesWalkTheHexesUnderThePointer) {
          false},
         {"the battlefield's edge", {ToolKind::Road, ""}, {{1, 1}, {0, 1}, {1, 0}, {1, 2}},
          {}, false},
+        // The straight line between two hexes of the bottom row can run on
+        // the sheet's outer edge; the road keeps to the sheet's hexes.
+        {"a jump along the bottom row", {ToolKind::Road, ""}, {{2, 5}, {4, 5}},
+         {{{2, 5}, Hex({"road2"})}, {{3, 5}, Hex({"road35"})}, {{4, 5}, Hex({"road6"})}}, false},
+        {"a jump back along the bottom row", {ToolKind::Creek, ""}, {{4, 5}, {2, 5}},
+         {{{4, 5}, Hex({"creek6"})}, {{3, 5}, Hex({"creek35"})}, {{2, 5}, Hex({"creek2"})}}, false},
         {"a sharp turn is refused", {ToolKind::Road, ""}, {{3, 3}, {3, 4}, {4, 3}},
          {{{3, 3}, Hex({"road4"})}, {{3, 4}, Hex({"road1"})}}, true},
         {"woods over a drag, each hex once", {ToolKind::Terrain, "heavywoods"}, {{1, 1}, {2, 1}, {1, 1}},

@@ -1,6 +1,7 @@
 // The map-sheet editor in the main window: Edit Terrain shows the palette,
 // the tools' keys, painting strokes with the mouse, one undo step per
 // stroke, the status line, and the sheet Save Map Sheet As writes.
+#include "ExportFile.h"
 #include "MapGeometry.h"
 #include "MapSheet.h"
 #include "MapView.h"
@@ -10,10 +11,14 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QUndoStack>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QDockWidget>
 #include <gtest/gtest.h>
 
@@ -209,4 +214,158 @@ TEST_F(SheetEditorWindow, UndoInTheMiddleOfAStrokeTakesBackThatStroke) {
     EXPECT_EQ(Records(2, 2).Features, std::vector<std::string>{"lightwoods"});
     EXPECT_EQ(Records(3, 2).Features, std::vector<std::string>{"lightwoods"});
     EXPECT_TRUE(Records(4, 2).Empty());
+}
+
+TEST_F(SheetEditorWindow, ThePaletteShowsOnlyTheChosenToolsSettings) {
+    ShowPalette();
+    TerrainPalette* palette = window.Editor()->Palette();
+    struct Case {
+        Qt::Key Key;
+        bool Arrow, Atmosphere, Elevation;
+    };
+    const Case cases[] = {
+        {Qt::Key_P, false, false, false}, {Qt::Key_W, false, false, false}, {Qt::Key_D, false, false, false},
+        {Qt::Key_G, true, false, false},  {Qt::Key_T, false, true, false},  {Qt::Key_E, false, false, true},
+        {Qt::Key_X, false, false, false}, {Qt::Key_G, true, false, false},  {Qt::Key_H, false, false, false},
+    };
+    for (const Case& c : cases) {
+        QTest::keyClick(&window, c.Key);
+        const std::string tool = palette->ToolName().toStdString();
+        EXPECT_EQ(!palette->ArrowOptions()->isHidden(), c.Arrow) << tool;
+        EXPECT_EQ(!palette->AtmosphereOptions()->isHidden(), c.Atmosphere) << tool;
+        EXPECT_EQ(!palette->ElevationHint()->isHidden(), c.Elevation) << tool;
+        // The settings shown belong to the tool: its name carries them.
+        if (c.Arrow) {
+            EXPECT_TRUE(palette->ToolName().startsWith(QStringLiteral("Gravity Well "))) << tool;
+        }
+    }
+    // A click on a tool's button does the same as its key.
+    for (int k = 0; k < palette->ButtonCount(); ++k) {
+        palette->Button(k)->click();
+        const ToolKind kind = palette->Tool().Kind;
+        EXPECT_EQ(!palette->ArrowOptions()->isHidden(), kind == ToolKind::Arrow) << k;
+        EXPECT_EQ(!palette->AtmosphereOptions()->isHidden(), kind == ToolKind::Atmosphere) << k;
+        EXPECT_EQ(!palette->ElevationHint()->isHidden(), kind == ToolKind::Elevation) << k;
+    }
+}
+
+TEST_F(SheetEditorWindow, AMeasurementWhilePaintingPaintsNothingAndKeepsTheToolInTheStatus) {
+    ShowPalette();
+    QTest::keyClick(&window, Qt::Key_H);
+    const int steps = window.UndoStack()->count();
+    Stroke({{2, 2}, {3, 3}, {4, 4}}, Qt::MiddleButton);
+    EXPECT_TRUE(Records(3, 3).Features.empty());
+    EXPECT_EQ(window.UndoStack()->count(), steps);
+    EXPECT_FALSE(window.Measure().Measuring);
+    EXPECT_TRUE(window.StatusText().startsWith(QStringLiteral("0404    Clear")))
+        << window.StatusText().toStdString();
+    EXPECT_TRUE(window.StatusText().endsWith(QStringLiteral("Tool: Heavy Woods")))
+        << window.StatusText().toStdString();
+}
+
+namespace {
+
+// A window whose file dialog answers with a set path and whose message boxes
+// are answered OK; the neighbour types dialog is accepted as it opens.
+class SheetSavingWindow : public frmMap {
+public:
+    std::string Path;
+    std::vector<FileDialogOptions> Dialogs;
+    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override {
+        Dialogs.push_back(options);
+        return Path;
+    }
+    std::vector<std::string> Messages;
+    MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
+        Messages.push_back(text);
+        return MessageAnswer::Ok;
+    }
+};
+
+void AcceptTheNextDialog() {
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+}
+
+}  // namespace
+
+TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
+    SheetSavingWindow window;
+    SetMainWindow(&window);
+    basMap().ScenarioModified = false;
+    ASSERT_TRUE(NewMapSheet(6, 5, "normal"));
+    QTemporaryDir folder;
+    window.Path = folder.filePath(QStringLiteral("Painted.map")).toStdString();
+    AcceptTheNextDialog();
+    ASSERT_TRUE(window.mnuFileSaveMapSheetAs_Click());
+    ASSERT_EQ(window.Dialogs.size(), 1u);
+    EXPECT_EQ(window.Dialogs[0].FileName, "New Map Sheet.map");
+    // The next save proposes the file the sheet now is.
+    AcceptTheNextDialog();
+    window.Path = folder.filePath(QStringLiteral("Again.map")).toStdString();
+    ASSERT_TRUE(window.mnuFileSaveMapSheetAs_Click());
+    ASSERT_EQ(window.Dialogs.size(), 2u);
+    EXPECT_EQ(window.Dialogs[1].FileName, "Painted.map");
+    // So do the exports.
+    EXPECT_EQ(ProposeExportFile(basMap(), ".png").FileName, "Again.png");
+    EXPECT_TRUE(basMap().ScenarioFileName.empty());
+    SetMainWindow(nullptr);
+}
+
+TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
+    // One area shown from a file (as Open Scenario leaves it), then saved as
+    // a map sheet under another name: a sheet opened from its own map file is
+    // now the new file; a scenario stays the scenario.
+    const struct {
+        const char* Opened;
+        const char* NextProposal;
+        bool Follows;
+    } table[] = {
+        {"First.map", "Second.map", true},
+        {"First.MAP", "Second.map", true},
+        {"Battle.scn", "Battle.map", false},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.Opened);
+        SheetSavingWindow window;
+        SetMainWindow(&window);
+        basMap().ScenarioModified = false;
+        ASSERT_TRUE(NewMapSheet(6, 5, "normal"));
+        QTemporaryDir folder;
+        const std::string opened = folder.filePath(QString::fromLatin1(t.Opened)).toStdString();
+        Battlefield& m = basMap();
+        ASSERT_EQ(m.MapFiles.size(), 2u);
+        m.MapFiles[1].FileName = opened;
+        m.ScenarioFileName = opened;
+        window.SetCaption("Skirmark Mapping System [First]");
+        const std::string second = folder.filePath(QStringLiteral("Second.map")).toStdString();
+        window.Path = second;
+        AcceptTheNextDialog();
+        ASSERT_TRUE(window.mnuFileSaveMapSheetAs_Click());
+        AcceptTheNextDialog();
+        window.Path = folder.filePath(QStringLiteral("Third.map")).toStdString();
+        ASSERT_TRUE(window.mnuFileSaveMapSheetAs_Click());
+        ASSERT_EQ(window.Dialogs.size(), 2u);
+        EXPECT_EQ(window.Dialogs[1].FileName, t.NextProposal);
+        if (t.Follows) {
+            EXPECT_EQ(m.ScenarioFileName, window.Path);
+            EXPECT_EQ(window.windowTitle(), QStringLiteral("Skirmark Mapping System [Third]"));
+            EXPECT_EQ(ProposeExportFile(m, ".png").FileName, "Third.png");
+        } else {
+            EXPECT_EQ(m.ScenarioFileName, opened);
+            EXPECT_EQ(ProposeExportFile(m, ".png").FileName, "Battle.png");
+        }
+        SetMainWindow(nullptr);
+    }
+}
+
+TEST(SheetEditorSaving, SaveMapSheetAsWithoutABattlefieldSaysSo) {
+    SheetSavingWindow window;
+    SetMainWindow(&window);
+    ResetBattlefield();
+    EXPECT_FALSE(window.mnuFileSaveMapSheetAs_Click());
+    EXPECT_TRUE(window.Dialogs.empty());
+    EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to save."});
+    SetMainWindow(nullptr);
 }

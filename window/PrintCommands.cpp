@@ -1,6 +1,7 @@
 // File > Print and File > Export PDF: the battlefield on paper at the table's
 // hex size, with the layers the window shows.
 #include "DisplayLayers.h"
+#include "ExportFile.h"
 #include "PrintBattlefield.h"
 #include "basFilenames.h"
 #include "frmMap.h"
@@ -94,9 +95,10 @@ void frmMap::mnuFileExportPdf_Click() {
     options.Title = "Export PDF";
     options.Filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*";
     options.DefaultExtension = "*.pdf";
-    options.InitialFolder = m.LastDirectory;
+    const ProposedExportFile proposed = ProposeExportFile(m, ".pdf");
+    options.InitialFolder = proposed.Folder;
+    options.FileName = proposed.FileName;
     const QString name = PrintedName(m);
-    options.FileName = name.isEmpty() ? "Battlefield.pdf" : name.toStdString() + ".pdf";
     const std::optional<std::string> path = ChooseFile(options);
     if (!path) return;
     m.LastDirectory = FolderOf(*path);

@@ -68,6 +68,7 @@ SheetEditor::SheetEditor(frmMap& window, Battlefield& battlefield)
 void SheetEditor::SetShown(bool shown) {
     if (shown == shown_) return;
     shown_ = shown;
+    if (shown) CurrentSheet();
     dock_->setVisible(shown);
     if (!shown) EndStroke();  // what a stroke painted so far stays one step
     // The tools' keys are read on the map: it takes the keyboard when shown or clicked.
@@ -84,19 +85,34 @@ SheetTool SheetEditor::Tool() const { return palette_->Tool(); }
 
 void SheetEditor::BattlefieldDisplayed() {
     stroke_.reset();
-    sheet_ = SheetFromBattlefield(map_);
-    sheet_.Objects.clear();  // objects are the battlefield's own; they join the sheet when it is saved
+    // The sheet is made from the battlefield when it is first needed (the
+    // palette shown, a save): only the editor changes the terrain, so it is
+    // the same sheet, and opening a large battlefield does not wait for it.
+    sheet_ = MapSheet{};
+    sheetPending_ = true;
     palette_->BoardChanged();
+    if (shown_) CurrentSheet();
 }
 
 void SheetEditor::BattlefieldReset() {
     stroke_.reset();
     sheet_ = MapSheet{};
+    sheetPending_ = false;
+}
+
+MapSheet& SheetEditor::CurrentSheet() const {
+    if (sheetPending_) {
+        sheetPending_ = false;
+        sheet_ = SheetFromBattlefield(map_);
+        sheet_.Objects.clear();  // objects are the battlefield's own; they join the sheet when it is saved
+    }
+    return sheet_;
 }
 
 MapSheet SheetEditor::SheetToSave() const {
-    if (sheet_.Width != map_.TotalWidth || sheet_.Height != map_.TotalHeight) return SheetFromBattlefield(map_);
-    MapSheet sheet = sheet_;
+    const MapSheet& current = CurrentSheet();
+    if (current.Width != map_.TotalWidth || current.Height != map_.TotalHeight) return SheetFromBattlefield(map_);
+    MapSheet sheet = current;
     sheet.Objects.clear();
     for (std::int32_t k = 1; k <= map_.ObjectCount && k < static_cast<std::int32_t>(map_.Objects.size()); ++k)
         sheet.Objects.push_back(map_.Objects[static_cast<std::size_t>(k)]);
@@ -115,12 +131,14 @@ QString SheetEditor::StepName() const {
 }
 
 bool SheetEditor::MouseDown(const MapMouseEvent& event) {
-    if (!Painting() || sheet_.Width != map_.TotalWidth || sheet_.Height != map_.TotalHeight) return false;
+    if (!Painting()) return false;
+    MapSheet& sheet = CurrentSheet();
+    if (sheet.Width != map_.TotalWidth || sheet.Height != map_.TotalHeight) return false;
     if (event.Button != Qt::LeftButton && event.Button != Qt::RightButton) return true;
     const SheetTool tool = palette_->Tool();
     // The right button lowers with the elevation tool; other tools paint with the left one only.
     if (event.Button == Qt::RightButton && tool.Kind != ToolKind::Elevation) return true;
-    stroke_.emplace(sheet_, map_, tool, event.Button == Qt::RightButton ? -1 : 1);
+    stroke_.emplace(sheet, map_, tool, event.Button == Qt::RightButton ? -1 : 1);
     strokeName_ = StepName();
     Reach(event);
     return true;
@@ -157,7 +175,7 @@ void SheetEditor::Reach(const MapMouseEvent& event) {
 }
 
 void SheetEditor::Apply(const std::vector<HexChange>& changes, bool undo) {
-    ApplyHexChanges(sheet_, map_, changes, undo);
+    ApplyHexChanges(CurrentSheet(), map_, changes, undo);
     std::vector<HexCoord> hexes;
     for (const HexChange& change : changes) hexes.push_back(change.Hex);
     Redraw(hexes);

@@ -59,17 +59,20 @@ public:
     SheetTool Tool() const;
     TerrainPalette* Palette() const { return palette_; }
     QDockWidget* Dock() const { return dock_; }
-    const MapSheet& Sheet() const { return sheet_; }
+    const MapSheet& Sheet() const { return CurrentSheet(); }
 
 private:
     void Reach(const MapMouseEvent& event);
     void Redraw(const std::vector<HexCoord>& hexes);
     void ShowStatus();
     QString StepName() const;
+    // The sheet, made from the battlefield first if it is still to be made.
+    MapSheet& CurrentSheet() const;
 
     frmMap& window_;
     Battlefield& map_;
-    MapSheet sheet_;
+    mutable MapSheet sheet_;
+    mutable bool sheetPending_ = false;  // the battlefield was displayed; its sheet is still to be made
     QDockWidget* dock_ = nullptr;
     TerrainPalette* palette_ = nullptr;
     bool shown_ = false;

@@ -1,5 +1,6 @@
 // The battlefield view inside the main window, zoom and layer toggles, image export.
 #include "DisplayLayers.h"
+#include "ExportFile.h"
 #include "ExportImage.h"
 #include "MapView.h"
 #include "basFilenames.h"
@@ -57,14 +58,21 @@ void frmMap::CreateMapView() {
 
 void frmMap::mnuFileExportImage_Click() {
     Battlefield& m = map_;
+    // No battlefield (a failed load leaves the item enabled), or one too
+    // large for the format: said before the file dialog, as Print and Export
+    // PDF do, not after a file was chosen for nothing.
+    if (const std::string problem = ExportImageProblem(m, m.ZoomLevel); !problem.empty()) {
+        ShowMessage("Export Image", problem, MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
     FileDialogOptions options;
     options.Save = true;
     options.Title = "Export Image";
     options.Filter = "PNG Images (*.png)|*.png|All Files (*.*)|*.*";
     options.DefaultExtension = "*.png";
-    options.InitialFolder = m.LastDirectory;
-    const std::string name = BareFileName(m.ScenarioFileName);
-    options.FileName = name.empty() ? "Battlefield.png" : name + ".png";
+    const ProposedExportFile proposed = ProposeExportFile(m, ".png");
+    options.InitialFolder = proposed.Folder;
+    options.FileName = proposed.FileName;
     const std::optional<std::string> path = ChooseFile(options);
     if (!path) return;
     m.LastDirectory = FolderOf(*path);

@@ -1,5 +1,6 @@
 #include "frmMap.h"
 
+#include "BattlefieldPainter.h"
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
@@ -13,6 +14,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QEventLoop>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QKeyEvent>
@@ -24,7 +26,11 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -79,10 +85,44 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
+// The whole seconds of the wall clock, kept by a thread of its own that
+// wakes as each second begins. The progress bar asks for the time at every
+// step of a load (millions of steps for a large battlefield), and reading
+// this costs next to nothing; being a few milliseconds late is nothing to a
+// bar redrawn once a second.
+class SecondsTicker {
+public:
+    static std::int64_t Now() { return Instance().seconds_.load(std::memory_order_relaxed); }
+
+private:
+    static std::int64_t WallSeconds() {
+        using namespace std::chrono;
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    }
+    // Made on first use and kept to the end of the program, as its thread is.
+    static SecondsTicker& Instance() {
+        static SecondsTicker* ticker = new SecondsTicker;
+        return *ticker;
+    }
+    SecondsTicker() : seconds_(WallSeconds()) {
+        std::thread([this] {
+            for (;;) {
+                using namespace std::chrono;
+                std::this_thread::sleep_until(floor<seconds>(system_clock::now()) + seconds(1));
+                seconds_.store(WallSeconds(), std::memory_order_relaxed);
+            }
+        }).detach();
+    }
+    std::atomic<std::int64_t> seconds_;
+};
+
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
-    : QMainWindow(parent), map_(basMap()), progress_(std::move(clock)) {
+    : QMainWindow(parent),
+      map_(basMap()),
+      tickingClock_(!clock),
+      progress_(clock ? std::move(clock) : ProgressBarState::Clock(&SecondsTicker::Now)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
@@ -102,6 +142,8 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
     lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus_->setTextFormat(Qt::PlainText);
+    // A long status may lie over the map's edge: the map still takes the mouse there.
+    lblStatus_->setAttribute(Qt::WA_TransparentForMouseEvents);
     picProgressBarFrame_ = new ProgressBarWidget(central_);
     picProgressBarFrame_->hide();
 
@@ -124,6 +166,8 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     editor_ = new SheetEditor(*this, map_);
     HideHexCursor();
     SetStatus("");
+    // The map's pictures are read while the window opens and a first file loads.
+    ReadMapPicturesAhead();
 }
 
 frmMap::~frmMap() {
@@ -215,7 +259,39 @@ QAction* frmMap::MenuItem(const QString& name) const {
 
 // ---- Status line and progress bar ----
 
-void frmMap::SetStatus(const std::string& strStatus) { lblStatus_->setText(QString::fromStdString(strStatus)); }
+void frmMap::SetStatus(const std::string& strStatus) {
+    lblStatus_->setText(QString::fromStdString(strStatus));
+    PlaceStatusLine();
+}
+
+void frmMap::PlaceStatusLine() {
+    QRect place = statusLine_;
+    const QString text = lblStatus_->text();
+    const QFontMetrics metrics(lblStatus_->font());
+    // Lines are only added when the text is wider than the line: the usual
+    // one-line status stays exactly where the layout put it.
+    const bool wraps = place.width() > 0 && metrics.horizontalAdvance(text) > place.width();
+    if (lblStatus_->wordWrap() != wraps) lblStatus_->setWordWrap(wraps);
+    if (wraps) {
+        const int needed =
+            std::max(lblStatus_->heightForWidth(place.width()),
+                     metrics.boundingRect(QRect(0, 0, place.width(), 1 << 20), Qt::TextWordWrap, text).height());
+        const int extra = std::max(0, needed - place.height());
+        place.setTop(std::max(0, place.top() - extra));
+    }
+    const bool grown = place.height() > statusLine_.height();
+    if (lblStatus_->autoFillBackground() != grown) {
+        // Over the map the line needs a background of its own to be read.
+        lblStatus_->setAutoFillBackground(grown);
+        lblStatus_->setAlignment(Qt::AlignLeft | (grown ? Qt::AlignBottom : Qt::AlignVCenter));
+    }
+    if (lblStatus_->geometry() != place) lblStatus_->setGeometry(place);
+    if (grown) {
+        // Above the map, but under the progress bar, which keeps its place over the line.
+        lblStatus_->raise();
+        picProgressBarFrame_->raise();
+    }
+}
 
 void frmMap::SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) {
     progress_.SetMinAndMax(sngMinimum, sngMaximum);
@@ -224,6 +300,12 @@ void frmMap::SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) {
 }
 
 void frmMap::SetProgressBarValue(float sngValue) {
+    // Within the second the bar was last drawn in, a value is only kept (as
+    // SetValue would keep it), without asking the clock through the state.
+    if (tickingClock_ && SecondsTicker::Now() == progress_.ProgressShownAt) {
+        progress_.ProgressValue = sngValue;
+        return;
+    }
     if (progress_.SetValue(sngValue)) ShowProgressDisplay();
 }
 
@@ -389,7 +471,8 @@ void frmMap::LayOut() {
     // The line sits 3 pixels below the frame; it is that much shorter, so its
     // text is never cut off at the window's bottom edge.
     const int statusHeight = sh - 3 * p;
-    lblStatus_->setGeometry(Px(24), statusTop, statusWidth > Px(24) ? statusWidth - Px(24) : 0, statusHeight);
+    statusLine_ = QRect(Px(24), statusTop, statusWidth > Px(24) ? statusWidth - Px(24) : 0, statusHeight);
+    PlaceStatusLine();
     const int barWidth = w > 0 ? w / 2 : 0;
     picProgressBarFrame_->setGeometry(barWidth, statusTop, barWidth > 2 ? barWidth - 2 : 0, statusHeight);
     picMapFrame_->setGeometry(0, frameTop, statusWidth, frameHeight);

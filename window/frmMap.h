@@ -169,6 +169,10 @@ private:
     void BuildRecentMenu();
     void RefreshRecentMenu();
     void LayOut();
+    // The status line in its place along the bottom; a text too long for one
+    // line there wraps, and the line grows upward over the map's bottom edge
+    // (the map keeps its size) until the whole text shows.
+    void PlaceStatusLine();
     // Creates the battlefield view inside picMapFrame and wires the view commands.
     void CreateMapView();
     // Connects pointer tracking, the cursor blink and the object popup to the view.
@@ -201,11 +205,13 @@ private:
     void EndMeasurement();
 
     Battlefield& map_;
+    bool tickingClock_ = false;  // the progress bar reads the program's own ticking clock
     ProgressBarState progress_;
     std::map<QString, QAction*> menuItems_;
     QWidget* central_ = nullptr;
     QWidget* picMapFrame_ = nullptr;
     QLabel* lblStatus_ = nullptr;
+    QRect statusLine_;  // the status line's one-line place, from the layout
     ProgressBarWidget* picProgressBarFrame_ = nullptr;
     MapView* view_ = nullptr;
     DragState drag_;

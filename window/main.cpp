@@ -1,6 +1,7 @@
 // Start-up of the program: the command line, then the main window.
 #include "CommandLine.h"
 #include "LoadStages.h"
+#include "ParallelWork.h"
 #include "assets_init.h"
 #include "basMap.h"
 #include "basRandom.h"
@@ -8,6 +9,8 @@
 
 #include <QtCore/QCommandLineParser>
 #include <QtWidgets/QApplication>
+
+#include <sched.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -107,6 +110,11 @@ int main(int argc, char* argv[]) {
         return ExitUsage;
     }
 
+    // Loading reads and decodes areas on as many threads as the program may run on.
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (::sched_getaffinity(0, sizeof cpus, &cpus) == 0) SetWorkerThreads(CPU_COUNT(&cpus));
+
     FillZoomTables();
     basMap().ZoomLevel = 8;
     basMap().ScenarioModified = false;
@@ -120,8 +128,9 @@ int main(int argc, char* argv[]) {
         // Their output is for people and scripts: the toolkit's own notes about
         // its environment (a missing runtime folder and the like) stay out of it.
         qInstallMessageHandler(QuietToolkitMessages);
-        QApplication app(argc, argv);
-        InitAssets();
+        // Checking and building only read, decode and write files: they need
+        // no toolkit application, whose set-up (platform, fonts) would cost
+        // more than a small build itself.
         if (parser.isSet(check)) {
             if (files.isEmpty()) {
                 std::fprintf(stderr, "skirmark: --check needs at least one FILE\n");
@@ -136,6 +145,8 @@ int main(int argc, char* argv[]) {
             }
             return RunBuild(parser.value(build), parser.value(output), files);
         }
+        QApplication app(argc, argv);
+        InitAssets();
         if (parser.isSet(roll)) return RunRoll(parser.value(roll));
         if (parser.isSet(exportPdf)) {
             if (files.size() != 1) {

@@ -11,6 +11,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 inline void Require(bool condition, const char* what) {
     if (!condition) {
@@ -32,6 +34,33 @@ inline std::map<std::string, std::string>& MemoryFiles() {
     }();
     (void)installed;
     return files;
+}
+
+// Makes the battlefield's grid of across x down areas from fuzz input: `rest`
+// is cut into the areas' file contents at every "\x00\x00" pair (the last
+// area takes all that is left), each served from memory under name(a) and
+// added to the map files with the flip and mirror flags turns(a) gives
+// (areas numbered from 1 in row order). Ready for LoadBattlefield().
+template <typename Name, typename Turns>
+void AddGridAreas(int across, int down, std::string_view rest, Name&& name, Turns&& turns) {
+    MemoryFiles().clear();
+    ClearMapFiles();
+    const int areas = across * down;
+    for (int a = 1; a <= areas; ++a) {
+        std::string_view contents = rest;
+        const auto cut = rest.find(std::string_view("\0\0", 2));
+        if (a < areas && cut != std::string_view::npos) {
+            contents = rest.substr(0, cut);
+            rest = rest.substr(cut + 2);
+        }
+        const std::string path = name(a);
+        MemoryFiles()[path] = std::string(contents);
+        const std::pair<bool, bool> flipMirror = turns(a);
+        AddMapFile(path, flipMirror.first, flipMirror.second);
+    }
+    basMap().MapAreasAcross = across;
+    basMap().MapAreasDown = down;
+    basMap().ScenarioModified = false;
 }
 
 inline bool OnBattlefield(const HexPosition& p, const Battlefield& m) {

@@ -13,12 +13,6 @@
 #include <string>
 #include <string_view>
 
-namespace {
-
-std::map<std::string, std::string>& Files() { return MemoryFiles(); }
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
 
@@ -27,25 +21,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int down = (choice & 2) ? 2 : 1;
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    Files().clear();
-    ClearMapFiles();
-    const int areas = across * down;
-    for (int a = 1; a <= areas; ++a) {
-        std::string_view contents = rest;
-        const auto cut = rest.find(std::string_view("\0\0", 2));
-        if (a < areas && cut != std::string_view::npos) {
-            contents = rest.substr(0, cut);
-            rest = rest.substr(cut + 2);
-        }
-        const std::string path = "C:\\maps\\area" + std::to_string(a) + (choice & 0x80 ? ".scn" : ".map");
-        Files()[path] = std::string(contents);
-        const bool flip = (choice >> (2 + (a - 1) % 2 * 2)) & 1;
-        const bool mirror = (choice >> (3 + (a - 1) % 2 * 2)) & 1;
-        AddMapFile(path, flip, mirror);
-    }
-    basMap().MapAreasAcross = across;
-    basMap().MapAreasDown = down;
-    basMap().ScenarioModified = false;
+    AddGridAreas(
+        across, down, rest,
+        [&](int a) { return "C:\\maps\\area" + std::to_string(a) + (choice & 0x80 ? ".scn" : ".map"); },
+        [&](int a) {
+            const bool flip = (choice >> (2 + (a - 1) % 2 * 2)) & 1;
+            const bool mirror = (choice >> (3 + (a - 1) % 2 * 2)) & 1;
+            return std::pair<bool, bool>{flip, mirror};
+        });
     LoadBattlefield();
     CheckBattlefield();
     return 0;

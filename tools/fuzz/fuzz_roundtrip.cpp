@@ -52,23 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint32_t turns = data[1] | (data[2] << 8) | (static_cast<std::uint32_t>(data[3]) << 16);
     std::string_view rest(reinterpret_cast<const char*>(data + 4), size - 4);
 
-    MemoryFiles().clear();
-    ClearMapFiles();
-    const int areas = across * down;
-    for (int a = 1; a <= areas; ++a) {
-        std::string_view contents = rest;
-        const auto cut = rest.find(std::string_view("\0\0", 2));
-        if (a < areas && cut != std::string_view::npos) {
-            contents = rest.substr(0, cut);
-            rest = rest.substr(cut + 2);
-        }
-        const std::string path = "/maps/area" + std::to_string(a) + ".map";
-        MemoryFiles()[path] = std::string(contents);
-        AddMapFile(path, (turns >> (2 * (a - 1))) & 1, (turns >> (2 * (a - 1) + 1)) & 1);
-    }
-    basMap().MapAreasAcross = across;
-    basMap().MapAreasDown = down;
-    basMap().ScenarioModified = false;
+    AddGridAreas(
+        across, down, rest, [](int a) { return "/maps/area" + std::to_string(a) + ".map"; },
+        [&](int a) {
+            return std::pair<bool, bool>{(turns >> (2 * (a - 1))) & 1, (turns >> (2 * (a - 1) + 1)) & 1};
+        });
     LoadBattlefield();
     CheckBattlefield();
     if (basMap().HexCount() == 0) return 0;

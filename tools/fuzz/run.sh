@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs each in turn.
+# UndefinedBehaviorSanitizer, and runs them, as many at once as there are cores.
 #   bash tools/fuzz/run.sh [SECONDS] [TARGET...]     (default 600 seconds each, every target)
 # Targets:
 #   mapload    reading, checking and decoding map files (grids up to 2 x 2)
@@ -8,6 +8,9 @@
 #              reopen, write: the second and third writes must be the same bytes
 #   dice       the dice grammar
 #   readfile   reading real files of up to 1 MB through the program's reader
+#   editing    the map-sheet editor's tools, undo, new sheets and saving a
+#              sheet and reading it back, range and line of sight between
+#              hexes, and the elevation-change search, on a small battlefield
 # Each corpus grows in tools/fuzz/corpus-work/TARGET (not kept in git),
 # starting from tools/fuzz/seeds/TARGET; crashes land in tools/fuzz/crashes/.
 # The last lines give each target's executions and seconds.
@@ -17,7 +20,7 @@ ROOT="$(cd "$HERE/../.." && pwd)"
 SECONDS_TO_RUN="${1:-600}"
 shift || true
 TARGETS=("$@")
-((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile)
+((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing)
 OUT="${SKIRMARK_FUZZ_DIR:-$ROOT/build-fuzz}"
 CXX="${CXX_FUZZ:-clang++}"
 FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
@@ -54,7 +57,7 @@ for f in "$ROOT"/examples/maps/*.map "$ROOT"/tests/data/mapfiles/*.map; do
   [ -f "$seed" ] || { printf '\0' > "$seed"; cat "$f" >> "$seed"; }
 done
 
-declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576)
+declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384)
 # fuzz_one TARGET: one target for SECONDS_TO_RUN on its corpus; its summary
 # line goes to $OUT/fuzz_TARGET.summary, its output to $OUT/fuzz_TARGET.log.
 fuzz_one() {
