@@ -313,6 +313,53 @@ TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     SetMainWindow(nullptr);
 }
 
+TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
+    // One area shown from a file (as Open Scenario leaves it), then saved as
+    // a map sheet under another name: a sheet opened from its own map file is
+    // now the new file; a scenario stays the scenario.
+    const struct {
+        const char* Opened;
+        const char* NextProposal;
+        bool Follows;
+    } table[] = {
+        {"First.map", "Second.map", true},
+        {"First.MAP", "Second.map", true},
+        {"Battle.scn", "Battle.map", false},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.Opened);
+        SheetSavingWindow window;
+        SetMainWindow(&window);
+        basMap().ScenarioModified = false;
+        ASSERT_TRUE(NewMapSheet(6, 5, "normal"));
+        QTemporaryDir folder;
+        const std::string opened = folder.filePath(QString::fromLatin1(t.Opened)).toStdString();
+        Battlefield& m = basMap();
+        ASSERT_EQ(m.MapFiles.size(), 2u);
+        m.MapFiles[1].FileName = opened;
+        m.ScenarioFileName = opened;
+        window.SetCaption("Skirmark Mapping System [First]");
+        const std::string second = folder.filePath(QStringLiteral("Second.map")).toStdString();
+        window.Path = second;
+        AcceptTheNextDialog();
+        ASSERT_TRUE(window.mnuFileSaveMapSheetAs_Click());
+        AcceptTheNextDialog();
+        window.Path = folder.filePath(QStringLiteral("Third.map")).toStdString();
+        ASSERT_TRUE(window.mnuFileSaveMapSheetAs_Click());
+        ASSERT_EQ(window.Dialogs.size(), 2u);
+        EXPECT_EQ(window.Dialogs[1].FileName, t.NextProposal);
+        if (t.Follows) {
+            EXPECT_EQ(m.ScenarioFileName, window.Path);
+            EXPECT_EQ(window.windowTitle(), QStringLiteral("Skirmark Mapping System [Third]"));
+            EXPECT_EQ(ProposeExportFile(m, ".png").FileName, "Third.png");
+        } else {
+            EXPECT_EQ(m.ScenarioFileName, opened);
+            EXPECT_EQ(ProposeExportFile(m, ".png").FileName, "Battle.png");
+        }
+        SetMainWindow(nullptr);
+    }
+}
+
 TEST(SheetEditorSaving, SaveMapSheetAsWithoutABattlefieldSaysSo) {
     SheetSavingWindow window;
     SetMainWindow(&window);
