@@ -13,6 +13,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -23,11 +24,11 @@ constexpr int kClassOrder[] = {LowPriority, MediumPriority, HighPriority, Elevat
 // Kinds of the terrain index: the layer classes by their number (0 is none).
 constexpr int kClassCount = Overlay + 1;
 
-QImage LoadAsset(const std::string& path) {
-    QImage image = LoadPicture(path);
+QImage Premultiplied(QImage image) {
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+QImage LoadAsset(const std::string& path) { return Premultiplied(LoadPicture(path)); }
 
 // The original pictures of the catalogue, loaded once; a null image for a missing file.
 struct Originals {
@@ -35,7 +36,9 @@ struct Originals {
     std::vector<QImage> Terrain;          // by flat id
     std::array<QImage, 6> Outline;        // colour * 3 + part
     QImage Cursor;
-    Originals() {
+    // embedded: from the embedded assets, whatever loader is set (and on
+    // several threads), else through LoadPicture on this thread alone.
+    explicit Originals(bool embedded) {
         int offset = 0;
         std::vector<std::string> paths;
         for (const TerrainGroupInfo& group : TerrainGroups()) {
@@ -46,12 +49,14 @@ struct Originals {
         // The embedded pictures are read on several threads (a few hundred
         // small files, read before the first picture of a battlefield is
         // drawn); a loader given by a test is called on this thread alone.
+        auto loadOne = [embedded](const std::string& path) {
+            return embedded ? Premultiplied(LoadEmbeddedPicture(path)) : LoadAsset(path);
+        };
         Terrain.resize(paths.size());
         auto load = [&](std::size_t first, std::size_t step) {
-            for (std::size_t i = first; i < paths.size(); i += step) Terrain[i] = LoadAsset(paths[i]);
+            for (std::size_t i = first; i < paths.size(); i += step) Terrain[i] = loadOne(paths[i]);
         };
-        const std::size_t threads =
-            PicturesAreAssets() ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) : 1;
+        const std::size_t threads = embedded ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) : 1;
         std::vector<std::thread> helpers;
         for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(load, t, threads);
         load(0, threads);
@@ -59,22 +64,40 @@ struct Originals {
         for (int colour = 0; colour < 2; ++colour) {
             for (int part = 0; part < 3; ++part) {
                 Outline[static_cast<std::size_t>(colour * 3 + part)] =
-                    LoadAsset(OutlineAssetPath(static_cast<OutlineColour>(colour), static_cast<OutlinePart>(part)));
+                    loadOne(OutlineAssetPath(static_cast<OutlineColour>(colour), static_cast<OutlinePart>(part)));
             }
         }
-        Cursor = LoadAsset(HexCursorAsset);
+        Cursor = loadOne(HexCursorAsset);
     }
 };
 
+// The catalogue as loaded, and one being read ahead on a thread of its own.
+struct CatalogueState {
+    std::unique_ptr<Originals> Loaded;
+    int Generation = -1;
+    std::future<std::unique_ptr<Originals>> Pending;  // embedded pictures, read for PendingGeneration
+    int PendingGeneration = -1;
+};
+CatalogueState& Catalogues() {
+    static CatalogueState state;
+    return state;
+}
+
 // Loaded again when the picture loader changes.
 const Originals& Catalogue() {
-    static std::unique_ptr<Originals> originals;
-    static int generation = -1;
-    if (!originals || generation != PictureGeneration()) {
-        originals = std::make_unique<Originals>();
-        generation = PictureGeneration();
+    CatalogueState& state = Catalogues();
+    if (state.Pending.valid()) {
+        std::unique_ptr<Originals> read = state.Pending.get();
+        if (state.PendingGeneration == PictureGeneration() && PicturesAreAssets()) {
+            state.Loaded = std::move(read);
+            state.Generation = state.PendingGeneration;
+        }
     }
-    return *originals;
+    if (!state.Loaded || state.Generation != PictureGeneration()) {
+        state.Loaded = std::make_unique<Originals>(PicturesAreAssets());
+        state.Generation = PictureGeneration();
+    }
+    return *state.Loaded;
 }
 
 QImage Scaled(const QImage& original, int size) {
@@ -92,6 +115,15 @@ QRgb FromRgbValue(std::uint32_t value) {
 QString LabelFamily(const std::string& name) { return InstalledFontFamily(name); }
 
 }  // namespace
+
+void ReadMapPicturesAhead() {
+    CatalogueState& state = Catalogues();
+    if (state.Pending.valid() || !PicturesAreAssets() ||
+        (state.Loaded && state.Generation == PictureGeneration()))
+        return;
+    state.PendingGeneration = PictureGeneration();
+    state.Pending = std::async(std::launch::async, [] { return std::make_unique<Originals>(true); });
+}
 
 struct BattlefieldRenderer::ScaledSet {
     int Size = 0;

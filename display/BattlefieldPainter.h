@@ -65,6 +65,11 @@ struct PaperTarget {
     DisplayLayers Layers;
 };
 
+// Starts reading the pictures every painter draws with on a thread of their
+// own, so that they are ready by the time the first battlefield is drawn
+// (the window calls it as it opens). Call from the thread that paints.
+void ReadMapPicturesAhead();
+
 class BattlefieldRenderer {
 public:
     // Draws map, which must outlive the renderer.

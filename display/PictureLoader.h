@@ -13,6 +13,9 @@ using PictureLoader = std::function<QImage(const std::string& assetPath)>;
 // The picture at an asset path ("terrain/creek/135.png").
 QImage LoadPicture(const std::string& assetPath);
 
+// The embedded asset at a path, whatever loader is set; safe on any thread.
+QImage LoadEmbeddedPicture(const std::string& assetPath);
+
 // Replaces the loader (an empty one restores the assets). Pictures loaded
 // before are forgotten; renderers made afterwards use the new ones.
 void SetPictureLoader(PictureLoader loader);

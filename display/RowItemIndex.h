@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -37,7 +38,7 @@ public:
     void Gather(int kind, const HexRange& range, std::vector<std::int32_t>& out) const;
 
     // Bytes the index holds.
-    std::size_t Bytes() const { return (start_.capacity() + items_.capacity()) * sizeof(std::int32_t); }
+    std::size_t Bytes() const { return (start_.capacity() + itemRoom_) * sizeof(std::int32_t); }
 
 private:
     const std::vector<HexPosition>* hexes_ = nullptr;
@@ -45,7 +46,10 @@ private:
     int kinds_ = 1;
     // Items of row r and kind c are items_[start_[r * kinds_ + c] .. start_[r * kinds_ + c + 1]).
     std::vector<std::int32_t> start_;
-    std::vector<std::int32_t> items_;
+    // Left uninitialised when made: every place is written by the threads that
+    // sort, which so also share the work of bringing its memory in.
+    std::unique_ptr<std::int32_t[]> items_;
+    std::size_t itemRoom_ = 0;
 };
 
 template <typename KindOf>
@@ -95,7 +99,8 @@ void RowItemIndex::Build(const std::vector<HexPosition>& hexes, std::int32_t cou
         }
     }
     start_[buckets] = placed;
-    items_.assign(static_cast<std::size_t>(placed), 0);
+    items_.reset(new std::int32_t[static_cast<std::size_t>(placed)]);
+    itemRoom_ = static_cast<std::size_t>(placed);
     eachPart([&](int p) {
         std::vector<std::int32_t>& next = place[static_cast<std::size_t>(p)];
         for (std::int32_t k = partFirst(p), end = partFirst(p + 1); k < end; ++k) {

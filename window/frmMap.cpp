@@ -1,5 +1,6 @@
 #include "frmMap.h"
 
+#include "BattlefieldPainter.h"
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
@@ -165,6 +166,8 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     editor_ = new SheetEditor(*this, map_);
     HideHexCursor();
     SetStatus("");
+    // The map's pictures are read while the window opens and a first file loads.
+    ReadMapPicturesAhead();
 }
 
 frmMap::~frmMap() {
