@@ -142,6 +142,7 @@ void BM_BuildIntoView(benchmark::State& state) {
     };
     state.counters["display_ms"] = perBuild(display);
     state.counters["first_paint_ms"] = perBuild(paint);
+    state.counters["pictures"] = static_cast<double>(basMap().TerrainPictureCount());
     state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
     SetMainWindow(nullptr);
 }

@@ -144,9 +144,11 @@ void frmDice::cmdClear_Click() {
 }
 
 void frmDice::keyPressEvent(QKeyEvent* event) {
-    // Esc does not close the roller: a stray key would lose the log.
+    // Esc closes the roller as Close does (a dialog's reject would only hide
+    // it, and the next opening would find the old log).
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        close();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -8,6 +8,7 @@
 #include "basMap.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtWidgets/QColorDialog>
@@ -156,6 +157,11 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
     connect(cmbImageSet, &QComboBox::currentIndexChanged, this, [this] { cmbImageSet_Click(); });
     connect(cmbFacing, &QComboBox::currentIndexChanged, this, [this] { cmbFacing_Click(); });
     connect(txtName, &QLineEdit::textChanged, this, [this] { txtName_Change(); });
+    // A name the user types is the user's own, however the box got the focus
+    // (a click, Tab or the access key): later image sets leave it. Emptying it
+    // hands the name back to the image set.
+    connect(txtName, &QLineEdit::textEdited, this,
+            [this](const QString& text) { nameFollowsImageSet_ = text.trimmed().isEmpty(); });
     connect(cmdChangeColor, &QPushButton::clicked, this, [this] { cmdChangeColor_Click(); });
     connect(cmdOk, &QPushButton::clicked, this, [this] { cmdOk_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -276,6 +282,20 @@ void frmObject::txtName_Change() {
     } else {
         cmdOk->setEnabled(true);
     }
+}
+
+void frmObject::keyPressEvent(QKeyEvent* event) {
+    // There is no default button, so Enter in a field confirms nothing; but
+    // Enter on a focused button presses it, as Space does.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 bool frmObject::eventFilter(QObject* watched, QEvent* event) {

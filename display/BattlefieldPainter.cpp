@@ -13,7 +13,9 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -22,11 +24,11 @@ constexpr int kClassOrder[] = {LowPriority, MediumPriority, HighPriority, Elevat
 // Kinds of the terrain index: the layer classes by their number (0 is none).
 constexpr int kClassCount = Overlay + 1;
 
-QImage LoadAsset(const std::string& path) {
-    QImage image = LoadPicture(path);
+QImage Premultiplied(QImage image) {
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
+QImage LoadAsset(const std::string& path) { return Premultiplied(LoadPicture(path)); }
 
 // The original pictures of the catalogue, loaded once; a null image for a missing file.
 struct Originals {
@@ -34,34 +36,68 @@ struct Originals {
     std::vector<QImage> Terrain;          // by flat id
     std::array<QImage, 6> Outline;        // colour * 3 + part
     QImage Cursor;
-    Originals() {
+    // embedded: from the embedded assets, whatever loader is set (and on
+    // several threads), else through LoadPicture on this thread alone.
+    explicit Originals(bool embedded) {
         int offset = 0;
+        std::vector<std::string> paths;
         for (const TerrainGroupInfo& group : TerrainGroups()) {
             GroupOffset.push_back(offset);
-            for (int i = 0; i < static_cast<int>(group.Pictures.size()); ++i) {
-                Terrain.push_back(LoadAsset(TerrainAssetPath(group.Group, i)));
-            }
+            for (int i = 0; i < static_cast<int>(group.Pictures.size()); ++i) paths.push_back(TerrainAssetPath(group.Group, i));
             offset += static_cast<int>(group.Pictures.size());
         }
+        // The embedded pictures are read on several threads (a few hundred
+        // small files, read before the first picture of a battlefield is
+        // drawn); a loader given by a test is called on this thread alone.
+        auto loadOne = [embedded](const std::string& path) {
+            return embedded ? Premultiplied(LoadEmbeddedPicture(path)) : LoadAsset(path);
+        };
+        Terrain.resize(paths.size());
+        auto load = [&](std::size_t first, std::size_t step) {
+            for (std::size_t i = first; i < paths.size(); i += step) Terrain[i] = loadOne(paths[i]);
+        };
+        const std::size_t threads = embedded ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) : 1;
+        std::vector<std::thread> helpers;
+        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(load, t, threads);
+        load(0, threads);
+        for (std::thread& helper : helpers) helper.join();
         for (int colour = 0; colour < 2; ++colour) {
             for (int part = 0; part < 3; ++part) {
                 Outline[static_cast<std::size_t>(colour * 3 + part)] =
-                    LoadAsset(OutlineAssetPath(static_cast<OutlineColour>(colour), static_cast<OutlinePart>(part)));
+                    loadOne(OutlineAssetPath(static_cast<OutlineColour>(colour), static_cast<OutlinePart>(part)));
             }
         }
-        Cursor = LoadAsset(HexCursorAsset);
+        Cursor = loadOne(HexCursorAsset);
     }
 };
 
+// The catalogue as loaded, and one being read ahead on a thread of its own.
+struct CatalogueState {
+    std::unique_ptr<Originals> Loaded;
+    int Generation = -1;
+    std::future<std::unique_ptr<Originals>> Pending;  // embedded pictures, read for PendingGeneration
+    int PendingGeneration = -1;
+};
+CatalogueState& Catalogues() {
+    static CatalogueState state;
+    return state;
+}
+
 // Loaded again when the picture loader changes.
 const Originals& Catalogue() {
-    static std::unique_ptr<Originals> originals;
-    static int generation = -1;
-    if (!originals || generation != PictureGeneration()) {
-        originals = std::make_unique<Originals>();
-        generation = PictureGeneration();
+    CatalogueState& state = Catalogues();
+    if (state.Pending.valid()) {
+        std::unique_ptr<Originals> read = state.Pending.get();
+        if (state.PendingGeneration == PictureGeneration() && PicturesAreAssets()) {
+            state.Loaded = std::move(read);
+            state.Generation = state.PendingGeneration;
+        }
     }
-    return *originals;
+    if (!state.Loaded || state.Generation != PictureGeneration()) {
+        state.Loaded = std::make_unique<Originals>(PicturesAreAssets());
+        state.Generation = PictureGeneration();
+    }
+    return *state.Loaded;
 }
 
 QImage Scaled(const QImage& original, int size) {
@@ -80,6 +116,15 @@ QString LabelFamily(const std::string& name) { return InstalledFontFamily(name);
 
 }  // namespace
 
+void ReadMapPicturesAhead() {
+    CatalogueState& state = Catalogues();
+    if (state.Pending.valid() || !PicturesAreAssets() ||
+        (state.Loaded && state.Generation == PictureGeneration()))
+        return;
+    state.PendingGeneration = PictureGeneration();
+    state.Pending = std::async(std::launch::async, [] { return std::make_unique<Originals>(true); });
+}
+
 struct BattlefieldRenderer::ScaledSet {
     int Size = 0;
     std::vector<int> GroupOffset;  // flat id of each group's first picture
@@ -97,6 +142,17 @@ BattlefieldRenderer::~BattlefieldRenderer() {
 }
 
 void BattlefieldRenderer::Invalidate() { indexValid_ = false; }
+
+void BattlefieldRenderer::ShareIndexOf(const BattlefieldRenderer& other) {
+    index_ = other.index_;
+    indexValid_ = index_ != nullptr && other.indexValid_;
+}
+
+bool BattlefieldRenderer::IndexFits(const HexIndex& index) const {
+    const Battlefield& m = map_;
+    return index.Width == m.TotalWidth && index.Height == m.TotalHeight && index.Pictures == m.TerrainPictureCount() &&
+           index.Labels == m.ElevationLabelCount();
+}
 
 std::int64_t BattlefieldRenderer::ToDevice(std::int64_t twips, double pixelsPerTwip) {
     return static_cast<std::int64_t>(std::floor(static_cast<double>(twips) * pixelsPerTwip + 0.5));
@@ -119,28 +175,33 @@ const QImage& BattlefieldRenderer::OriginalTerrain(int group, int index) {
 
 void BattlefieldRenderer::EnsureIndex() {
     const Battlefield& m = map_;
-    if (indexValid_ && indexedWidth_ == m.TotalWidth && indexedHeight_ == m.TotalHeight &&
-        indexedPictures_ == m.TerrainPictureCount() && indexedLabels_ == m.ElevationLabelCount()) {
-        return;
-    }
+    if (indexValid_ && index_ && IndexFits(*index_)) return;
+    auto index = std::make_shared<HexIndex>();
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
     const std::int32_t pictures = std::min<std::int32_t>(m.TerrainPictureCount(),
                                                           static_cast<std::int32_t>(m.TerrainPictures.size()) - 1);
-    terrainByRow_.Build(m.TerrainImageHexes, pictures, W, H, kClassCount, [&](std::int32_t k) {
-        const int layer = m.TerrainPictures[static_cast<std::size_t>(k)].Layer;
-        return layer >= LowPriority && layer <= Overlay ? layer : -1;
-    });
-    labelsByRow_.Build(m.ElevationLabelHexes, m.ElevationLabelCount(), W, H, 1, [](std::int32_t) { return 0; });
+    // A large battlefield's pictures are sorted into rows on several threads.
+    const int threads = static_cast<int>(std::clamp<std::int64_t>(std::thread::hardware_concurrency(), 1, 8));
+    index->TerrainByRow.Build(
+        m.TerrainImageHexes, pictures, W, H, kClassCount,
+        [&](std::int32_t k) {
+            const int layer = m.TerrainPictures[static_cast<std::size_t>(k)].Layer;
+            return layer >= LowPriority && layer <= Overlay ? layer : -1;
+        },
+        threads);
+    index->LabelsByRow.Build(m.ElevationLabelHexes, m.ElevationLabelCount(), W, H, 1, [](std::int32_t) { return 0; },
+                             threads);
     // A hex given an elevation on several lines keeps every label in the
     // list, but only its last one, which carries the elevation the hex ends
     // with (the one its hill picture and its description show), is drawn:
     // the others would lie under it in the same place.
-    labelsByRow_.KeepLastOnEachHex(W);
+    index->LabelsByRow.KeepLastOnEachHex(W);
+    index->Width = W;
+    index->Height = H;
+    index->Pictures = m.TerrainPictureCount();
+    index->Labels = m.ElevationLabelCount();
+    index_ = std::move(index);
     indexValid_ = true;
-    indexedWidth_ = W;
-    indexedHeight_ = H;
-    indexedPictures_ = m.TerrainPictureCount();
-    indexedLabels_ = m.ElevationLabelCount();
 }
 
 void BattlefieldRenderer::EnsurePictures() {
@@ -375,7 +436,7 @@ void BattlefieldRenderer::Render(QImage& target, QPoint origin, const RenderSett
         }
         for (std::int32_t object = 1; object <= m.ObjectCount && object < static_cast<std::int32_t>(m.Objects.size());
              ++object) {
-            const QRect rect = ObjectDeviceRect(object, settings).translated(-origin);
+            const QRect rect = ObjectSquare(g, k, size, object).translated(-origin);
             if (rect.intersects(f.Map)) f.Objects.emplace_back(rect, &ObjectSprite(object, size));
         }
     }
@@ -422,7 +483,7 @@ void BattlefieldRenderer::RenderBand(Frame& f, const QRect& band) {
 
     if (f.Terrain) {
         for (int cls : kClassOrder) {
-            for (std::int32_t item : gather(terrainByRow_, cls)) {
+            for (std::int32_t item : gather(index_->TerrainByRow, cls)) {
                 const ::TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(item)];
                 const auto* sprite = static_cast<const Sprite*>(
                     ScaledTerrain(*f.Pictures, static_cast<int>(picture.Group), picture.Index));
@@ -482,7 +543,7 @@ void BattlefieldRenderer::RenderBand(Frame& f, const QRect& band) {
         // Each label is a box of its hex's width; its text is centred and cut off at the box.
         LabelGlyphs& glyphs = *f.Glyphs;
         const int height = glyphs.Height();
-        for (std::int32_t item : gather(labelsByRow_, 0)) {
+        for (std::int32_t item : gather(index_->LabelsByRow, 0)) {
             const HexPosition& hex = m.ElevationLabelHexes[static_cast<std::size_t>(item)];
             glyphs.Draw(f.Bits, f.BytesPerLine, clip, m.ElevationLabels[static_cast<std::size_t>(item)],
                         f.Left(hex.Column), f.Right(hex.Column) - f.Left(hex.Column),
@@ -529,14 +590,15 @@ void BattlefieldRenderer::ClearObjectImages() {
 }
 
 QRect BattlefieldRenderer::ObjectDeviceRect(std::int32_t k, const RenderSettings& settings) const {
-    const Battlefield& m = map_;
-    if (k < 1 || k >= static_cast<std::int32_t>(m.Objects.size())) return {};
-    const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);
-    const clsMapObject& record = m.Objects[static_cast<std::size_t>(k)];
+    if (k < 1 || k >= static_cast<std::int32_t>(map_.Objects.size())) return {};
+    return ObjectSquare(GeometryForLevel(map_, settings.ZoomLevel), settings.PixelsPerTwip, ObjectSize(settings), k);
+}
+
+QRect BattlefieldRenderer::ObjectSquare(const ZoomGeometry& g, double pixelsPerTwip, int size, std::int32_t k) const {
+    const clsMapObject& record = map_.Objects[static_cast<std::size_t>(k)];
     const TwipRect square = HexSquare(g, record.X, record.Y);
-    const int size = ObjectSize(settings);
-    return QRect(static_cast<int>(ToDevice(square.Left, settings.PixelsPerTwip)),
-                 static_cast<int>(ToDevice(square.Top, settings.PixelsPerTwip)), size, size);
+    return QRect(static_cast<int>(ToDevice(square.Left, pixelsPerTwip)), static_cast<int>(ToDevice(square.Top, pixelsPerTwip)),
+                 size, size);
 }
 
 void BattlefieldRenderer::PaintCursor(QPainter& painter, QPoint origin, const RenderSettings& settings) {
@@ -605,9 +667,10 @@ std::int32_t BattlefieldRenderer::ObjectAt(double X, double Y, const RenderSetti
         ClearObjectImages();
         objectSize_ = size;
     }
+    const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);
     for (std::int32_t object = std::min<std::int32_t>(m.ObjectCount, static_cast<std::int32_t>(m.Objects.size()) - 1);
          object >= 1; --object) {
-        const QRect rect = ObjectDeviceRect(object, settings);
+        const QRect rect = ObjectSquare(g, k, size, object);
         if (!rect.contains(device)) continue;
         const QImage& image = ObjectImage(object, size);
         const QPoint local = device - rect.topLeft();

@@ -65,6 +65,11 @@ struct PaperTarget {
     DisplayLayers Layers;
 };
 
+// Starts reading the pictures every painter draws with on a thread of their
+// own, so that they are ready by the time the first battlefield is drawn
+// (the window calls it as it opens). Call from the thread that paints.
+void ReadMapPicturesAhead();
+
 class BattlefieldRenderer {
 public:
     // Draws map, which must outlive the renderer.
@@ -75,6 +80,9 @@ public:
 
     // The battlefield was rebuilt (a load): the hex index is made again on the next draw.
     void Invalidate();
+    // Draws from the index other painter made (of the same battlefield, as it
+    // stands), instead of making one of its own; other may be on another thread.
+    void ShareIndexOf(const BattlefieldRenderer& other);
 
     // Size of the whole map of battlefield m in device pixels.
     static QSize MapDeviceSize(const Battlefield& m, const RenderSettings& settings);
@@ -118,6 +126,8 @@ private:
     // The number of hex (column, row), both from 0, as HexLabel gives it; kept once made.
     std::string_view HexNumber(std::int32_t column, std::int32_t row);
     int ObjectSize(const RenderSettings& settings) const;
+    // Device rectangle of object k's square (k must be an object) at geometry g.
+    QRect ObjectSquare(const ZoomGeometry& g, double pixelsPerTwip, int size, std::int32_t k) const;
     // Draws one band of rows of the target (all its layers) from the frame's places.
     void RenderBand(Frame& frame, const QRect& band);
     // The drawn picture of object k at size, as a sprite.
@@ -127,12 +137,17 @@ private:
 
     const Battlefield& map_;
     // Terrain pictures by row, one list per layer class, each in picture
-    // order; elevation labels by row.
-    RowItemIndex terrainByRow_;
-    RowItemIndex labelsByRow_;
+    // order; elevation labels by row; and the shape and counts they were made
+    // for. Never changed once made, so painters may share one.
+    struct HexIndex {
+        RowItemIndex TerrainByRow;
+        RowItemIndex LabelsByRow;
+        std::int32_t Width = -1, Height = -1;
+        std::int32_t Pictures = -1, Labels = -1;
+    };
+    bool IndexFits(const HexIndex& index) const;
+    std::shared_ptr<const HexIndex> index_;
     bool indexValid_ = false;
-    std::int32_t indexedWidth_ = -1, indexedHeight_ = -1;
-    std::int32_t indexedPictures_ = -1, indexedLabels_ = -1;
 
     std::map<int, ScaledSet*> scaled_;  // by picture size, the last few sizes
     std::vector<int> scaledOrder_;

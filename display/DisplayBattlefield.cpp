@@ -59,39 +59,56 @@ void FindElevationChanges(Battlefield& m) {
     pictureOf[0] = -1;
     for (unsigned set = 1; set < pictureOf.size(); ++set)
         pictureOf[set] = FindPictureByTag(TerrainGroup::Elevation, SideSetText(set));
-    // The sides of every hex, worked out on several threads for a large
-    // battlefield (they only read it); the pictures are then added in hex order.
-    std::vector<std::uint8_t> sets(static_cast<std::size_t>(hexes));
-    auto findRows = [&](std::int32_t firstY, std::int32_t lastY) {
-        for (std::int32_t Y = firstY; Y <= lastY; ++Y) {
-            std::uint8_t* row = sets.data() + static_cast<std::size_t>(Y - 1) * static_cast<std::size_t>(W);
-            for (std::int32_t X = 1; X <= W; ++X) row[X - 1] = static_cast<std::uint8_t>(DroppingSideSet(m, X, Y));
-        }
-    };
+    // The sides of every hex are worked out on several threads for a large
+    // battlefield (they only read it), each thread taking a block of rows; the
+    // pictures are then written in hex order, each block's from the number
+    // its first row's picture gets.
     const int threads = static_cast<int>(std::clamp<std::int64_t>(
         std::min<std::int64_t>(std::thread::hardware_concurrency(), hexes / 65536), 1, 8));
-    if (threads <= 1) {
-        findRows(1, H);
-    } else {
-        std::vector<std::thread> workers;
+    auto eachBlockOfRows = [&](auto&& work) {
         const std::int32_t rows = (H + threads - 1) / threads;
+        std::vector<std::thread> helpers;
         for (std::int32_t first = 1 + rows; first <= H; first += rows)
-            workers.emplace_back(findRows, first, std::min(H, first + rows - 1));
-        findRows(1, std::min(H, rows));
-        for (std::thread& worker : workers) worker.join();
-    }
-    std::size_t raised = 0;
-    for (const std::uint8_t set : sets) raised += pictureOf[set] >= 0 ? 1 : 0;
-    m.TerrainPictures.reserve(m.TerrainPictures.size() + raised);
-    m.TerrainImageHexes.reserve(m.TerrainImageHexes.size() + raised);
-    for (std::int32_t Y = 1; Y <= H; ++Y) {
-        const std::uint8_t* row = sets.data() + static_cast<std::size_t>(Y - 1) * static_cast<std::size_t>(W);
-        for (std::int32_t X = 1; X <= W; ++X) {
-            const int index = pictureOf[row[X - 1]];
-            if (index >= 0) AddTerrainPicture(m, X, Y, TerrainGroup::Elevation, index, ElevationChange);
+            helpers.emplace_back([&work, first, last = std::min(H, first + rows - 1)] { work(first, last); });
+        if (H >= 1) work(1, std::min(H, rows));
+        for (std::thread& helper : helpers) helper.join();
+    };
+    std::vector<std::uint8_t> sets(static_cast<std::size_t>(hexes));
+    std::vector<std::int32_t> rowFirst(static_cast<std::size_t>(std::max(H, 0)) + 1, 0);
+    auto setsOfRow = [&](std::int32_t Y) {
+        return sets.data() + static_cast<std::size_t>(Y - 1) * static_cast<std::size_t>(W);
+    };
+    eachBlockOfRows([&](std::int32_t firstY, std::int32_t lastY) {
+        for (std::int32_t Y = firstY; Y <= lastY; ++Y) {
+            std::uint8_t* row = setsOfRow(Y);
+            DroppingSideSetsOfRow(m, Y, row);
+            std::int32_t count = 0;
+            for (std::int32_t X = 1; X <= W; ++X) count += pictureOf[row[X - 1]] >= 0 ? 1 : 0;
+            rowFirst[static_cast<std::size_t>(Y)] = count;  // moved to its place below
         }
-        progress.Advance(W);
-    }
+    });
+    // rowFirst[Y - 1]: the number of row Y's first picture.
+    rowFirst[0] = m.TerrainPictureCount() + 1;
+    for (std::size_t y = 1; y < rowFirst.size(); ++y) rowFirst[y] += rowFirst[y - 1];
+    const auto end = static_cast<std::size_t>(rowFirst.back());
+    m.TerrainPictures.resize(end);
+    m.TerrainImageHexes.resize(end);
+    eachBlockOfRows([&](std::int32_t firstY, std::int32_t lastY) {
+        for (std::int32_t Y = firstY; Y <= lastY; ++Y) {
+            const std::uint8_t* row = setsOfRow(Y);
+            auto k = static_cast<std::size_t>(rowFirst[static_cast<std::size_t>(Y - 1)]);
+            for (std::int32_t X = 1; X <= W; ++X) {
+                const int index = pictureOf[row[X - 1]];
+                if (index < 0) continue;
+                // As AddTerrainPicture would append it.
+                m.TerrainImageHexes[k] = HexPosition{X - 1, Y - 1};
+                m.TerrainPictures[k] = TerrainPicture{TerrainGroup::Elevation, static_cast<std::int16_t>(index),
+                                                      static_cast<std::int8_t>(ElevationChange), 0};
+                ++k;
+            }
+        }
+    });
+    progress.Advance(hexes);
 }
 
 void DisplayBattlefield(Battlefield& m) {

@@ -126,9 +126,10 @@ bool DeflateBand(const std::vector<unsigned char>& raw, bool last, EncodedBand& 
 // of its own; the bands are handed out in order and taken back in order.
 class BandEncoder {
 public:
-    BandEncoder(const Battlefield& m, const RenderSettings& settings, QSize size, int bandRows, PngRowFilter filter,
-                int threads)
-        : map_(m), settings_(settings), size_(size), bandRows_(bandRows), filter_(filter),
+    // Every painter draws from the index of first, which has drawn.
+    BandEncoder(const Battlefield& m, const BattlefieldRenderer& first, const RenderSettings& settings, QSize size,
+                int bandRows, PngRowFilter filter, int threads)
+        : map_(m), first_(first), settings_(settings), size_(size), bandRows_(bandRows), filter_(filter),
           bands_((size.height() + bandRows - 1) / bandRows), window_(std::max(2, 2 * threads)) {
         for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
     }
@@ -160,6 +161,7 @@ public:
 private:
     void Work() {
         BattlefieldRenderer renderer(map_);
+        renderer.ShareIndexOf(first_);
         const int width = size_.width();
         // One row above the band is drawn too: the Up filter refers to it.
         QImage image(width, bandRows_ + 1, QImage::Format_RGB32);
@@ -202,6 +204,7 @@ private:
     }
 
     const Battlefield& map_;
+    const BattlefieldRenderer& first_;
     const RenderSettings settings_;
     const QSize size_;
     const int bandRows_;
@@ -237,10 +240,10 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
     const RenderSettings settings = ExportSettings(zoomLevel, layers);
     const QSize size = BattlefieldRenderer::MapDeviceSize(m, settings);
     int threads = options.Threads > 0 ? options.Threads : static_cast<int>(std::thread::hardware_concurrency());
-    // Every thread draws with a painter of its own, whose index of the
-    // battlefield takes some 40 bytes a hex: no more painters than fit in
-    // about a gigabyte.
-    const std::int64_t painterBytes = 40 * static_cast<std::int64_t>(m.HexCount()) + 4 * m.TerrainPictureCount();
+    // Every thread draws with a painter of its own, which shares one index of
+    // the battlefield's pictures but keeps the hex numbers it draws, up to 8
+    // bytes a hex: no more painters than fit in about a gigabyte.
+    const std::int64_t painterBytes = 8 * static_cast<std::int64_t>(m.HexCount());
     threads = static_cast<int>(std::clamp<std::int64_t>((1ll << 30) / std::max<std::int64_t>(1, painterBytes), 1, std::max(1, threads)));
     // Bands of at most kBandBytes of pixels, and some four for each thread.
     const std::size_t rowBytes = 4 * static_cast<std::size_t>(size.width());
@@ -249,11 +252,13 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
         std::min<std::size_t>(kBandBytes / rowBytes, static_cast<std::size_t>(perThread)), 1, 4096));
     threads = std::clamp(threads, 1, (size.height() + bandRows - 1) / bandRows);
 
-    // The pictures every painter shares are loaded here, before any thread draws.
+    // The pictures every painter shares, and the index of the battlefield,
+    // are made here, before any thread draws.
     ObjectPictureSource(0);
+    BattlefieldRenderer first(m);
     {
         QImage corner(1, 1, QImage::Format_RGB32);
-        BattlefieldRenderer(m).Render(corner, QPoint(0, 0), settings);
+        first.Render(corner, QPoint(0, 0), settings);
     }
 
     // Written beside the target and put in its place only when complete, so a
@@ -278,7 +283,7 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
         return failed(file.Error());
     }
 
-    BandEncoder encoder(m, settings, size, bandRows, options.Filter, threads);
+    BandEncoder encoder(m, first, settings, size, bandRows, options.Filter, threads);
     uLong adler = adler32(0L, Z_NULL, 0);
     int rowsDone = 0;
     for (int b = 0; b < encoder.Bands(); ++b) {

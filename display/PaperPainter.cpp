@@ -110,7 +110,7 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
 
     if (target.Layers.Terrain) {
         for (int cls : kPaperClassOrder) {
-            for (std::int32_t item : gather(terrainByRow_, cls)) {
+            for (std::int32_t item : gather(index_->TerrainByRow, cls)) {
                 const ::TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(item)];
                 const auto key = std::make_pair(static_cast<int>(picture.Group), static_cast<int>(picture.Index));
                 auto it = paper_->Terrain.find(key);
@@ -227,7 +227,7 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
             if (!clip.intersects(QRectF(at.x(), at.y() - metrics.ascent(), width, metrics.height()))) return;
             painter.drawText(at, text);
         };
-        for (std::int32_t item : gather(labelsByRow_, 0)) {
+        for (std::int32_t item : gather(index_->LabelsByRow, 0)) {
             const HexPosition& hex = m.ElevationLabelHexes[static_cast<std::size_t>(item)];
             const QRectF square = squareAt(hex.Column, hex.Row);
             const double bottom = deviceY(static_cast<double>(HexSquare(g, hex.Column + 1, hex.Row + 1).Top + g.d - g.d / 32));

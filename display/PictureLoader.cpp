@@ -16,6 +16,10 @@ int& Generation() {
 
 QImage LoadPicture(const std::string& assetPath) {
     if (Loader()) return Loader()(assetPath);
+    return LoadEmbeddedPicture(assetPath);
+}
+
+QImage LoadEmbeddedPicture(const std::string& assetPath) {
     return QImage(QStringLiteral(":/assets/") + QString::fromStdString(assetPath));
 }
 
@@ -23,5 +27,7 @@ void SetPictureLoader(PictureLoader loader) {
     Loader() = std::move(loader);
     ++Generation();
 }
+
+bool PicturesAreAssets() { return !Loader(); }
 
 int PictureGeneration() { return Generation(); }

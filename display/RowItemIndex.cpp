@@ -43,5 +43,5 @@ void RowItemIndex::KeepLastOnEachHex(std::int32_t width) {
         from = to;
     }
     if (!start_.empty()) start_.back() = static_cast<std::int32_t>(kept);
-    items_.resize(kept);
+    // The room past kept is left as it is.
 }

@@ -1,9 +1,12 @@
 #include "SaveFile.h"
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -201,8 +204,12 @@ bool SaveFile::Write(const void* data, std::size_t size) {
     if (failed_) return false;
     if (!open_) return Fail("The file is not open");
     const char* bytes = static_cast<const char*>(data);
+    // Written in steps of 1 MB: one write of a whole large file holds the
+    // file's lock while the system finds room for every page, and measures
+    // several times slower than the same bytes in steps.
+    constexpr std::size_t kStep = std::size_t{1} << 20;
     while (size > 0) {
-        const ssize_t wrote = ::write(fd_, bytes, size);
+        const ssize_t wrote = ::write(fd_, bytes, std::min(size, kStep));
         if (wrote < 0) {
             if (errno == EINTR) continue;
             return FailErrno(errno);

@@ -13,5 +13,8 @@ std::string DroppingSides(const Battlefield& battlefield, std::int32_t X, std::i
 
 // The same sides as a set: bit i stands for AllSides[i]. 0 for a hex at elevation 0.
 unsigned DroppingSideSet(const Battlefield& battlefield, std::int32_t X, std::int32_t Y);
+// The sets of every hex of row Y, written to sets[0 .. width - 1]: the same
+// as DroppingSideSet of each, worked out a row at a time.
+void DroppingSideSetsOfRow(const Battlefield& battlefield, std::int32_t Y, std::uint8_t* sets);
 // The text of a set of sides, in side order ("" for none): what DroppingSides gives.
 std::string SideSetText(unsigned set);

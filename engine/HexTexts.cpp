@@ -54,12 +54,15 @@ const std::string& HexText(HexTextId id) {
 }
 
 ElevationNotes AddElevationNote(ElevationNotes notes, std::string_view elevation) {
+    return AddElevationNote(notes, HexTextNumber(elevation));
+}
+
+ElevationNotes AddElevationNote(ElevationNotes notes, HexTextId text) {
     NoteChains& chains = Chains();
-    const HexTextId text = HexTextNumber(elevation);
     const std::uint64_t key = (static_cast<std::uint64_t>(notes) << 16) | text;
     const auto found = chains.Numbers.find(key);
     if (found != chains.Numbers.end()) return found->second;
-    if (chains.Links.size() > 0xFFFFFFFEu) throw std::length_error("too many elevation notes");
+    if (chains.Links.size() >= ElevationNotesAside) throw std::length_error("too many elevation notes");
     chains.Links.push_back(NoteLink{notes, text});
     const auto id = static_cast<ElevationNotes>(chains.Links.size() - 1);
     chains.Numbers.emplace(key, id);

@@ -5,7 +5,8 @@
 // descriptions and feature texts ("Heavy Woods", "road25", ...). Each hex and
 // picture therefore holds small numbers, and the texts are worked out when
 // asked for. The tables only grow; they are used from the thread that loads,
-// joins and saves battlefields.
+// joins and saves battlefields (areas decoded on other threads look up only
+// numbers given before they start, and keep new chains of notes aside).
 
 #include <cstdint>
 #include <string>
@@ -28,5 +29,10 @@ using ElevationNotes = std::uint32_t;
 // The chain of notes plus one more note with the text elevation ("+2", "-1",
 // "3"); the same chain and text always give the same number.
 ElevationNotes AddElevationNote(ElevationNotes notes, std::string_view elevation);
+// The same with the elevation given by its number in the table of texts.
+ElevationNotes AddElevationNote(ElevationNotes notes, HexTextId elevation);
+// Chains are numbered below this bit; numbers with it set are free for
+// chains kept aside for a while (an area decoded beside others).
+inline constexpr ElevationNotes ElevationNotesAside = 0x80000000u;
 // Appends ", Elevation X" for every note of the chain, oldest first.
 void AppendElevationNotes(std::string& text, ElevationNotes notes);

@@ -8,6 +8,7 @@
 #include "basMap.h"
 
 #include <new>
+#include <optional>
 
 namespace {
 
@@ -60,6 +61,16 @@ bool RunLoad() {
     Battlefield& m = basMap();
     UserInterface& ui = MainWindow();
     ResetBattlefield();
+    // Every file is read ahead on several threads; what a load that stops
+    // early did not take is let go however the reading ends.
+    struct ReadAhead {
+        ReadAhead() { ReadMapFilesAhead(); }
+        ~ReadAhead() { ForgetMapFilesReadAhead(); }
+        ReadAhead(const ReadAhead&) = delete;
+        ReadAhead& operator=(const ReadAhead&) = delete;
+    };
+    std::optional<ReadAhead> readAhead;
+    readAhead.emplace();
     for (std::int32_t r = 1; r <= m.MapAreasDown; ++r) {
         for (std::int32_t c = 1; c <= m.MapAreasAcross; ++c) {
             const std::int32_t a = (r - 1) * m.MapAreasAcross + c;
@@ -69,18 +80,12 @@ bool RunLoad() {
             if (!CheckMapHeader(c, r)) return false;
         }
     }
+    readAhead.reset();
     if (m.MapAreasDown == 1 && m.MapAreasAcross == 1 && m.MapFiles.size() > 1 && EndsWithScn(m.MapFiles[1].FileName)) {
         m.ScenarioLoaded = true;
     }
     SetUpBattlefield();
-    for (std::int32_t r = 1; r <= m.MapAreasDown; ++r) {
-        for (std::int32_t c = 1; c <= m.MapAreasAcross; ++c) {
-            ui.SetStatus(AreaStatus("Decoding Map", c, r));
-            DecodeMapArea(c, r);
-            // The area's records are all decoded: its text is no longer needed.
-            ReleaseMapFile((r - 1) * m.MapAreasAcross + c);
-        }
-    }
+    DecodeMapAreas([&ui](std::int32_t c, std::int32_t r) { ui.SetStatus(AreaStatus("Decoding Map", c, r)); });
     const LoadStages& stages = Stages();
     if ((m.MapAreasAcross > 1 || m.MapAreasDown > 1) && stages.MergeMaps) stages.MergeMaps(m);
     if (stages.DisplayBattlefield) stages.DisplayBattlefield(m);

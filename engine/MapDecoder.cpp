@@ -2,16 +2,24 @@
 
 #include "MapFormat.h"
 #include "MapReader.h"
+#include "ParallelWork.h"
 #include "SideRemaps.h"
 #include "TerrainKeywords.h"
 #include "UserInterface.h"
 #include "basMap.h"
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstddef>
-#include <vector>
+#include <exception>
+#include <functional>
+#include <iterator>
+#include <system_error>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -68,9 +76,87 @@ int Variant(TerrainGroup group, std::int32_t X, std::int32_t Y) {
     return static_cast<int>((static_cast<std::int64_t>(X) + Y) % PictureCount(group));
 }
 
+// The 18 elevations a record may give ("+1" .. "+9", "-1" .. "-9"): their text
+// numbers and the chain of that one note, made before areas are decoded on
+// several threads, which then only read them.
+struct ElevationText {
+    HexTextId Text = 0;
+    ElevationNotes Alone = 0;
+};
+
+std::size_t ElevationSlot(char sign, char digit) {
+    return (sign == '+' ? 0 : 9) + static_cast<std::size_t>(digit - '1');
+}
+
+const std::array<ElevationText, 18>& ElevationTexts() {
+    static const std::array<ElevationText, 18> texts = [] {
+        std::array<ElevationText, 18> all{};
+        for (const char sign : {'+', '-'}) {
+            for (char digit = '1'; digit <= '9'; ++digit) {
+                const char text[] = {sign, digit};
+                ElevationText& entry = all[ElevationSlot(sign, digit)];
+                entry.Text = HexTextNumber(std::string_view(text, 2));
+                entry.Alone = AddElevationNote(0, entry.Text);
+            }
+        }
+        return all;
+    }();
+    return texts;
+}
+
+// Every text an area's records can give a hex, numbered once, on the
+// thread that loads, before any area is decoded.
+void NumberDecodedTexts() {
+    static const bool numbered = [] {
+        for (std::size_t k = 0; k < kWholeHexTerrain.size(); ++k) WholeHexTextsOf(k);
+        for (const TaggedTerrain& kind : kTaggedTerrain) {
+            for (int picture = 0; picture < PictureCount(kind.Group); ++picture) TaggedTextsOf(kind, picture);
+        }
+        ElevationTexts();
+        return true;
+    }();
+    (void)numbered;
+}
+
+// What an area decoded beside other areas gives, put in place after the areas
+// before it: its pictures, labels and objects, its messages (shown then, in
+// order), and the elevation notes it kept aside.
+struct DecodedArea {
+    std::vector<TerrainPicture> Pictures;
+    std::vector<HexPosition> PictureHexes;
+    std::vector<std::string> Labels;
+    std::vector<HexPosition> LabelHexes;
+    std::vector<clsMapObject> Objects;
+    std::vector<ObjectControl> Controls;
+    std::vector<std::size_t> NumberNamed;  // objects named by their number, which only the whole battlefield knows
+    struct Fault {
+        std::int32_t Record;  // the field the record starts at, for the progress
+        std::string Text;
+    };
+    std::vector<Fault> Faults;
+    std::int32_t LastRecord = 0;  // 0: none
+    // Chains of notes kept aside: link k stands for ElevationNotesAside | k.
+    struct AsideLink {
+        ElevationNotes Before;
+        HexTextId Text;
+    };
+    std::vector<AsideLink> AsideNotes;
+    std::vector<std::size_t> AsideHexes;  // hexes whose notes were last set aside
+    std::exception_ptr Failure;
+};
+
 class AreaDecoder {
 public:
-    AreaDecoder(std::int32_t c, std::int32_t r) : c_(c), r_(r), m_(basMap()) {
+    // Without `aside` the area's results go straight into the battlefield and
+    // its messages are shown as they come; with it they are kept there.
+    AreaDecoder(std::int32_t c, std::int32_t r, DecodedArea* aside = nullptr)
+        : c_(c), r_(r), m_(basMap()), aside_(aside),
+          pictures_(aside ? aside->Pictures : m_.TerrainPictures),
+          pictureHexes_(aside ? aside->PictureHexes : m_.TerrainImageHexes),
+          labels_(aside ? aside->Labels : m_.ElevationLabels),
+          labelHexes_(aside ? aside->LabelHexes : m_.ElevationLabelHexes),
+          objects_(aside ? aside->Objects : m_.Objects),
+          controls_(aside ? aside->Controls : m_.ObjectControls) {
         a_ = (r - 1) * m_.MapAreasAcross + c;
         if (a_ < 1 || a_ >= static_cast<std::int32_t>(m_.MapFiles.size()) ||
             a_ >= static_cast<std::int32_t>(m_.AreaType.size())) {
@@ -80,23 +166,29 @@ public:
         flip_ = entry.Flip;
         mirror_ = entry.Mirror;
         name_ = AreaName(a_);
+        fields_.Start(a_ < static_cast<std::int32_t>(m_.AreaTexts.size()) ? m_.AreaTexts[static_cast<std::size_t>(a_)].get()
+                                                                          : nullptr,
+                      a_ < static_cast<std::int32_t>(m_.AreaFieldCount.size()) ? m_.AreaFieldCount[a_] : 0);
         snowWoods_ = m_.AreaType.size() > 1 && m_.AreaType[1] == "snowfield";
         hills_ = m_.AreaType[static_cast<std::size_t>(a_)] == "normal";
     }
 
     void Run() {
-        UserInterface& ui = MainWindow();
         const std::int32_t count = m_.AreaFieldCount[a_];
-        ui.SetProgressBarMinAndMax(11, static_cast<float>(count));
+        if (!aside_) MainWindow().SetProgressBarMinAndMax(11, static_cast<float>(count));
         std::int32_t n = 11;
-        const std::size_t firstPicture = m_.TerrainPictures.size();
+        const std::size_t firstPicture = pictures_.size();
         while (n <= count) {
-            ui.SetProgressBarValue(static_cast<float>(n));
+            record_ = n;
+            if (aside_)
+                aside_->LastRecord = n;
+            else
+                MainWindow().SetProgressBarValue(static_cast<float>(n));
             const std::string_view keyword = Field(n);
             ++n;
             const bool terrain = EqualsNoCase(keyword, "terrain");
             if (!terrain && !EqualsNoCase(keyword, "object")) {
-                ReportFault("Invalid type '" + UpperCaseText(keyword) + "' in '" + name_ + "' map.", kHexSkipped);
+                Fault("Invalid type '" + UpperCaseText(keyword) + "' in '" + name_ + "' map.", kHexSkipped);
                 ++n;
                 continue;
             }
@@ -111,7 +203,7 @@ public:
                 hex = PlaceSheetHex(c_, r_, sheetX, sheetY, flip_, mirror_);
             }
             if (!hex) {
-                ReportFault("Invalid coordinates '(" + std::string(xField) + "," + std::string(yField) + ")' in '" +
+                Fault("Invalid coordinates '(" + std::string(xField) + "," + std::string(yField) + ")' in '" +
                                 name_ + "' map.",
                             kHexSkipped);
                 ++n;
@@ -127,6 +219,11 @@ public:
             ++n;
         }
         if (elevatedAgain_) DropHillsOfLoweredHexes(firstPicture);
+        if (!aside_) EndShowing();
+    }
+
+    static void EndShowing() {
+        UserInterface& ui = MainWindow();
         ui.HideProgressBar();
         ui.SetStatus("");
     }
@@ -138,8 +235,8 @@ private:
     // hexes that end level or lower go. (The saved scenario then has the same
     // lines the first time as every time after.)
     void DropHillsOfLoweredHexes(std::size_t firstPicture) {
-        std::vector<TerrainPicture>& pictures = m_.TerrainPictures;
-        std::vector<HexPosition>& places = m_.TerrainImageHexes;
+        std::vector<TerrainPicture>& pictures = pictures_;
+        std::vector<HexPosition>& places = pictureHexes_;
         std::size_t kept = firstPicture;
         for (std::size_t k = firstPicture; k < pictures.size() && k < places.size(); ++k) {
             bool keep = true;
@@ -159,7 +256,52 @@ private:
         places.resize(kept);
     }
 
-    std::string_view Field(std::int32_t n) const { return AreaField(a_, n); }
+    std::string_view Field(std::int32_t n) { return fields_.Get(n); }
+
+    // The area's fields read one after another: a record asks for the field
+    // it starts at and a few after it, the next record for fields after those.
+    class FieldCursor {
+    public:
+        void Start(const MapFileText* file, std::int32_t count) {
+            file_ = file;
+            count_ = file ? std::min<std::int64_t>(count, static_cast<std::int64_t>(file->FieldCount())) : 0;
+        }
+        // Field n (from 1); past the end, empty.
+        std::string_view Get(std::int32_t n) {
+            if (n < 1 || n > count_) return {};
+            if (!walk_ || n + kKept <= next_) {
+                walk_.emplace(*file_, static_cast<std::size_t>(n - 1));
+                next_ = n;
+            }
+            for (; next_ <= n; ++next_) {
+                std::string_view field;
+                if (!walk_->Next(field)) field = {};
+                recent_[static_cast<std::size_t>(next_ % kKept)] = field;
+            }
+            return recent_[static_cast<std::size_t>(n % kKept)];
+        }
+
+    private:
+        static constexpr std::int32_t kKept = 8;
+        const MapFileText* file_ = nullptr;
+        std::int64_t count_ = 0;
+        std::optional<MapFieldWalk> walk_;
+        std::int32_t next_ = 1;  // the field the walk gives next
+        std::array<std::string_view, kKept> recent_{};
+    };
+
+    void Fault(const std::string& text, const char* ending) {
+        if (aside_)
+            aside_->Faults.push_back({record_, text + "\r\n\r\n" + ending});
+        else
+            ReportFault(text, ending);
+    }
+
+    void Picture(const PlacedHex& hex, TerrainGroup group, int index, int layer, HexTextId feature = 0) {
+        pictureHexes_.push_back(HexPosition{hex.X - 1, hex.Y - 1});
+        pictures_.push_back(TerrainPicture{group, static_cast<std::int16_t>(index), static_cast<std::int8_t>(layer),
+                                           feature});
+    }
 
     HexTerrain& Hex(const PlacedHex& hex) {
         const auto index = static_cast<std::size_t>(m_.HexIndex(hex.X, hex.Y));
@@ -176,7 +318,7 @@ private:
             sign == std::string_view::npos ? std::string_view{} : featureField.substr(sign);
 
         if (!terrainPart.empty() && !DecodeTerrainPart(hex, terrainPart)) {
-            ReportFault("Invalid terrain feature '" + UpperCaseText(terrainPart) + "' for coordinates " +
+            Fault("Invalid terrain feature '" + UpperCaseText(terrainPart) + "' for coordinates " +
                             Coordinates(hex.X, hex.Y) + " in '" + name_ + "' map.",
                         kHexSkipped);
         }
@@ -193,13 +335,13 @@ private:
             if (snowWoods_ && group == TerrainGroup::LightWoodsNormal) group = TerrainGroup::LightWoodsSnow;
             const int picture = kind.Picture >= 0 ? kind.Picture : Variant(group, hex.X, hex.Y);
             const WholeHexTexts& texts = WholeHexTextsOf(k);
-            AddTerrainPicture(hex.X, hex.Y, group, picture, GroupInfo(group).Layer, texts.Feature);
+            Picture(hex, group, picture, GroupInfo(group).Layer, texts.Feature);
             HexTerrain& terrain = Hex(hex);
             terrain.SetDescription(texts.Description);
             terrain.SetFeature(texts.Feature);
             if (kind.Picture == LifePlanet) {
                 // A life planet sits on the core of its atmosphere.
-                AddTerrainPicture(hex.X, hex.Y, TerrainGroup::Atmosphere, 0, GroupInfo(TerrainGroup::Atmosphere).Layer);
+                Picture(hex, TerrainGroup::Atmosphere, 0, GroupInfo(TerrainGroup::Atmosphere).Layer);
             }
             return true;
         }
@@ -210,7 +352,7 @@ private:
             const int picture = FindPictureByTag(kind.Group, tag);
             if (picture < 0) return false;
             const WholeHexTexts& texts = TaggedTextsOf(kind, picture);
-            AddTerrainPicture(hex.X, hex.Y, kind.Group, picture, GroupInfo(kind.Group).Layer, texts.Feature);
+            Picture(hex, kind.Group, picture, GroupInfo(kind.Group).Layer, texts.Feature);
             HexTerrain& terrain = Hex(hex);
             terrain.SetDescription(texts.Description);
             terrain.SetFeature(texts.Feature);
@@ -223,30 +365,43 @@ private:
         if (part.empty() || part == "+0" || part == "-0") return;
         const bool valid = part.size() == 2 && (part[0] == '+' || part[0] == '-') && part[1] >= '1' && part[1] <= '9';
         if (!valid) {
-            ReportFault("Invalid elevation for coordinates " + Coordinates(hex.X, hex.Y) + " in '" + name_ + "' map." +
+            Fault("Invalid elevation for coordinates " + Coordinates(hex.X, hex.Y) + " in '" + name_ + "' map." +
                             UpperCaseText(part),
                         kHexSkipped);
             return;
         }
         const int digit = part[1] - '0';
         const bool raised = part[0] == '+';
-        AddElevationLabel(hex.X, hex.Y, raised ? std::string(1, part[1]) : std::string(part));
+        labelHexes_.push_back(HexPosition{hex.X - 1, hex.Y - 1});
+        labels_.push_back(raised ? std::string(1, part[1]) : std::string(part));
         HexTerrain& terrain = Hex(hex);
         if (terrain.Elevation != 0) elevatedAgain_ = true;
-        terrain.AddElevationToDescription(part);
+        const ElevationText& elevation = ElevationTexts()[ElevationSlot(part[0], part[1])];
+        if (terrain.Notes() == 0) {
+            terrain.SetNotes(elevation.Alone);
+        } else if (!aside_) {
+            terrain.SetNotes(AddElevationNote(terrain.Notes(), elevation.Text));
+        } else {
+            // A longer chain is numbered when the area is put in place, in
+            // record order, as it would have been on this thread.
+            aside_->AsideNotes.push_back({terrain.Notes(), elevation.Text});
+            terrain.SetNotes(ElevationNotesAside | static_cast<ElevationNotes>(aside_->AsideNotes.size() - 1));
+            aside_->AsideHexes.push_back(static_cast<std::size_t>(m_.HexIndex(hex.X, hex.Y)));
+        }
         terrain.Elevation = static_cast<std::int16_t>(raised ? digit : -digit);
         if (raised && hills_) {
-            AddTerrainPicture(hex.X, hex.Y, TerrainGroup::Hill, Variant(TerrainGroup::Hill, hex.X, hex.Y),
-                              GroupInfo(TerrainGroup::Hill).Layer);
+            Picture(hex, TerrainGroup::Hill, Variant(TerrainGroup::Hill, hex.X, hex.Y), GroupInfo(TerrainGroup::Hill).Layer);
         }
     }
 
     // n is the facing field; the text field is n + 4.
     void DecodeObject(const PlacedHex& hex, std::int32_t n) {
-        m_.Objects.emplace_back();
-        m_.ObjectCount = static_cast<std::int32_t>(m_.Objects.size()) - 1;
-        clsMapObject& object = m_.Objects.back();
-        object.Name = "Object " + std::to_string(m_.ObjectCount);
+        objects_.emplace_back();
+        clsMapObject& object = objects_.back();
+        if (!aside_) {
+            m_.ObjectCount = static_cast<std::int32_t>(m_.Objects.size()) - 1;
+            object.Name = "Object " + std::to_string(m_.ObjectCount);
+        }
         object.X = hex.X;
         object.Y = hex.Y;
         const std::string where = Coordinates(hex.X, hex.Y) + " in '" + name_ + "' map.";
@@ -255,7 +410,7 @@ private:
         const auto facing = MapNumber(facingField);
         const std::int16_t facingValue = facing ? WholeInt16(*facing) : std::int16_t{-1};
         if (facingValue < 0 || facingValue > 6) {
-            ReportFault("Invalid facing '" + std::string(facingField) + "' for object at coordinates " + where,
+            Fault("Invalid facing '" + std::string(facingField) + "' for object at coordinates " + where,
                         kDefaultUsed);
         } else if (facingValue > 0) {
             object.Facing = facingValue;
@@ -265,7 +420,8 @@ private:
         if (!nameField.empty()) {
             object.Name = nameField;
         } else {
-            ReportFault("No name supplied for object at coordinates " + where, kDefaultUsed);
+            if (aside_) aside_->NumberNamed.push_back(objects_.size() - 1);
+            Fault("No name supplied for object at coordinates " + where, kDefaultUsed);
         }
 
         object.ImageSet = LowerCaseAscii(Field(n + 2));
@@ -276,7 +432,7 @@ private:
         if (colorValue >= 0 && colorValue <= 16777215) {
             object.Color = static_cast<std::uint32_t>(colorValue);
         } else {
-            ReportFault("Invalid color '" + std::string(colorField) + "' for object at coordinates " + where,
+            Fault("Invalid color '" + std::string(colorField) + "' for object at coordinates " + where,
                         kDefaultUsed);
         }
 
@@ -294,12 +450,21 @@ private:
         control.Facing = object.Facing;
         control.MaskColor = object.Color;
         control.ToolTipText = object.Name;
-        control.UniqueId = NextUniqueId();
-        m_.ObjectControls.push_back(std::move(control));
+        if (!aside_) control.UniqueId = NextUniqueId();
+        controls_.push_back(std::move(control));
     }
 
     std::int32_t c_, r_, a_ = 0;
     Battlefield& m_;
+    DecodedArea* aside_;
+    std::vector<TerrainPicture>& pictures_;
+    std::vector<HexPosition>& pictureHexes_;
+    std::vector<std::string>& labels_;
+    std::vector<HexPosition>& labelHexes_;
+    std::vector<clsMapObject>& objects_;
+    std::vector<ObjectControl>& controls_;
+    std::int32_t record_ = 0;
+    FieldCursor fields_;
     bool flip_ = false, mirror_ = false, snowWoods_ = false, hills_ = false;
     bool elevatedAgain_ = false;  // some hex's elevation was given twice
     std::string name_;
@@ -332,6 +497,181 @@ std::optional<PlacedHex> PlaceSheetHex(std::int32_t c, std::int32_t r, std::int3
 }
 
 void DecodeMapArea(std::int32_t c, std::int32_t r) {
+    NumberDecodedTexts();
     AreaDecoder decoder(c, r);
     decoder.Run();
+}
+
+namespace {
+
+template <typename T>
+void AppendAll(std::vector<T>& to, std::vector<T>& from) {
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+// Puts an area decoded aside in place, as decoding it here would have: its
+// messages in order, with the progress at their records, then its pictures,
+// labels and objects after those of the areas before it. Raises what its
+// decoding raised, after the messages that came before.
+void PutInPlace(std::int32_t a, DecodedArea& area) {
+    Battlefield& m = basMap();
+    UserInterface& ui = MainWindow();
+    ui.SetProgressBarMinAndMax(11, static_cast<float>(m.AreaFieldCount[a]));
+    for (const DecodedArea::Fault& fault : area.Faults) {
+        ui.SetProgressBarValue(static_cast<float>(fault.Record));
+        ui.ShowMessage("Error", fault.Text, MessageIcon::Exclamation, MessageButtons::Ok);
+    }
+    if (area.Failure) std::rethrow_exception(area.Failure);
+    if (area.LastRecord > 0) ui.SetProgressBarValue(static_cast<float>(area.LastRecord));
+
+    AppendAll(m.TerrainPictures, area.Pictures);
+    AppendAll(m.TerrainImageHexes, area.PictureHexes);
+    AppendAll(m.ElevationLabels, area.Labels);
+    AppendAll(m.ElevationLabelHexes, area.LabelHexes);
+
+    std::size_t named = 0;
+    for (std::size_t k = 0; k < area.Objects.size(); ++k) {
+        m.Objects.push_back(std::move(area.Objects[k]));
+        m.ObjectCount = static_cast<std::int32_t>(m.Objects.size()) - 1;
+        ObjectControl& control = area.Controls[k];
+        if (named < area.NumberNamed.size() && area.NumberNamed[named] == k) {
+            ++named;
+            m.Objects.back().Name = "Object " + std::to_string(m.ObjectCount);
+            control.ToolTipText = m.Objects.back().Name;
+        }
+        control.UniqueId = NextUniqueId();
+        m.ObjectControls.push_back(std::move(control));
+    }
+
+    std::vector<ElevationNotes> numbered(area.AsideNotes.size());
+    auto resolved = [&numbered](ElevationNotes notes) {
+        return (notes & ElevationNotesAside) != 0 ? numbered[notes & ~ElevationNotesAside] : notes;
+    };
+    for (std::size_t k = 0; k < area.AsideNotes.size(); ++k) {
+        numbered[k] = AddElevationNote(resolved(area.AsideNotes[k].Before), area.AsideNotes[k].Text);
+    }
+    for (const std::size_t index : area.AsideHexes) {
+        HexTerrain& hex = m.Hexes[index];
+        hex.SetNotes(resolved(hex.Notes()));
+    }
+    AreaDecoder::EndShowing();
+}
+
+// Areas decoded on worker threads while this thread puts each in place in
+// area order. Workers run at most a few areas ahead of the one put in place
+// last, so the results held aside stay small. An area takes only some
+// microseconds, so workers and this thread signal each other through the
+// atomic flags alone (a wait wakes only who waits on that flag).
+class AreaWorkers {
+public:
+    AreaWorkers(std::int32_t across, std::int32_t count, int threads)
+        : across_(across), count_(count), results_(static_cast<std::size_t>(count)),
+          done_(new std::atomic<int>[static_cast<std::size_t>(count)]), ahead_(std::max(64, 4 * threads)) {
+        for (std::int32_t k = 0; k < count; ++k) done_[static_cast<std::size_t>(k)].store(0);
+        try {
+            for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            if (workers_.empty()) throw;
+        }
+    }
+    ~AreaWorkers() {
+        stop_.store(true);
+        taken_.store(count_ + ahead_);
+        taken_.notify_all();
+        for (std::thread& worker : workers_) worker.join();
+    }
+    AreaWorkers(const AreaWorkers&) = delete;
+    AreaWorkers& operator=(const AreaWorkers&) = delete;
+
+    // Waits for area k (from 0) and hands its results over.
+    // While it is not done yet, this thread decodes areas still untaken
+    // rather than sleep: a thread woken for every area would spend more time
+    // waking than decoding.
+    DecodedArea Take(std::int32_t k) {
+        std::atomic<int>& done = done_[static_cast<std::size_t>(k)];
+        while (done.load(std::memory_order_acquire) == 0) {
+            std::int32_t untaken = next_.load();
+            if (untaken < count_ && next_.compare_exchange_weak(untaken, untaken + 1)) {
+                Decode(untaken);
+                continue;
+            }
+            done.wait(0, std::memory_order_acquire);
+        }
+        DecodedArea area = std::move(results_[static_cast<std::size_t>(k)]);
+        taken_.store(k + 1);
+        // Workers held at the window are woken in batches, not for every area.
+        if ((k + 1) % std::max(1, ahead_ / 4) == 0) taken_.notify_all();
+        return area;
+    }
+
+private:
+    void Work() {
+        while (!stop_.load()) {
+            const std::int32_t k = next_.fetch_add(1);
+            if (k >= count_) return;
+            for (std::int32_t taken = taken_.load(); k >= taken + ahead_; taken = taken_.load()) taken_.wait(taken);
+            if (stop_.load()) return;
+            Decode(k);
+        }
+    }
+
+    void Decode(std::int32_t k) {
+        DecodedArea& area = results_[static_cast<std::size_t>(k)];
+        try {
+            // Room for what the records will give, as for the whole battlefield.
+            const Battlefield& m = basMap();
+            const auto records = static_cast<std::size_t>(m.AreaFieldCount[static_cast<std::size_t>(k) + 1]) / 4;
+            const auto hexes = static_cast<std::size_t>(m.SubmapWidth) * static_cast<std::size_t>(m.SubmapHeight);
+            area.Pictures.reserve(records + hexes / 4);
+            area.PictureHexes.reserve(records + hexes / 4);
+            AreaDecoder decoder(k % across_ + 1, k / across_ + 1, &area);
+            decoder.Run();
+        } catch (...) {
+            area.Failure = std::current_exception();
+        }
+        std::atomic<int>& done = done_[static_cast<std::size_t>(k)];
+        done.store(1, std::memory_order_release);
+        done.notify_one();
+    }
+
+    std::int32_t across_;
+    std::int32_t count_;
+    std::vector<DecodedArea> results_;
+    std::unique_ptr<std::atomic<int>[]> done_;
+    std::int32_t ahead_;
+    std::atomic<std::int32_t> next_{0};   // the next area a worker takes
+    std::atomic<std::int32_t> taken_{0};  // areas put in place so far
+    std::atomic<bool> stop_{false};
+    std::vector<std::thread> workers_;
+};
+
+}  // namespace
+
+void DecodeMapAreas(const std::function<void(std::int32_t c, std::int32_t r)>& onArea) {
+    Battlefield& m = basMap();
+    const std::int32_t across = m.MapAreasAcross;
+    const std::int32_t down = m.MapAreasDown;
+    const std::int64_t count = static_cast<std::int64_t>(across) * down;
+    NumberDecodedTexts();
+    const int threads = static_cast<int>(std::min<std::int64_t>(WorkerThreads(), count));
+    if (threads <= 1) {
+        for (std::int32_t r = 1; r <= down; ++r) {
+            for (std::int32_t c = 1; c <= across; ++c) {
+                onArea(c, r);
+                DecodeMapArea(c, r);
+                // The area's records are all decoded: its text is no longer needed.
+                ReleaseMapFile((r - 1) * across + c);
+            }
+        }
+        return;
+    }
+    AreaWorkers workers(across, static_cast<std::int32_t>(count), threads);
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::int32_t c = k % across + 1;
+        const std::int32_t r = k / across + 1;
+        onArea(c, r);
+        DecodedArea area = workers.Take(k);
+        PutInPlace(k + 1, area);
+        ReleaseMapFile(k + 1);
+    }
 }

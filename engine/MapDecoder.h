@@ -3,11 +3,19 @@
 // hex descriptions, elevations, elevation labels and objects.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Decodes the records of the area in area column c and row r. Faulty records
 // are reported one message at a time and skipped or given defaults.
 void DecodeMapArea(std::int32_t c, std::int32_t r);
+
+// Decodes every area of the grid, in row order, and lets go of each area's
+// text once it is decoded. With several areas and worker threads the areas
+// are decoded side by side, and each is put in place in order: its messages,
+// progress, pictures, labels, objects and elevation notes come as decoding the
+// areas one by one gives them. onArea(c, r) is told before each area's turn.
+void DecodeMapAreas(const std::function<void(std::int32_t c, std::int32_t r)>& onArea);
 
 struct PlacedHex {
     std::int32_t X = 0;

@@ -1,15 +1,21 @@
 #include "MapReader.h"
 
 #include "MapFormat.h"
+#include "ParallelWork.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
 #include "basMap.h"
 
 #include <algorithm>
+#include <exception>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -109,93 +115,112 @@ std::string AreaName(std::int32_t a) { return BareFileName(AreaFile(a).FileName)
 
 namespace {
 
-// Splits a file's bytes into its kept text and fields, showing the progress by
-// characters read. A file that is UTF-8 throughout is kept as it is; otherwise
-// the kept text is made of its lines as UTF-8, each ended by a CR.
-std::shared_ptr<const MapFileText> SplitMapFile(std::string bytes) {
-    UserInterface& ui = MainWindow();
+// A file split into its kept text and fields, with the progress its reading
+// ends at (characters read, line ends not counted).
+struct SplitFile {
+    std::shared_ptr<const MapFileText> File;
+    std::int64_t CharactersRead = 0;
+    bool AnyLine = false;
+};
+
+// Counts the fields of a kept text line by line, as MapFieldWalk finds them
+// (a line has one field per comma before any ";", and one more when it has
+// a comma or a non-space there), with the checkpoint before every 64th. For
+// a text kept as read, the progress is the characters of its lines, their
+// ends (a CR and the LF after it) not counted.
+void CountFields(MapFileText& file, SplitFile& split, bool keptAsRead) {
+    const char* const text = file.Text.data();
+    const std::size_t size = file.Text.size();
+    std::size_t count = 0;
+    std::size_t pos = file.FirstLine;
+    file.Checkpoints.push_back(static_cast<std::uint32_t>(pos));
+    split.AnyLine = pos < size;
+    while (pos < size) {
+        const std::size_t lineStart = pos;
+        const void* cr = std::memchr(text + pos, '\r', size - pos);
+        const std::size_t lineEnd = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text) : size;
+        const void* remark = std::memchr(text + pos, ';', lineEnd - pos);
+        const std::size_t cut = remark ? static_cast<std::size_t>(static_cast<const char*>(remark) - text) : lineEnd;
+        const auto commas = static_cast<std::size_t>(std::count(text + pos, text + cut, ','));
+        const bool content = commas > 0 || std::any_of(text + pos, text + cut, [](char ch) { return ch != ' '; });
+        if (content) {
+            const std::size_t fields = commas + 1;
+            // The checkpoints that fall in this line: before its first field
+            // the walk stands at the line, before any other after a comma.
+            std::size_t field = 0;
+            std::size_t at = lineStart;
+            for (std::size_t next = file.Checkpoints.size() * MapFileText::CheckpointEvery; next < count + fields;
+                 next += MapFileText::CheckpointEvery) {
+                const std::size_t wanted = next - count;  // fields of the line before the checkpoint
+                for (; field < wanted; ++at) {
+                    if (text[at] == ',') ++field;
+                }
+                file.Checkpoints.push_back(static_cast<std::uint32_t>(at) | (wanted > 0 ? MapFileText::InsideLine : 0u));
+            }
+            count += fields;
+        }
+        if (keptAsRead) split.CharactersRead += static_cast<std::int64_t>(lineEnd - lineStart);
+        pos = lineEnd;
+        if (pos < size) {
+            ++pos;                                     // the CR
+            if (pos < size && text[pos] == '\n') ++pos;  // and its LF
+        }
+    }
+    file.Fields = count;
+}
+
+// Splits a file's bytes into its kept text and fields. A file that is UTF-8
+// throughout is kept as it is; otherwise the kept text is made of its lines as
+// UTF-8, each ended by a CR. Touches nothing shared, so files can be split on
+// several threads at once.
+SplitFile SplitMapFile(std::string bytes) {
+    SplitFile split;
     auto file = std::make_shared<MapFileText>();
     file->FileSize = bytes.size();
-    ui.SetProgressBarMinAndMax(1, static_cast<float>(bytes.size()));
-    std::int64_t charactersRead = 0;
-    auto progress = [&](std::size_t rawLength) {
-        charactersRead += static_cast<std::int64_t>(rawLength);
-        ui.SetProgressBarValue(static_cast<float>(charactersRead));
-    };
-    // Fields are kept as their starts; lineStart is where the line lies in
-    // the kept text.
-    auto addFields = [&](std::string_view line, std::size_t lineStart) {
-        std::size_t searchFrom = 0;
-        ForEachLineField(line, [&](std::string_view field) {
-            // A field of spaces only comes without a place: it starts where its piece does.
-            const std::size_t offset =
-                field.data() != nullptr ? static_cast<std::size_t>(field.data() - line.data()) : searchFrom;
-            searchFrom = line.find(',', offset + field.size());
-            searchFrom = searchFrom == std::string_view::npos ? line.size() : searchFrom + 1;
-            if (lineStart + offset > UINT32_MAX) throw LoadFailure("file too large");
-            file->FieldStarts.push_back(static_cast<std::uint32_t>(lineStart + offset));
-        });
-    };
-    // At most one field per comma and one more per line.
-    file->FieldStarts.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), ',')) +
-                              static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r')) + 1);
-    if (IsValidUtf8(bytes)) {
+    const bool keptAsRead = IsValidUtf8(bytes);
+    if (keptAsRead) {
         file->Text = std::move(bytes);
-        if (file->Text.size() > UINT32_MAX) throw LoadFailure("file too large");
-        // The same cut as ForEachRawMapLine and ForEachLineField, in one pass
-        // over the bytes: each piece between commas starts at its first
-        // non-space; a line whose text before any ";" is only spaces gives none.
-        const std::string_view text = file->Text;
-        const std::size_t size = text.size();
-        std::size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-        while (pos < size) {
-            const std::size_t lineStart = pos;
-            const std::size_t firstField = file->FieldStarts.size();
-            bool content = false;  // a non-space before the end or a ";"
-            bool remark = false;
-            std::size_t pieceStart = pos;
-            bool pieceStarted = false;
-            for (; pos < size && text[pos] != '\r'; ++pos) {
-                if (remark) continue;
-                const char ch = text[pos];
-                if (ch == ';') {
-                    remark = true;
-                } else if (ch == ',') {
-                    content = true;
-                    file->FieldStarts.push_back(static_cast<std::uint32_t>(pieceStarted ? pieceStart : pos));
-                    pieceStart = pos + 1;
-                    pieceStarted = false;
-                } else if (ch != ' ') {
-                    content = true;
-                    if (!pieceStarted) {
-                        pieceStart = pos;
-                        pieceStarted = true;
-                    }
-                }
-            }
-            if (content) {
-                file->FieldStarts.push_back(static_cast<std::uint32_t>(pieceStart));
-            } else {
-                file->FieldStarts.resize(firstField);
-            }
-            progress(pos - lineStart);
-            if (pos < size) {
-                ++pos;                                        // the CR
-                if (pos < size && text[pos] == '\n') ++pos;  // and its LF
-            }
-        }
+        if (file->Text.size() >= MapFileText::InsideLine) throw LoadFailure("file too large");
+        file->FirstLine = std::string_view(file->Text).substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     } else {
         std::string text;
         text.reserve(bytes.size() + bytes.size() / 2);
         ForEachMapLine(bytes, [&](std::string_view line, std::size_t rawLength) {
-            progress(rawLength);
-            addFields(line, text.size());
+            split.CharactersRead += static_cast<std::int64_t>(rawLength);
             text += line;
             text += '\r';
         });
+        if (text.size() >= MapFileText::InsideLine) throw LoadFailure("file too large");
         file->Text = std::move(text);
     }
-    return file;
+    CountFields(*file, split, keptAsRead);
+    split.File = std::move(file);
+    return split;
+}
+
+// Shows the progress of reading a split file, as it stands at the end.
+void ShowReadProgress(const SplitFile& split) {
+    UserInterface& ui = MainWindow();
+    ui.SetProgressBarMinAndMax(1, static_cast<float>(split.File->FileSize));
+    if (split.AnyLine) ui.SetProgressBarValue(static_cast<float>(split.CharactersRead));
+}
+
+// Files of the load about to run, read and split ahead on several threads;
+// ReadMapFile takes them from here in area order.
+struct FileReadAhead {
+    std::optional<SplitFile> Split;  // nothing: unreadable
+    std::exception_ptr Failure;      // what reading or splitting raised
+};
+
+std::unordered_map<std::string, FileReadAhead>& FilesReadAhead() {
+    static std::unordered_map<std::string, FileReadAhead> files;
+    return files;
+}
+
+SplitFile ReadAndSplit(const std::string& path) {
+    std::optional<std::string> contents = Source() ? Source()(path) : ReadWholeFile(path);
+    if (!contents) throw LoadFailure("cannot read " + path);
+    return SplitMapFile(std::move(*contents));
 }
 
 }  // namespace
@@ -210,19 +235,31 @@ void ReadMapFile(std::int32_t a) {
 
     const std::string& path = AreaFile(a).FileName;
     // A file that an earlier area of the battlefield read is not read again.
+    // A file still waiting among those read ahead was taken by no area yet.
     std::shared_ptr<const MapFileText> file;
-    for (std::int32_t b = 1; b < a && !file; ++b) {
-        if (m.AreaTexts[static_cast<std::size_t>(b)] && AreaFile(b).FileName == path) {
-            file = m.AreaTexts[static_cast<std::size_t>(b)];
-        }
-    }
-    if (file) {
-        ui.SetProgressBarMinAndMax(1, static_cast<float>(file->FileSize));
-        if (file->FileSize > 0) ui.SetProgressBarValue(static_cast<float>(file->FileSize));
+    auto& ahead = FilesReadAhead();
+    const auto found = ahead.find(path);
+    if (found != ahead.end()) {
+        FileReadAhead taken = std::move(found->second);
+        ahead.erase(found);
+        if (taken.Failure) std::rethrow_exception(taken.Failure);
+        if (!taken.Split) throw LoadFailure("cannot read " + path);
+        ShowReadProgress(*taken.Split);
+        file = std::move(taken.Split->File);
     } else {
-        std::optional<std::string> contents = Source() ? Source()(path) : ReadWholeFile(path);
-        if (!contents) throw LoadFailure("cannot read " + path);
-        file = SplitMapFile(std::move(*contents));
+        for (std::int32_t b = 1; b < a && !file; ++b) {
+            if (m.AreaTexts[static_cast<std::size_t>(b)] && AreaFile(b).FileName == path) {
+                file = m.AreaTexts[static_cast<std::size_t>(b)];
+            }
+        }
+        if (file) {
+            ui.SetProgressBarMinAndMax(1, static_cast<float>(file->FileSize));
+            if (file->FileSize > 0) ui.SetProgressBarValue(static_cast<float>(file->FileSize));
+        } else {
+            SplitFile split = ReadAndSplit(path);
+            ShowReadProgress(split);
+            file = std::move(split.File);
+        }
     }
     const std::size_t added = file->FieldCount();
     if (added > static_cast<std::size_t>(INT32_MAX - m.MapFieldCount)) throw LoadFailure("too many fields");
@@ -231,6 +268,33 @@ void ReadMapFile(std::int32_t a) {
     m.AreaTexts[static_cast<std::size_t>(a)] = std::move(file);
     ui.HideProgressBar();
 }
+
+void ReadMapFilesAhead() {
+    ForgetMapFilesReadAhead();
+    // Files from memory come through a source that may not be safe on several threads.
+    if (Source()) return;
+    const Battlefield& m = basMap();
+    const std::int64_t areas = static_cast<std::int64_t>(m.MapAreasAcross) * m.MapAreasDown;
+    std::vector<std::string> paths;
+    std::unordered_set<std::string> seen;
+    for (std::int64_t a = 1; a <= areas && a < static_cast<std::int64_t>(m.MapFiles.size()); ++a) {
+        const std::string& path = m.MapFiles[static_cast<std::size_t>(a)].FileName;
+        if (seen.insert(path).second) paths.push_back(path);
+    }
+    if (paths.size() < 2) return;
+    std::vector<FileReadAhead> read(paths.size());
+    RunJobs(paths.size(), [&](std::size_t k) {
+        try {
+            read[k].Split = ReadAndSplit(paths[k]);
+        } catch (...) {
+            read[k].Failure = std::current_exception();
+        }
+    });
+    auto& ahead = FilesReadAhead();
+    for (std::size_t k = 0; k < paths.size(); ++k) ahead.emplace(paths[k], std::move(read[k]));
+}
+
+void ForgetMapFilesReadAhead() { FilesReadAhead().clear(); }
 
 void ReleaseMapFile(std::int32_t a) {
     Battlefield& m = basMap();

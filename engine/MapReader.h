@@ -14,6 +14,14 @@
 // read.
 void ReadMapFile(std::int32_t a);
 
+// Reads and splits the files of every area of the battlefield's grid ahead,
+// on several threads, each file once; ReadMapFile then takes each area's file
+// from there (a file that could not be read raises its failure only when its
+// area comes). Files from a replaced source are not read ahead.
+void ReadMapFilesAhead();
+// Lets go of files read ahead and not taken (a load that stopped early).
+void ForgetMapFilesReadAhead();
+
 // Checks the header of the area in area column c and row r, records its board
 // type and accepted neighbour types, checks it against its left and upper
 // neighbours and grows the sheet size. False after it has shown the message

@@ -1,15 +1,20 @@
 #include "ScenarioWriter.h"
 
+#include "ParallelWork.h"
 #include "UserInterface.h"
 #include "basMap.h"
 
+#include <algorithm>
 #include <charconv>
+#include <functional>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
+// Text passed on in pieces comes in pieces of about this size.
+constexpr std::size_t kPiece = std::size_t{1} << 20;
 
 void AppendLine(std::string& text, const std::string& line) {
     text += line;
@@ -58,7 +63,7 @@ void AppendTerrainLine(std::string& text, std::int32_t X, std::int32_t Y, std::s
 // its first picture (elevation changes aside), one line per picture that came
 // from a feature, the elevation after the last; then the hexes that only
 // stand higher or lower, in hex order.
-void AppendTerrainLines(std::string& lines) {
+void AppendTerrainLines(std::string& lines, const std::function<void(std::string&)>& passOn) {
     const Battlefield& m = basMap();
     UserInterface& ui = MainWindow();
     const std::int32_t pictures = m.TerrainPictureCount();
@@ -86,15 +91,9 @@ void AppendTerrainLines(std::string& lines) {
     auto hasPictures = [&](std::int32_t i) {
         return first[static_cast<std::size_t>(i) + 1] > first[static_cast<std::size_t>(i)];
     };
-    // A rough size, so the text grows in few steps.
-    // Pages never written cost no memory, so the guess is generous.
-    lines.reserve(lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
-
-    if (pictures >= 1) {
-        ui.SetStatus("Saving Map Terrain...");
-        ui.SetProgressBarMinAndMax(1, static_cast<float>(pictures));
-        for (std::int32_t k = 1; k <= pictures; ++k) {
-            ui.IncrementProgressBarValue();
+    // The lines of the hexes whose first picture is one of pictures from .. to.
+    auto pictureLines = [&](std::string& out, std::int32_t from, std::int32_t to) {
+        for (std::int32_t k = from; k <= to; ++k) {
             const std::int32_t i = hexOf(k);
             // A hex is written at its first picture.
             if (i <= 0 || byHex[first[static_cast<std::size_t>(i)]] != k) continue;
@@ -108,39 +107,77 @@ void AppendTerrainLines(std::string& lines) {
                 if (m.TerrainPictures[static_cast<std::size_t>(byHex[p])].FeatureId != 0) last = byHex[p];
             }
             if (last == 0) {
-                AppendTerrainLine(lines, X, Y, {}, elevation);
+                AppendTerrainLine(out, X, Y, {}, elevation);
                 continue;
             }
             for (std::uint32_t p = first[static_cast<std::size_t>(i)]; p < first[static_cast<std::size_t>(i) + 1]; ++p) {
                 const TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(byHex[p])];
                 if (picture.FeatureId == 0) continue;
-                AppendTerrainLine(lines, X, Y, picture.Feature(), byHex[p] == last ? elevation : 0);
+                AppendTerrainLine(out, X, Y, picture.Feature(), byHex[p] == last ? elevation : 0);
             }
         }
-    }
+    };
+    // The lines of hexes from .. to that only stand higher or lower.
+    auto elevationLines = [&](std::string& out, std::int32_t from, std::int32_t to) {
+        for (std::int32_t i = from; i <= to; ++i) {
+            if (hasPictures(i)) continue;
+            const int elevation = m.Hexes[static_cast<std::size_t>(i)].Elevation;
+            if (elevation == 0) continue;
+            const std::int32_t X = (i - 1) % m.TotalWidth + 1;
+            const std::int32_t Y = (i - 1) / m.TotalWidth + 1;
+            AppendTerrainLine(out, X, Y, {}, elevation);
+        }
+    };
 
-    for (std::int32_t i = 1; i <= hexes; ++i) {
-        if (hasPictures(i)) continue;
-        const int elevation = m.Hexes[static_cast<std::size_t>(i)].Elevation;
-        if (elevation == 0) continue;
-        const std::int32_t X = (i - 1) % m.TotalWidth + 1;
-        const std::int32_t Y = (i - 1) / m.TotalWidth + 1;
-        AppendTerrainLine(lines, X, Y, {}, elevation);
+    // The lines are made in runs of pictures and of hexes, several runs at a
+    // time on worker threads, each into its own text; the texts are then
+    // taken in order, so the lines come as one pass would write them.
+    struct Run {
+        bool Pictures;
+        std::int32_t From, To;
+    };
+    constexpr std::int32_t kRun = 4096;
+    std::vector<Run> runs;
+    for (std::int32_t k = 1; k <= pictures; k += kRun) runs.push_back({true, k, std::min(pictures, k + kRun - 1)});
+    for (std::int32_t i = 1; i <= hexes; i += 4 * kRun) runs.push_back({false, i, std::min(hexes, i + 4 * kRun - 1)});
+    if (pictures >= 1) {
+        ui.SetStatus("Saving Map Terrain...");
+        ui.SetProgressBarMinAndMax(1, static_cast<float>(pictures));
+    }
+    // A rough size, so the text grows in few steps (pages never written cost
+    // no memory, so the guess is generous); text passed on in pieces needs
+    // room for one piece and one run.
+    lines.reserve(passOn ? 2 * kPiece : lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
+    const std::size_t wave = static_cast<std::size_t>(std::max(1, 4 * WorkerThreads()));
+    std::vector<std::string> texts(std::min(wave, runs.size()));
+    for (std::size_t start = 0; start < runs.size(); start += wave) {
+        const std::size_t count = std::min(wave, runs.size() - start);
+        RunJobs(count, [&](std::size_t j) {
+            const Run& run = runs[start + j];
+            std::string& out = texts[j];
+            out.clear();
+            out.reserve(static_cast<std::size_t>(run.To - run.From + 1) * (run.Pictures ? 24 : 4));
+            if (run.Pictures)
+                pictureLines(out, run.From, run.To);
+            else
+                elevationLines(out, run.From, run.To);
+        });
+        for (std::size_t j = 0; j < count; ++j) {
+            const Run& run = runs[start + j];
+            if (run.Pictures) {
+                for (std::int32_t k = run.From; k <= run.To; ++k) ui.IncrementProgressBarValue();
+            }
+            lines += texts[j];
+            if (passOn && lines.size() >= kPiece) passOn(lines);
+        }
     }
 }
 
-}  // namespace
-
-std::string ObjectLine(const clsMapObject& object) {
-    return "object," + std::to_string(object.X) + "," + std::to_string(object.Y) + "," +
-           std::to_string(object.Facing) + "," + ObjectField(object.Name) + "," + object.ImageSet + "," +
-           std::to_string(object.Color) + "," + ObjectField(object.TextAsSingleLine());
-}
-
-std::string ScenarioText() {
+// The scenario text, passed on in pieces of about kPiece bytes when passOn
+// is given (each piece once, then emptied), else kept whole in text.
+void MakeScenarioText(std::string& text, const std::function<void(std::string&)>& passOn) {
     const Battlefield& m = basMap();
     UserInterface& ui = MainWindow();
-    std::string text;
 
     ui.SetStatus("Saving Map Header...");
     AppendLine(text, "; version");
@@ -165,13 +202,24 @@ std::string ScenarioText() {
                "; acceptable adjacent types (scenarios should not be merged to other files, so null type is used here)");
     for (int side = 0; side < 4; ++side) AppendLine(text, "null");
 
-    // The terrain heading is taken back when no line follows it.
+    // The terrain heading is taken back when no line follows it. The text
+    // is passed on only after a terrain line, so the heading is still there
+    // to take back when none came.
     const std::size_t beforeTerrain = text.size();
     AppendLine(text, "");
     AppendLine(text, "; terrain");
     const std::size_t headed = text.size();
-    AppendTerrainLines(text);
-    if (text.size() == headed) text.resize(beforeTerrain);
+    bool anyLine = false;
+    std::function<void(std::string&)> terrainPiece;
+    if (passOn) {
+        terrainPiece = [&](std::string& piece) {
+            anyLine = true;
+            passOn(piece);
+            piece.clear();
+        };
+    }
+    AppendTerrainLines(text, terrainPiece);
+    if (!anyLine && text.size() == headed) text.resize(beforeTerrain);
 
     if (m.ObjectCount > 0) {
         ui.SetStatus("Saving Map Objects...");
@@ -181,7 +229,33 @@ std::string ScenarioText() {
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
             ui.IncrementProgressBarValue();
             AppendLine(text, ObjectLine(m.Objects[static_cast<std::size_t>(k)]));
+            if (passOn && text.size() >= kPiece) {
+                passOn(text);
+                text.clear();
+            }
         }
     }
+    if (passOn && !text.empty()) {
+        passOn(text);
+        text.clear();
+    }
+}
+
+}  // namespace
+
+std::string ObjectLine(const clsMapObject& object) {
+    return "object," + std::to_string(object.X) + "," + std::to_string(object.Y) + "," +
+           std::to_string(object.Facing) + "," + ObjectField(object.Name) + "," + object.ImageSet + "," +
+           std::to_string(object.Color) + "," + ObjectField(object.TextAsSingleLine());
+}
+
+std::string ScenarioText() {
+    std::string text;
+    MakeScenarioText(text, {});
     return text;
+}
+
+void WriteScenarioText(const std::function<void(std::string_view piece)>& write) {
+    std::string text;
+    MakeScenarioText(text, [&write](std::string& piece) { write(piece); });
 }

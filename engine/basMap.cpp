@@ -4,14 +4,68 @@
 #include "UserInterface.h"
 
 #include <algorithm>
+#include <cstring>
+
+MapFieldWalk::MapFieldWalk(const MapFileText& file, std::size_t k) : text_(file.Text) {
+    const std::size_t checkpoint = k / MapFileText::CheckpointEvery;
+    if (checkpoint < file.Checkpoints.size()) {
+        const std::uint32_t at = file.Checkpoints[checkpoint];
+        pos_ = at & ~MapFileText::InsideLine;
+        inLine_ = (at & MapFileText::InsideLine) != 0;
+        k -= checkpoint * MapFileText::CheckpointEvery;
+    } else {
+        pos_ = file.FirstLine;
+    }
+    std::string_view skipped;
+    for (; k > 0 && Next(skipped); --k) {
+    }
+}
+
+bool MapFieldWalk::Next(std::string_view& field) {
+    const char* const text = text_.data();
+    const std::size_t size = text_.size();
+    auto isStop = [](char ch) { return ch == ',' || ch == ';' || ch == '\r'; };
+    while (true) {
+        if (!inLine_ && pos_ >= size) return false;
+        const bool content = inLine_;  // a comma came before in the line
+        const std::size_t piece = pos_;
+        std::size_t first = piece;
+        while (first < size && text[first] == ' ') ++first;
+        std::size_t end = first;
+        while (end < size && !isStop(text[end])) ++end;
+        const bool started = first < end;  // the piece has a non-space
+        std::size_t last = end;
+        while (last > first && text[last - 1] == ' ') --last;
+        if (end < size && text[end] == ',') {
+            inLine_ = true;
+            pos_ = end + 1;
+            field = std::string_view(text + first, last - first);
+            return true;
+        }
+        // The last piece of its line: the walk goes on at the next line.
+        std::size_t next = end;
+        if (next < size && text[next] == ';') {
+            const void* lineEnd = std::memchr(text + next, '\r', size - next);
+            next = lineEnd ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - text) : size;
+        }
+        if (next < size) {
+            ++next;                                     // the CR
+            if (next < size && text[next] == '\n') ++next;  // and its LF
+        }
+        pos_ = next;
+        inLine_ = false;
+        if (started || content) {
+            field = std::string_view(text + first, last - first);
+            return true;
+        }
+    }
+}
 
 std::string_view MapFileText::Field(std::size_t k) const {
-    const char* const start = Text.data() + FieldStarts[k];
-    const char* const stop = Text.data() + Text.size();
-    const char* end = start;
-    while (end != stop && *end != ',' && *end != ';' && *end != '\r') ++end;
-    while (end != start && end[-1] == ' ') --end;
-    return std::string_view(start, static_cast<std::size_t>(end - start));
+    if (k >= Fields) return {};
+    MapFieldWalk walk(*this, k);
+    std::string_view field;
+    return walk.Next(field) ? field : std::string_view{};
 }
 
 Battlefield& basMap() {
@@ -143,10 +197,11 @@ void SetUpBattlefield() {
     const std::int64_t hexCount = static_cast<std::int64_t>(m.TotalWidth) * m.TotalHeight;
     // Fresh hexes: Description "Clear", empty Feature, Elevation 0.
     std::vector<HexTerrain>(static_cast<std::size_t>(hexCount) + 1).swap(m.Hexes);
-    // Room for the pictures and labels the records will give (about one per
-    // record of four fields, and the hills and elevation changes), so the
-    // lists are not copied while they grow; room never used costs no memory.
-    const std::size_t expected = static_cast<std::size_t>(m.MapFieldCount) / 4 + static_cast<std::size_t>(hexCount) / 4;
+    // Room for the pictures and labels the records will give (at most one per
+    // record of four fields and its hill, and an elevation change per hex),
+    // so the lists are never copied while they grow (a copy holds both for a
+    // while); room never used costs no memory.
+    const std::size_t expected = static_cast<std::size_t>(m.MapFieldCount) / 2 + static_cast<std::size_t>(hexCount);
     m.TerrainPictures.reserve(expected);
     m.TerrainImageHexes.reserve(expected);
     m.ElevationLabels.reserve(static_cast<std::size_t>(m.MapFieldCount) / 4);

@@ -47,6 +47,9 @@ public:
     void SetFeature(HexTextId text) { feature_ = text; }
     // Appends ", Elevation " and the text to the description.
     void AddElevationToDescription(std::string_view elevation) { notes_ = AddElevationNote(notes_, elevation); }
+    // The chain of elevation notes after the description, as AddElevationNote numbers it.
+    ElevationNotes Notes() const { return notes_; }
+    void SetNotes(ElevationNotes notes) { notes_ = notes; }
 
 private:
     static HexTextId Clear();
@@ -55,15 +58,44 @@ private:
     HexTextId feature_ = 0;
 };
 
-// A map file as read: its text (as UTF-8, line by line) and where each of its
-// fields starts in it. A field runs to the next ",", ";" or line end, less its
-// trailing spaces, so a start is all a field needs.
+// A map file as read: its text (as UTF-8, line by line), how many fields it
+// has and, for every 64th field, where a walk over the fields stands before
+// it. A field runs to the next ",", ";" or line end, less its spaces; a line
+// whose text before any ";" is only spaces has none. Fields are found by
+// walking the text, so the file costs little more than its text.
 struct MapFileText {
     std::string Text;
-    std::vector<std::uint32_t> FieldStarts;
+    std::size_t Fields = 0;
+    std::size_t FirstLine = 0;  // where the first line starts (after a byte-order mark)
+    // Before field 64 k: where the walk resumes, with the top bit set when that
+    // is inside a line (after a comma).
+    std::vector<std::uint32_t> Checkpoints;
     std::size_t FileSize = 0;  // bytes in the file, for the progress of a second reading
-    std::size_t FieldCount() const { return FieldStarts.size(); }
+    static constexpr std::size_t CheckpointEvery = 64;
+    static constexpr std::uint32_t InsideLine = 0x80000000u;
+    std::size_t FieldCount() const { return Fields; }
+    // Field k (from 0): found from the checkpoint before it.
     std::string_view Field(std::size_t k) const;
+};
+
+// A walk over the fields of a map file's text, one after another.
+class MapFieldWalk {
+public:
+    // From the first field of text, whose first line starts at firstLine.
+    MapFieldWalk(std::string_view text, std::size_t firstLine) : text_(text), pos_(firstLine) {}
+    // Ready to give field k of file next.
+    MapFieldWalk(const MapFileText& file, std::size_t k);
+    // The next field; false at the end of the text.
+    bool Next(std::string_view& field);
+    // Where the walk stands, as a checkpoint keeps it.
+    std::uint32_t Checkpoint() const {
+        return static_cast<std::uint32_t>(pos_) | (inLine_ ? MapFileText::InsideLine : 0u);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    bool inLine_ = false;  // pos_ starts a piece after a comma
 };
 
 struct MapFileEntry {

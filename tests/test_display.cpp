@@ -4,7 +4,9 @@
 #include "BattlefieldPainter.h"
 #include "DisplayBattlefield.h"
 #include "DisplayLayers.h"
+#include "ElevationChanges.h"
 #include "ExportImage.h"
+#include "HexSides.h"
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "ObjectImage.h"
@@ -32,6 +34,7 @@
 #include <csignal>
 #include <cstring>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -460,6 +463,60 @@ TEST_F(DisplayTest, ElevationChangesMarkTheHigherHexAlongItsDrops) {
     EXPECT_EQ(marks[std::make_pair(5, 1)], "4");
     EXPECT_EQ(marks[std::make_pair(4, 1)], "3456");
     EXPECT_EQ(marks.size(), 3u);
+}
+
+TEST_F(DisplayTest, TheSidesOfARowAreTheSidesOfEachOfItsHexes) {
+    Battlefield& m = basMap();
+    for (const auto& [W, H] : {std::pair{1, 1}, std::pair{1, 6}, std::pair{6, 1}, std::pair{2, 3}, std::pair{7, 6},
+                               std::pair{30, 31}}) {
+        MakeBattlefield(W, H);
+        std::mt19937 random(static_cast<unsigned>(W * 100 + H));
+        for (std::size_t i = 1; i < m.Hexes.size(); ++i)
+            m.Hexes[i].Elevation = static_cast<std::int16_t>(static_cast<int>(random() % 7) - 2);
+        std::vector<std::uint8_t> row(static_cast<std::size_t>(W) + 1, 0xEE);
+        for (std::int32_t Y = 1; Y <= H; ++Y) {
+            DroppingSideSetsOfRow(m, Y, row.data());
+            for (std::int32_t X = 1; X <= W; ++X) {
+                // Every side whose neighbour stands lower, as Neighbour finds them.
+                unsigned expected = 0;
+                const int e = m.Hexes[static_cast<std::size_t>(m.HexIndex(X, Y))].Elevation;
+                for (std::size_t i = 0; i < AllSides.size() && e != 0; ++i) {
+                    const auto next = Neighbour(m, X, Y, AllSides[i]);
+                    if (next && m.Hexes[static_cast<std::size_t>(m.HexIndex(next->X, next->Y))].Elevation < e)
+                        expected |= 1u << i;
+                }
+                EXPECT_EQ(row[static_cast<std::size_t>(X - 1)], expected) << W << " x " << H << " at " << X << "," << Y;
+                EXPECT_EQ(DroppingSideSet(m, X, Y), expected);
+                EXPECT_EQ(DroppingSides(m, X, Y), SideSetText(expected));
+            }
+            EXPECT_EQ(row[static_cast<std::size_t>(W)], 0xEE) << "written past the row";
+        }
+    }
+}
+
+TEST_F(DisplayTest, ElevationChangesOfALargeBattlefieldComeInHexOrderWithTheSidesOfEachHex) {
+    // Large enough to be searched on several threads.
+    Battlefield& m = basMap();
+    MakeBattlefield(301, 467);
+    std::mt19937 random(7);
+    for (std::size_t i = 1; i < m.Hexes.size(); ++i)
+        m.Hexes[i].Elevation = static_cast<std::int16_t>(random() % 3 == 0 ? static_cast<int>(random() % 5) - 1 : 0);
+    const std::int32_t before = m.TerrainPictureCount();
+    FindElevationChanges(m);
+    std::int32_t k = before;
+    for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) {
+        for (std::int32_t X = 1; X <= m.TotalWidth; ++X) {
+            const std::string sides = DroppingSides(m, X, Y);
+            if (sides.empty()) continue;
+            ASSERT_LT(k, m.TerrainPictureCount()) << X << "," << Y;
+            ++k;
+            const ::TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
+            ASSERT_EQ(m.TerrainImageHexes[static_cast<std::size_t>(k)], (HexPosition{X - 1, Y - 1}));
+            EXPECT_EQ(p.Index, FindPictureByTag(TerrainGroup::Elevation, sides)) << X << "," << Y;
+        }
+    }
+    EXPECT_EQ(k, m.TerrainPictureCount());
+    EXPECT_GT(k - before, 10000);
 }
 
 // ---- The display step ----

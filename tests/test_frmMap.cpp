@@ -449,9 +449,36 @@ TEST(MainWindow, ALongStatusWrapsOverTheMapsEdgeInsteadOfBeingCut) {
     // Back to one line, in its place.
     window.SetStatus("A0101    Clear");
     EXPECT_EQ(status->geometry(), line);
+    // During a long load the progress bar stays over the line, and the
+    // line over the map.
+    window.SetProgressBarMinAndMax(1, 10);
+    window.SetStatus(texts[1]);
+    const QObjectList stack = window.centralWidget()->children();  // bottom first
+    const QWidget* bar = window.findChild<QWidget*>(QStringLiteral("picProgressBarFrame"));
+    EXPECT_TRUE(window.ProgressVisible());
+    EXPECT_GT(stack.indexOf(const_cast<QWidget*>(bar)), stack.indexOf(status));
+    EXPECT_GT(stack.indexOf(status), stack.indexOf(window.MapFrame()));
+    window.HideProgressBar();
     // A wider window takes the same text on one line.
     window.resize(1500, 800);
     QCoreApplication::processEvents();
     window.SetStatus(texts[0]);
     EXPECT_EQ(status->height(), line.height());
+}
+
+TEST(MainWindow, ExportImageWithoutABattlefieldSaysSoBeforeTheFileDialog) {
+    // A failed load leaves the item enabled and no hex.
+    struct Recording : ProposalMap {
+        std::vector<std::string> Messages;
+        MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
+            Messages.push_back(text);
+            return MessageAnswer::Ok;
+        }
+    } window;
+    SetMainWindow(&window);
+    ResetBattlefield();
+    window.mnuFileExportImage_Click();
+    EXPECT_TRUE(window.Dialogs.empty());
+    EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to export."});
+    SetMainWindow(nullptr);
 }

@@ -66,6 +66,73 @@ TEST(ObjectDialog, AddStartsEmptyAndTheNameFollowsTheImageSet) {
     EXPECT_EQ(dialog.txtName->text(), QStringLiteral("Strider - Thaldric"));
 }
 
+TEST(ObjectDialog, ANameTypedFromTheKeyboardStaysWhenTheImageSetChanges) {
+    // However the name box got the focus, a name the user types is kept;
+    // emptying it hands the name back to the image set.
+    Sheet();
+    basMap().EditingObject = false;
+    frmObject dialog(basMap());
+    dialog.show();
+    struct Step {
+        const char* Keys;      // typed into the name box; "" chooses the next image set
+        const char* Name;      // the name box afterwards
+        bool Follows;
+    };
+    const Step script[] = {
+        {"Hawk", "Hawk", false},
+        {"", "Hawk", false},
+        {"\b\b\b\b", "", true},
+        {"", "Strider - Thaldric", true},
+        {" 2", "Strider - Thaldric 2", false},
+        {"", "Strider - Thaldric 2", false},
+        {"  ", "Strider - Thaldric 2  ", false},
+    };
+    int set = 1;  // "Strider - Grendax"
+    for (const Step& s : script) {
+        const std::string keys = s.Keys;
+        if (keys.empty()) {
+            dialog.cmbImageSet->setCurrentIndex(++set);
+        } else {
+            for (const char k : keys) {
+                if (k == '\b') QTest::keyClick(dialog.txtName, Qt::Key_Backspace);
+                else QTest::keyClicks(dialog.txtName, QString(QLatin1Char(k)));
+            }
+        }
+        EXPECT_EQ(dialog.txtName->text(), QString::fromLatin1(s.Name)) << keys;
+        EXPECT_EQ(dialog.NameFollowsImageSet(), s.Follows) << keys;
+    }
+}
+
+TEST(ObjectDialog, EnterPressesOnlyAFocusedButton) {
+    // No default button: Enter in a field confirms nothing, Enter on Ok or
+    // Cancel presses it.
+    for (const char* target : {"name", "notes", "cmdCancel", "cmdOk"}) {
+        SCOPED_TRACE(target);
+        Sheet();
+        basMap().EditingObject = false;
+        frmObject dialog(basMap());
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QTest::keyClicks(dialog.txtName, "Hawk");
+        const std::string t = target;
+        QWidget* focus = t == "name"    ? static_cast<QWidget*>(dialog.txtName)
+                         : t == "notes" ? static_cast<QWidget*>(dialog.txtText)
+                         : t == "cmdOk" ? static_cast<QWidget*>(dialog.cmdOk)
+                                        : static_cast<QWidget*>(dialog.cmdCancel);
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_Return);
+        const bool pressed = t == "cmdOk" || t == "cmdCancel";
+        EXPECT_EQ(dialog.isVisible(), !pressed);
+        EXPECT_EQ(basMap().ObjectCount, t == "cmdOk" ? 1 : 0);
+        if (pressed) {
+            EXPECT_EQ(dialog.result(), t == "cmdOk" ? QDialog::Accepted : QDialog::Rejected);
+        }
+        if (t == "cmdOk") {
+            EXPECT_EQ(basMap().Objects[1].Name, "Hawk");
+        }
+    }
+}
+
 TEST(ObjectDialog, FixedBorderAndPlacement) {
     Sheet();
     for (const bool editing : {false, true}) {

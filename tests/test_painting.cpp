@@ -485,4 +485,23 @@ TEST(RowItemIndex, KeepingTheLastOnEachHexLeavesOutOnlyTheItemsUnderIt) {
     }
 }
 
+TEST(RowItemIndex, ManyItemsSortedOnSeveralThreadsLieInTheSameOrder) {
+    constexpr std::int32_t W = 40, H = 30;
+    constexpr int count = 700000;  // enough for several parts
+    const ScatteredItems items = Scatter(W, H, count, 5);
+    auto kindOf = [&](std::int32_t k) { return items.Kinds[static_cast<std::size_t>(k)]; };
+    RowItemIndex one, several;
+    one.Build(items.Hexes, count, W, H, 6, kindOf, 1);
+    several.Build(items.Hexes, count, W, H, 6, kindOf, 5);
+    for (const HexRange& range : {HexRange{0, W - 1, 0, H - 1}, HexRange{7, 19, 3, 8}, HexRange{0, 0, 29, 29}}) {
+        for (int kind = 0; kind < 6; ++kind) {
+            std::vector<std::int32_t> a, b;
+            one.Gather(kind, range, a);
+            several.Gather(kind, range, b);
+            EXPECT_FALSE(a.empty());
+            EXPECT_EQ(a, b) << "kind " << kind;
+        }
+    }
+}
+
 }  // namespace

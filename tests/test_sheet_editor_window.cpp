@@ -1,6 +1,7 @@
 // The map-sheet editor in the main window: Edit Terrain shows the palette,
 // the tools' keys, painting strokes with the mouse, one undo step per
 // stroke, the status line, and the sheet Save Map Sheet As writes.
+#include "ExportFile.h"
 #include "MapGeometry.h"
 #include "MapSheet.h"
 #include "MapView.h"
@@ -10,10 +11,14 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QUndoStack>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QDockWidget>
 #include <gtest/gtest.h>
 
@@ -69,6 +74,62 @@ TEST_F(SheetEditorWindow, EditTerrainShowsAndHidesThePalette) {
     ShowPalette();
     EXPECT_FALSE(window.Editor()->Shown());
     EXPECT_TRUE(window.Editor()->Dock()->isHidden());
+}
+
+TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWidth) {
+    // The first time it shows, the docked palette takes at most two fifths of
+    // the window (one to three columns of buttons); the dock can be narrowed
+    // to one column or widened, and the buttons flow into its width, never
+    // cut at its edge.
+    const struct {
+        int WindowWidth;
+        int Columns;
+    } table[] = {{613, 2}, {400, 1}, {1500, 3}};
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.WindowWidth);
+        frmMap shown;
+        SetMainWindow(&shown);
+        ASSERT_TRUE(NewMapSheet(8, 8, "normal"));
+        shown.resize(t.WindowWidth, 700);
+        shown.show();
+        QApplication::processEvents();
+        shown.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
+        QApplication::processEvents();
+        SheetEditor* editor = shown.Editor();
+        QDockWidget* dock = editor->Dock();
+        TerrainPalette* palette = editor->Palette();
+        auto fits = [&] {
+            QApplication::processEvents();
+            for (int k = 0; k < palette->ButtonCount(); ++k)
+                EXPECT_LE(palette->Button(k)->geometry().right(), palette->width()) << k;
+            EXPECT_LE(palette->width(), palette->parentWidget()->width());
+        };
+        EXPECT_LE(dock->width(), t.WindowWidth * 2 / 5);
+        EXPECT_EQ(palette->Columns(), t.Columns);
+        fits();
+        EXPECT_TRUE(shown.StatusText().contains(QStringLiteral("Tool: Pointer")));
+
+        shown.resizeDocks({dock}, {1}, Qt::Horizontal);
+        QApplication::processEvents();
+        EXPECT_EQ(dock->width(), editor->DockWidthForColumns(1));
+        EXPECT_EQ(palette->Columns(), 1);
+        fits();
+
+        shown.resizeDocks({dock}, {editor->DockWidthForColumns(3)}, Qt::Horizontal);
+        QApplication::processEvents();
+        if (dock->width() >= editor->DockWidthForColumns(3)) {
+            EXPECT_EQ(palette->Columns(), 3);
+        }
+        fits();
+        // Gravity-well settings fit in one column too.
+        QTest::keyClick(&shown, Qt::Key_G);
+        shown.resizeDocks({dock}, {1}, Qt::Horizontal);
+        QApplication::processEvents();
+        EXPECT_TRUE(palette->ArrowOptions()->isVisible());
+        EXPECT_LE(palette->ArrowOptions()->geometry().right(), palette->width());
+        fits();
+        SetMainWindow(&window);
+    }
 }
 
 TEST_F(SheetEditorWindow, KeysChooseToolsOnlyWhileThePaletteIsShown) {
@@ -242,4 +303,125 @@ TEST_F(SheetEditorWindow, ThePaletteShowsOnlyTheChosenToolsSettings) {
         EXPECT_EQ(!palette->AtmosphereOptions()->isHidden(), kind == ToolKind::Atmosphere) << k;
         EXPECT_EQ(!palette->ElevationHint()->isHidden(), kind == ToolKind::Elevation) << k;
     }
+}
+
+TEST_F(SheetEditorWindow, AMeasurementWhilePaintingPaintsNothingAndKeepsTheToolInTheStatus) {
+    ShowPalette();
+    QTest::keyClick(&window, Qt::Key_H);
+    const int steps = window.UndoStack()->count();
+    Stroke({{2, 2}, {3, 3}, {4, 4}}, Qt::MiddleButton);
+    EXPECT_TRUE(Records(3, 3).Features.empty());
+    EXPECT_EQ(window.UndoStack()->count(), steps);
+    EXPECT_FALSE(window.Measure().Measuring);
+    EXPECT_TRUE(window.StatusText().startsWith(QStringLiteral("0404    Clear")))
+        << window.StatusText().toStdString();
+    EXPECT_TRUE(window.StatusText().endsWith(QStringLiteral("Tool: Heavy Woods")))
+        << window.StatusText().toStdString();
+}
+
+namespace {
+
+// A window whose file dialog answers with a set path and whose message boxes
+// are answered OK; the neighbour types dialog is accepted as it opens.
+class SheetSavingWindow : public frmMap {
+public:
+    std::string Path;
+    std::vector<FileDialogOptions> Dialogs;
+    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override {
+        Dialogs.push_back(options);
+        return Path;
+    }
+    std::vector<std::string> Messages;
+    MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
+        Messages.push_back(text);
+        return MessageAnswer::Ok;
+    }
+};
+
+void AcceptTheNextDialog() {
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+}
+
+}  // namespace
+
+TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
+    SheetSavingWindow window;
+    SetMainWindow(&window);
+    basMap().ScenarioModified = false;
+    ASSERT_TRUE(NewMapSheet(6, 5, "normal"));
+    QTemporaryDir folder;
+    window.Path = folder.filePath(QStringLiteral("Painted.map")).toStdString();
+    AcceptTheNextDialog();
+    ASSERT_TRUE(window.mnuFileSaveMapSheetAs_Click());
+    ASSERT_EQ(window.Dialogs.size(), 1u);
+    EXPECT_EQ(window.Dialogs[0].FileName, "New Map Sheet.map");
+    // The next save proposes the file the sheet now is.
+    AcceptTheNextDialog();
+    window.Path = folder.filePath(QStringLiteral("Again.map")).toStdString();
+    ASSERT_TRUE(window.mnuFileSaveMapSheetAs_Click());
+    ASSERT_EQ(window.Dialogs.size(), 2u);
+    EXPECT_EQ(window.Dialogs[1].FileName, "Painted.map");
+    // So do the exports.
+    EXPECT_EQ(ProposeExportFile(basMap(), ".png").FileName, "Again.png");
+    EXPECT_TRUE(basMap().ScenarioFileName.empty());
+    SetMainWindow(nullptr);
+}
+
+TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
+    // One area shown from a file (as Open Scenario leaves it), then saved as
+    // a map sheet under another name: a sheet opened from its own map file is
+    // now the new file; a scenario stays the scenario.
+    const struct {
+        const char* Opened;
+        const char* NextProposal;
+        bool Follows;
+    } table[] = {
+        {"First.map", "Second.map", true},
+        {"First.MAP", "Second.map", true},
+        {"Battle.scn", "Battle.map", false},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.Opened);
+        SheetSavingWindow window;
+        SetMainWindow(&window);
+        basMap().ScenarioModified = false;
+        ASSERT_TRUE(NewMapSheet(6, 5, "normal"));
+        QTemporaryDir folder;
+        const std::string opened = folder.filePath(QString::fromLatin1(t.Opened)).toStdString();
+        Battlefield& m = basMap();
+        ASSERT_EQ(m.MapFiles.size(), 2u);
+        m.MapFiles[1].FileName = opened;
+        m.ScenarioFileName = opened;
+        window.SetCaption("Skirmark Mapping System [First]");
+        const std::string second = folder.filePath(QStringLiteral("Second.map")).toStdString();
+        window.Path = second;
+        AcceptTheNextDialog();
+        ASSERT_TRUE(window.mnuFileSaveMapSheetAs_Click());
+        AcceptTheNextDialog();
+        window.Path = folder.filePath(QStringLiteral("Third.map")).toStdString();
+        ASSERT_TRUE(window.mnuFileSaveMapSheetAs_Click());
+        ASSERT_EQ(window.Dialogs.size(), 2u);
+        EXPECT_EQ(window.Dialogs[1].FileName, t.NextProposal);
+        if (t.Follows) {
+            EXPECT_EQ(m.ScenarioFileName, window.Path);
+            EXPECT_EQ(window.windowTitle(), QStringLiteral("Skirmark Mapping System [Third]"));
+            EXPECT_EQ(ProposeExportFile(m, ".png").FileName, "Third.png");
+        } else {
+            EXPECT_EQ(m.ScenarioFileName, opened);
+            EXPECT_EQ(ProposeExportFile(m, ".png").FileName, "Battle.png");
+        }
+        SetMainWindow(nullptr);
+    }
+}
+
+TEST(SheetEditorSaving, SaveMapSheetAsWithoutABattlefieldSaysSo) {
+    SheetSavingWindow window;
+    SetMainWindow(&window);
+    ResetBattlefield();
+    EXPECT_FALSE(window.mnuFileSaveMapSheetAs_Click());
+    EXPECT_TRUE(window.Dialogs.empty());
+    EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to save."});
+    SetMainWindow(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "MapView.h"
 #include "MeasureDrag.h"
 #include "PointerTracking.h"
+#include "SheetEditor.h"
 #include "basMap.h"
 #include "frmMap.h"
 
@@ -50,8 +51,10 @@ bool frmMap::MeasureMouseUp(const MapMouseEvent& event) {
     if (!measure_.Measuring) return false;
     if (event.Button != measure_.Button) return true;
     EndMeasurement();
+    // The status the pointer shows there, with the editor's tool while it is open.
     const HexCoord hex = HexAtEvent(map_, event);
-    SetStatus(HexStatusText(map_, hex.X - 1, hex.Y - 1));
+    SetStatus(HexStatusText(map_, hex.X - 1, hex.Y - 1) +
+              (editor_ ? editor_->StatusSuffix().toStdString() : std::string{}));
     return true;
 }
 

@@ -44,9 +44,18 @@ bool SaveScenario(bool askOverwrite) {
                 return false;
             }
         }
-        const std::string text = ScenarioText();
+        // The text goes to the file in pieces as it is made, never whole in memory.
         SaveFile file(name);
-        if (!file.Open() || !file.Write(text.data(), text.size()) || !file.Commit()) return failed();
+        if (!file.Open()) return failed();
+        struct WriteFailed {};
+        try {
+            WriteScenarioText([&file](std::string_view piece) {
+                if (!file.Write(piece.data(), piece.size())) throw WriteFailed{};
+            });
+        } catch (const WriteFailed&) {
+            return failed();
+        }
+        if (!file.Commit()) return failed();
     } catch (...) {
         return failed();
     }

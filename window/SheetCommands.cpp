@@ -1,6 +1,7 @@
 // File > New Map Sheet and Save Map Sheet As.
 #include "SheetCommands.h"
 
+#include "MapFormat.h"
 #include "SaveFile.h"
 #include "SheetEditor.h"
 #include "UserInterface.h"
@@ -24,6 +25,13 @@ std::string ProposedSheetName(const Battlefield& m) {
     if (name.find_first_not_of(" \t") == std::string::npos) return "New Map Sheet.map";
     const std::filesystem::path path(name);
     return path.stem().string() + ".map";
+}
+
+// The battlefield is one sheet opened from its own map file (not a scenario,
+// nor one area built by the wizard while another file was open).
+bool ShownFromItsOwnSheetFile(const Battlefield& m) {
+    if (m.MapFiles.size() != 2 || m.MapFiles[1].FileName != m.ScenarioFileName) return false;
+    return LowerCaseAscii(std::filesystem::path(m.ScenarioFileName).extension().string()) == ".map";
 }
 
 }  // namespace
@@ -88,7 +96,12 @@ void frmMap::mnuFileNewMapSheet_Click() {
 bool frmMap::mnuFileSaveMapSheetAs_Click() {
     try {
         Battlefield& m = map_;
-        if (m.TotalWidth < 1 || m.TotalHeight < 1) return false;
+        if (m.TotalWidth < 1 || m.TotalHeight < 1) {
+            // A failed load leaves the item enabled: said, as Save Scenario says it.
+            ShowMessage("Save Map Sheet", "There is no battlefield to save.", MessageIcon::Exclamation,
+                        MessageButtons::Ok);
+            return false;
+        }
         if (!FitsOneSheet(m.TotalWidth, m.TotalHeight)) {
             ShowMessage("Save Unsuccessful",
                         "A map sheet holds at most 99 x 99 hexes; this battlefield has " +
@@ -111,6 +124,20 @@ bool frmMap::mnuFileSaveMapSheetAs_Click() {
         if (!chosen) return false;
         m.LastDirectory = FolderOf(*chosen);
         if (!SaveMapSheet(*chosen, sheet)) return false;
+        // A sheet that had no file of its own (a new sheet, or one area built
+        // without a scenario) is now the file it was saved as: the next save
+        // and the exports propose that name. So is a sheet opened from its own
+        // map file, as Save As does in any editor: it is now shown as the new
+        // file, which the caption names and Save Scenario writes.
+        if (m.MapFiles.size() == 2) {
+            if (m.ScenarioFileName.find_first_not_of(" \t") == std::string::npos) {
+                m.MapFiles[1].FileName = *chosen;
+            } else if (ShownFromItsOwnSheetFile(m)) {
+                m.MapFiles[1].FileName = *chosen;
+                m.ScenarioFileName = *chosen;
+                SetCaption(std::string(ProgramName) + " [" + BareFileName(*chosen) + "]");
+            }
+        }
         // The work is on disk: the stack's state now is the saved one.
         ScenarioSaved();
         return true;

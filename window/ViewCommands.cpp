@@ -58,6 +58,13 @@ void frmMap::CreateMapView() {
 
 void frmMap::mnuFileExportImage_Click() {
     Battlefield& m = map_;
+    // No battlefield (a failed load leaves the item enabled), or one too
+    // large for the format: said before the file dialog, as Print and Export
+    // PDF do, not after a file was chosen for nothing.
+    if (const std::string problem = ExportImageProblem(m, m.ZoomLevel); !problem.empty()) {
+        ShowMessage("Export Image", problem, MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
     FileDialogOptions options;
     options.Save = true;
     options.Title = "Export Image";

@@ -75,14 +75,17 @@ BuildArea ParseBuildArea(const std::string& text) {
     BuildArea area;
     area.Path = text;
     for (int pass = 0; pass < 2; ++pass) {
+        const bool flip = !area.Flip && EndsWithNoCase(area.Path, ":flip");
+        const bool mirror = !area.Mirror && EndsWithNoCase(area.Path, ":mirror");
+        if (!flip && !mirror) break;
         // A name that is an existing file is that file, even when it ends in
         // ":flip" or ":mirror" itself.
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::path(area.Path), ec)) break;
-        if (!area.Flip && EndsWithNoCase(area.Path, ":flip")) {
+        if (flip) {
             area.Flip = true;
             area.Path.resize(area.Path.size() - 5);
-        } else if (!area.Mirror && EndsWithNoCase(area.Path, ":mirror")) {
+        } else {
             area.Mirror = true;
             area.Path.resize(area.Path.size() - 7);
         }

@@ -1,5 +1,6 @@
 #include "frmMap.h"
 
+#include "BattlefieldPainter.h"
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
@@ -26,8 +27,10 @@
 #include <QtWidgets/QMessageBox>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
-#include <ctime>
+#include <thread>
 
 namespace {
 
@@ -82,22 +85,44 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
-// Whole seconds of the wall clock as the kernel keeps it at its tick. The
-// progress bar asks for the time at every step of a load (millions of steps
-// for a large battlefield); this clock costs a fifth of the precise one, and
-// being up to a tick late is nothing to a bar redrawn once a second.
-std::int64_t CoarseWallClockSeconds() {
-    timespec now{};
-    if (clock_gettime(CLOCK_REALTIME_COARSE, &now) != 0) clock_gettime(CLOCK_REALTIME, &now);
-    return static_cast<std::int64_t>(now.tv_sec);
-}
+// The whole seconds of the wall clock, kept by a thread of its own that
+// wakes as each second begins. The progress bar asks for the time at every
+// step of a load (millions of steps for a large battlefield), and reading
+// this costs next to nothing; being a few milliseconds late is nothing to a
+// bar redrawn once a second.
+class SecondsTicker {
+public:
+    static std::int64_t Now() { return Instance().seconds_.load(std::memory_order_relaxed); }
+
+private:
+    static std::int64_t WallSeconds() {
+        using namespace std::chrono;
+        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    }
+    // Made on first use and kept to the end of the program, as its thread is.
+    static SecondsTicker& Instance() {
+        static SecondsTicker* ticker = new SecondsTicker;
+        return *ticker;
+    }
+    SecondsTicker() : seconds_(WallSeconds()) {
+        std::thread([this] {
+            for (;;) {
+                using namespace std::chrono;
+                std::this_thread::sleep_until(floor<seconds>(system_clock::now()) + seconds(1));
+                seconds_.store(WallSeconds(), std::memory_order_relaxed);
+            }
+        }).detach();
+    }
+    std::atomic<std::int64_t> seconds_;
+};
 
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     : QMainWindow(parent),
       map_(basMap()),
-      progress_(clock ? std::move(clock) : ProgressBarState::Clock(CoarseWallClockSeconds)) {
+      tickingClock_(!clock),
+      progress_(clock ? std::move(clock) : ProgressBarState::Clock(&SecondsTicker::Now)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
@@ -141,6 +166,8 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     editor_ = new SheetEditor(*this, map_);
     HideHexCursor();
     SetStatus("");
+    // The map's pictures are read while the window opens and a first file loads.
+    ReadMapPicturesAhead();
 }
 
 frmMap::~frmMap() {
@@ -259,7 +286,11 @@ void frmMap::PlaceStatusLine() {
         lblStatus_->setAlignment(Qt::AlignLeft | (grown ? Qt::AlignBottom : Qt::AlignVCenter));
     }
     if (lblStatus_->geometry() != place) lblStatus_->setGeometry(place);
-    if (grown) lblStatus_->raise();
+    if (grown) {
+        // Above the map, but under the progress bar, which keeps its place over the line.
+        lblStatus_->raise();
+        picProgressBarFrame_->raise();
+    }
 }
 
 void frmMap::SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) {
@@ -269,6 +300,12 @@ void frmMap::SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) {
 }
 
 void frmMap::SetProgressBarValue(float sngValue) {
+    // Within the second the bar was last drawn in, a value is only kept (as
+    // SetValue would keep it), without asking the clock through the state.
+    if (tickingClock_ && SecondsTicker::Now() == progress_.ProgressShownAt) {
+        progress_.ProgressValue = sngValue;
+        return;
+    }
     if (progress_.SetValue(sngValue)) ShowProgressDisplay();
 }
 

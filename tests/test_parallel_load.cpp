@@ -1,0 +1,171 @@
+// Loading on several threads gives what loading on one gives: the same
+// battlefield (hexes, texts, pictures, labels, objects and their controls),
+// the same messages and statuses in the same order, the same scenario text,
+// and the same stop or failure when an area cannot be read or placed.
+#include "ParallelWork.h"
+#include "ScenarioWriter.h"
+
+#include "MapTestSupport.h"
+#include "TestSupport.h"
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Everything a load leaves that anyone can see.
+struct LoadOutcome {
+    std::vector<std::string> Messages;
+    std::vector<std::string> Statuses;
+    std::string Scenario;
+    std::vector<std::string> Hexes;    // description, feature and elevation of every hex
+    std::vector<std::string> Objects;  // name, tool tip and id step of every object
+    std::vector<std::string> Labels;
+    bool operator==(const LoadOutcome&) const = default;
+};
+
+LoadOutcome LoadWithThreads(int threads, int across, int down, const std::vector<GridArea>& areas) {
+    SetWorkerThreads(threads);
+    ScopedRecordingUserInterface ui;
+    LoadGrid(across, down, areas);
+    const Battlefield& m = basMap();
+    LoadOutcome outcome;
+    outcome.Messages = MessageTexts(ui);
+    outcome.Statuses = ui.Statuses;
+    outcome.Scenario = ScenarioText();
+    for (std::size_t i = 1; i < m.Hexes.size(); ++i) {
+        const HexTerrain& hex = m.Hexes[i];
+        outcome.Hexes.push_back(hex.Description() + "|" + hex.Feature() + "|" + std::to_string(hex.Elevation));
+    }
+    for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
+        const ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
+        const std::int32_t step = control.UniqueId - m.ObjectControls[static_cast<std::size_t>(k - 1)].UniqueId;
+        outcome.Objects.push_back(m.Objects[static_cast<std::size_t>(k)].Name + "|" + control.ToolTipText + "|" +
+                                  std::to_string(k > 1 ? step : 0));
+    }
+    for (std::size_t k = 1; k < m.ElevationLabels.size(); ++k) {
+        outcome.Labels.push_back(m.ElevationLabels[k] + "@" + std::to_string(m.ElevationLabelHexes[k].Column) + "," +
+                                 std::to_string(m.ElevationLabelHexes[k].Row));
+    }
+    return outcome;
+}
+
+class ParallelLoadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("skirmark-parallel-" + std::to_string(::getpid()));
+        fs::create_directories(folder_);
+        previous_ = WorkerThreads();
+    }
+    void TearDown() override {
+        SetWorkerThreads(previous_);
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+    std::string Sheet(const std::string& name, const std::string& records) {
+        const fs::path path = folder_ / name;
+        WriteAll(path, SheetHeader() + records);
+        return path.string();
+    }
+
+    fs::path folder_;
+    int previous_ = 1;
+};
+
+TEST_F(ParallelLoadTest, SeveralThreadsGiveWhatOneGives) {
+    // Elevations given again (chains of notes), a description between them,
+    // hills a later line lowers, objects named by their number, faults of
+    // every kind, and a file shared by several areas, turned.
+    const std::string busy = Sheet("Busy.map",
+                                   "terrain,2,2,+1\r\nterrain,2,2,+2\r\nterrain,2,2,-3\r\n"
+                                   "terrain,3,3,rough+2\r\nterrain,3,3,heavywoods\r\nterrain,3,3,+1\r\n"
+                                   "terrain,4,4,road25\r\nterrain,4,4,creek14+3\r\n"
+                                   "object,5,6,2,,grendax,0,\r\n"
+                                   "object,7,8,9,Scout,vraxen,255,Hold\r\n"
+                                   "terrain,99,2,water\r\n"
+                                   "terrain,6,6,nowhere\r\n"
+                                   "terrain,6,7,water+x\r\n"
+                                   "wall,1,1,water\r\n");
+    const std::string plain = Sheet("Plain.map",
+                                    "terrain,1,1,water\r\nterrain,2,1,lightwoods+1\r\nterrain,2,1,+1\r\n"
+                                    "object,3,3,1,,vanguards1,0,\r\n");
+    const std::string other = Sheet("Other.map", "terrain,8,8,concrete-2\r\nterrain,9,9,road14\r\nbad\r\n");
+    std::vector<GridArea> areas;
+    for (int k = 0; k < 12; ++k) {
+        const std::string& path = k % 3 == 0 ? busy : (k % 3 == 1 ? plain : other);
+        areas.push_back({path, k % 2 == 1, k % 4 == 2});
+    }
+    const LoadOutcome one = LoadWithThreads(1, 4, 3, areas);
+    ASSERT_FALSE(one.Messages.empty());
+    ASSERT_FALSE(one.Objects.empty());
+    ASSERT_NE(one.Scenario.find("terrain,"), std::string::npos);
+    for (const int threads : {2, 5, 16}) {
+        SCOPED_TRACE(threads);
+        EXPECT_EQ(LoadWithThreads(threads, 4, 3, areas), one);
+    }
+}
+
+TEST_F(ParallelLoadTest, AStopOrAFailureComesAtItsAreaAsOnOneThread) {
+    const std::string good = Sheet("Good.map", "terrain,1,1,water\r\nterrain,2,2,+1\r\nwall,1,1,water\r\n");
+    const std::string space = Sheet("Space.map", "");
+    WriteAll(folder_ / "Space.map", SheetHeader("space"));
+    const std::string missing = (folder_ / "Missing.map").string();
+    struct Case {
+        const char* Name;
+        std::vector<GridArea> Areas;  // 3 x 2
+    };
+    const Case cases[] = {
+        {"an area that may not be placed", {{good}, {good}, {space}, {good}, {good}, {good}}},
+        {"an area that cannot be read", {{good}, {good}, {good}, {good}, {missing}, {good}}},
+        {"the first area cannot be read", {{missing}, {good}, {good}, {good}, {good}, {good}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const LoadOutcome one = LoadWithThreads(1, 3, 2, c.Areas);
+        ASSERT_FALSE(one.Messages.empty());
+        EXPECT_EQ(LoadWithThreads(6, 3, 2, c.Areas), one);
+    }
+}
+
+// Large enough that the scenario's lines are made in several runs of pictures
+// and of hexes.
+TEST_F(ParallelLoadTest, ALargeBattlefieldGivesTheSameScenarioOnAnyNumberOfThreads) {
+    const char* kinds[] = {"heavywoods", "rough+1", "road25", "water-1", "creek14+2", "", "+3"};
+    std::vector<GridArea> areas;
+    for (int a = 0; a < 4; ++a) {
+        std::string records;
+        for (int y = 1; y <= 99; ++y) {
+            for (int x = 1; x <= 99; ++x) {
+                const char* kind = kinds[(x * 7 + y * 3 + a) % 7];
+                if (*kind != '\0') records += "terrain," + std::to_string(x) + "," + std::to_string(y) + "," + kind + "\r\n";
+            }
+        }
+        const fs::path path = folder_ / ("Large" + std::to_string(a) + ".map");
+        WriteAll(path, SheetHeader("normal", 99, 99) + records);
+        areas.push_back({path.string(), a == 1, a == 2});
+    }
+    const LoadOutcome one = LoadWithThreads(1, 2, 2, areas);
+    ASSERT_GT(std::count(one.Scenario.begin(), one.Scenario.end(), '\n'), 30000);
+    EXPECT_EQ(LoadWithThreads(7, 2, 2, areas), one);
+}
+
+TEST(RunJobs, EveryJobRunsOnceOnAnyNumberOfThreads) {
+    const int previous = WorkerThreads();
+    for (const int threads : {1, 3, 16}) {
+        SetWorkerThreads(threads);
+        std::vector<std::atomic<int>> runs(1000);
+        RunJobs(runs.size(), [&](std::size_t job) { ++runs[job]; });
+        for (std::size_t k = 0; k < runs.size(); ++k) ASSERT_EQ(runs[k].load(), 1) << threads << " threads, job " << k;
+    }
+    SetWorkerThreads(previous);
+}
+
+}  // namespace
