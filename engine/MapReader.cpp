@@ -123,6 +123,52 @@ struct SplitFile {
     bool AnyLine = false;
 };
 
+// Counts the fields of a kept text line by line, as MapFieldWalk finds them
+// (a line has one field per comma before any ";", and one more when it has
+// a comma or a non-space there), with the checkpoint before every 64th. For
+// a text kept as read, the progress is the characters of its lines, their
+// ends (a CR and the LF after it) not counted.
+void CountFields(MapFileText& file, SplitFile& split, bool keptAsRead) {
+    const char* const text = file.Text.data();
+    const std::size_t size = file.Text.size();
+    std::size_t count = 0;
+    std::size_t pos = file.FirstLine;
+    file.Checkpoints.push_back(static_cast<std::uint32_t>(pos));
+    split.AnyLine = pos < size;
+    while (pos < size) {
+        const std::size_t lineStart = pos;
+        const void* cr = std::memchr(text + pos, '\r', size - pos);
+        const std::size_t lineEnd = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text) : size;
+        const void* remark = std::memchr(text + pos, ';', lineEnd - pos);
+        const std::size_t cut = remark ? static_cast<std::size_t>(static_cast<const char*>(remark) - text) : lineEnd;
+        const auto commas = static_cast<std::size_t>(std::count(text + pos, text + cut, ','));
+        const bool content = commas > 0 || std::any_of(text + pos, text + cut, [](char ch) { return ch != ' '; });
+        if (content) {
+            const std::size_t fields = commas + 1;
+            // The checkpoints that fall in this line: before its first field
+            // the walk stands at the line, before any other after a comma.
+            std::size_t field = 0;
+            std::size_t at = lineStart;
+            for (std::size_t next = file.Checkpoints.size() * MapFileText::CheckpointEvery; next < count + fields;
+                 next += MapFileText::CheckpointEvery) {
+                const std::size_t wanted = next - count;  // fields of the line before the checkpoint
+                for (; field < wanted; ++at) {
+                    if (text[at] == ',') ++field;
+                }
+                file.Checkpoints.push_back(static_cast<std::uint32_t>(at) | (wanted > 0 ? MapFileText::InsideLine : 0u));
+            }
+            count += fields;
+        }
+        if (keptAsRead) split.CharactersRead += static_cast<std::int64_t>(lineEnd - lineStart);
+        pos = lineEnd;
+        if (pos < size) {
+            ++pos;                                     // the CR
+            if (pos < size && text[pos] == '\n') ++pos;  // and its LF
+        }
+    }
+    file.Fields = count;
+}
+
 // Splits a file's bytes into its kept text and fields. A file that is UTF-8
 // throughout is kept as it is; otherwise the kept text is made of its lines as
 // UTF-8, each ended by a CR. Touches nothing shared, so files can be split on
@@ -131,44 +177,23 @@ SplitFile SplitMapFile(std::string bytes) {
     SplitFile split;
     auto file = std::make_shared<MapFileText>();
     file->FileSize = bytes.size();
-    if (IsValidUtf8(bytes)) {
+    const bool keptAsRead = IsValidUtf8(bytes);
+    if (keptAsRead) {
         file->Text = std::move(bytes);
         if (file->Text.size() >= MapFileText::InsideLine) throw LoadFailure("file too large");
-        const std::string_view text = file->Text;
-        file->FirstLine = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
-        // The progress counts the characters of the lines, not their ends (a
-        // CR and the LF after it).
-        const std::size_t size = text.size();
-        std::size_t ends = 0;
-        for (const char* cr = static_cast<const char*>(std::memchr(text.data(), '\r', size)); cr != nullptr;) {
-            const auto at = static_cast<std::size_t>(cr - text.data());
-            if (at >= file->FirstLine) ends += at + 1 < size && text[at + 1] == '\n' ? 2 : 1;
-            cr = at + 1 < size ? static_cast<const char*>(std::memchr(cr + 1, '\r', size - at - 1)) : nullptr;
-        }
-        split.AnyLine = size > file->FirstLine;
-        split.CharactersRead = static_cast<std::int64_t>(size - file->FirstLine - ends);
+        file->FirstLine = std::string_view(file->Text).substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     } else {
         std::string text;
         text.reserve(bytes.size() + bytes.size() / 2);
         ForEachMapLine(bytes, [&](std::string_view line, std::size_t rawLength) {
             split.CharactersRead += static_cast<std::int64_t>(rawLength);
-            split.AnyLine = true;
             text += line;
             text += '\r';
         });
         if (text.size() >= MapFileText::InsideLine) throw LoadFailure("file too large");
         file->Text = std::move(text);
     }
-    // The fields are counted, with a checkpoint before every 64th.
-    MapFieldWalk walk(file->Text, file->FirstLine);
-    std::string_view field;
-    std::size_t count = 0;
-    while (true) {
-        if (count % MapFileText::CheckpointEvery == 0) file->Checkpoints.push_back(walk.Checkpoint());
-        if (!walk.Next(field)) break;
-        ++count;
-    }
-    file->Fields = count;
+    CountFields(*file, split, keptAsRead);
     split.File = std::move(file);
     return split;
 }

@@ -136,7 +136,7 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
         bool Pictures;
         std::int32_t From, To;
     };
-    constexpr std::int32_t kRun = 16384;
+    constexpr std::int32_t kRun = 4096;
     std::vector<Run> runs;
     for (std::int32_t k = 1; k <= pictures; k += kRun) runs.push_back({true, k, std::min(pictures, k + kRun - 1)});
     for (std::int32_t i = 1; i <= hexes; i += 4 * kRun) runs.push_back({false, i, std::min(hexes, i + 4 * kRun - 1)});
@@ -148,7 +148,7 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
     // no memory, so the guess is generous); text passed on in pieces needs
     // room for one piece and one run.
     lines.reserve(passOn ? 2 * kPiece : lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
-    const std::size_t wave = static_cast<std::size_t>(std::max(1, 2 * WorkerThreads()));
+    const std::size_t wave = static_cast<std::size_t>(std::max(1, 4 * WorkerThreads()));
     std::vector<std::string> texts(std::min(wave, runs.size()));
     for (std::size_t start = 0; start < runs.size(); start += wave) {
         const std::size_t count = std::min(wave, runs.size() - start);

@@ -197,10 +197,11 @@ void SetUpBattlefield() {
     const std::int64_t hexCount = static_cast<std::int64_t>(m.TotalWidth) * m.TotalHeight;
     // Fresh hexes: Description "Clear", empty Feature, Elevation 0.
     std::vector<HexTerrain>(static_cast<std::size_t>(hexCount) + 1).swap(m.Hexes);
-    // Room for the pictures and labels the records will give (about one per
-    // record of four fields, and the hills and elevation changes), so the
-    // lists are not copied while they grow; room never used costs no memory.
-    const std::size_t expected = static_cast<std::size_t>(m.MapFieldCount) / 4 + static_cast<std::size_t>(hexCount) / 4;
+    // Room for the pictures and labels the records will give (at most one per
+    // record of four fields and its hill, and an elevation change per hex),
+    // so the lists are never copied while they grow (a copy holds both for a
+    // while); room never used costs no memory.
+    const std::size_t expected = static_cast<std::size_t>(m.MapFieldCount) / 2 + static_cast<std::size_t>(hexCount);
     m.TerrainPictures.reserve(expected);
     m.TerrainImageHexes.reserve(expected);
     m.ElevationLabels.reserve(static_cast<std::size_t>(m.MapFieldCount) / 4);

@@ -201,11 +201,22 @@ TEST_F(ReaderTest, StoredFieldsReadBackAsTheLinesCutThem) {
         lines.insert(lines.begin() + 5, "Caf\xE9,\xE9t\xE9 ");
         return lines;
     }();
+    // Many of them, so that fields are found from checkpoints at every kind
+    // of place in a line.
+    const std::vector<std::string> manyLines = [&] {
+        std::vector<std::string> lines;
+        for (int k = 0; k < 60; ++k) {
+            lines.insert(lines.end(), mixedLines.begin() + k % 5, mixedLines.end());
+            lines.push_back(std::string(static_cast<std::size_t>(k % 9), ',') + "end" + std::to_string(k));
+        }
+        return lines;
+    }();
     // A file that is UTF-8 throughout and one with a Windows-1252 line, each
     // with and without a byte-order mark.
-    for (const auto* lines : {&utf8Lines, &mixedLines}) {
+    for (const auto* lines : {&utf8Lines, &mixedLines, &manyLines}) {
         for (const char* start : {"", "\xEF\xBB\xBF"}) {
-            SCOPED_TRACE(std::string(lines == &utf8Lines ? "UTF-8" : "mixed") + (*start ? " with mark" : ""));
+            SCOPED_TRACE(std::string(lines == &utf8Lines ? "UTF-8" : (lines == &mixedLines ? "mixed" : "many")) +
+                         (*start ? " with mark" : ""));
             EXPECT_EQ(StoredFields(*lines, start), CutFields(*lines));
         }
     }
