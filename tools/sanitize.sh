@@ -6,10 +6,16 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SKIRMARK_SETUP_PACKAGES_ONLY=1 bash "$ROOT/tools/setup.sh"
 BUILD="${SKIRMARK_ASAN_BUILD_DIR:-$ROOT/build-asan}"
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-  cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSKIRMARK_BUILD_BENCH=OFF \
-    "-DCMAKE_CXX_FLAGS=-O1 -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-fi
+# The program's code at -O1, the test programs at -O0 (they only drive it, and
+# build three times faster so); line tables only (-g1), which is all a
+# sanitizer's report needs for file and line; precompiled headers for the
+# libraries too. No benchmarks and no artwork generator: nothing here runs
+# them. Configured every time, so a build folder made with older settings
+# takes the current ones.
+cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSKIRMARK_BUILD_BENCH=OFF -DSKIRMARK_BUILD_ARTGEN=OFF \
+  -DSKIRMARK_PCH_LIBRARIES=ON \
+  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DSKIRMARK_TEST_COMPILE_OPTIONS=-O0 >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}"

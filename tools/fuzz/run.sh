@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang's libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs each in turn.
+# UndefinedBehaviorSanitizer, and runs them, as many at once as there are cores.
 #   bash tools/fuzz/run.sh [SECONDS] [TARGET...]     (default 600 seconds each, every target)
 # Targets:
 #   mapload    reading, checking and decoding map files (grids up to 2 x 2)
@@ -58,22 +58,48 @@ for f in "$ROOT"/examples/maps/*.map "$ROOT"/tests/data/mapfiles/*.map; do
 done
 
 declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384)
-summary=()
-for target in "${TARGETS[@]}"; do
-  "$CXX" "${FLAGS[@]}" -fsanitize=fuzzer "$OUT/obj/fuzz_$target.o" "${objects[@]}" -o "$OUT/fuzz_$target"
-  work="$HERE/corpus-work/$target"
+# fuzz_one TARGET: one target for SECONDS_TO_RUN on its corpus; its summary
+# line goes to $OUT/fuzz_TARGET.summary, its output to $OUT/fuzz_TARGET.log.
+fuzz_one() {
+  local target="$1"
+  local work="$HERE/corpus-work/$target"
   mkdir -p "$work"
-  seeds=("$HERE/seeds/$target")
+  local seeds=("$HERE/seeds/$target")
   [ "$target" = mapload ] && seeds+=("$OUT/seeds-mapload")
-  dict=()
+  local dict=()
   [ "$target" = dice ] || dict=(-dict="$HERE/map.dict")
-  log="$OUT/fuzz_$target.log"
-  echo "== fuzz_$target for ${SECONDS_TO_RUN}s"
+  local log="$OUT/fuzz_$target.log"
+  rm -f "$OUT/fuzz_$target.summary"
   ( cd "$OUT" && TMPDIR="$OUT" "$OUT/fuzz_$target" -max_total_time="$SECONDS_TO_RUN" -rss_limit_mb=4096 -timeout=60 \
       -max_len="${MAX_LEN[$target]}" "${dict[@]}" -print_final_stats=1 \
-      -artifact_prefix="$HERE/crashes/$target-" "$work" "${seeds[@]}" ) >"$log" 2>&1 || {
-    tail -60 "$log"; echo "fuzz_$target FAILED (log: $log)"; exit 1; }
+      -artifact_prefix="$HERE/crashes/$target-" "$work" "${seeds[@]}" ) >"$log" 2>&1 || return 1
+  local runs
   runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
-  summary+=("fuzz_$target: $runs executions in ${SECONDS_TO_RUN}s, corpus $(ls "$work" | wc -l) inputs, no crash")
+  echo "fuzz_$target: $runs executions in ${SECONDS_TO_RUN}s, corpus $(ls "$work" | wc -l) inputs, no crash" \
+    >"$OUT/fuzz_$target.summary"
+}
+
+for target in "${TARGETS[@]}"; do
+  "$CXX" "${FLAGS[@]}" -fsanitize=fuzzer "$OUT/obj/fuzz_$target.o" "${objects[@]}" -o "$OUT/fuzz_$target"
 done
-printf '%s\n' "${summary[@]}"
+# Each fuzzer is one process on one core: as many run at once as there are
+# cores, each for its full time.
+running=0
+for target in "${TARGETS[@]}"; do
+  if ((running >= jobs)); then wait -n || true; running=$((running - 1)); fi
+  echo "== fuzz_$target for ${SECONDS_TO_RUN}s"
+  fuzz_one "$target" &
+  running=$((running + 1))
+done
+wait
+failed=0
+for target in "${TARGETS[@]}"; do
+  if [ -f "$OUT/fuzz_$target.summary" ]; then
+    cat "$OUT/fuzz_$target.summary"
+  else
+    tail -60 "$OUT/fuzz_$target.log"
+    echo "fuzz_$target FAILED (log: $OUT/fuzz_$target.log)"
+    failed=1
+  fi
+done
+exit "$failed"
