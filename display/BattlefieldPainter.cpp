@@ -125,6 +125,11 @@ void ReadMapPicturesAhead() {
     state.Pending = std::async(std::launch::async, [] { return std::make_unique<Originals>(true); });
 }
 
+void FinishReadingMapPicturesAhead() {
+    CatalogueState& state = Catalogues();
+    if (state.Pending.valid()) state.Pending.wait();
+}
+
 struct BattlefieldRenderer::ScaledSet {
     int Size = 0;
     std::vector<int> GroupOffset;  // flat id of each group's first picture

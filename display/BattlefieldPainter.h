@@ -69,6 +69,9 @@ struct PaperTarget {
 // own, so that they are ready by the time the first battlefield is drawn
 // (the window calls it as it opens). Call from the thread that paints.
 void ReadMapPicturesAhead();
+// Waits until a reading ahead is done (the window calls it as it closes, so
+// that no thread still reads pictures while the program ends).
+void FinishReadingMapPicturesAhead();
 
 class BattlefieldRenderer {
 public:
