@@ -14,6 +14,8 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // How a tool's button is drawn.
@@ -52,6 +54,9 @@ const PaletteTool kTools[] = {
 };
 constexpr int kToolCount = static_cast<int>(sizeof kTools / sizeof kTools[0]);
 constexpr int kIconSize = 48;
+constexpr int kButtonWidth = kIconSize + 40;  // room for the longest name under its picture
+constexpr int kButtonSpacing = 2;
+constexpr int kWidestColumns = 3;  // the palette's natural width
 
 QColor FromRgbValue(std::uint32_t value) {
     return QColor(static_cast<int>(value & 0xff), static_cast<int>((value >> 8) & 0xff),
@@ -150,8 +155,9 @@ std::vector<QString> PaletteKeyList() {
 TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) : QWidget(parent), map_(battlefield) {
     setObjectName(QStringLiteral("TerrainPalette"));
     auto* layout = new QVBoxLayout(this);
-    auto* grid = new QGridLayout;
-    grid->setSpacing(2);
+    layout->setContentsMargins(4, 4, 4, 4);
+    grid_ = new QGridLayout;
+    grid_->setSpacing(kButtonSpacing);
     buttons_ = new QButtonGroup(this);
     buttons_->setExclusive(true);
     for (int k = 0; k < kToolCount; ++k) {
@@ -166,18 +172,20 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setText(QString::fromLatin1(tool.Name));
         button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(tool.Name)).arg(QLatin1Char(tool.Key)));
-        button->setFixedWidth(kIconSize + 40);
+        button->setFixedWidth(kButtonWidth);
         buttons_->addButton(button, k);
         buttonList_.push_back(button);
-        grid->addWidget(button, k / 3, k % 3);
     }
-    layout->addLayout(grid);
+    PlaceButtons(kWidestColumns);
+    layout->addLayout(grid_);
 
     // Each tool's own settings, shown only while that tool is chosen.
     arrowOptions_ = new QWidget(this);
     arrowOptions_->setObjectName(QStringLiteral("fraGravityWell"));
     auto* arrow = new QFormLayout(arrowOptions_);
     arrow->setContentsMargins(0, 0, 0, 0);
+    // In a narrow palette a label goes above its field.
+    arrow->setRowWrapPolicy(QFormLayout::WrapLongRows);
     spnStrength_ = new QSpinBox(arrowOptions_);
     spnStrength_->setObjectName(QStringLiteral("spnStrength"));
     spnStrength_->setRange(2, 24);
@@ -199,6 +207,7 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
     atmosphereOptions_->setObjectName(QStringLiteral("fraAtmosphere"));
     auto* atmosphere = new QFormLayout(atmosphereOptions_);
     atmosphere->setContentsMargins(0, 0, 0, 0);
+    atmosphere->setRowWrapPolicy(QFormLayout::WrapLongRows);
     cmbAtmosphere_ = new QComboBox(atmosphereOptions_);
     cmbAtmosphere_->setObjectName(QStringLiteral("cmbAtmosphere"));
     for (const CataloguePicture& picture : GroupInfo(TerrainGroup::Atmosphere).Pictures)
@@ -211,6 +220,7 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
         choice->setFocusPolicy(Qt::ClickFocus);
     elevationHint_ = new QLabel(QStringLiteral("Left click raises, right click lowers."), this);
     elevationHint_->setObjectName(QStringLiteral("lblElevationHint"));
+    elevationHint_->setWordWrap(true);
     layout->addWidget(elevationHint_);
     layout->addStretch(1);
 
@@ -295,5 +305,27 @@ QAbstractButton* TerrainPalette::Button(int k) const {
 }
 
 int TerrainPalette::ButtonCount() const { return kToolCount; }
+
+int TerrainPalette::WidthForColumns(int columns) const {
+    const QMargins margins = layout()->contentsMargins();
+    columns = std::clamp(columns, 1, kToolCount);
+    return margins.left() + margins.right() + columns * kButtonWidth + (columns - 1) * kButtonSpacing;
+}
+
+void TerrainPalette::FitWidth(int width) {
+    int columns = kToolCount;
+    while (columns > 1 && WidthForColumns(columns) > width) --columns;
+    PlaceButtons(columns);
+}
+
+void TerrainPalette::PlaceButtons(int columns) {
+    columns = std::clamp(columns, 1, kToolCount);
+    if (columns == columns_) return;
+    columns_ = columns;
+    for (QAbstractButton* button : buttonList_) grid_->removeWidget(button);
+    for (int k = 0; k < kToolCount; ++k) grid_->addWidget(buttonList_[static_cast<std::size_t>(k)], k / columns, k % columns);
+    // At once, so that whoever sizes the palette next sees its new minimum.
+    layout()->activate();
+}
 
 QWidget* TerrainPalette::ElevationHint() const { return elevationHint_; }

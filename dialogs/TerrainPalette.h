@@ -13,6 +13,7 @@
 struct Battlefield;
 class QAbstractButton;
 class QButtonGroup;
+class QGridLayout;
 class QComboBox;
 class QLabel;
 class QSpinBox;
@@ -46,15 +47,24 @@ public:
     QWidget* AtmosphereOptions() const { return atmosphereOptions_; }
     QWidget* ElevationHint() const;
 
+    // The buttons stand in as many columns as fit in width (at least one);
+    // the width that many columns need, margins included.
+    void FitWidth(int width);
+    int WidthForColumns(int columns) const;
+    int Columns() const { return columns_; }
+
 signals:
     void ToolChosen();
 
 private:
     void Choose(int k);
     void ShowToolOptions();
+    void PlaceButtons(int columns);
 
     const Battlefield& map_;
     QButtonGroup* buttons_ = nullptr;
+    QGridLayout* grid_ = nullptr;
+    int columns_ = 0;
     std::vector<QAbstractButton*> buttonList_;
     int current_ = 0;
     QSpinBox* spnStrength_ = nullptr;

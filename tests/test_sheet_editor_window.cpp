@@ -76,6 +76,62 @@ TEST_F(SheetEditorWindow, EditTerrainShowsAndHidesThePalette) {
     EXPECT_TRUE(window.Editor()->Dock()->isHidden());
 }
 
+TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWidth) {
+    // The first time it shows, the docked palette takes at most two fifths of
+    // the window (one to three columns of buttons); the dock can be narrowed
+    // to one column or widened, and the buttons flow into its width, never
+    // cut at its edge.
+    const struct {
+        int WindowWidth;
+        int Columns;
+    } table[] = {{613, 2}, {400, 1}, {1500, 3}};
+    for (const auto& t : table) {
+        SCOPED_TRACE(t.WindowWidth);
+        frmMap shown;
+        SetMainWindow(&shown);
+        ASSERT_TRUE(NewMapSheet(8, 8, "normal"));
+        shown.resize(t.WindowWidth, 700);
+        shown.show();
+        QApplication::processEvents();
+        shown.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
+        QApplication::processEvents();
+        SheetEditor* editor = shown.Editor();
+        QDockWidget* dock = editor->Dock();
+        TerrainPalette* palette = editor->Palette();
+        auto fits = [&] {
+            QApplication::processEvents();
+            for (int k = 0; k < palette->ButtonCount(); ++k)
+                EXPECT_LE(palette->Button(k)->geometry().right(), palette->width()) << k;
+            EXPECT_LE(palette->width(), palette->parentWidget()->width());
+        };
+        EXPECT_LE(dock->width(), t.WindowWidth * 2 / 5);
+        EXPECT_EQ(palette->Columns(), t.Columns);
+        fits();
+        EXPECT_TRUE(shown.StatusText().contains(QStringLiteral("Tool: Pointer")));
+
+        shown.resizeDocks({dock}, {1}, Qt::Horizontal);
+        QApplication::processEvents();
+        EXPECT_EQ(dock->width(), editor->DockWidthForColumns(1));
+        EXPECT_EQ(palette->Columns(), 1);
+        fits();
+
+        shown.resizeDocks({dock}, {editor->DockWidthForColumns(3)}, Qt::Horizontal);
+        QApplication::processEvents();
+        if (dock->width() >= editor->DockWidthForColumns(3)) {
+            EXPECT_EQ(palette->Columns(), 3);
+        }
+        fits();
+        // Gravity-well settings fit in one column too.
+        QTest::keyClick(&shown, Qt::Key_G);
+        shown.resizeDocks({dock}, {1}, Qt::Horizontal);
+        QApplication::processEvents();
+        EXPECT_TRUE(palette->ArrowOptions()->isVisible());
+        EXPECT_LE(palette->ArrowOptions()->geometry().right(), palette->width());
+        fits();
+        SetMainWindow(&window);
+    }
+}
+
 TEST_F(SheetEditorWindow, KeysChooseToolsOnlyWhileThePaletteIsShown) {
     QTest::keyClick(&window, Qt::Key_H);
     EXPECT_EQ(window.Editor()->Tool().Kind, ToolKind::Pointer);

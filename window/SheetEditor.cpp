@@ -6,10 +6,14 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QEvent>
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtGui/QUndoCommand>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyle>
 
 namespace {
 
@@ -39,16 +43,21 @@ private:
 SheetEditor::SheetEditor(frmMap& window, Battlefield& battlefield)
     : QObject(&window), window_(window), map_(battlefield) {
     palette_ = new TerrainPalette(map_);
-    auto* scroll = new QScrollArea;
+    scroll_ = new QScrollArea;
+    QScrollArea* scroll = scroll_;
     scroll->setWidget(palette_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The buttons flow into as many columns as the dock's width holds, and the
+    // palette scrolls up and down: the dock can be made as narrow as one column.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->installEventFilter(this);
     dock_ = new QDockWidget(QStringLiteral("Terrain"), &window);
     dock_->setObjectName(QStringLiteral("dckTerrainPalette"));
     dock_->setWidget(scroll);
     dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
                        QDockWidget::DockWidgetFloatable);
-    dock_->setMinimumWidth(palette_->sizeHint().width() + 24);
+    dock_->setMinimumWidth(DockWidthForColumns(1));
     window.addDockWidget(Qt::RightDockWidgetArea, dock_);
     dock_->hide();
 
@@ -70,6 +79,20 @@ void SheetEditor::SetShown(bool shown) {
     shown_ = shown;
     if (shown) CurrentSheet();
     dock_->setVisible(shown);
+    if (shown && !dockSized_ && !dock_->isFloating()) {
+        // The first time, the palette takes at most two fifths of the window
+        // (three columns at most, one at least); later it keeps the width the
+        // user gave it.
+        dockSized_ = true;
+        int columns = 3;
+        while (columns > 1 && DockWidthForColumns(columns) > window_.width() * 2 / 5) --columns;
+        window_.resizeDocks({dock_}, {DockWidthForColumns(columns)}, Qt::Horizontal);
+        // The map frame's new size clears the status line when the layout
+        // settles: the tool is shown again after it.
+        QTimer::singleShot(0, this, [this] {
+            if (shown_) ShowStatus();
+        });
+    }
     if (!shown) EndStroke();  // what a stroke painted so far stays one step
     // The tools' keys are read on the map: it takes the keyboard when shown or clicked.
     if (MapView* view = window_.View(); view && shown) {
@@ -77,6 +100,18 @@ void SheetEditor::SetShown(bool shown) {
         view->Canvas()->setFocus();
     }
     ShowStatus();
+}
+
+int SheetEditor::DockWidthForColumns(int columns) const {
+    // The palette, its scroll bar and the dock's frame.
+    return palette_->WidthForColumns(columns) + scroll_->verticalScrollBar()->sizeHint().width() +
+           2 * dock_->style()->pixelMetric(QStyle::PM_DockWidgetFrameWidth) + 4;
+}
+
+bool SheetEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == scroll_->viewport() && event->type() == QEvent::Resize)
+        palette_->FitWidth(scroll_->viewport()->width());
+    return QObject::eventFilter(watched, event);
 }
 
 bool SheetEditor::Painting() const { return shown_ && palette_->Tool().Kind != ToolKind::Pointer; }

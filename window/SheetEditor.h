@@ -15,6 +15,7 @@
 
 class frmMap;
 class QDockWidget;
+class QScrollArea;
 class TerrainPalette;
 struct Battlefield;
 struct MapMouseEvent;
@@ -59,7 +60,13 @@ public:
     SheetTool Tool() const;
     TerrainPalette* Palette() const { return palette_; }
     QDockWidget* Dock() const { return dock_; }
+    // The dock's width for the palette's buttons in this many columns.
+    int DockWidthForColumns(int columns) const;
     const MapSheet& Sheet() const { return CurrentSheet(); }
+
+protected:
+    // Lays the palette's buttons out again when its room changes width.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Reach(const MapMouseEvent& event);
@@ -75,6 +82,8 @@ private:
     mutable bool sheetPending_ = false;  // the battlefield was displayed; its sheet is still to be made
     QDockWidget* dock_ = nullptr;
     TerrainPalette* palette_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    bool dockSized_ = false;
     bool shown_ = false;
     std::optional<SheetStroke> stroke_;
     QString strokeName_;

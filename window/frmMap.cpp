@@ -175,6 +175,7 @@ frmMap::~frmMap() {
     // gone: the signals it sends as it empties must not reach them.
     if (undoStack_) undoStack_->disconnect(this);
     if (&MainWindow() == static_cast<UserInterface*>(this)) SetMainWindow(nullptr);
+    FinishReadingMapPicturesAhead();
 }
 
 void frmMap::BuildMenus() {

@@ -11,7 +11,8 @@
 //   - a line from a to b has HexDistance(a, b) + 1 hexes, each a neighbour of
 //     the one before, the bounded one never off the battlefield, and the
 //     distance is the same both ways;
-//   - the elevation-change pictures are those the search finds for every hex.
+//   - the elevation-change pictures are those the search finds for every hex;
+//   - a hex label names its hex, on battlefields of up to 40 x 30 areas too.
 //
 // Input: byte 0 chooses the grid (bit 0: two areas across, bit 1: two down,
 // bits 2 to 5: flip and mirror of the first two areas, bit 6: start from a
@@ -172,6 +173,7 @@ void CheckHexes(const Battlefield& m) {
             }
             const std::string sides = DroppingSides(m, X, Y);
             Require(sides == lower, "dropping sides differ from the neighbours' elevations");
+            Require(SideSetText(DroppingSideSet(m, X, Y)) == sides, "the set of dropping sides differs from their text");
             const std::vector<int>& shown = changePictures[static_cast<std::size_t>(m.HexIndex(X, Y))];
             if (sides.empty()) {
                 Require(shown.empty(), "an elevation-change picture where nothing drops");
@@ -545,6 +547,30 @@ private:
         if (m.SubmapStride <= 99 && m.SubmapHeight <= 99) {
             const std::optional<HexCoord> byLabel = HexFromText(m, HexLabel(m, hex.X, hex.Y));
             Require(byLabel && *byLabel == hex, "a hex label does not name its hex");
+        }
+        Labels(ops);
+    }
+
+    // Labels of a battlefield of many areas, made up without loading it: up
+    // to 40 x 30 areas, so the labels take one, two or three letters.
+    void Labels(Bytes& ops) {
+        Battlefield m;
+        m.DisplayAreasAcross = ops.In(1, 40);
+        m.DisplayAreasDown = ops.In(1, 30);
+        m.SubmapStride = ops.In(1, 99);
+        m.SubmapHeight = ops.In(1, 99);
+        m.SubmapWidth = m.SubmapStride;
+        m.TotalWidth = m.DisplayAreasAcross * m.SubmapStride;
+        m.TotalHeight = m.DisplayAreasDown * m.SubmapHeight;
+        const int count = 1 + ops.Byte() % 8;
+        for (int k = 0; k < count && !ops.Done(); ++k) {
+            const HexCoord hex{ops.In(1, m.TotalWidth), ops.In(1, m.TotalHeight)};
+            std::string label = HexLabel(m, hex.X, hex.Y);
+            const std::optional<HexCoord> found = HexFromLabel(m, label);
+            Require(found && *found == hex, "a label of a battlefield of many areas does not name its hex");
+            for (char& ch : label)
+                if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+            Require(HexFromText(m, " " + label + " ") == found, "a label in small letters names another hex");
         }
     }
 
