@@ -5,7 +5,8 @@
 //   (6.2 million hexes), on every processor and on one thread;
 // - checking and building one large file (a scenario of 12 x 12 sheets of
 //   99 x 99, about 22 MB): the time and the peak memory over its size;
-// - the same 99 x 99 battlefield built into a shown map view and painted;
+// - the same 99 x 99 battlefield built into a shown map view and painted, and
+//   opened from its saved scenario the same way;
 // - exporting the first as a PNG at levels 1, 4, 8 and 11, with the Up and
 //   the Sub row filter, and a 1 x 25 battlefield at level 11 (1178 x 43520).
 // The sheets go to $SKIRMARK_BENCH_DATA (default: a folder in /tmp) and are
@@ -182,13 +183,13 @@ void BM_LargeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_LargeFile)->ArgName("build")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Building the battlefield of 99 x 99 sheets in a shown 1920 x 1080 map view,
-// as the window does, until its first picture is painted. Besides the whole,
-// the counters give the part after the battlefield is built: the display
-// stage (elevation changes, placement, the stages' progress) and the first
-// paint (the painter's index and the picture), in milliseconds a build.
-void BM_BuildIntoView(benchmark::State& state) {
-    const std::vector<std::string> sheets = Sheets(25, 25, 99, 99);
+// The battlefield of 99 x 99 sheets loaded by load into a shown 1920 x 1080
+// map view, as the window does, until its first picture is painted. Besides
+// the whole, the counters give the part after the battlefield is built: the
+// display stage (elevation changes, placement, the stages' progress) and the
+// first paint (the painter's index and the picture), in milliseconds a load.
+template <typename LoadOnce>
+void IntoView(benchmark::State& state, LoadOnce&& load) {
     struct ShowingInterface : SilentUserInterface {
         MapView* View = nullptr;
         void BattlefieldDisplayed() override {
@@ -212,23 +213,47 @@ void BM_BuildIntoView(benchmark::State& state) {
                                  display += Clock::now() - start;
                              }});
     for (auto _ : state) {
-        Load(25, 25, sheets);
+        load();
         const Clock::time_point start = Clock::now();
         view.Canvas()->render(&image);
         benchmark::DoNotOptimize(image.constBits());
         paint += Clock::now() - start;
     }
     SetLoadStages(stages);
-    const auto perBuild = [&](Clock::duration d) {
+    const auto perLoad = [&](Clock::duration d) {
         return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
     };
-    state.counters["display_ms"] = perBuild(display);
-    state.counters["first_paint_ms"] = perBuild(paint);
+    state.counters["display_ms"] = perLoad(display);
+    state.counters["first_paint_ms"] = perLoad(paint);
     state.counters["pictures"] = static_cast<double>(basMap().TerrainPictureCount());
     state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
     SetMainWindow(nullptr);
 }
+
+// Built from its 625 sheets.
+void BM_BuildIntoView(benchmark::State& state) {
+    const std::vector<std::string> sheets = Sheets(25, 25, 99, 99);
+    IntoView(state, [&] { Load(25, 25, sheets); });
+}
 BENCHMARK(BM_BuildIntoView)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Opened from its saved scenario (one file, one area), as Open Scenario and a
+// FILE on the command line open it; the scenario is saved once beside the sheets.
+void BM_OpenScenarioIntoView(benchmark::State& state) {
+    const std::string path = DataFolder() + "/25x25_99x99.scn";
+    if (!QFile::exists(QString::fromStdString(path))) {
+        SilentUserInterface ui;
+        SetMainWindow(&ui);
+        Load(25, 25, Sheets(25, 25, 99, 99));
+        std::ofstream(path, std::ios::binary) << ScenarioText();
+        SetMainWindow(nullptr);
+    }
+    IntoView(state, [&] {
+        basMap().ScenarioModified = false;
+        OpenScenario(path);
+    });
+}
+BENCHMARK(BM_OpenScenarioIntoView)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ExportImage(benchmark::State& state) {
     const bool tall = state.range(2) != 0;

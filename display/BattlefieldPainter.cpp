@@ -165,8 +165,10 @@ std::int64_t BattlefieldRenderer::ToDevice(std::int64_t twips, double pixelsPerT
 
 QSize BattlefieldRenderer::MapDeviceSize(const Battlefield& m, const RenderSettings& settings) {
     const ZoomGeometry g = GeometryForLevel(m, settings.ZoomLevel);
+    const std::int64_t height =
+        settings.WholeLastRow ? WholeMapHeight(g, m.TotalWidth, m.TotalHeight) : MapHeight(g, m.TotalHeight);
     return QSize(static_cast<int>(ToDevice(MapWidth(g, m.TotalWidth), settings.PixelsPerTwip)),
-                 static_cast<int>(ToDevice(MapHeight(g, m.TotalHeight), settings.PixelsPerTwip)));
+                 static_cast<int>(ToDevice(height, settings.PixelsPerTwip)));
 }
 
 const QImage& BattlefieldRenderer::OriginalTerrain(int group, int index) {

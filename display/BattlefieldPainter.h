@@ -52,6 +52,11 @@ struct RenderSettings {
     std::vector<HexCoord> Measurement;
     // Drawn where the rectangle lies outside the map.
     QColor Outside = QColor(128, 128, 128);
+    // The map reaches down to the lower edge of the last hexes of the even
+    // columns, which stand half a hex lower than the odd ones: pictures of the
+    // whole battlefield show those hexes whole. The map view keeps the map
+    // TotalHeight hexes high, as its scrolling and pointer tracking count it.
+    bool WholeLastRow = false;
 };
 
 // A part of the map drawn on paper at a hex size (see PaperLayout.h).
