@@ -28,6 +28,8 @@
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -164,6 +166,9 @@ void BM_LargeFile(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         ResetBattlefield();
+        // Free memory goes back to the system first, so that the load's own
+        // memory shows in the resident size (not room that earlier runs freed).
+        ::malloc_trim(0);
         ResetPeakResident();
         const long before = StatusKilobytes("VmRSS:");
         state.ResumeTiming();

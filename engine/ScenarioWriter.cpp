@@ -191,34 +191,32 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
     // A rough size, so the text kept whole grows in few steps (pages never
     // written cost no memory, so the guess is generous).
     if (!passOn) lines.reserve(lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
-    const std::size_t wave = static_cast<std::size_t>(std::max(1, 4 * WorkerThreads()));
-    std::vector<std::string> texts(std::min(wave, runs.size()));
-    for (std::size_t start = 0; start < runs.size(); start += wave) {
-        const std::size_t count = std::min(wave, runs.size() - start);
-        RunJobs(count, [&](std::size_t j) {
-            const Run& run = runs[start + j];
-            std::string& out = texts[j];
+    // Runs are made on worker threads while this thread passes on each in
+    // turn as soon as it is made (writing the file while later runs are made).
+    RunJobsInOrder<std::string>(
+        runs.size(), static_cast<std::size_t>(std::max(1, 4 * WorkerThreads())),
+        [&](std::size_t j, std::string& out) {
+            const Run& run = runs[j];
             out.clear();
             out.reserve(static_cast<std::size_t>(run.To - run.From + 1) * (run.Pictures ? 24 : 4));
             if (run.Pictures)
                 pictureLines(out, run.From, run.To);
             else
                 elevationLines(out, run.From, run.To);
-        });
-        for (std::size_t j = 0; j < count; ++j) {
-            const Run& run = runs[start + j];
+        },
+        [&](std::size_t j, std::string& text) {
+            const Run& run = runs[j];
             if (run.Pictures) {
                 for (std::int32_t k = run.From; k <= run.To; ++k) ui.IncrementProgressBarValue();
             }
             if (!passOn) {
-                lines += texts[j];
-            } else if (!texts[j].empty()) {
+                lines += text;
+            } else if (!text.empty()) {
                 // Passed on as it is, after what came before it.
                 if (!lines.empty()) passOn(lines);
-                passOn(texts[j]);
+                passOn(text);
             }
-        }
-    }
+        });
 }
 
 // The scenario text, passed on in pieces of at most about kPiece bytes when passOn
