@@ -2,8 +2,11 @@
 // made by bench/make_battlefield.py at the start (every sheet different):
 // - building (read, check, decode, join, display stages, scenario text) of
 //   25 x 25 areas of 15 x 17 sheets (170 000 hexes) and of 99 x 99 sheets
-//   (6.2 million hexes);
-// - the same 99 x 99 battlefield built into a shown map view and painted;
+//   (6.2 million hexes), on every processor and on one thread;
+// - checking and building one large file (a scenario of 12 x 12 sheets of
+//   99 x 99, about 22 MB): the time and the peak memory over its size;
+// - the same 99 x 99 battlefield built into a shown map view and painted, and
+//   opened from its saved scenario the same way;
 // - exporting the first as a PNG at levels 1, 4, 8 and 11, with the Up and
 //   the Sub row filter, and a 1 x 25 battlefield at level 11 (1178 x 43520).
 // The sheets go to $SKIRMARK_BENCH_DATA (default: a folder in /tmp) and are
@@ -12,21 +15,27 @@
 #include "LoadPipeline.h"
 #include "LoadStages.h"
 #include "MapView.h"
+#include "ParallelWork.h"
 #include "RecordingUserInterface.h"
 #include "ScenarioWriter.h"
 #include "assets_init.h"
 #include "basMap.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -79,34 +88,108 @@ long PeakResidentKilobytes() {
     return 0;
 }
 
-// Building as --build does, without the save: load, then the scenario text.
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
+    }
+    return 0;
+}
+
+// Starts a new peak of resident memory for the process (Linux), so that one
+// benchmark's peak is not an earlier one's.
+void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Building as --build does: load, then the scenario text, passed on in pieces
+// as the save writes it. threads: 0 for every processor, else that many
+// threads for reading, decoding and writing.
 void BM_Build(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
     const std::vector<std::string> sheets = Sheets(25, 25, side, side == 15 ? 17 : side);
+    const int threads = static_cast<int>(state.range(1));
+    const int previous = WorkerThreads();
+    if (threads > 0) SetWorkerThreads(threads);
     SilentUserInterface ui;
     SetMainWindow(&ui);
     std::size_t bytes = 0;
     for (auto _ : state) {
         Load(25, 25, sheets);
-        const std::string text = ScenarioText();
-        bytes = text.size();
-        benchmark::DoNotOptimize(text.data());
+        bytes = 0;
+        WriteScenarioText([&bytes](std::string_view piece) {
+            bytes += piece.size();
+            benchmark::DoNotOptimize(piece.data());
+        });
     }
     state.counters["hexes"] = static_cast<double>(basMap().HexCount());
     state.counters["scenario_MB"] = static_cast<double>(bytes) / 1e6;
     state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
+    SetWorkerThreads(previous);
     SetMainWindow(nullptr);
 }
-BENCHMARK(BM_Build)->ArgName("sheet")->Arg(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Build)->ArgName("sheet")->Arg(99)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Build)->ArgNames({"sheet", "threads"})->Args({15, 0})->Args({15, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build)
+    ->ArgNames({"sheet", "threads"})
+    ->Args({99, 0})
+    ->Args({99, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
-// Building the battlefield of 99 x 99 sheets in a shown 1920 x 1080 map view,
-// as the window does, until its first picture is painted. Besides the whole,
-// the counters give the part after the battlefield is built: the display
-// stage (elevation changes, placement, the stages' progress) and the first
-// paint (the painter's index and the picture), in milliseconds a build.
-void BM_BuildIntoView(benchmark::State& state) {
-    const std::vector<std::string> sheets = Sheets(25, 25, 99, 99);
+// The one file of 12 x 12 sheets of 99 x 99 as a scenario (about 22 MB),
+// made once from the generated sheets.
+std::string LargeScenario() {
+    const std::string path = DataFolder() + "/large_scenario.scn";
+    if (!QFile::exists(QString::fromStdString(path))) {
+        const std::vector<std::string> all = Sheets(25, 25, 99, 99);
+        std::vector<std::string> sheets;
+        for (int r = 0; r < 12; ++r)
+            for (int c = 0; c < 12; ++c) sheets.push_back(all[static_cast<std::size_t>(r * 25 + c)]);
+        SilentUserInterface ui;
+        SetMainWindow(&ui);
+        Load(12, 12, sheets);
+        std::ofstream(path, std::ios::binary) << ScenarioText();
+        SetMainWindow(nullptr);
+    }
+    return path;
+}
+
+// --check and --build of the one large file: the time, and the memory the
+// load takes at its peak, as a multiple of the file's size (what the process
+// held before the load not counted).
+void BM_LargeFile(benchmark::State& state) {
+    const std::string path = LargeScenario();
+    const bool build = state.range(0) != 0;
+    const double input = static_cast<double>(QFileInfo(QString::fromStdString(path)).size());
+    SilentUserInterface ui;
+    SetMainWindow(&ui);
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetBattlefield();
+        // Free memory goes back to the system first, so that the load's own
+        // memory shows in the resident size (not room that earlier runs freed).
+        ::malloc_trim(0);
+        ResetPeakResident();
+        const long before = StatusKilobytes("VmRSS:");
+        state.ResumeTiming();
+        basMap().ScenarioModified = false;
+        OpenScenario(path);
+        if (build) WriteScenarioText([](std::string_view piece) { benchmark::DoNotOptimize(piece.data()); });
+        peak = std::max(peak, static_cast<double>(StatusKilobytes("VmHWM:") - before) * 1024.0);
+    }
+    state.counters["input_MB"] = input / 1e6;
+    state.counters["peak_over_input"] = peak / input;
+    SetMainWindow(nullptr);
+}
+BENCHMARK(BM_LargeFile)->ArgName("build")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The battlefield of 99 x 99 sheets loaded by load into a shown 1920 x 1080
+// map view, as the window does, until its first picture is painted. Besides
+// the whole, the counters give the part after the battlefield is built: the
+// display stage (elevation changes, placement, the stages' progress) and the
+// first paint (the painter's index and the picture), in milliseconds a load.
+template <typename LoadOnce>
+void IntoView(benchmark::State& state, LoadOnce&& load) {
     struct ShowingInterface : SilentUserInterface {
         MapView* View = nullptr;
         void BattlefieldDisplayed() override {
@@ -130,23 +213,47 @@ void BM_BuildIntoView(benchmark::State& state) {
                                  display += Clock::now() - start;
                              }});
     for (auto _ : state) {
-        Load(25, 25, sheets);
+        load();
         const Clock::time_point start = Clock::now();
         view.Canvas()->render(&image);
         benchmark::DoNotOptimize(image.constBits());
         paint += Clock::now() - start;
     }
     SetLoadStages(stages);
-    const auto perBuild = [&](Clock::duration d) {
+    const auto perLoad = [&](Clock::duration d) {
         return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
     };
-    state.counters["display_ms"] = perBuild(display);
-    state.counters["first_paint_ms"] = perBuild(paint);
+    state.counters["display_ms"] = perLoad(display);
+    state.counters["first_paint_ms"] = perLoad(paint);
     state.counters["pictures"] = static_cast<double>(basMap().TerrainPictureCount());
     state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
     SetMainWindow(nullptr);
 }
+
+// Built from its 625 sheets.
+void BM_BuildIntoView(benchmark::State& state) {
+    const std::vector<std::string> sheets = Sheets(25, 25, 99, 99);
+    IntoView(state, [&] { Load(25, 25, sheets); });
+}
 BENCHMARK(BM_BuildIntoView)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// Opened from its saved scenario (one file, one area), as Open Scenario and a
+// FILE on the command line open it; the scenario is saved once beside the sheets.
+void BM_OpenScenarioIntoView(benchmark::State& state) {
+    const std::string path = DataFolder() + "/25x25_99x99.scn";
+    if (!QFile::exists(QString::fromStdString(path))) {
+        SilentUserInterface ui;
+        SetMainWindow(&ui);
+        Load(25, 25, Sheets(25, 25, 99, 99));
+        std::ofstream(path, std::ios::binary) << ScenarioText();
+        SetMainWindow(nullptr);
+    }
+    IntoView(state, [&] {
+        basMap().ScenarioModified = false;
+        OpenScenario(path);
+    });
+}
+BENCHMARK(BM_OpenScenarioIntoView)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void BM_ExportImage(benchmark::State& state) {
     const bool tall = state.range(2) != 0;

@@ -125,6 +125,11 @@ void ReadMapPicturesAhead() {
     state.Pending = std::async(std::launch::async, [] { return std::make_unique<Originals>(true); });
 }
 
+void FinishReadingMapPicturesAhead() {
+    CatalogueState& state = Catalogues();
+    if (state.Pending.valid()) state.Pending.wait();
+}
+
 struct BattlefieldRenderer::ScaledSet {
     int Size = 0;
     std::vector<int> GroupOffset;  // flat id of each group's first picture
@@ -160,8 +165,10 @@ std::int64_t BattlefieldRenderer::ToDevice(std::int64_t twips, double pixelsPerT
 
 QSize BattlefieldRenderer::MapDeviceSize(const Battlefield& m, const RenderSettings& settings) {
     const ZoomGeometry g = GeometryForLevel(m, settings.ZoomLevel);
+    const std::int64_t height =
+        settings.WholeLastRow ? WholeMapHeight(g, m.TotalWidth, m.TotalHeight) : MapHeight(g, m.TotalHeight);
     return QSize(static_cast<int>(ToDevice(MapWidth(g, m.TotalWidth), settings.PixelsPerTwip)),
-                 static_cast<int>(ToDevice(MapHeight(g, m.TotalHeight), settings.PixelsPerTwip)));
+                 static_cast<int>(ToDevice(height, settings.PixelsPerTwip)));
 }
 
 const QImage& BattlefieldRenderer::OriginalTerrain(int group, int index) {

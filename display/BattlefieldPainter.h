@@ -52,6 +52,11 @@ struct RenderSettings {
     std::vector<HexCoord> Measurement;
     // Drawn where the rectangle lies outside the map.
     QColor Outside = QColor(128, 128, 128);
+    // The map reaches down to the lower edge of the last hexes of the even
+    // columns, which stand half a hex lower than the odd ones: pictures of the
+    // whole battlefield show those hexes whole. The map view keeps the map
+    // TotalHeight hexes high, as its scrolling and pointer tracking count it.
+    bool WholeLastRow = false;
 };
 
 // A part of the map drawn on paper at a hex size (see PaperLayout.h).
@@ -69,6 +74,9 @@ struct PaperTarget {
 // own, so that they are ready by the time the first battlefield is drawn
 // (the window calls it as it opens). Call from the thread that paints.
 void ReadMapPicturesAhead();
+// Waits until a reading ahead is done (the window calls it as it closes, so
+// that no thread still reads pictures while the program ends).
+void FinishReadingMapPicturesAhead();
 
 class BattlefieldRenderer {
 public:

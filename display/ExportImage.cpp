@@ -24,6 +24,7 @@ RenderSettings ExportSettings(int zoomLevel, const DisplayLayers& layers) {
     settings.PixelsPerTwip = 1.0 / TwipsPerPixel;
     settings.Layers = layers;
     settings.CursorVisible = false;
+    settings.WholeLastRow = true;
     return settings;
 }
 

@@ -26,6 +26,10 @@ std::int64_t MapWidth(const ZoomGeometry& g, std::int32_t W) {
 
 std::int64_t MapHeight(const ZoomGeometry& g, std::int32_t H) { return H > 0 ? static_cast<std::int64_t>(H) * g.d : 0; }
 
+std::int64_t WholeMapHeight(const ZoomGeometry& g, std::int32_t W, std::int32_t H) {
+    return MapHeight(g, H) + (W >= 2 && H > 0 ? g.h : 0);
+}
+
 TwipRect HexSquare(const ZoomGeometry& g, std::int32_t X, std::int32_t Y) {
     TwipRect r;
     r.Left = static_cast<std::int64_t>(X - 1) * g.c;

@@ -37,6 +37,10 @@ struct TwipRect {
 // Width and height of the whole map of a W x H battlefield.
 std::int64_t MapWidth(const ZoomGeometry& g, std::int32_t W);
 std::int64_t MapHeight(const ZoomGeometry& g, std::int32_t H);
+// The height down to the lower edge of the last hexes of the even columns,
+// half a hex below MapHeight when the battlefield has an even column: what a
+// picture of the whole battlefield (image, paper) shows.
+std::int64_t WholeMapHeight(const ZoomGeometry& g, std::int32_t W, std::int32_t H);
 
 // The square (d x d) of battlefield hex (X, Y), both from 1: outline, terrain
 // pictures and objects of the hex fill it. Even columns sit half a hex lower.

@@ -68,7 +68,7 @@ QSizeF PaperMapSize(const Battlefield& m, double hexSizeMm) {
     const ZoomGeometry g = GeometryForScale(24);
     const PaperScale scale = PaperScaleFor(hexSizeMm, g.d);
     return QSizeF(static_cast<double>(MapWidth(g, m.TotalWidth)) * scale.X,
-                  static_cast<double>(MapHeight(g, m.TotalHeight)) * scale.Y);
+                  static_cast<double>(WholeMapHeight(g, m.TotalWidth, m.TotalHeight)) * scale.Y);
 }
 
 PaperPlan PlanPages(const QSizeF& mapSize, const QSizeF& printable, double overlapMm) {

@@ -71,7 +71,7 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
     area.Height = static_cast<std::int64_t>(std::ceil(part.height() / scale.Y)) + 2;
     const HexRange range = HexesMeeting(g, W, H, area);
 
-    const QSizeF mapSize(static_cast<double>(MapWidth(g, W)) * scale.X, static_cast<double>(MapHeight(g, H)) * scale.Y);
+    const QSizeF mapSize(static_cast<double>(MapWidth(g, W)) * scale.X, static_cast<double>(WholeMapHeight(g, W, H)) * scale.Y);
     const QRectF shown = part.intersected(QRectF(QPointF(0, 0), mapSize));
     if (shown.isEmpty()) return;
     const QRectF clip(target.Origin + (shown.topLeft() - part.topLeft()) * u, shown.size() * u);

@@ -11,8 +11,9 @@ namespace {
 struct TextTable {
     // A deque keeps every text where it is while the table grows, so the
     // references HexText hands out stay valid.
-    std::deque<std::string> Texts{std::string{}};
-    std::unordered_map<std::string_view, HexTextId> Numbers{{std::string_view{}, HexTextId{0}}};
+    std::deque<std::string> Texts{std::string{}, std::string("Clear")};
+    std::unordered_map<std::string_view, HexTextId> Numbers{{std::string_view{}, HexTextId{0}},
+                                                            {std::string_view(Texts[ClearHexText]), ClearHexText}};
 };
 
 TextTable& Table() {

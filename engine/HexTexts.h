@@ -20,6 +20,9 @@ using HexTextId = std::uint16_t;
 HexTextId HexTextNumber(std::string_view text);
 // The text of a number given by HexTextNumber; empty for numbers never given.
 const std::string& HexText(HexTextId id);
+// The number of "Clear", the description of every hex that no record names,
+// entered before any other text.
+inline constexpr HexTextId ClearHexText = 1;
 
 // A description is a base text followed by notes of elevation
 // (", Elevation +2"), in the order they were added. Notes are kept as a chain:

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
-// Text passed on in pieces comes in pieces of about this size.
+// Text passed on in pieces comes in pieces of at most about this size.
 constexpr std::size_t kPiece = std::size_t{1} << 20;
 
 void AppendLine(std::string& text, const std::string& line) {
@@ -76,11 +76,26 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
         return at.Row * m.TotalWidth + at.Column + 1;
     };
 
-    // The pictures of each hex in picture order: those of hex i are
+    // Most battlefields give each hex its pictures one after another (a
+    // record's picture and its hill; elevation changes, which belong to no
+    // hex here, come between or after them): each hex's pictures are then
+    // a run of the list, read straight from it. Otherwise an index lists the
+    // pictures of each hex in picture order: those of hex i are
     // byHex[first[i]] .. byHex[first[i + 1] - 1].
-    std::vector<std::uint32_t> first(static_cast<std::size_t>(hexes) + 2, 0);
+    std::vector<bool> seen(static_cast<std::size_t>(hexes) + 1, false);
+    bool inRuns = true;
+    for (std::int32_t k = 1, previous = 0; k <= pictures && inRuns; ++k) {
+        const std::int32_t i = hexOf(k);
+        if (i == 0 || i == previous) continue;
+        if (seen[static_cast<std::size_t>(i)]) inRuns = false;
+        seen[static_cast<std::size_t>(i)] = true;
+        previous = i;
+    }
+    std::vector<std::uint32_t> first;
     std::vector<std::int32_t> byHex;
-    if (pictures >= 1) {
+    if (!inRuns) {
+        std::vector<bool>().swap(seen);
+        first.assign(static_cast<std::size_t>(hexes) + 2, 0);
         // Counted into first[i], summed into the end of each hex's run, then
         // filled from the back, which leaves first[i] at the run's start.
         for (std::int32_t k = 1; k <= pictures; ++k) ++first[static_cast<std::size_t>(hexOf(k))];
@@ -89,32 +104,61 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
         for (std::int32_t k = pictures; k >= 1; --k) byHex[--first[static_cast<std::size_t>(hexOf(k))]] = k;
     }
     auto hasPictures = [&](std::int32_t i) {
+        if (inRuns) return static_cast<bool>(seen[static_cast<std::size_t>(i)]);
         return first[static_cast<std::size_t>(i) + 1] > first[static_cast<std::size_t>(i)];
+    };
+    // The lines of hex i from its pictures, given one by one by forEach
+    // (elevation changes left out): one line per picture that came from a
+    // feature, the elevation after the last; a hex with none gets one line of
+    // its elevation. Its place is that of its first picture, k.
+    auto hexLines = [&](std::string& out, std::int32_t i, std::int32_t k, const auto& forEach) {
+        const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
+        const std::int32_t X = at.Column + 1;
+        const std::int32_t Y = at.Row + 1;
+        const int elevation = m.Hexes[static_cast<std::size_t>(i)].Elevation;
+        std::int32_t last = 0;  // the hex's last picture with a feature
+        forEach([&](std::int32_t p) {
+            if (m.TerrainPictures[static_cast<std::size_t>(p)].FeatureId != 0) last = p;
+        });
+        if (last == 0) {
+            AppendTerrainLine(out, X, Y, {}, elevation);
+            return;
+        }
+        forEach([&](std::int32_t p) {
+            const TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(p)];
+            if (picture.FeatureId != 0) AppendTerrainLine(out, X, Y, picture.Feature(), p == last ? elevation : 0);
+        });
     };
     // The lines of the hexes whose first picture is one of pictures from .. to.
     auto pictureLines = [&](std::string& out, std::int32_t from, std::int32_t to) {
+        if (inRuns) {
+            // A run that began before from belongs to the text before.
+            std::int32_t previous = 0;
+            for (std::int32_t k = from - 1; k >= 1 && previous == 0; --k) previous = hexOf(k);
+            for (std::int32_t k = from; k <= to; ++k) {
+                const std::int32_t i = hexOf(k);
+                if (i == 0 || i == previous) continue;
+                previous = i;
+                hexLines(out, i, k, [&](const auto& each) {
+                    for (std::int32_t p = k; p <= pictures; ++p) {
+                        const std::int32_t of = hexOf(p);
+                        if (of == 0) continue;
+                        if (of != i) break;
+                        each(p);
+                    }
+                });
+            }
+            return;
+        }
         for (std::int32_t k = from; k <= to; ++k) {
             const std::int32_t i = hexOf(k);
             // A hex is written at its first picture.
             if (i <= 0 || byHex[first[static_cast<std::size_t>(i)]] != k) continue;
-
-            const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
-            const std::int32_t X = at.Column + 1;
-            const std::int32_t Y = at.Row + 1;
-            const int elevation = m.Hexes[static_cast<std::size_t>(i)].Elevation;
-            std::int32_t last = 0;  // the hex's last picture with a feature
-            for (std::uint32_t p = first[static_cast<std::size_t>(i)]; p < first[static_cast<std::size_t>(i) + 1]; ++p) {
-                if (m.TerrainPictures[static_cast<std::size_t>(byHex[p])].FeatureId != 0) last = byHex[p];
-            }
-            if (last == 0) {
-                AppendTerrainLine(out, X, Y, {}, elevation);
-                continue;
-            }
-            for (std::uint32_t p = first[static_cast<std::size_t>(i)]; p < first[static_cast<std::size_t>(i) + 1]; ++p) {
-                const TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(byHex[p])];
-                if (picture.FeatureId == 0) continue;
-                AppendTerrainLine(out, X, Y, picture.Feature(), byHex[p] == last ? elevation : 0);
-            }
+            hexLines(out, i, k, [&](const auto& each) {
+                for (std::uint32_t p = first[static_cast<std::size_t>(i)]; p < first[static_cast<std::size_t>(i) + 1]; ++p) {
+                    each(byHex[p]);
+                }
+            });
         }
     };
     // The lines of hexes from .. to that only stand higher or lower.
@@ -144,36 +188,38 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
         ui.SetStatus("Saving Map Terrain...");
         ui.SetProgressBarMinAndMax(1, static_cast<float>(pictures));
     }
-    // A rough size, so the text grows in few steps (pages never written cost
-    // no memory, so the guess is generous); text passed on in pieces needs
-    // room for one piece and one run.
-    lines.reserve(passOn ? 2 * kPiece : lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
-    const std::size_t wave = static_cast<std::size_t>(std::max(1, 4 * WorkerThreads()));
-    std::vector<std::string> texts(std::min(wave, runs.size()));
-    for (std::size_t start = 0; start < runs.size(); start += wave) {
-        const std::size_t count = std::min(wave, runs.size() - start);
-        RunJobs(count, [&](std::size_t j) {
-            const Run& run = runs[start + j];
-            std::string& out = texts[j];
+    // A rough size, so the text kept whole grows in few steps (pages never
+    // written cost no memory, so the guess is generous).
+    if (!passOn) lines.reserve(lines.size() + static_cast<std::size_t>(pictures) * 40 + 4096);
+    // Runs are made on worker threads while this thread passes on each in
+    // turn as soon as it is made (writing the file while later runs are made).
+    RunJobsInOrder<std::string>(
+        runs.size(), static_cast<std::size_t>(std::max(1, 4 * WorkerThreads())),
+        [&](std::size_t j, std::string& out) {
+            const Run& run = runs[j];
             out.clear();
             out.reserve(static_cast<std::size_t>(run.To - run.From + 1) * (run.Pictures ? 24 : 4));
             if (run.Pictures)
                 pictureLines(out, run.From, run.To);
             else
                 elevationLines(out, run.From, run.To);
-        });
-        for (std::size_t j = 0; j < count; ++j) {
-            const Run& run = runs[start + j];
+        },
+        [&](std::size_t j, std::string& text) {
+            const Run& run = runs[j];
             if (run.Pictures) {
                 for (std::int32_t k = run.From; k <= run.To; ++k) ui.IncrementProgressBarValue();
             }
-            lines += texts[j];
-            if (passOn && lines.size() >= kPiece) passOn(lines);
-        }
-    }
+            if (!passOn) {
+                lines += text;
+            } else if (!text.empty()) {
+                // Passed on as it is, after what came before it.
+                if (!lines.empty()) passOn(lines);
+                passOn(text);
+            }
+        });
 }
 
-// The scenario text, passed on in pieces of about kPiece bytes when passOn
+// The scenario text, passed on in pieces of at most about kPiece bytes when passOn
 // is given (each piece once, then emptied), else kept whole in text.
 void MakeScenarioText(std::string& text, const std::function<void(std::string&)>& passOn) {
     const Battlefield& m = basMap();

@@ -11,7 +11,7 @@ class clsMapObject;
 // The scenario text of the current battlefield, lines ending in CR LF,
 // reporting its phases on the status line and progress bar.
 std::string ScenarioText();
-// The same text handed to write in pieces of about 1 MB, in order, so that
+// The same text handed to write in pieces of at most about 1 MB, in order, so that
 // a large scenario is never held whole. What write raises ends the writing.
 void WriteScenarioText(const std::function<void(std::string_view piece)>& write);
 

@@ -293,11 +293,6 @@ std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, T
     return AddTerrainPicture(m, X, Y, group, index, layer, HexTextNumber(feature));
 }
 
-HexTextId HexTerrain::Clear() {
-    static const HexTextId clear = HexTextNumber("Clear");
-    return clear;
-}
-
 std::string HexTerrain::Description() const {
     std::string text = HexText(description_);
     AppendElevationNotes(text, notes_);

@@ -52,9 +52,8 @@ public:
     void SetNotes(ElevationNotes notes) { notes_ = notes; }
 
 private:
-    static HexTextId Clear();
     ElevationNotes notes_ = 0;
-    HexTextId description_ = Clear();
+    HexTextId description_ = ClearHexText;
     HexTextId feature_ = 0;
 };
 

@@ -158,6 +158,9 @@ TEST(DisplayGeometry, ZoomLevelsGiveHexSizes) {
     EXPECT_EQ(g.q, 192);
     EXPECT_EQ(MapWidth(g, 15), 8832);
     EXPECT_EQ(MapHeight(g, 17), 13056);
+    // Pictures of the whole battlefield reach half a hex lower when it has an even column.
+    EXPECT_EQ(WholeMapHeight(g, 15, 17), 13056 + 384);
+    EXPECT_EQ(WholeMapHeight(g, 1, 17), 13056);
 }
 
 TEST(DisplayGeometry, ElementsArePlacedByColumnParity) {
@@ -668,7 +671,9 @@ TEST_F(DisplayTest, ExportShowsBoardOutlinesAndTheMarkerOnTheHigherSide) {
     const QImage image = ExportedImage(m, 8, layers);
     ASSERT_FALSE(image.isNull());
     // Level 8 at 15 twips per pixel: hexes of 51.2 pixels, columns every 38.4.
-    EXPECT_EQ(image.size(), QSize(qRound((192 + 4 * 576) / 15.0), qRound(4 * 768 / 15.0)));
+    // The picture reaches down to the lower edge of the last hexes of the even
+    // columns, half a hex below the last row of the odd ones.
+    EXPECT_EQ(image.size(), QSize(qRound((192 + 4 * 576) / 15.0), qRound((4 * 768 + 384) / 15.0)));
     auto at = [&](double twipsX, double twipsY) { return image.pixel(static_cast<int>(twipsX / 15), static_cast<int>(twipsY / 15)); };
     EXPECT_EQ(at(576 * 2 + 384, 768 * 2 + 384), Colour(m.BackgroundColor));  // centre of a clear hex (3, 3)
     const QRgb edge = at(576 * 2 + 384, 768 + 8);                             // top edge of hex (3, 2)
@@ -677,6 +682,10 @@ TEST_F(DisplayTest, ExportShowsBoardOutlinesAndTheMarkerOnTheHigherSide) {
     EXPECT_GT(qBlue(edge), 200);
     EXPECT_EQ(at(384, 768 + 768 - 40), qRgb(255, 0, 255));                   // the drop's band on (1, 2)
     EXPECT_NE(at(384, 2 * 768 + 40), qRgb(255, 0, 255));                     // nothing on the lower hex
+    // Hex (2, 4) is whole: board at its centre and down to its lower edge,
+    // the image's last row.
+    EXPECT_EQ(at(576 + 384, 3 * 768 + 384 + 384), Colour(m.BackgroundColor));
+    EXPECT_EQ(image.pixel((576 + 384) / 15, image.height() - 1), Colour(m.BackgroundColor));
 }
 
 // The saved picture is drawn band by band straight into the file: it must be
@@ -690,6 +699,7 @@ TEST_F(DisplayTest, SavedImageIsTheDrawnImage) {
     RenderSettings settings;
     settings.ZoomLevel = 8;
     settings.PixelsPerTwip = 1.0 / TwipsPerPixel;
+    settings.WholeLastRow = true;
     QImage drawn(BattlefieldRenderer::MapDeviceSize(m, settings), QImage::Format_RGB32);
     BattlefieldRenderer(m).Render(drawn, QPoint(0, 0), settings);
     ASSERT_GT(drawn.height(), 1024);
@@ -731,7 +741,7 @@ TEST_F(DisplayTest, ExportRefusesOnlyWhatPngCannotHold) {
     EXPECT_FALSE(ExportImageProblem(m, 8).empty());
 }
 
-// A tall battlefield at the largest level (1178 x 43520 pixels, far past the
+// A tall battlefield at the largest level (1178 x 43571 pixels, far past the
 // 32767 pixels a painter can address) is saved whole: the file passes the PNG
 // checker, and its last rows are what the painter draws there. Both filters
 // and one or many threads give the same picture.
@@ -744,8 +754,9 @@ TEST_F(DisplayTest, ATallImageAtTheLargestLevelIsSavedWhole) {
     RenderSettings settings;
     settings.ZoomLevel = 11;
     settings.PixelsPerTwip = 1.0 / TwipsPerPixel;
+    settings.WholeLastRow = true;
     const QSize size = BattlefieldRenderer::MapDeviceSize(m, settings);
-    ASSERT_EQ(size, QSize(1178, 43520));
+    ASSERT_EQ(size, QSize(1178, 43571));  // 425 rows and the even columns' lower halves
     QImage bottom(size.width(), 700, QImage::Format_RGB32);
     BattlefieldRenderer(m).Render(bottom, QPoint(0, size.height() - bottom.height()), settings);
 
@@ -765,7 +776,7 @@ TEST_F(DisplayTest, ATallImageAtTheLargestLevelIsSavedWhole) {
                       m, path.toStdString(), 11, {}, [&](int done, int all) { steps.emplace_back(done, all); }, options),
                   "");
         ASSERT_FALSE(steps.empty());
-        EXPECT_EQ(steps.back(), std::make_pair(43520, 43520));
+        EXPECT_EQ(steps.back(), std::make_pair(43571, 43571));
         EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
         EXPECT_EQ(QProcess::execute(QStringLiteral("pngcheck"), {QStringLiteral("-q"), path}), 0);
         QImageReader reader(path);

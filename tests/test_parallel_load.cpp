@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,42 @@ TEST(RunJobs, EveryJobRunsOnceOnAnyNumberOfThreads) {
         std::vector<std::atomic<int>> runs(1000);
         RunJobs(runs.size(), [&](std::size_t job) { ++runs[job]; });
         for (std::size_t k = 0; k < runs.size(); ++k) ASSERT_EQ(runs[k].load(), 1) << threads << " threads, job " << k;
+    }
+    SetWorkerThreads(previous);
+}
+
+// Results come to the taker in order whatever the threads, at most `ahead`
+// held at a time; a failure to make one comes at its turn, after those before.
+TEST(RunJobsInOrder, TakesEveryResultInOrderAndRaisesAFailureAtItsTurn) {
+    const int previous = WorkerThreads();
+    for (const int threads : {1, 4, 16}) {
+        SCOPED_TRACE(threads);
+        SetWorkerThreads(threads);
+        std::vector<std::size_t> taken;
+        RunJobsInOrder<std::size_t>(
+            500, 8, [](std::size_t k, std::size_t& result) { result = k * k; },
+            [&](std::size_t k, std::size_t& result) {
+                EXPECT_EQ(result, k * k);
+                taken.push_back(k);
+            });
+        ASSERT_EQ(taken.size(), 500u);
+        for (std::size_t k = 0; k < taken.size(); ++k) EXPECT_EQ(taken[k], k);
+
+        taken.clear();
+        EXPECT_THROW(RunJobsInOrder<int>(
+                         300, 6,
+                         [](std::size_t k, int&) {
+                             if (k == 123) throw std::runtime_error("no");
+                         },
+                         [&](std::size_t k, int&) { taken.push_back(k); }),
+                     std::runtime_error);
+        EXPECT_EQ(taken.size(), 123u);
+        EXPECT_THROW(RunJobsInOrder<int>(
+                         300, 6, [](std::size_t, int&) {},
+                         [](std::size_t k, int&) {
+                             if (k == 40) throw std::runtime_error("full disk");
+                         }),
+                     std::runtime_error);
     }
     SetWorkerThreads(previous);
 }

@@ -120,10 +120,14 @@ TEST(PaperLayout, HexSizesFromTenToSixtyMillimetres) {
 
 TEST(PaperLayout, RegularHexesOnPaper) {
     // One row is one hex size high; two columns stand sqrt(3) hex sizes apart.
+    // The paper reaches down to the lower edge of the even columns' last
+    // hexes, half a hex below the odd ones'; one column has no such half.
     EmptyBattlefield(1, 1, 10, 8);
     const QSizeF size = PaperMapSize(basMap(), 20);
-    EXPECT_NEAR(size.height(), 8 * 20, 1e-9);
+    EXPECT_NEAR(size.height(), 8 * 20 + 20 / 2.0, 1e-9);
     EXPECT_NEAR(size.width(), (10 * 0.75 + 0.25) * 20 * 2 / std::sqrt(3.0), 1e-9);
+    EmptyBattlefield(1, 1, 1, 8);
+    EXPECT_NEAR(PaperMapSize(basMap(), 20).height(), 8 * 20, 1e-9);
 }
 
 TEST(PaperLayout, PagesInReadingOrderWithOverlap) {

@@ -42,6 +42,7 @@ namespace {
 QImage PreviewSource(const Battlefield& m, int size) {
     RenderSettings settings;
     settings.CursorVisible = false;
+    settings.WholeLastRow = true;
     QSize device;
     for (int level = 1; level <= 11; ++level) {
         settings.ZoomLevel = level;
