@@ -108,6 +108,8 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
     txtText->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtText->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Tab moves on to Ok and Cancel, as in the other fields of the dialog.
+    txtText->setTabChangesFocus(true);
 
     cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));

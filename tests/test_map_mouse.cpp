@@ -7,6 +7,9 @@
 
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
 
@@ -116,6 +119,50 @@ TEST_F(MapMouseTest, DraggingAnObjectAcrossHexes) {
     EXPECT_EQ(m.Objects[1].X, 6);
     EXPECT_EQ(m.Objects[1].Y, 7);
     EXPECT_FALSE(window.Drag().Dragging);
+}
+
+TEST_F(MapMouseTest, TheMenuKeyOpensTheSelectedObjectsPopupAtTheObject) {
+    // From the keyboard: the menu key or Shift+F10 opens the popup menu of the
+    // selected object, over the object; with no object selected, or objects
+    // hidden, nothing opens.
+    window.show();
+    QApplication::processEvents();
+    auto* popup = window.findChild<QMenu*>(QStringLiteral("mnuPopup"));
+    ASSERT_NE(popup, nullptr);
+    const struct {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        int Selected;
+        bool ObjectsShown;
+        bool Opens;
+    } table[] = {
+        {Qt::Key_Menu, Qt::NoModifier, 1, true, true},     {Qt::Key_F10, Qt::ShiftModifier, 1, true, true},
+        {Qt::Key_F10, Qt::NoModifier, 1, true, false},     {Qt::Key_Menu, Qt::NoModifier, 0, true, false},
+        {Qt::Key_Menu, Qt::NoModifier, 2, true, false},    {Qt::Key_Menu, Qt::NoModifier, 1, false, false},
+    };
+    for (const auto& t : table) {
+        SCOPED_TRACE(testing::Message() << t.Key << " selected " << t.Selected << " shown " << t.ObjectsShown);
+        basMap().SelectedObject = static_cast<std::int16_t>(t.Selected);
+        ShownLayers().Objects = t.ObjectsShown;
+        QKeyEvent key(QEvent::KeyPress, t.Key, t.Modifiers);
+        QApplication::sendEvent(&window, &key);
+        EXPECT_EQ(popup->isVisible(), t.Opens);
+        if (t.Key == Qt::Key_Menu) {
+            // The same when the platform makes the menu key a context-menu request.
+            popup->hide();
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), window.mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(&window, &request);
+            EXPECT_EQ(popup->isVisible(), t.Opens);
+        }
+        if (t.Opens) {
+            // Object 1 stands on hex (3, 4): its centre is under the menu's corner.
+            const QPoint corner = window.View()->Canvas()->mapFromGlobal(popup->pos());
+            EXPECT_NEAR(corner.x(), (2 * 576 + 384) / 15, 2);
+            EXPECT_NEAR(corner.y(), (3 * 768 + 384) / 15, 2);
+            EXPECT_TRUE(window.PopupItem(QStringLiteral("mnuPopupRotate"))->isEnabled());
+        }
+        popup->hide();
+    }
 }
 
 TEST_F(MapMouseTest, PopupNamesTheFacingsAndTurnsTheObject) {

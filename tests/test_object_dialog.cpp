@@ -14,6 +14,8 @@
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 void Sheet(int across = 1) { EmptyBattlefield(across, 1, 15, 17); }
@@ -131,6 +133,27 @@ TEST(ObjectDialog, EnterPressesOnlyAFocusedButton) {
             EXPECT_EQ(basMap().Objects[1].Name, "Hawk");
         }
     }
+}
+
+TEST(ObjectDialog, TabWalksEveryFieldInOrderAndLeavesTheNotes) {
+    // From the keyboard alone: Tab goes down the fields, from the notes on to
+    // Ok and Cancel, and types no tab into the notes.
+    Sheet();
+    basMap().EditingObject = false;
+    frmObject dialog(basMap());
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.txtName->setFocus();
+    QTest::keyClicks(dialog.txtName, "Scout");
+    dialog.cmbImageSet->setCurrentIndex(1);  // with a facing list
+    const std::vector<QWidget*> order = {dialog.cmbLocation, dialog.cmbFacing, dialog.cmbImageSet,
+                                         dialog.cmdChangeColor, dialog.txtText, dialog.cmdOk,
+                                         dialog.cmdCancel, dialog.txtName};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+    EXPECT_TRUE(dialog.txtText->toPlainText().isEmpty());
 }
 
 TEST(ObjectDialog, FixedBorderAndPlacement) {

@@ -2,6 +2,7 @@
 // click zoom, object drags and the object popup menu.
 #include "DisplayLayers.h"
 #include "HexSides.h"
+#include "MapGeometry.h"
 #include "MapView.h"
 #include "ObjectInteractions.h"
 #include "SheetEditor.h"
@@ -17,6 +18,9 @@
 #include <QtGui/QCursor>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QMenu>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -253,7 +257,7 @@ QAction* frmMap::PopupItem(const QString& name) const {
     return it == popupItems_.end() ? nullptr : it->second;
 }
 
-void frmMap::ShowObjectPopup() {
+void frmMap::ShowObjectPopup(std::optional<QPoint> at) {
     const PopupMenuState state = PreparePopupMenu();
     PopupItem(QStringLiteral("mnuPopupRotate"))->setEnabled(state.RotateEnabled);
     if (state.FacingItemsUpdated) {
@@ -270,7 +274,31 @@ void frmMap::ShowObjectPopup() {
     }
     PopupItem(QStringLiteral("mnuPopupBringToFront"))->setEnabled(state.BringToFrontEnabled);
     PopupItem(QStringLiteral("mnuPopupSendToBack"))->setEnabled(state.SendToBackEnabled);
-    mnuPopup_->popup(QCursor::pos());
+    mnuPopup_->popup(at ? *at : QCursor::pos());
+}
+
+bool frmMap::ShowObjectPopupFromKeyboard() {
+    // The menu key (or Shift+F10) opens the popup menu of the selected object
+    // (the one last clicked or added) at its place on the map, so that every
+    // object command can be reached without the mouse.
+    const Battlefield& m = map_;
+    if (!view_ || !view_->MapShown() || !ShownLayers().Objects) return false;
+    if (m.SelectedObject < 1 || m.SelectedObject > m.ObjectCount ||
+        m.SelectedObject >= static_cast<std::int32_t>(m.Objects.size()))
+        return false;
+    const clsMapObject& object = m.Objects[static_cast<std::size_t>(m.SelectedObject)];
+    const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
+    const TwipRect square = HexSquare(g, object.X, object.Y);
+    QWidget* canvas = view_->Canvas();
+    QPoint centre(static_cast<int>(std::lround((static_cast<double>(square.Left + square.Width / 2) - view_->MapLeft()) /
+                                               static_cast<double>(TwipsPerPixel))),
+                  static_cast<int>(std::lround((static_cast<double>(square.Top + square.Height / 2) - view_->MapTop()) /
+                                               static_cast<double>(TwipsPerPixel))));
+    // An object scrolled out of view gets its menu at the nearest edge of the map.
+    centre.setX(std::clamp(centre.x(), 0, std::max(0, canvas->width() - 1)));
+    centre.setY(std::clamp(centre.y(), 0, std::max(0, canvas->height() - 1)));
+    ShowObjectPopup(canvas->mapToGlobal(centre));
+    return true;
 }
 
 void frmMap::AfterObjectCommand() {

@@ -17,6 +17,7 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QUndoStack>
@@ -433,12 +434,28 @@ void frmMap::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    const bool menuKey = (event->key() == Qt::Key_Menu && event->modifiers() == Qt::NoModifier) ||
+                         (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+    if (menuKey && ShowObjectPopupFromKeyboard()) {
+        event->accept();
+        return;
+    }
     // Keys nothing else took scroll the map.
     if (view_ && view_->ScrollForKey(event->key(), event->modifiers())) {
         event->accept();
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+void frmMap::contextMenuEvent(QContextMenuEvent* event) {
+    // The platform may turn the menu key into a context-menu request: over
+    // the map it opens the selected object's menu too.
+    if (event->reason() == QContextMenuEvent::Keyboard && ShowObjectPopupFromKeyboard()) {
+        event->accept();
+        return;
+    }
+    QMainWindow::contextMenuEvent(event);
 }
 
 void frmMap::resizeEvent(QResizeEvent* event) {

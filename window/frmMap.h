@@ -144,7 +144,10 @@ public:
     QMenu* PopupMenu() const { return mnuPopup_; }
     QAction* PopupItem(const QString& name) const;
     // Prepares and shows the object popup for SelectedObject at the pointer.
-    void ShowObjectPopup();
+    // The object popup menu, at the pointer or at a point of the screen.
+    void ShowObjectPopup(std::optional<QPoint> at = std::nullopt);
+    // Opened from the keyboard at the selected object; false when no object is selected and shown.
+    bool ShowObjectPopupFromKeyboard();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -152,6 +155,7 @@ protected:
     // terrain palette docks beside it or leaves: it is laid out again then.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // A map sheet or scenario dropped on the window opens as Open Scenario would.
     void dragEnterEvent(QDragEnterEvent* event) override;
