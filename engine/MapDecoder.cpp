@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <iterator>
@@ -166,9 +167,11 @@ public:
         flip_ = entry.Flip;
         mirror_ = entry.Mirror;
         name_ = AreaName(a_);
-        fields_.Start(a_ < static_cast<std::int32_t>(m_.AreaTexts.size()) ? m_.AreaTexts[static_cast<std::size_t>(a_)].get()
-                                                                          : nullptr,
-                      a_ < static_cast<std::int32_t>(m_.AreaFieldCount.size()) ? m_.AreaFieldCount[a_] : 0);
+        // The decoding holds the area's file from here: what it has read goes
+        // as it goes on.
+        std::shared_ptr<const MapFileText> file;
+        if (a_ < static_cast<std::int32_t>(m_.AreaTexts.size())) file = std::move(m_.AreaTexts[static_cast<std::size_t>(a_)]);
+        fields_.Start(std::move(file), a_ < static_cast<std::int32_t>(m_.AreaFieldCount.size()) ? m_.AreaFieldCount[a_] : 0);
         snowWoods_ = m_.AreaType.size() > 1 && m_.AreaType[1] == "snowfield";
         hills_ = m_.AreaType[static_cast<std::size_t>(a_)] == "normal";
     }
@@ -179,6 +182,7 @@ public:
         std::int32_t n = 11;
         const std::size_t firstPicture = pictures_.size();
         while (n <= count) {
+            fields_.Forget(n);
             record_ = n;
             if (aside_)
                 aside_->LastRecord = n;
@@ -260,30 +264,66 @@ private:
 
     // The area's fields read one after another: a record asks for the field
     // it starts at and a few after it, the next record for fields after those.
+    // The cursor holds the area's file; the parts of a large file behind the
+    // record being decoded are let go (when no other area uses the file).
     class FieldCursor {
     public:
-        void Start(const MapFileText* file, std::int32_t count) {
-            file_ = file;
+        void Start(std::shared_ptr<const MapFileText> file, std::int32_t count) {
             count_ = file ? std::min<std::int64_t>(count, static_cast<std::int64_t>(file->FieldCount())) : 0;
+            part_ = std::move(file);
         }
         // Field n (from 1); past the end, empty.
         std::string_view Get(std::int32_t n) {
             if (n < 1 || n > count_) return {};
-            if (!walk_ || n + kKept <= next_) {
-                walk_.emplace(*file_, static_cast<std::size_t>(n - 1));
-                next_ = n;
-            }
+            if (!walk_ || n + kKept <= next_) Seek(n);
             for (; next_ <= n; ++next_) {
                 std::string_view field;
+                while (next_ - 1 >= partFirst_ + static_cast<std::int64_t>(part_->Fields) && part_->Rest) {
+                    // On to the next part; this one stays while its fields may be in use.
+                    held_.push_back({part_, partFirst_ + static_cast<std::int64_t>(part_->Fields)});
+                    partFirst_ += static_cast<std::int64_t>(part_->Fields);
+                    part_ = part_->Rest;
+                    walk_.emplace(*part_, 0);
+                }
                 if (!walk_->Next(field)) field = {};
                 recent_[static_cast<std::size_t>(next_ % kKept)] = field;
             }
             return recent_[static_cast<std::size_t>(n % kKept)];
         }
+        // Fields before n are no longer asked for.
+        void Forget(std::int32_t n) {
+            while (!held_.empty() && held_.front().End + kKept < n) held_.pop_front();
+        }
 
     private:
+        // Starts the walk at field n from the part it lies in (back only as
+        // far as parts are held: the decoder never asks further back).
+        void Seek(std::int32_t n) {
+            if (!part_) return;
+            const std::int64_t wanted = n - 1;
+            while (wanted < partFirst_ && !held_.empty()) {
+                part_ = held_.back().Part;
+                partFirst_ = held_.back().End - static_cast<std::int64_t>(part_->Fields);
+                held_.pop_back();
+            }
+            while (wanted >= partFirst_ + static_cast<std::int64_t>(part_->Fields) && part_->Rest) {
+                held_.push_back({part_, partFirst_ + static_cast<std::int64_t>(part_->Fields)});
+                partFirst_ += static_cast<std::int64_t>(part_->Fields);
+                part_ = part_->Rest;
+            }
+            const std::int64_t k = std::max<std::int64_t>(0, wanted - partFirst_);
+            walk_.emplace(*part_, static_cast<std::size_t>(k));
+            next_ = static_cast<std::int32_t>(partFirst_ + k + 1);
+        }
+
+        struct HeldPart {
+            std::shared_ptr<const MapFileText> Part;
+            std::int64_t End;  // the fields before it and in it
+        };
         static constexpr std::int32_t kKept = 8;
-        const MapFileText* file_ = nullptr;
+        std::shared_ptr<const MapFileText> part_;
+        std::int64_t partFirst_ = 0;  // the fields of the parts before part_
+        std::deque<HeldPart> held_;
         std::int64_t count_ = 0;
         std::optional<MapFieldWalk> walk_;
         std::int32_t next_ = 1;  // the field the walk gives next

@@ -134,7 +134,7 @@ void CountFields(MapFileText& file, SplitFile& split, bool keptAsRead) {
     std::size_t count = 0;
     std::size_t pos = file.FirstLine;
     file.Checkpoints.push_back(static_cast<std::uint32_t>(pos));
-    split.AnyLine = pos < size;
+    split.AnyLine = split.AnyLine || pos < size;
     while (pos < size) {
         const std::size_t lineStart = pos;
         const void* cr = std::memchr(text + pos, '\r', size - pos);
@@ -169,6 +169,47 @@ void CountFields(MapFileText& file, SplitFile& split, bool keptAsRead) {
     file.Fields = count;
 }
 
+// Parts of a large file's text hold about this much each.
+constexpr std::size_t kPart = std::size_t{1} << 20;
+
+// Counts the fields of the kept text of file and, when it is large, cuts it
+// into parts after line ends (a CR and the LF after it), each counted on its
+// own: a field never runs over a line end, so the parts give the same fields.
+void CutIntoParts(MapFileText& file, SplitFile& split, bool keptAsRead) {
+    const std::string& text = file.Text;
+    std::vector<std::size_t> cuts;  // where each part after the first starts
+    if (text.size() > 2 * kPart) {
+        for (std::size_t pos = kPart; pos < text.size();) {
+            const std::size_t cr = text.find('\r', pos);
+            if (cr == std::string::npos) break;
+            std::size_t cut = cr + 1;
+            if (cut < text.size() && text[cut] == '\n') ++cut;
+            if (text.size() - cut < kPart / 2) break;  // no small last part
+            cuts.push_back(cut);
+            pos = cut + kPart;
+        }
+    }
+    // Made from the back, so each part's rest is there when it is made.
+    std::shared_ptr<const MapFileText> rest;
+    std::size_t end = text.size();
+    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+        auto part = std::make_shared<MapFileText>();
+        part->Text.assign(text, *cut, end - *cut);
+        CountFields(*part, split, keptAsRead);
+        part->AllFields = part->Fields + (rest ? rest->AllFields : 0);
+        part->Rest = std::move(rest);
+        rest = std::move(part);
+        end = *cut;
+    }
+    if (end < file.Text.size()) {
+        file.Text.resize(end);
+        file.Text.shrink_to_fit();
+    }
+    CountFields(file, split, keptAsRead);
+    file.AllFields = file.Fields + (rest ? rest->AllFields : 0);
+    file.Rest = std::move(rest);
+}
+
 // Splits a file's bytes into its kept text and fields. A file that is UTF-8
 // throughout is kept as it is; otherwise the kept text is made of its lines as
 // UTF-8, each ended by a CR. Touches nothing shared, so files can be split on
@@ -193,7 +234,7 @@ SplitFile SplitMapFile(std::string bytes) {
         if (text.size() >= MapFileText::InsideLine) throw LoadFailure("file too large");
         file->Text = std::move(text);
     }
-    CountFields(*file, split, keptAsRead);
+    CutIntoParts(*file, split, keptAsRead);
     split.File = std::move(file);
     return split;
 }

@@ -194,7 +194,7 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
     // Runs are made on worker threads while this thread passes on each in
     // turn as soon as it is made (writing the file while later runs are made).
     RunJobsInOrder<std::string>(
-        runs.size(), static_cast<std::size_t>(std::max(1, 4 * WorkerThreads())),
+        runs.size(), static_cast<std::size_t>(std::max(1, 2 * WorkerThreads())),
         [&](std::size_t j, std::string& out) {
             const Run& run = runs[j];
             out.clear();

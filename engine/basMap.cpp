@@ -62,8 +62,13 @@ bool MapFieldWalk::Next(std::string_view& field) {
 }
 
 std::string_view MapFileText::Field(std::size_t k) const {
-    if (k >= Fields) return {};
-    MapFieldWalk walk(*this, k);
+    const MapFileText* part = this;
+    while (part && k >= part->Fields) {
+        k -= part->Fields;
+        part = part->Rest.get();
+    }
+    if (!part) return {};
+    MapFieldWalk walk(*part, k);
     std::string_view field;
     return walk.Next(field) ? field : std::string_view{};
 }

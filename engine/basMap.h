@@ -64,7 +64,12 @@ private:
 // walking the text, so the file costs little more than its text.
 struct MapFileText {
     std::string Text;
-    std::size_t Fields = 0;
+    std::size_t Fields = 0;  // of this part
+    // A large file is kept in parts of about a megabyte, each cut after a line
+    // end: this part's text and fields, then the rest, so that a decoding can
+    // let go of the parts behind it.
+    std::shared_ptr<const MapFileText> Rest;
+    std::size_t AllFields = 0;  // this part's and the rest's
     std::size_t FirstLine = 0;  // where the first line starts (after a byte-order mark)
     // Before field 64 k: where the walk resumes, with the top bit set when that
     // is inside a line (after a comma).
@@ -72,8 +77,8 @@ struct MapFileText {
     std::size_t FileSize = 0;  // bytes in the file, for the progress of a second reading
     static constexpr std::size_t CheckpointEvery = 64;
     static constexpr std::uint32_t InsideLine = 0x80000000u;
-    std::size_t FieldCount() const { return Fields; }
-    // Field k (from 0): found from the checkpoint before it.
+    std::size_t FieldCount() const { return AllFields; }
+    // Field k (from 0) of the whole file: found from the checkpoint before it.
     std::string_view Field(std::size_t k) const;
 };
 
@@ -82,7 +87,7 @@ class MapFieldWalk {
 public:
     // From the first field of text, whose first line starts at firstLine.
     MapFieldWalk(std::string_view text, std::size_t firstLine) : text_(text), pos_(firstLine) {}
-    // Ready to give field k of file next.
+    // Ready to give field k (below file.Fields) of the part file next.
     MapFieldWalk(const MapFileText& file, std::size_t k);
     // The next field; false at the end of the text.
     bool Next(std::string_view& field);

@@ -158,6 +158,45 @@ TEST_F(ParallelLoadTest, ALargeBattlefieldGivesTheSameScenarioOnAnyNumberOfThrea
     EXPECT_EQ(LoadWithThreads(7, 2, 2, areas), one);
 }
 
+// A large file is kept in parts that are let go as it is decoded: records
+// that run over line ends and over the cuts between parts, a part of one
+// long remark, and a file shared by two areas decode as the same records in
+// a small file do.
+TEST_F(ParallelLoadTest, ALargeFileInPartsDecodesAsASmallOneWithTheSameRecords) {
+    std::string records;
+    std::string padded;
+    const std::string remark(300, 'r');
+    for (int y = 1; y <= 99; ++y) {
+        for (int x = 1; x <= 99; ++x) {
+            const std::string X = std::to_string(x), Y = std::to_string(y);
+            const std::string feature = (x + y) % 3 == 0 ? "rough+1" : ((x * y) % 5 == 0 ? "road25" : "water-1");
+            // Every seventh record runs over a line end.
+            const std::string record = (x + 2 * y) % 7 == 0 ? "terrain," + X + "\r\n" + Y + "," + feature + "\r\n"
+                                                            : "terrain," + X + "," + Y + "," + feature + "\r\n";
+            records += record;
+            padded += record + ";" + remark + "\r\n";
+            if (x == 50 && y == 50) padded += ";" + std::string(1500000, 'x') + "\r\n";
+        }
+    }
+    ASSERT_GT(padded.size(), std::size_t{4} << 20);
+    // The same name in two folders: the statuses name the file.
+    fs::create_directories(folder_ / "small");
+    fs::create_directories(folder_ / "large");
+    const fs::path small = folder_ / "small" / "Sheet.map";
+    const fs::path large = folder_ / "large" / "Sheet.map";
+    WriteAll(small, SheetHeader("normal", 99, 99) + records);
+    WriteAll(large, SheetHeader("normal", 99, 99) + padded);
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        LoadOutcome one = LoadWithThreads(threads, 1, 1, {{small.string()}});
+        LoadOutcome parts = LoadWithThreads(threads, 1, 1, {{large.string()}});
+        EXPECT_EQ(parts, one);
+        const LoadOutcome sharedSmall = LoadWithThreads(threads, 2, 1, {{small.string()}, {small.string(), true}});
+        const LoadOutcome sharedLarge = LoadWithThreads(threads, 2, 1, {{large.string()}, {large.string(), true}});
+        EXPECT_EQ(sharedLarge, sharedSmall);
+    }
+}
+
 TEST(RunJobs, EveryJobRunsOnceOnAnyNumberOfThreads) {
     const int previous = WorkerThreads();
     for (const int threads : {1, 3, 16}) {
