@@ -74,13 +74,16 @@ private:
     std::size_t at_ = 0;
 };
 
-// The elevation-change search as the display runs it after every load.
+// The elevation-change search as the display runs it after every load: the
+// sets of dropping sides a row at a time, each set's picture added in hex order.
 void FindElevationChangesOnly(Battlefield& m) {
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(std::max(m.TotalWidth, 0)));
     for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) {
+        DroppingSideSetsOfRow(m, Y, row.data());
         for (std::int32_t X = 1; X <= m.TotalWidth; ++X) {
-            const std::string sides = DroppingSides(m, X, Y);
-            if (sides.empty()) continue;
-            const int index = FindPictureByTag(TerrainGroup::Elevation, sides);
+            const unsigned set = row[static_cast<std::size_t>(X - 1)];
+            if (set == 0) continue;
+            const int index = FindPictureByTag(TerrainGroup::Elevation, SideSetText(set));
             if (index >= 0) AddTerrainPicture(m, X, Y, TerrainGroup::Elevation, index, ElevationChange);
         }
     }
@@ -160,7 +163,9 @@ void CheckHexes(const Battlefield& m) {
         changePictures[static_cast<std::size_t>(at.Row * W + at.Column + 1)].push_back(picture.Index);
     }
     const auto elevation = [&](HexCoord hex) { return m.Hexes[static_cast<std::size_t>(m.HexIndex(hex.X, hex.Y))].Elevation; };
+    std::vector<std::uint8_t> row(static_cast<std::size_t>(W));
     for (std::int32_t Y = 1; Y <= H; ++Y) {
+        DroppingSideSetsOfRow(m, Y, row.data());
         for (std::int32_t X = 1; X <= W; ++X) {
             const int e = elevation({X, Y});
             std::string lower;
@@ -174,6 +179,7 @@ void CheckHexes(const Battlefield& m) {
             const std::string sides = DroppingSides(m, X, Y);
             Require(sides == lower, "dropping sides differ from the neighbours' elevations");
             Require(SideSetText(DroppingSideSet(m, X, Y)) == sides, "the set of dropping sides differs from their text");
+            Require(row[static_cast<std::size_t>(X - 1)] == DroppingSideSet(m, X, Y), "a row's sets differ from each hex's");
             const std::vector<int>& shown = changePictures[static_cast<std::size_t>(m.HexIndex(X, Y))];
             if (sides.empty()) {
                 Require(shown.empty(), "an elevation-change picture where nothing drops");
