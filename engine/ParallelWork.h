@@ -40,7 +40,7 @@ void RunJobsInOrder(std::size_t count, std::size_t ahead, const std::function<vo
                     const std::function<void(std::size_t, Result&)>& take) {
     ahead = std::max<std::size_t>(1, ahead);
     const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(WorkerThreads()), count);
-    if (threads <= 1 || count <= 1) {
+    if (threads <= 1 || count <= 2) {
         Result result;
         for (std::size_t k = 0; k < count; ++k) {
             make(k, result);
