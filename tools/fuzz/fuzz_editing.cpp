@@ -460,12 +460,10 @@ private:
         Require(crossed <= between, "more terrain crossed than hexes between");
         const std::string status = MeasurementStatusText(measured);
         Require(status.rfind("Range " + std::to_string(measured.Range) + ": ", 0) == 0, "status text");
-        // The labels of the path lead back to its hexes where they are unique.
-        if (m.SubmapStride <= 99 && m.SubmapHeight <= 99) {
-            for (std::size_t k = 0; k < measured.Path.size(); ++k) {
-                const std::optional<HexCoord> found = HexFromLabel(m, measured.PathLabels[k]);
-                Require(found && *found == measured.Path[k], "a hex label does not lead back to its hex");
-            }
+        // The labels of the path lead back to its hexes.
+        for (std::size_t k = 0; k < measured.Path.size(); ++k) {
+            const std::optional<HexCoord> found = HexFromLabel(m, measured.PathLabels[k]);
+            Require(found && *found == measured.Path[k], "a hex label does not lead back to its hex");
         }
         const std::string summary = MeasurementSummary(measured);
         Require(status.size() > summary.size() && status.compare(status.size() - summary.size(), summary.size(), summary) == 0,
@@ -544,23 +542,22 @@ private:
         const std::optional<HexCoord> byNumbers =
             HexFromText(m, std::to_string(hex.X) + " , " + std::to_string(hex.Y));
         Require(byNumbers && *byNumbers == hex, "X,Y does not name its hex");
-        if (m.SubmapStride <= 99 && m.SubmapHeight <= 99) {
-            const std::optional<HexCoord> byLabel = HexFromText(m, HexLabel(m, hex.X, hex.Y));
-            Require(byLabel && *byLabel == hex, "a hex label does not name its hex");
-        }
+        const std::optional<HexCoord> byLabel = HexFromText(m, HexLabel(m, hex.X, hex.Y));
+        Require(byLabel && *byLabel == hex, "a hex label does not name its hex");
         Labels(ops);
     }
 
     // Labels of a battlefield of many areas, made up without loading it: up
-    // to 40 x 30 areas, so the labels take one, two or three letters.
+    // to 40 x 30 areas, so the labels take one, two or three letters; areas
+    // of odd width take one column more, the seam's.
     void Labels(Bytes& ops) {
         Battlefield m;
         m.DisplayAreasAcross = ops.In(1, 40);
         m.DisplayAreasDown = ops.In(1, 30);
-        m.SubmapStride = ops.In(1, 99);
+        m.SubmapWidth = ops.In(1, 99);
+        m.SubmapStride = m.SubmapWidth % 2 != 0 ? m.SubmapWidth + 1 : m.SubmapWidth;
         m.SubmapHeight = ops.In(1, 99);
-        m.SubmapWidth = m.SubmapStride;
-        m.TotalWidth = m.DisplayAreasAcross * m.SubmapStride;
+        m.TotalWidth = m.SubmapWidth + m.SubmapStride * (m.DisplayAreasAcross - 1);
         m.TotalHeight = m.DisplayAreasDown * m.SubmapHeight;
         const int count = 1 + ops.Byte() % 8;
         for (int k = 0; k < count && !ops.Done(); ++k) {
