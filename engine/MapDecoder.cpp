@@ -18,6 +18,7 @@
 #include <iterator>
 #include <system_error>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -144,6 +145,22 @@ struct DecodedArea {
     std::vector<AsideLink> AsideNotes;
     std::vector<std::size_t> AsideHexes;  // hexes whose notes were last set aside
     std::exception_ptr Failure;
+
+    // Empty again, keeping the room of its lists for the next area.
+    void Clear() {
+        Pictures.clear();
+        PictureHexes.clear();
+        Labels.clear();
+        LabelHexes.clear();
+        Objects.clear();
+        Controls.clear();
+        NumberNamed.clear();
+        Faults.clear();
+        LastRecord = 0;
+        AsideNotes.clear();
+        AsideHexes.clear();
+        Failure = nullptr;
+    }
 };
 
 class AreaDecoder {
@@ -644,6 +661,14 @@ public:
         return area;
     }
 
+    // Takes back the lists of an area put in place, for an area to come:
+    // areas then need no new room, and no thread frees another's.
+    void Recycle(DecodedArea&& area) {
+        area.Clear();
+        const std::lock_guard<std::mutex> lock(spareMutex_);
+        spare_.push_back(std::move(area));
+    }
+
 private:
     void Work() {
         while (!stop_.load()) {
@@ -657,6 +682,14 @@ private:
 
     void Decode(std::int32_t k) {
         DecodedArea& area = results_[static_cast<std::size_t>(k)];
+        {
+            // The lists of an area already put in place, with their room.
+            const std::lock_guard<std::mutex> lock(spareMutex_);
+            if (!spare_.empty()) {
+                area = std::move(spare_.back());
+                spare_.pop_back();
+            }
+        }
         try {
             // Room for what the records will give, as for the whole battlefield.
             const Battlefield& m = basMap();
@@ -682,6 +715,8 @@ private:
     std::atomic<std::int32_t> next_{0};   // the next area a worker takes
     std::atomic<std::int32_t> taken_{0};  // areas put in place so far
     std::atomic<bool> stop_{false};
+    std::mutex spareMutex_;
+    std::vector<DecodedArea> spare_;
     std::vector<std::thread> workers_;
 };
 
@@ -693,7 +728,10 @@ void DecodeMapAreas(const std::function<void(std::int32_t c, std::int32_t r)>& o
     const std::int32_t down = m.MapAreasDown;
     const std::int64_t count = static_cast<std::int64_t>(across) * down;
     NumberDecodedTexts();
-    const int threads = static_cast<int>(std::min<std::int64_t>(WorkerThreads(), count));
+    // A thread for every 100 000 fields or so: the 625 sheets of 15 x 17 get
+    // 8 (as fast as 13 and less time of the machine), those of 99 x 99 all.
+    const int threads = static_cast<int>(
+        std::min<std::int64_t>(ThreadsFor(static_cast<std::size_t>(m.MapFieldCount), 100000), count));
     if (threads <= 1) {
         for (std::int32_t r = 1; r <= down; ++r) {
             for (std::int32_t c = 1; c <= across; ++c) {
@@ -713,5 +751,6 @@ void DecodeMapAreas(const std::function<void(std::int32_t c, std::int32_t r)>& o
         DecodedArea area = workers.Take(k);
         PutInPlace(k + 1, area);
         ReleaseMapFile(k + 1);
+        workers.Recycle(std::move(area));
     }
 }

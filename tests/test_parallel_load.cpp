@@ -65,8 +65,11 @@ protected:
         folder_ = fs::temp_directory_path() / ("skirmark-parallel-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
         previous_ = WorkerThreads();
+        // These battlefields are small: every thread count asked for is used.
+        SpreadSmallWork(true);
     }
     void TearDown() override {
+        SpreadSmallWork(false);
         SetWorkerThreads(previous_);
         std::error_code ec;
         fs::remove_all(folder_, ec);
@@ -212,6 +215,7 @@ TEST(RunJobs, EveryJobRunsOnceOnAnyNumberOfThreads) {
 // held at a time; a failure to make one comes at its turn, after those before.
 TEST(RunJobsInOrder, TakesEveryResultInOrderAndRaisesAFailureAtItsTurn) {
     const int previous = WorkerThreads();
+    SpreadSmallWork(true);
     for (const int threads : {1, 4, 16}) {
         SCOPED_TRACE(threads);
         SetWorkerThreads(threads);
@@ -241,6 +245,7 @@ TEST(RunJobsInOrder, TakesEveryResultInOrderAndRaisesAFailureAtItsTurn) {
                          }),
                      std::runtime_error);
     }
+    SpreadSmallWork(false);
     SetWorkerThreads(previous);
 }
 
