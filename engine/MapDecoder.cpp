@@ -216,12 +216,13 @@ public:
             const std::string_view xField = Field(n);
             const std::string_view yField = Field(n + 1);
             std::optional<PlacedHex> hex;
-            const auto x = MapNumber(xField);
-            const auto y = MapNumber(yField);
-            if (x && y) {
-                const std::int16_t sheetX = WholeInt16(*x);
-                const std::int16_t sheetY = WholeInt16(*y);
+            std::int16_t sheetX = 0, sheetY = 0;
+            if (PlainCoordinate(xField, sheetX) && PlainCoordinate(yField, sheetY)) {
                 hex = PlaceSheetHex(c_, r_, sheetX, sheetY, flip_, mirror_);
+            } else {
+                const auto x = MapNumber(xField);
+                const auto y = MapNumber(yField);
+                if (x && y) hex = PlaceSheetHex(c_, r_, WholeInt16(*x), WholeInt16(*y), flip_, mirror_);
             }
             if (!hex) {
                 Fault("Invalid coordinates '(" + std::string(xField) + "," + std::string(yField) + ")' in '" +
@@ -279,6 +280,20 @@ private:
 
     std::string_view Field(std::int32_t n) { return fields_.Get(n); }
 
+    // One to four plain digits, the form every written file uses, read at
+    // once: the value the full number rules give them. False for any other
+    // form, which goes through those rules.
+    static bool PlainCoordinate(std::string_view field, std::int16_t& value) {
+        if (field.empty() || field.size() > 4) return false;
+        std::int32_t whole = 0;
+        for (const char ch : field) {
+            if (ch < '0' || ch > '9') return false;
+            whole = whole * 10 + (ch - '0');
+        }
+        value = static_cast<std::int16_t>(whole);
+        return true;
+    }
+
     // The area's fields read one after another: a record asks for the field
     // it starts at and a few after it, the next record for fields after those.
     // The cursor holds the area's file; the parts of a large file behind the
@@ -294,7 +309,6 @@ private:
             if (n < 1 || n > count_) return {};
             if (!walk_ || n + kKept <= next_) Seek(n);
             for (; next_ <= n; ++next_) {
-                std::string_view field;
                 while (next_ - 1 >= partFirst_ + static_cast<std::int64_t>(part_->Fields) && part_->Rest) {
                     // On to the next part; this one stays while its fields may be in use.
                     held_.push_back({part_, partFirst_ + static_cast<std::int64_t>(part_->Fields)});
@@ -302,8 +316,10 @@ private:
                     part_ = part_->Rest;
                     walk_.emplace(*part_, 0);
                 }
+                // Straight into its slot: a copy through a local is read back
+                // in one wide load of two narrow stores, which stalls.
+                std::string_view& field = recent_[static_cast<std::size_t>(next_ % kKept)];
                 if (!walk_->Next(field)) field = {};
-                recent_[static_cast<std::size_t>(next_ % kKept)] = field;
             }
             return recent_[static_cast<std::size_t>(n % kKept)];
         }
@@ -368,8 +384,15 @@ private:
 
     void DecodeTerrain(const PlacedHex& hex, std::string_view featureField) {
         // The feature splits at its first "+", or else at its first "-".
-        std::size_t sign = featureField.find('+');
-        if (sign == std::string_view::npos) sign = featureField.find('-');
+        // One pass over the (short) field finds both.
+        std::size_t sign = std::string_view::npos;
+        for (std::size_t i = 0; i < featureField.size(); ++i) {
+            if (featureField[i] == '+') {
+                sign = i;
+                break;
+            }
+            if (featureField[i] == '-' && sign == std::string_view::npos) sign = i;
+        }
         const std::string_view terrainPart = featureField.substr(0, sign);
         const std::string_view elevationPart =
             sign == std::string_view::npos ? std::string_view{} : featureField.substr(sign);
