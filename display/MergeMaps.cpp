@@ -7,6 +7,7 @@
 #include "basMap.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,18 +35,30 @@ bool ContainsWater(const std::string& description) {
     return LowerCaseAscii(description).find("water") != std::string::npos;
 }
 
+// Whether a hex's description names water. Its elevation notes never do, so
+// its base text decides, worked out once per text.
+bool DescribesWater(const HexTerrain& hex) {
+    static std::vector<signed char> known;  // by text number: -1 not yet known
+    const HexTextId id = hex.DescriptionId();
+    if (id >= known.size()) known.resize(static_cast<std::size_t>(id) + 1, -1);
+    if (known[id] < 0) known[id] = ContainsWater(HexText(id)) ? 1 : 0;
+    return known[id] == 1;
+}
+
 void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y) {
     const std::size_t index = static_cast<std::size_t>(m.HexIndex(g, Y));
 
     // Water: creeks that reach the seam are carried through it; water on
     // both sides becomes plain water.
-    const std::string water = JoiningSides(m, g, Y, HexTextNumber("Water"));
+    static const HexTextId waterText = HexTextNumber("Water");
+    static const HexTextId roadText = HexTextNumber("Road");
+    const std::string water = JoiningSides(m, g, Y, waterText);
     if (!water.empty()) {
         const int picture = FindPictureByTag(TerrainGroup::Creek, water);
         if (picture >= 0) AddTerrainPicture(m, g, Y, TerrainGroup::Creek, picture, LowPriority, "creek" + water);
         m.Hexes[index].SetDescription("Water");
         m.Hexes[index].SetFeature("creek" + water);
-    } else if (ContainsWater(m.Hexes[index - 1].Description()) && ContainsWater(m.Hexes[index + 1].Description())) {
+    } else if (DescribesWater(m.Hexes[index - 1]) && DescribesWater(m.Hexes[index + 1])) {
         const int variants = PictureCount(TerrainGroup::Water);
         if (variants > 0) AddTerrainPicture(m, g, Y, TerrainGroup::Water, (g + Y - 1) % variants, LowPriority, "water");
         m.Hexes[index].SetDescription("Water");
@@ -54,7 +67,7 @@ void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y
     }
 
     // Road: carried through when the catalogue has a road of those sides.
-    const std::string road = JoiningSides(m, g, Y, HexTextNumber("Road"));
+    const std::string road = JoiningSides(m, g, Y, roadText);
     if (!road.empty()) {
         const int picture = FindPictureByTag(TerrainGroup::Road, road);
         if (picture >= 0) {

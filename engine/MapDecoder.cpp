@@ -18,6 +18,7 @@
 #include <iterator>
 #include <system_error>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -144,6 +145,22 @@ struct DecodedArea {
     std::vector<AsideLink> AsideNotes;
     std::vector<std::size_t> AsideHexes;  // hexes whose notes were last set aside
     std::exception_ptr Failure;
+
+    // Empty again, keeping the room of its lists for the next area.
+    void Clear() {
+        Pictures.clear();
+        PictureHexes.clear();
+        Labels.clear();
+        LabelHexes.clear();
+        Objects.clear();
+        Controls.clear();
+        NumberNamed.clear();
+        Faults.clear();
+        LastRecord = 0;
+        AsideNotes.clear();
+        AsideHexes.clear();
+        Failure = nullptr;
+    }
 };
 
 class AreaDecoder {
@@ -199,12 +216,13 @@ public:
             const std::string_view xField = Field(n);
             const std::string_view yField = Field(n + 1);
             std::optional<PlacedHex> hex;
-            const auto x = MapNumber(xField);
-            const auto y = MapNumber(yField);
-            if (x && y) {
-                const std::int16_t sheetX = WholeInt16(*x);
-                const std::int16_t sheetY = WholeInt16(*y);
+            std::int16_t sheetX = 0, sheetY = 0;
+            if (PlainCoordinate(xField, sheetX) && PlainCoordinate(yField, sheetY)) {
                 hex = PlaceSheetHex(c_, r_, sheetX, sheetY, flip_, mirror_);
+            } else {
+                const auto x = MapNumber(xField);
+                const auto y = MapNumber(yField);
+                if (x && y) hex = PlaceSheetHex(c_, r_, WholeInt16(*x), WholeInt16(*y), flip_, mirror_);
             }
             if (!hex) {
                 Fault("Invalid coordinates '(" + std::string(xField) + "," + std::string(yField) + ")' in '" +
@@ -262,6 +280,20 @@ private:
 
     std::string_view Field(std::int32_t n) { return fields_.Get(n); }
 
+    // One to four plain digits, the form every written file uses, read at
+    // once: the value the full number rules give them. False for any other
+    // form, which goes through those rules.
+    static bool PlainCoordinate(std::string_view field, std::int16_t& value) {
+        if (field.empty() || field.size() > 4) return false;
+        std::int32_t whole = 0;
+        for (const char ch : field) {
+            if (ch < '0' || ch > '9') return false;
+            whole = whole * 10 + (ch - '0');
+        }
+        value = static_cast<std::int16_t>(whole);
+        return true;
+    }
+
     // The area's fields read one after another: a record asks for the field
     // it starts at and a few after it, the next record for fields after those.
     // The cursor holds the area's file; the parts of a large file behind the
@@ -277,7 +309,6 @@ private:
             if (n < 1 || n > count_) return {};
             if (!walk_ || n + kKept <= next_) Seek(n);
             for (; next_ <= n; ++next_) {
-                std::string_view field;
                 while (next_ - 1 >= partFirst_ + static_cast<std::int64_t>(part_->Fields) && part_->Rest) {
                     // On to the next part; this one stays while its fields may be in use.
                     held_.push_back({part_, partFirst_ + static_cast<std::int64_t>(part_->Fields)});
@@ -285,8 +316,10 @@ private:
                     part_ = part_->Rest;
                     walk_.emplace(*part_, 0);
                 }
+                // Straight into its slot: a copy through a local is read back
+                // in one wide load of two narrow stores, which stalls.
+                std::string_view& field = recent_[static_cast<std::size_t>(next_ % kKept)];
                 if (!walk_->Next(field)) field = {};
-                recent_[static_cast<std::size_t>(next_ % kKept)] = field;
             }
             return recent_[static_cast<std::size_t>(n % kKept)];
         }
@@ -351,8 +384,15 @@ private:
 
     void DecodeTerrain(const PlacedHex& hex, std::string_view featureField) {
         // The feature splits at its first "+", or else at its first "-".
-        std::size_t sign = featureField.find('+');
-        if (sign == std::string_view::npos) sign = featureField.find('-');
+        // One pass over the (short) field finds both.
+        std::size_t sign = std::string_view::npos;
+        for (std::size_t i = 0; i < featureField.size(); ++i) {
+            if (featureField[i] == '+') {
+                sign = i;
+                break;
+            }
+            if (featureField[i] == '-' && sign == std::string_view::npos) sign = i;
+        }
         const std::string_view terrainPart = featureField.substr(0, sign);
         const std::string_view elevationPart =
             sign == std::string_view::npos ? std::string_view{} : featureField.substr(sign);
@@ -644,6 +684,14 @@ public:
         return area;
     }
 
+    // Takes back the lists of an area put in place, for an area to come:
+    // areas then need no new room, and no thread frees another's.
+    void Recycle(DecodedArea&& area) {
+        area.Clear();
+        const std::lock_guard<std::mutex> lock(spareMutex_);
+        spare_.push_back(std::move(area));
+    }
+
 private:
     void Work() {
         while (!stop_.load()) {
@@ -657,6 +705,14 @@ private:
 
     void Decode(std::int32_t k) {
         DecodedArea& area = results_[static_cast<std::size_t>(k)];
+        {
+            // The lists of an area already put in place, with their room.
+            const std::lock_guard<std::mutex> lock(spareMutex_);
+            if (!spare_.empty()) {
+                area = std::move(spare_.back());
+                spare_.pop_back();
+            }
+        }
         try {
             // Room for what the records will give, as for the whole battlefield.
             const Battlefield& m = basMap();
@@ -682,6 +738,8 @@ private:
     std::atomic<std::int32_t> next_{0};   // the next area a worker takes
     std::atomic<std::int32_t> taken_{0};  // areas put in place so far
     std::atomic<bool> stop_{false};
+    std::mutex spareMutex_;
+    std::vector<DecodedArea> spare_;
     std::vector<std::thread> workers_;
 };
 
@@ -693,7 +751,10 @@ void DecodeMapAreas(const std::function<void(std::int32_t c, std::int32_t r)>& o
     const std::int32_t down = m.MapAreasDown;
     const std::int64_t count = static_cast<std::int64_t>(across) * down;
     NumberDecodedTexts();
-    const int threads = static_cast<int>(std::min<std::int64_t>(WorkerThreads(), count));
+    // A thread for every 100 000 fields or so: the 625 sheets of 15 x 17 get
+    // 8 (as fast as 13 and less time of the machine), those of 99 x 99 all.
+    const int threads = static_cast<int>(
+        std::min<std::int64_t>(ThreadsFor(static_cast<std::size_t>(m.MapFieldCount), 100000), count));
     if (threads <= 1) {
         for (std::int32_t r = 1; r <= down; ++r) {
             for (std::int32_t c = 1; c <= across; ++c) {
@@ -713,5 +774,6 @@ void DecodeMapAreas(const std::function<void(std::int32_t c, std::int32_t r)>& o
         DecodedArea area = workers.Take(k);
         PutInPlace(k + 1, area);
         ReleaseMapFile(k + 1);
+        workers.Recycle(std::move(area));
     }
 }

@@ -25,20 +25,6 @@ void AppendLineFields(std::string_view line, std::vector<std::string>& fields) {
     ForEachLineField(line, [&fields](std::string_view field) { fields.emplace_back(field); });
 }
 
-bool EqualsNoCase(std::string_view text, std::string_view lowerCaseWord) {
-    if (text.size() != lowerCaseWord.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char ch = text[i];
-        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-        if (ch != lowerCaseWord[i]) return false;
-    }
-    return true;
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view lowerCaseWord) {
-    return text.size() >= lowerCaseWord.size() && EqualsNoCase(text.substr(0, lowerCaseWord.size()), lowerCaseWord);
-}
-
 namespace {
 
 // Windows-1252 0x80 .. 0x9F; the five unassigned bytes keep their C1 code.

@@ -3,6 +3,7 @@
 // decoder: cutting a file into lines and fields, recognising numbers, letter
 // case, and the failure raised when a file cannot be loaded at all.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -52,8 +53,19 @@ void ForEachLineField(std::string_view line, OnField&& onField);
 
 // True when text equals lowerCaseWord with ASCII letters of either case
 // (lowerCaseWord is written in small letters); no copy is made.
-bool EqualsNoCase(std::string_view text, std::string_view lowerCaseWord);
-bool StartsWithNoCase(std::string_view text, std::string_view lowerCaseWord);
+// Inline: the decoder asks this of every record and keyword.
+inline bool EqualsNoCase(std::string_view text, std::string_view lowerCaseWord) {
+    if (text.size() != lowerCaseWord.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char ch = text[i];
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+        if (ch != lowerCaseWord[i]) return false;
+    }
+    return true;
+}
+inline bool StartsWithNoCase(std::string_view text, std::string_view lowerCaseWord) {
+    return text.size() >= lowerCaseWord.size() && EqualsNoCase(text.substr(0, lowerCaseWord.size()), lowerCaseWord);
+}
 
 // The line as UTF-8: unchanged when it is valid UTF-8, else read as Windows-1252.
 std::string LineAsUtf8(std::string_view line);

@@ -13,10 +13,22 @@ std::atomic<int>& Threads() {
     return threads;
 }
 
+std::atomic<bool>& SmallWorkSpread() {
+    static std::atomic<bool> spread{false};
+    return spread;
+}
+
 }  // namespace
 
 void SetWorkerThreads(int threads) { Threads() = std::max(1, threads); }
 int WorkerThreads() { return Threads(); }
+void SpreadSmallWork(bool spread) { SmallWorkSpread() = spread; }
+
+int ThreadsFor(std::size_t work, std::size_t perThread) {
+    if (SmallWorkSpread()) return WorkerThreads();
+    const std::size_t worth = work / std::max<std::size_t>(1, perThread);
+    return static_cast<int>(std::clamp<std::size_t>(worth, 1, static_cast<std::size_t>(WorkerThreads())));
+}
 
 void RunJobs(std::size_t count, const std::function<void(std::size_t job)>& job) {
     const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(WorkerThreads()), count);

@@ -19,12 +19,20 @@
 void SetWorkerThreads(int threads);
 int WorkerThreads();
 
+// The threads worth starting for work units of work, each thread taking
+// at least perThread of them: between 1 and WorkerThreads(). Small work on
+// many threads spends more on starting and meeting them than it saves.
+int ThreadsFor(std::size_t work, std::size_t perThread);
+// For tests: spread even the smallest work over every worker thread.
+void SpreadSmallWork(bool spread);
+
 // Runs job(0) .. job(count - 1), on up to WorkerThreads() threads (the calling
 // thread is one of them). A job must not throw: the caller keeps what a job
 // raises with its other results (std::exception_ptr) and raises it in order.
 void RunJobs(std::size_t count, const std::function<void(std::size_t job)>& job);
 
-// Runs make(k, result) for k = 0 .. count - 1 on worker threads while the
+// Runs make(k, result) for k = 0 .. count - 1 on worker threads (one for
+// every 6 jobs, up to WorkerThreads()) while the
 // calling thread hands each result to take(k, result) in order, as soon as it
 // is made; at most `ahead` results are held at a time (made, not yet taken).
 // While the next result is not made yet, the calling thread makes results
@@ -39,8 +47,9 @@ template <typename Result>
 void RunJobsInOrder(std::size_t count, std::size_t ahead, const std::function<void(std::size_t, Result&)>& make,
                     const std::function<void(std::size_t, Result&)>& take) {
     ahead = std::max<std::size_t>(1, ahead);
-    const std::size_t threads = std::min<std::size_t>(static_cast<std::size_t>(WorkerThreads()), count);
-    if (threads <= 1 || count <= 1) {
+    // A thread for every few jobs: short runs of jobs are done on fewer.
+    const auto threads = static_cast<std::size_t>(ThreadsFor(count, 6));
+    if (threads <= 1 || count <= 2) {
         Result result;
         for (std::size_t k = 0; k < count; ++k) {
             make(k, result);

@@ -10,7 +10,9 @@
 #include "TerrainCatalogue.h"
 #include "clsMapObject.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +103,47 @@ private:
     std::size_t pos_ = 0;
     bool inLine_ = false;  // pos_ starts a piece after a comma
 };
+
+// Inline: it is called for every field the decoder reads.
+inline bool MapFieldWalk::Next(std::string_view& field) {
+    const char* const text = text_.data();
+    const std::size_t size = text_.size();
+    auto isStop = [](char ch) { return ch == ',' || ch == ';' || ch == '\r'; };
+    while (true) {
+        if (!inLine_ && pos_ >= size) return false;
+        const bool content = inLine_;  // a comma came before in the line
+        const std::size_t piece = pos_;
+        std::size_t first = piece;
+        while (first < size && text[first] == ' ') ++first;
+        std::size_t end = first;
+        while (end < size && !isStop(text[end])) ++end;
+        const bool started = first < end;  // the piece has a non-space
+        std::size_t last = end;
+        while (last > first && text[last - 1] == ' ') --last;
+        if (end < size && text[end] == ',') {
+            inLine_ = true;
+            pos_ = end + 1;
+            field = std::string_view(text + first, last - first);
+            return true;
+        }
+        // The last piece of its line: the walk goes on at the next line.
+        std::size_t next = end;
+        if (next < size && text[next] == ';') {
+            const void* lineEnd = std::memchr(text + next, '\r', size - next);
+            next = lineEnd ? static_cast<std::size_t>(static_cast<const char*>(lineEnd) - text) : size;
+        }
+        if (next < size) {
+            ++next;                                     // the CR
+            if (next < size && text[next] == '\n') ++next;  // and its LF
+        }
+        pos_ = next;
+        inLine_ = false;
+        if (started || content) {
+            field = std::string_view(text + first, last - first);
+            return true;
+        }
+    }
+}
 
 struct MapFileEntry {
     std::string FileName;

@@ -65,8 +65,11 @@ protected:
         folder_ = fs::temp_directory_path() / ("skirmark-parallel-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
         previous_ = WorkerThreads();
+        // These battlefields are small: every thread count asked for is used.
+        SpreadSmallWork(true);
     }
     void TearDown() override {
+        SpreadSmallWork(false);
         SetWorkerThreads(previous_);
         std::error_code ec;
         fs::remove_all(folder_, ec);
@@ -95,7 +98,10 @@ TEST_F(ParallelLoadTest, SeveralThreadsGiveWhatOneGives) {
                                    "terrain,6,6,nowhere\r\n"
                                    "terrain,6,7,water+x\r\n"
                                    "wall,1,1,water\r\n");
-    const std::string plain = Sheet("Plain.map",
+    // The same name in two folders: the messages and statuses name the file.
+    fs::create_directories(folder_ / "plain");
+    fs::create_directories(folder_ / "written");
+    const std::string plain = Sheet("plain/Sheet.map",
                                     "terrain,1,1,water\r\nterrain,2,1,lightwoods+1\r\nterrain,2,1,+1\r\n"
                                     "object,3,3,1,,vanguards1,0,\r\n");
     const std::string other = Sheet("Other.map", "terrain,8,8,concrete-2\r\nterrain,9,9,road14\r\nbad\r\n");
@@ -197,6 +203,37 @@ TEST_F(ParallelLoadTest, ALargeFileInPartsDecodesAsASmallOneWithTheSameRecords) 
     }
 }
 
+// Coordinates of one to four plain digits are read at once; every other
+// form goes through the full number rules. Both give the same hexes, and a
+// record whose one coordinate is no number is skipped with its message even
+// when the other is too large for the sheet's numbers.
+TEST_F(ParallelLoadTest, CoordinatesInAnyWrittenFormPlaceTheSameHexes) {
+    const std::string faults = "terrain,abc,99999999,water\r\nterrain,99999999,x1,water\r\nterrain,1x,2,rough\r\n";
+    // The same name in two folders: the messages and statuses name the file.
+    fs::create_directories(folder_ / "plain");
+    fs::create_directories(folder_ / "written");
+    const std::string plain = Sheet("plain/Sheet.map",
+                                    "terrain,2,3,water\r\nterrain,4,5,rough+1\r\nterrain,6,7,heavywoods\r\n"
+                                    "terrain,8,2,road25\r\nterrain,1,9,lightwoods\r\nobject,3,3,1,A,vraxen,0,\r\n" +
+                                        faults);
+    const std::string written = Sheet("written/Sheet.map",
+                                      "terrain,0002,03,water\r\nterrain,+4,5.0,rough+1\r\nterrain,5.5,7.49,heavywoods\r\n"
+                                      "terrain,8e0,1.5,road25\r\nterrain,.1e1,0009,lightwoods\r\nobject,003,3,1,A,vraxen,0,\r\n" +
+                                          faults);
+    for (const int threads : {1, 3}) {
+        SCOPED_TRACE(threads);
+        const LoadOutcome one = LoadWithThreads(threads, 1, 1, {{plain}});
+        // Each skipped record's next field is then read as a record of its own.
+        ASSERT_EQ(one.Messages.size(), 6u);
+        EXPECT_NE(one.Messages[0].find("Invalid coordinates '(abc,99999999)'"), std::string::npos);
+        EXPECT_NE(one.Messages[2].find("Invalid coordinates '(99999999,x1)'"), std::string::npos);
+        EXPECT_NE(one.Messages[4].find("Invalid coordinates '(1x,2)'"), std::string::npos);
+        EXPECT_EQ(LoadWithThreads(threads, 1, 1, {{written}}), one);
+        const LoadOutcome two = LoadWithThreads(threads, 2, 1, {{plain}, {plain, true}});
+        EXPECT_EQ(LoadWithThreads(threads, 2, 1, {{written}, {written, true}}), two);
+    }
+}
+
 TEST(RunJobs, EveryJobRunsOnceOnAnyNumberOfThreads) {
     const int previous = WorkerThreads();
     for (const int threads : {1, 3, 16}) {
@@ -212,6 +249,7 @@ TEST(RunJobs, EveryJobRunsOnceOnAnyNumberOfThreads) {
 // held at a time; a failure to make one comes at its turn, after those before.
 TEST(RunJobsInOrder, TakesEveryResultInOrderAndRaisesAFailureAtItsTurn) {
     const int previous = WorkerThreads();
+    SpreadSmallWork(true);
     for (const int threads : {1, 4, 16}) {
         SCOPED_TRACE(threads);
         SetWorkerThreads(threads);
@@ -241,6 +279,7 @@ TEST(RunJobsInOrder, TakesEveryResultInOrderAndRaisesAFailureAtItsTurn) {
                          }),
                      std::runtime_error);
     }
+    SpreadSmallWork(false);
     SetWorkerThreads(previous);
 }
 
