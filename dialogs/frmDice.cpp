@@ -144,11 +144,10 @@ void frmDice::cmdClear_Click() {
 }
 
 void frmDice::keyPressEvent(QKeyEvent* event) {
-    // Esc closes the roller as Close does (a dialog's reject would only hide
-    // it, and the next opening would find the old log).
+    // Esc does not close the roller: closing empties the log, and a stray
+    // key should not lose the rolls of a game. Close (Alt+C) closes it.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
-        close();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -337,25 +337,16 @@ TEST(DiceWindow, TheNewestLineIsInView) {
     EXPECT_EQ(bar->value(), bar->maximum());
 }
 
-TEST(DiceWindow, EscAndCloseBothCloseIt) {
-    // Esc is the window's cancel key, as in every dialog: it closes the
-    // roller exactly as Close does. Ctrl+Esc or Shift+Esc is no close key.
-    for (const bool esc : {true, false}) {
-        SCOPED_TRACE(esc ? "Esc" : "Close");
-        frmDice dice;
-        dice.show();
-        dice.RollDice(QStringLiteral("1d6"));
-        QKeyEvent shifted(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
-        QApplication::sendEvent(&dice, &shifted);
-        EXPECT_TRUE(dice.isVisible());
-        if (esc) {
-            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-            QApplication::sendEvent(&dice, &key);
-        } else {
-            Button(dice, "cmdClose")->click();
-        }
-        EXPECT_FALSE(dice.isVisible());
-    }
+TEST(DiceWindow, EscLeavesItOpenAndCloseClosesIt) {
+    frmDice dice;
+    dice.show();
+    dice.RollDice(QStringLiteral("1d6"));
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&dice, &esc);
+    EXPECT_TRUE(dice.isVisible());
+    EXPECT_FALSE(dice.Log().isEmpty());
+    Button(dice, "cmdClose")->click();
+    EXPECT_FALSE(dice.isVisible());
 }
 
 frmDice* OpenDiceRoller() {
@@ -386,18 +377,6 @@ TEST(DiceWindow, TheMenuCommandOpensOneWindowAndBringsItBack) {
     // Closed, it is discarded; the next opening starts with an empty log.
     QPointer<frmDice> closed(dice);
     dice->findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(closed.isNull());
-    window.mnuHelpDiceRoller_Click();
-    dice = OpenDiceRoller();
-    ASSERT_NE(dice, nullptr);
-    EXPECT_TRUE(dice->Log().isEmpty());
-
-    // Esc discards it the same way.
-    dice->RollDice(QStringLiteral("2d6"));
-    closed = dice;
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(dice, &esc);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
     window.mnuHelpDiceRoller_Click();
