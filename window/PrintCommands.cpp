@@ -1,9 +1,7 @@
 // File > Print and File > Export PDF: the battlefield on paper at the table's
 // hex size, with the layers the window shows.
 #include "DisplayLayers.h"
-#include "ExportFile.h"
 #include "PrintBattlefield.h"
-#include "basFilenames.h"
 #include "frmMap.h"
 #include "frmPaper.h"
 
@@ -46,17 +44,17 @@ bool frmMap::BattlefieldToPrint(const char* title) {
     return false;
 }
 
-void frmMap::DrawPagesShowingProgress(const char* strTitle, const char* strStatus,
-                                      const std::function<std::string(const PaperProgress&)>& work) {
+void frmMap::RunShowingProgress(const char* strTitle, const char* strStatus,
+                                const std::function<std::string(const std::function<void(int, int)>&)>& work) {
     SetPointer(PointerShape::Busy);
     SetStatus(strStatus);
     bool shown = false;
-    const std::string problem = work([&](int pagesDone, int pagesInAll) {
+    const std::string problem = work([&](int done, int inAll) {
         if (!shown) {
-            SetProgressBarMinAndMax(0, static_cast<float>(pagesInAll));  // shows the bar
+            SetProgressBarMinAndMax(0, static_cast<float>(inAll));  // shows the bar
             shown = true;
         }
-        SetProgressBarValue(static_cast<float>(pagesDone));
+        SetProgressBarValue(static_cast<float>(done));
     });
     if (shown) HideProgressBar();
     SetStatus("");
@@ -77,7 +75,7 @@ void frmMap::mnuFilePrint_Click() {
     // The preview draws the pages whenever the paper or the printer changes,
     // and once more to print them: each time the progress bar follows the pages.
     ShowPrintPreview(printer, [&](QPrinter& target) {
-        DrawPagesShowingProgress("Print", "Printing...", [&](const PaperProgress& progress) {
+        RunShowingProgress("Print", "Printing...", [&](const PaperProgress& progress) {
             return PrintBattlefield(target, map_, settings, PrintedName(map_), progress);
         });
     });
@@ -90,19 +88,11 @@ void frmMap::mnuFileExportPdf_Click() {
     if (!ChoosePaperSettings(QStringLiteral("Export PDF"), true, settings)) return;
     LastPaperSettings() = settings;
     settings.Layers = ShownLayers();
-    FileDialogOptions options;
-    options.Save = true;
-    options.Title = "Export PDF";
-    options.Filter = "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*";
-    options.DefaultExtension = "*.pdf";
-    const ProposedExportFile proposed = ProposeExportFile(m, ".pdf");
-    options.InitialFolder = proposed.Folder;
-    options.FileName = proposed.FileName;
     const QString name = PrintedName(m);
-    const std::optional<std::string> path = ChooseFile(options);
+    const std::optional<std::string> path =
+        ChooseExportFile("Export PDF", "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*", ".pdf");
     if (!path) return;
-    m.LastDirectory = FolderOf(*path);
-    DrawPagesShowingProgress("Export PDF", "Exporting PDF...", [&](const PaperProgress& progress) {
+    RunShowingProgress("Export PDF", "Exporting PDF...", [&](const PaperProgress& progress) {
         return ExportBattlefieldPdf(*path, m, settings, name, progress);
     });
 }

@@ -65,31 +65,26 @@ void frmMap::mnuFileExportImage_Click() {
         ShowMessage("Export Image", problem, MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
+    const std::optional<std::string> path =
+        ChooseExportFile("Export Image", "PNG Images (*.png)|*.png|All Files (*.*)|*.*", ".png");
+    if (!path) return;
+    // A large picture takes a while: the progress bar follows its rows.
+    RunShowingProgress("Export Image", "Exporting Image...", [&](const std::function<void(int, int)>& progress) {
+        return ExportBattlefieldImage(m, *path, m.ZoomLevel, ShownLayers(), progress);
+    });
+}
+
+std::optional<std::string> frmMap::ChooseExportFile(const char* strTitle, const char* strFilter,
+                                                    const std::string& extension) {
     FileDialogOptions options;
     options.Save = true;
-    options.Title = "Export Image";
-    options.Filter = "PNG Images (*.png)|*.png|All Files (*.*)|*.*";
-    options.DefaultExtension = "*.png";
-    const ProposedExportFile proposed = ProposeExportFile(m, ".png");
+    options.Title = strTitle;
+    options.Filter = strFilter;
+    options.DefaultExtension = "*" + extension;
+    const ProposedExportFile proposed = ProposeExportFile(map_, extension);
     options.InitialFolder = proposed.Folder;
     options.FileName = proposed.FileName;
-    const std::optional<std::string> path = ChooseFile(options);
-    if (!path) return;
-    m.LastDirectory = FolderOf(*path);
-    SetPointer(PointerShape::Busy);
-    SetStatus("Exporting Image...");
-    // A large picture takes a while: the progress bar follows its rows.
-    bool shown = false;
-    const std::string problem =
-        ExportBattlefieldImage(m, *path, m.ZoomLevel, ShownLayers(), [&](int rowsDone, int rowsInAll) {
-            if (!shown) {
-                SetProgressBarMinAndMax(0, static_cast<float>(rowsInAll));  // shows the bar
-                shown = true;
-            }
-            SetProgressBarValue(static_cast<float>(rowsDone));
-        });
-    if (shown) HideProgressBar();
-    SetStatus("");
-    SetPointer(PointerShape::Map);
-    if (!problem.empty()) ShowMessage("Export Image", problem, MessageIcon::Exclamation, MessageButtons::Ok);
+    std::optional<std::string> path = ChooseFile(options);
+    if (path) map_.LastDirectory = FolderOf(*path);
+    return path;
 }

@@ -199,11 +199,15 @@ private:
     void ShowProgressDisplay();
     // False, after saying so, when there is no battlefield to print or export.
     bool BattlefieldToPrint(const char* title);
-    // Runs work (drawing pages) with the busy pointer, strStatus on the status
-    // line and the progress bar following the pages; a problem it returns is
-    // shown in a box titled strTitle.
-    void DrawPagesShowingProgress(const char* strTitle, const char* strStatus,
-                                  const std::function<std::string(const std::function<void(int, int)>&)>& work);
+    // Runs work (drawing pages or image rows) with the busy pointer, strStatus
+    // on the status line and the progress bar following the steps work reports
+    // (done, in all); a problem it returns is shown in a box titled strTitle.
+    void RunShowingProgress(const char* strTitle, const char* strStatus,
+                            const std::function<std::string(const std::function<void(int, int)>&)>& work);
+    // The save dialog of an export titled strTitle, proposing the export's file
+    // (`extension` with its dot); remembers the chosen folder.
+    std::optional<std::string> ChooseExportFile(const char* strTitle, const char* strFilter,
+                                                const std::string& extension);
     // Shows the line and the status of the measurement being taken; ends it.
     void ShowMeasurement();
     void EndMeasurement();
