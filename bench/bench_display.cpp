@@ -1,6 +1,7 @@
 // Speed and memory of the display on a battlefield of 25 x 25 areas of
 // 15 x 17 sheets (about 170 000 hexes): load and display, one zoom step, and
 // painting a 1920 x 1080 view at levels 1, 4, 8 and 11.
+#include "BenchSupport.h"
 #include "LoadPipeline.h"
 #include "LoadStages.h"
 #include "MapView.h"
@@ -19,58 +20,17 @@
 
 namespace {
 
-// The example sheets of normal ground, used over and over.
-const char* const kSheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
+void LoadBigBattlefield() { LoadAreas(25, 25, ExampleSheetGrid(25, 25)); }
 
-MapView* ShownView = nullptr;
 
-// Reports nothing; shows the map when the display asks, as the main window does.
-class SilentUserInterface : public RecordingUserInterface {
-public:
-    void SetStatus(const std::string&) override {}
-    void BattlefieldDisplayed() override {
-        if (ShownView) ShownView->ShowMap();
-    }
-};
 
-void LoadBigBattlefield() {
-    ClearMapFiles();
-    for (int a = 0; a < 25 * 25; ++a) {
-        AddMapFile(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/" + kSheets[(a * 7 + a / 25) % 3], false, false);
-    }
-    basMap().MapAreasAcross = 25;
-    basMap().MapAreasDown = 25;
-    basMap().ScenarioModified = false;
-    LoadBattlefield();
-}
-
-long ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return 0;
-}
-
-struct Window {
-    QWidget Frame;
-    std::unique_ptr<MapView> View;
-    Window() {
-        Frame.resize(1920 + 17, 1080 + 17);  // the canvas is 1920 x 1080 beside the bars
-        View = std::make_unique<MapView>(&Frame, basMap());
-        ShownView = View.get();
-        Frame.show();
-    }
-};
-
-std::unique_ptr<Window>& WindowSlot() {
-    static std::unique_ptr<Window> window;
+std::unique_ptr<BenchWindow>& WindowSlot() {
+    static std::unique_ptr<BenchWindow> window;
     return window;
 }
 
-Window& TheWindow() {
-    if (!WindowSlot()) WindowSlot() = std::make_unique<Window>();
+BenchWindow& TheWindow() {
+    if (!WindowSlot()) WindowSlot() = std::make_unique<BenchWindow>();
     return *WindowSlot();
 }
 
@@ -81,6 +41,7 @@ void PaintOnce(MapView& view, QImage& image) {
 
 void BM_LoadAndDisplay(benchmark::State& state) {
     SilentUserInterface ui;
+    ui.ShownView = TheWindow().View.get();
     SetMainWindow(&ui);
     basMap().ZoomLevel = 8;
     QImage image(1920, 1080, QImage::Format_RGB32);
@@ -91,13 +52,14 @@ void BM_LoadAndDisplay(benchmark::State& state) {
     }
     state.counters["hexes"] = static_cast<double>(basMap().HexCount());
     state.counters["pictures"] = basMap().TerrainPictureCount();
-    state.counters["rss_MB"] = static_cast<double>(ResidentKilobytes()) / 1024.0;
+    state.counters["rss_MB"] = static_cast<double>(StatusKilobytes("VmRSS:")) / 1024.0;
     SetMainWindow(nullptr);
 }
 BENCHMARK(BM_LoadAndDisplay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ZoomStep(benchmark::State& state) {
     SilentUserInterface ui;
+    ui.ShownView = TheWindow().View.get();
     SetMainWindow(&ui);
     TheWindow();
     if (basMap().HexCount() == 0) LoadBigBattlefield();
@@ -117,6 +79,7 @@ BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 // again with the tiles of the last paint (a repaint after an expose).
 void BM_PaintView(benchmark::State& state) {
     SilentUserInterface ui;
+    ui.ShownView = TheWindow().View.get();
     SetMainWindow(&ui);
     TheWindow();
     if (basMap().HexCount() == 0) LoadBigBattlefield();
@@ -132,7 +95,7 @@ void BM_PaintView(benchmark::State& state) {
         if (!warm) view.ObjectsChanged();  // forget the painted tiles
         PaintOnce(view, image);
     }
-    state.counters["rss_MB"] = static_cast<double>(ResidentKilobytes()) / 1024.0;
+    state.counters["rss_MB"] = static_cast<double>(StatusKilobytes("VmRSS:")) / 1024.0;
     SetMainWindow(nullptr);
 }
 BENCHMARK(BM_PaintView)
@@ -144,6 +107,7 @@ BENCHMARK(BM_PaintView)
 // The painter alone: a 1920 x 1080 part of the map drawn straight into an image.
 void BM_RenderView(benchmark::State& state) {
     SilentUserInterface ui;
+    ui.ShownView = TheWindow().View.get();
     SetMainWindow(&ui);
     TheWindow();
     if (basMap().HexCount() == 0) LoadBigBattlefield();
@@ -165,14 +129,5 @@ BENCHMARK(BM_RenderView)->ArgName("level")->Arg(1)->Arg(4)->Arg(8)->Arg(11)->Uni
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InitAssets();
-    FillZoomTables();
-    InstallLoadStages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    WindowSlot().reset();  // widgets go before the application
-    return 0;
+    return RunBenchmarks(argc, argv, [] { WindowSlot().reset(); });  // widgets go before the application
 }

@@ -2,6 +2,7 @@
 // to the view showing it again, on a battlefield of 25 x 25 areas of 15 x 17
 // sheets (about 170 000 hexes) and on one of 25 x 25 hexes, at zoom level 8
 // in a 1920 x 1080 view.
+#include "BenchSupport.h"
 #include "LoadPipeline.h"
 #include "LoadStages.h"
 #include "MapGeometry.h"
@@ -22,56 +23,29 @@
 
 namespace {
 
-const char* const kSheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
-
-MapView* ShownView = nullptr;
-
-class SilentUserInterface : public RecordingUserInterface {
-public:
-    void SetStatus(const std::string&) override {}
-    void BattlefieldDisplayed() override {
-        if (ShownView) ShownView->ShowMap();
-    }
-};
-
 // 25 x 25 areas of the example sheets, or one empty sheet of 25 x 25 hexes.
 void LoadBenchBattlefield(bool areas) {
     if (areas) {
-        ClearMapFiles();
-        for (int a = 0; a < 25 * 25; ++a)
-            AddMapFile(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/" + kSheets[(a * 7 + a / 25) % 3], false, false);
-        basMap().MapAreasAcross = 25;
-        basMap().MapAreasDown = 25;
-        basMap().ScenarioModified = false;
-        ::LoadBattlefield();
+        LoadAreas(25, 25, ExampleSheetGrid(25, 25));
     } else {
         basMap().ScenarioModified = false;
         OpenSheetText("Bench", SheetText(EmptySheet(25, 25, "normal")));
     }
 }
 
-struct Window {
-    QWidget Frame;
-    std::unique_ptr<MapView> View;
-    Window() {
-        Frame.resize(1920 + 17, 1080 + 17);
-        View = std::make_unique<MapView>(&Frame, basMap());
-        ShownView = View.get();
-        Frame.show();
-    }
-};
 
-std::unique_ptr<Window>& WindowSlot() {
-    static std::unique_ptr<Window> window;
+std::unique_ptr<BenchWindow>& WindowSlot() {
+    static std::unique_ptr<BenchWindow> window;
     return window;
 }
 
 // One stroke of one hex in the middle of the view, woods and rough in turn,
 // then the view shown again as the screen would paint it.
 void BM_PaintOneHex(benchmark::State& state) {
+    if (!WindowSlot()) WindowSlot() = std::make_unique<BenchWindow>();
     SilentUserInterface ui;
+    ui.ShownView = WindowSlot()->View.get();
     SetMainWindow(&ui);
-    if (!WindowSlot()) WindowSlot() = std::make_unique<Window>();
     LoadBenchBattlefield(state.range(0) != 0);
     MapView& view = *WindowSlot()->View;
     basMap().ZoomLevel = 8;
@@ -106,14 +80,5 @@ BENCHMARK(BM_PaintOneHex)->ArgName("areas25x25")->Arg(1)->Arg(0)->Unit(benchmark
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InitAssets();
-    FillZoomTables();
-    InstallLoadStages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    WindowSlot().reset();
-    return 0;
+    return RunBenchmarks(argc, argv, [] { WindowSlot().reset(); });  // widgets go before the application
 }

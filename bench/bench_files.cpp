@@ -11,6 +11,7 @@
 //   the Sub row filter, and a 1 x 25 battlefield at level 11 (1178 x 43520).
 // The sheets go to $SKIRMARK_BENCH_DATA (default: a folder in /tmp) and are
 // made only once.
+#include "BenchSupport.h"
 #include "ExportImage.h"
 #include "LoadPipeline.h"
 #include "LoadStages.h"
@@ -40,13 +41,6 @@
 
 namespace {
 
-class SilentUserInterface : public RecordingUserInterface {
-public:
-    void SetStatus(const std::string&) override {}
-    void SetProgressBarValue(float) override {}
-    void IncrementProgressBarValue() override {}
-};
-
 std::string DataFolder() {
     const QByteArray given = qgetenv("SKIRMARK_BENCH_DATA");
     return given.isEmpty() ? QDir::tempPath().toStdString() + "/skirmark_bench_data" : given.toStdString();
@@ -70,33 +64,6 @@ std::vector<std::string> Sheets(int across, int down, int width, int height) {
     return paths;
 }
 
-void Load(int across, int down, const std::vector<std::string>& sheets) {
-    ClearMapFiles();
-    for (const std::string& sheet : sheets) AddMapFile(sheet, false, false);
-    basMap().MapAreasAcross = across;
-    basMap().MapAreasDown = down;
-    basMap().ScenarioModified = false;
-    LoadBattlefield();
-}
-
-long PeakResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-    }
-    return 0;
-}
-
-long StatusKilobytes(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) return std::stol(line.substr(std::string(field).size()));
-    }
-    return 0;
-}
-
 // Starts a new peak of resident memory for the process (Linux), so that one
 // benchmark's peak is not an earlier one's.
 void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -114,7 +81,7 @@ void BM_Build(benchmark::State& state) {
     SetMainWindow(&ui);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        Load(25, 25, sheets);
+        LoadAreas(25, 25, sheets);
         bytes = 0;
         WriteScenarioText([&bytes](std::string_view piece) {
             bytes += piece.size();
@@ -123,7 +90,7 @@ void BM_Build(benchmark::State& state) {
     }
     state.counters["hexes"] = static_cast<double>(basMap().HexCount());
     state.counters["scenario_MB"] = static_cast<double>(bytes) / 1e6;
-    state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
+    state.counters["peak_rss_MB"] = static_cast<double>(StatusKilobytes("VmHWM:")) / 1024.0;
     SetWorkerThreads(previous);
     SetMainWindow(nullptr);
 }
@@ -146,7 +113,7 @@ std::string LargeScenario() {
             for (int c = 0; c < 12; ++c) sheets.push_back(all[static_cast<std::size_t>(r * 25 + c)]);
         SilentUserInterface ui;
         SetMainWindow(&ui);
-        Load(12, 12, sheets);
+        LoadAreas(12, 12, sheets);
         std::ofstream(path, std::ios::binary) << ScenarioText();
         SetMainWindow(nullptr);
     }
@@ -190,18 +157,11 @@ BENCHMARK(BM_LargeFile)->ArgName("build")->Arg(0)->Arg(1)->Unit(benchmark::kMill
 // first paint (the painter's index and the picture), in milliseconds a load.
 template <typename LoadOnce>
 void IntoView(benchmark::State& state, LoadOnce&& load) {
-    struct ShowingInterface : SilentUserInterface {
-        MapView* View = nullptr;
-        void BattlefieldDisplayed() override {
-            if (View) View->ShowMap();
-        }
-    } ui;
+    BenchWindow window;
+    MapView& view = *window.View;
+    SilentUserInterface ui;
+    ui.ShownView = &view;
     SetMainWindow(&ui);
-    QWidget frame;
-    frame.resize(1920 + 17, 1080 + 17);
-    MapView view(&frame, basMap());
-    ui.View = &view;
-    frame.show();
     basMap().ZoomLevel = 8;
     QImage image(1920, 1080, QImage::Format_RGB32);
     using Clock = std::chrono::steady_clock;
@@ -226,14 +186,14 @@ void IntoView(benchmark::State& state, LoadOnce&& load) {
     state.counters["display_ms"] = perLoad(display);
     state.counters["first_paint_ms"] = perLoad(paint);
     state.counters["pictures"] = static_cast<double>(basMap().TerrainPictureCount());
-    state.counters["peak_rss_MB"] = static_cast<double>(PeakResidentKilobytes()) / 1024.0;
+    state.counters["peak_rss_MB"] = static_cast<double>(StatusKilobytes("VmHWM:")) / 1024.0;
     SetMainWindow(nullptr);
 }
 
 // Built from its 625 sheets.
 void BM_BuildIntoView(benchmark::State& state) {
     const std::vector<std::string> sheets = Sheets(25, 25, 99, 99);
-    IntoView(state, [&] { Load(25, 25, sheets); });
+    IntoView(state, [&] { LoadAreas(25, 25, sheets); });
 }
 BENCHMARK(BM_BuildIntoView)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -244,7 +204,7 @@ void BM_OpenScenarioIntoView(benchmark::State& state) {
     if (!QFile::exists(QString::fromStdString(path))) {
         SilentUserInterface ui;
         SetMainWindow(&ui);
-        Load(25, 25, Sheets(25, 25, 99, 99));
+        LoadAreas(25, 25, Sheets(25, 25, 99, 99));
         std::ofstream(path, std::ios::binary) << ScenarioText();
         SetMainWindow(nullptr);
     }
@@ -261,7 +221,7 @@ void BM_ExportImage(benchmark::State& state) {
     SilentUserInterface ui;
     SetMainWindow(&ui);
     if (loaded != (tall ? 2 : 1)) {
-        if (tall) Load(1, 25, Sheets(1, 25, 15, 17)); else Load(25, 25, Sheets(25, 25, 15, 17));
+        if (tall) LoadAreas(1, 25, Sheets(1, 25, 15, 17)); else LoadAreas(25, 25, Sheets(25, 25, 15, 17));
         loaded = tall ? 2 : 1;
     }
     const std::string path = DataFolder() + "/bench_export.png";
@@ -286,14 +246,4 @@ BENCHMARK(BM_ExportImage)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InitAssets();
-    FillZoomTables();
-    InstallLoadStages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

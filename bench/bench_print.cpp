@@ -1,6 +1,7 @@
 // Speed of printing at table scale: the battlefield of 25 x 25 areas of
 // 15 x 17 sheets (about 160 000 hexes) exported as a PDF at 12 mm hexes on A3,
 // and the pages of a smaller one drawn at an inch.
+#include "BenchSupport.h"
 #include "LoadPipeline.h"
 #include "LoadStages.h"
 #include "PrintBattlefield.h"
@@ -17,28 +18,10 @@
 
 namespace {
 
-const char* const kSheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
-
-class SilentUserInterface : public RecordingUserInterface {
-public:
-    void SetStatus(const std::string&) override {}
-};
-
-void LoadBattlefieldOf(int across, int down) {
-    ClearMapFiles();
-    for (int a = 0; a < across * down; ++a) {
-        AddMapFile(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/" + kSheets[(a * 7 + a / across) % 3], false, false);
-    }
-    basMap().MapAreasAcross = across;
-    basMap().MapAreasDown = down;
-    basMap().ScenarioModified = false;
-    LoadBattlefield();
-}
-
 void BM_ExportPdf(benchmark::State& state, int areas, double hexSize, QPageSize::PageSizeId paper) {
     SilentUserInterface ui;
     SetMainWindow(&ui);
-    LoadBattlefieldOf(areas, areas);
+    LoadAreas(areas, areas, ExampleSheetGrid(areas, areas));
     PaperSettings settings;
     settings.HexSizeMm = hexSize;
     settings.Paper = paper;
@@ -59,14 +42,4 @@ BENCHMARK_CAPTURE(BM_ExportPdf, areas3_inch_A4, 3, 25.4, QPageSize::A4)->Unit(be
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    InitAssets();
-    FillZoomTables();
-    InstallLoadStages();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }

@@ -1,0 +1,64 @@
+#include "BenchSupport.h"
+
+#include "LoadPipeline.h"
+#include "LoadStages.h"
+#include "MapView.h"
+#include "assets_init.h"
+#include "basMap.h"
+
+#include <QtWidgets/QApplication>
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+
+void SilentUserInterface::BattlefieldDisplayed() {
+    RecordingUserInterface::BattlefieldDisplayed();
+    if (ShownView) ShownView->ShowMap();
+}
+
+std::vector<std::string> ExampleSheetGrid(int across, int down) {
+    static const char* const kSheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
+    std::vector<std::string> files;
+    for (int a = 0; a < across * down; ++a)
+        files.push_back(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/" + kSheets[(a * 7 + a / across) % 3]);
+    return files;
+}
+
+void LoadAreas(int across, int down, const std::vector<std::string>& files) {
+    ClearMapFiles();
+    for (const std::string& file : files) AddMapFile(file, false, false);
+    basMap().MapAreasAcross = across;
+    basMap().MapAreasDown = down;
+    basMap().ScenarioModified = false;
+    LoadBattlefield();
+}
+
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    const std::string name(field);
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind(name, 0) == 0) return std::stol(line.substr(name.size()));
+    }
+    return 0;
+}
+
+BenchWindow::BenchWindow() {
+    Frame.resize(1920 + 17, 1080 + 17);
+    View = std::make_unique<MapView>(&Frame, basMap());
+    Frame.show();
+}
+
+BenchWindow::~BenchWindow() = default;
+
+int RunBenchmarks(int argc, char** argv, const std::function<void()>& beforeQuit) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    InitAssets();
+    FillZoomTables();
+    InstallLoadStages();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (beforeQuit) beforeQuit();
+    return 0;
+}

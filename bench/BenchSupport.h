@@ -1,0 +1,47 @@
+#pragma once
+// What the benchmark programs share: a user interface that keeps quiet,
+// grids of sheets loaded as the wizard loads them, the process's memory
+// figures, a shown 1920 x 1080 map view and the programs' main().
+#include "RecordingUserInterface.h"
+
+#include <QtWidgets/QWidget>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class MapView;
+
+// Says nothing and draws no progress; shows ShownView's map when the display
+// asks, as the main window does.
+class SilentUserInterface : public RecordingUserInterface {
+public:
+    MapView* ShownView = nullptr;
+    void SetStatus(const std::string&) override {}
+    void SetProgressBarValue(float) override {}
+    void IncrementProgressBarValue() override {}
+    void BattlefieldDisplayed() override;
+};
+
+// across x down areas of the example sheets of normal ground, mixed.
+std::vector<std::string> ExampleSheetGrid(int across, int down);
+
+// Loads the files (one per area, in row order) as an across x down battlefield.
+void LoadAreas(int across, int down, const std::vector<std::string>& files);
+
+// A field of /proc/self/status in kilobytes ("VmRSS:", "VmHWM:").
+long StatusKilobytes(const char* field);
+
+// A shown frame with a map view whose canvas is 1920 x 1080 beside the bars.
+struct BenchWindow {
+    QWidget Frame;
+    std::unique_ptr<MapView> View;
+    BenchWindow();
+    ~BenchWindow();
+};
+
+// main() of a benchmark program: the toolkit, the pictures and the load
+// stages, then the benchmarks; beforeQuit runs before the application goes
+// (widgets must go first).
+int RunBenchmarks(int argc, char** argv, const std::function<void()>& beforeQuit = {});
