@@ -1,7 +1,6 @@
 // Start-up of the program: the command line, then the main window.
 #include "CommandLine.h"
 #include "LoadStages.h"
-#include "ParallelWork.h"
 #include "assets_init.h"
 #include "basMap.h"
 #include "basRandom.h"
@@ -9,8 +8,6 @@
 
 #include <QtCore/QCommandLineParser>
 #include <QtWidgets/QApplication>
-
-#include <sched.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -109,11 +106,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "skirmark: --size belongs to --export-image\n");
         return ExitUsage;
     }
-
-    // Loading reads and decodes areas on as many threads as the program may run on.
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    if (::sched_getaffinity(0, sizeof cpus, &cpus) == 0) SetWorkerThreads(CPU_COUNT(&cpus));
 
     FillZoomTables();
     basMap().ZoomLevel = 8;
