@@ -23,6 +23,9 @@ struct FileDialogOptions {
     std::string InitialFolder;
     std::string FileName;          // proposed name
     bool MustExist = false;
+    // A save dialog that asks itself before a file is replaced (exports,
+    // which ask nothing afterwards).
+    bool ConfirmOverwrite = false;
 };
 
 class UserInterface {

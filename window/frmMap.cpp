@@ -393,7 +393,7 @@ std::optional<std::string> frmMap::ChooseFile(const FileDialogOptions& options) 
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(options.Save ? QFileDialog::AnyFile
                                     : (options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
-    if (options.Save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (options.Save && !options.ConfirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     QString suffix = QString::fromStdString(options.DefaultExtension);
     if (suffix.startsWith(QLatin1String("*."))) suffix = suffix.mid(2);
     if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
