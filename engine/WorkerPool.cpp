@@ -138,13 +138,15 @@ void WorkerPool::Run(std::size_t count, int width, const std::function<void(std:
 
 WorkerPool::Batch& WorkerPool::Batch::operator=(Batch&& other) noexcept {
     if (this != &other) {
-        this->~Batch();
+        GiveUp();
         state_ = std::move(other.state_);
     }
     return *this;
 }
 
-WorkerPool::Batch::~Batch() {
+WorkerPool::Batch::~Batch() { GiveUp(); }
+
+void WorkerPool::Batch::GiveUp() noexcept {
     if (!state_ || state_->Waited) return;
     RequestStop();
     try {

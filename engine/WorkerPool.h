@@ -46,6 +46,7 @@ public:
 
     private:
         friend class WorkerPool;
+        void GiveUp() noexcept;  // stops and waits for a batch not waited for
         std::shared_ptr<BatchState> state_;
     };
 

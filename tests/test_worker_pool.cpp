@@ -51,8 +51,7 @@ TEST(WorkerPool, StoppingSkipsJobsNotBegunAndTellsThoseRunning) {
         while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     });
     while (begun.load() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    batch.RequestStop();
-    batch.Wait();
+    batch = {};  // given up: stopped, and waited for
     EXPECT_EQ(begun.load(), 2);
 
     // With the pool's one thread held by a batch, a second batch waited for
