@@ -122,6 +122,7 @@ bool LoadBattlefield(const std::string& NewScenarioFileName) {
 
     ui.SetPointer(PointerShape::Busy);
     const char* failure = nullptr;
+    ui.BeginMessageSeries();
     try {
         if (!RunLoad()) ForgetSizes();
     } catch (const std::bad_alloc&) {
@@ -132,6 +133,8 @@ bool LoadBattlefield(const std::string& NewScenarioFileName) {
         failure = "Unknown error while loading map(s).";
     }
     ui.SetPointer(PointerShape::Map);
+    // The messages set aside are read before the load's own outcome.
+    ui.EndMessageSeries();
     if (failure) {
         // The read, check or decode named on the status line has stopped: it
         // no longer claims to be going on while the message is read.

@@ -23,6 +23,9 @@ struct FileDialogOptions {
     std::string InitialFolder;
     std::string FileName;          // proposed name
     bool MustExist = false;
+    // A save dialog that asks itself before a file is replaced (exports,
+    // which ask nothing afterwards).
+    bool ConfirmOverwrite = false;
 };
 
 class UserInterface {
@@ -54,6 +57,10 @@ public:
     virtual void BattlefieldDisplayed() {}
     // The window's Save Scenario As command; true when the scenario was saved.
     virtual bool SaveScenarioAs() { return false; }
+    // A load begins and ends: the messages between are its series of faults,
+    // which the window lets the user set aside and read together at the end.
+    virtual void BeginMessageSeries() {}
+    virtual void EndMessageSeries() {}
 };
 
 // The user interface the engine reports to. Never null: until a window or a

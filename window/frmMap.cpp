@@ -335,6 +335,7 @@ bool frmMap::ProgressVisible() const { return !picProgressBarFrame_->isHidden();
 
 MessageAnswer frmMap::ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
                                   MessageButtons buttons) {
+    if (SetAsideInSeries(strText, buttons)) return MessageAnswer::Ok;
     QMessageBox box(this);
     box.setWindowTitle(QString::fromStdString(strTitle));
     box.setText(QString::fromStdString(strText));
@@ -351,11 +352,13 @@ MessageAnswer frmMap::ShowMessage(const std::string& strTitle, const std::string
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
+    QAbstractButton* ignoreRest = OfferIgnoreTheRest(box, buttons);
     // A message box always shows the normal pointer, even during a long operation.
     const bool wasBusy = busy_;
     if (wasBusy) QApplication::restoreOverrideCursor();
     const int answer = box.exec();
     if (wasBusy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (ignoreRest && box.clickedButton() == ignoreRest) series_.Ignoring = true;
     switch (answer) {
         case QMessageBox::Yes: return MessageAnswer::Yes;
         case QMessageBox::No: return MessageAnswer::No;
@@ -390,7 +393,7 @@ std::optional<std::string> frmMap::ChooseFile(const FileDialogOptions& options) 
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(options.Save ? QFileDialog::AnyFile
                                     : (options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
-    if (options.Save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (options.Save && !options.ConfirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     QString suffix = QString::fromStdString(options.DefaultExtension);
     if (suffix.startsWith(QLatin1String("*."))) suffix = suffix.mid(2);
     if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
