@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -295,10 +296,12 @@ bool frmMap::ProgressVisible() const { return !picProgressBarFrame_->isHidden();
 
 MessageAnswer frmMap::ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
                                   MessageButtons buttons) {
+    const QString details = std::exchange(nextDetails_, QString());
     if (SetAsideInSeries(strText, buttons)) return MessageAnswer::Ok;
     QMessageBox box(this);
     box.setWindowTitle(QString::fromStdString(strTitle));
     box.setText(QString::fromStdString(strText));
+    if (!details.isEmpty()) box.setDetailedText(details);
     switch (icon) {
         case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
         case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -325,6 +328,14 @@ MessageAnswer frmMap::ShowMessage(const std::string& strTitle, const std::string
         case QMessageBox::Cancel: return MessageAnswer::Cancel;
         default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
+}
+
+MessageAnswer frmMap::ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
+                                             const std::string& strDetails, MessageIcon icon, MessageButtons buttons) {
+    nextDetails_ = QString::fromStdString(strDetails);
+    const MessageAnswer answer = ShowMessage(strTitle, strText, icon, buttons);
+    nextDetails_.clear();
+    return answer;
 }
 
 namespace {
