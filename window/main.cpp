@@ -28,16 +28,18 @@ constexpr const char* kExitStatuses =
     "  0   success\n"
     "  1   faults in records were reported (hexes skipped or defaults used),\n"
     "      a roll was not valid, or an image or PDF could not be written\n"
-    "  2   a file could not be loaded (the load stopped), or the scenario\n"
-    "      could not be saved\n"
+    "  2   a file could not be loaded (the load stopped), the scenario\n"
+    "      could not be saved, or a game's record was changed\n"
     "  64  the command line was wrong (for --measure also: a hex off the\n"
-    "      battlefield, or a file that gives no battlefield)\n";
+    "      battlefield, or a file that gives no battlefield; for --replay: a\n"
+    "      step past the end of the game)\n";
 
 bool IsHeadless(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("build")) ||
            parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image")) ||
            parser.isSet(QStringLiteral("export-pdf")) ||
-           parser.isSet(QStringLiteral("measure"));
+           parser.isSet(QStringLiteral("measure")) || parser.isSet(QStringLiteral("record")) ||
+           parser.isSet(QStringLiteral("replay"));
 }
 
 }  // namespace
@@ -88,6 +90,16 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("Overlap of neighbouring pages in millimetres for --export-pdf (10)."),
                                      QStringLiteral("MM"), QStringLiteral("10"));
     parser.addOptions({exportPdf, hexSize, paper, landscape, overlap});
+    const QCommandLineOption record(QStringLiteral("record"),
+                                    QStringLiteral("List the steps of a game: number, turn, player, what."),
+                                    QStringLiteral("GAME.skg"));
+    const QCommandLineOption replay(QStringLiteral("replay"),
+                                    QStringLiteral("Write the battlefield of a game after step N (--step N, 0 = the "
+                                                   "start; the last step without it) to -o OUT.scn."),
+                                    QStringLiteral("GAME.skg"));
+    const QCommandLineOption step(QStringLiteral("step"), QStringLiteral("Step number for --replay."),
+                                  QStringLiteral("N"));
+    parser.addOptions({record, replay, step});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
                                  QStringLiteral("[FILE...]"));
 
@@ -144,6 +156,20 @@ int main(int argc, char* argv[]) {
                 return ExitUsage;
             }
             return RunBuild(parser.value(build), parser.value(output), files);
+        }
+        if (parser.isSet(record)) {
+            if (!files.isEmpty()) {
+                std::fprintf(stderr, "skirmark: --record takes one GAME.skg\n");
+                return ExitUsage;
+            }
+            return RunRecord(parser.value(record));
+        }
+        if (parser.isSet(replay)) {
+            if (!parser.isSet(output) || !files.isEmpty()) {
+                std::fprintf(stderr, "skirmark: --replay needs one GAME.skg and -o OUT.scn\n");
+                return ExitUsage;
+            }
+            return RunReplay(parser.value(replay), parser.value(step), parser.value(output));
         }
         QApplication app(argc, argv);
         InitAssets();
