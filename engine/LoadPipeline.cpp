@@ -32,7 +32,7 @@ std::string AreaLetter(std::int32_t c, std::int32_t r) {
 std::string AreaStatus(const char* phase, std::int32_t c, std::int32_t r) {
     const Battlefield& m = basMap();
     std::string text = phase;
-    if (m.MapAreasAcross > 1 || m.MapAreasDown > 1) text += " " + AreaLetter(c, r);
+    if (m.MapAreasAcross > 1 || m.MapAreasDown > 1) text.append(" ").append(AreaLetter(c, r));
     return text + ": '" + AreaName((r - 1) * m.MapAreasAcross + c) + "'...";
 }
 
