@@ -19,10 +19,6 @@ std::int32_t ElevationOf(const Battlefield& m, HexCoord hex) {
     return terrain ? terrain->Elevation : 0;
 }
 
-// The terrain part of a hex description, without its elevation notes:
-// "Heavy Woods, Elevation +2" is Heavy Woods.
-const std::string& TerrainKind(const HexTerrain& terrain) { return HexText(terrain.DescriptionId()); }
-
 // An elevation as the map writes it above the ground: +3, 0, -2.
 std::string SignedElevation(std::int32_t elevation) {
     return elevation > 0 ? "+" + std::to_string(elevation) : std::to_string(elevation);
@@ -53,6 +49,15 @@ bool IsLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 
 
 }  // namespace
 
+const std::string& TerrainClass(const Battlefield& m, HexCoord hex) {
+    static const std::string kNone;
+    const HexTerrain* terrain = TerrainOf(m, hex);
+    // The description without its elevation notes.
+    return terrain ? HexText(terrain->DescriptionId()) : kNone;
+}
+
+std::int32_t HexElevation(const Battlefield& m, HexCoord hex) { return ElevationOf(m, hex); }
+
 HexMeasurement MeasureHexes(const Battlefield& m, HexCoord from, HexCoord to) {
     HexMeasurement result;
     result.From = from;
@@ -71,9 +76,7 @@ HexMeasurement MeasureHexes(const Battlefield& m, HexCoord from, HexCoord to) {
             result.HighestElevation = elevation;
             result.HighestLabel = result.PathLabels[i];
         }
-        const HexTerrain* terrain = TerrainOf(m, hex);
-        if (!terrain) continue;
-        const std::string& kind = TerrainKind(*terrain);
+        const std::string& kind = TerrainClass(m, hex);
         if (kind.empty() || kind == "Clear") continue;
         auto found = std::find_if(result.Crosses.begin(), result.Crosses.end(),
                                   [&](const TerrainCrossed& crossed) { return crossed.Description == kind; });

@@ -27,17 +27,19 @@ constexpr const char* kExitStatuses =
     "Exit status:\n"
     "  0   success\n"
     "  1   faults in records were reported (hexes skipped or defaults used),\n"
-    "      a roll was not valid, or an image or PDF could not be written\n"
+    "      a roll was not valid, an image or PDF could not be written, or\n"
+    "      --path found no way\n"
     "  2   a file could not be loaded (the load stopped), or the scenario\n"
     "      could not be saved\n"
-    "  64  the command line was wrong (for --measure also: a hex off the\n"
-    "      battlefield, or a file that gives no battlefield)\n";
+    "  64  the command line was wrong (for --measure and --path also: a hex\n"
+    "      off the battlefield, a file that gives no battlefield, or a rules\n"
+    "      file that cannot be read or is not valid)\n";
 
 bool IsHeadless(const QCommandLineParser& parser) {
     return parser.isSet(QStringLiteral("check")) || parser.isSet(QStringLiteral("build")) ||
            parser.isSet(QStringLiteral("roll")) || parser.isSet(QStringLiteral("export-image")) ||
            parser.isSet(QStringLiteral("export-pdf")) ||
-           parser.isSet(QStringLiteral("measure"));
+           parser.isSet(QStringLiteral("measure")) || parser.isSet(QStringLiteral("path"));
 }
 
 }  // namespace
@@ -88,6 +90,19 @@ int main(int argc, char* argv[]) {
                                      QStringLiteral("Overlap of neighbouring pages in millimetres for --export-pdf (10)."),
                                      QStringLiteral("MM"), QStringLiteral("10"));
     parser.addOptions({exportPdf, hexSize, paper, landscape, overlap});
+    const QCommandLineOption path(QStringLiteral("path"),
+                                  QStringLiteral("--path FROM TO FILE: print the cost, the hexes and the final "
+                                                 "facing of the cheapest move from hex FROM to hex TO of FILE."),
+                                  QStringLiteral("FROM"));
+    const QCommandLineOption rules(QStringLiteral("rules"),
+                                   QStringLiteral("Rules file (JSON) for --measure and --path; with it, or with "
+                                                  "--facing, --measure also prints the sight verdict and the arc."),
+                                   QStringLiteral("R.json"));
+    const QCommandLineOption facing(QStringLiteral("facing"),
+                                    QStringLiteral("Facing 1 to 6 (0: none) of the unit on FROM for --measure and "
+                                                   "--path (else that of a unit standing there)."),
+                                    QStringLiteral("F"));
+    parser.addOptions({path, rules, facing});
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
                                  QStringLiteral("[FILE...]"));
 
@@ -105,6 +120,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    if ((parser.isSet(rules) || parser.isSet(facing)) && !parser.isSet(measure) && !parser.isSet(path)) {
+        std::fprintf(stderr, "skirmark: --rules and --facing belong to --measure and --path\n");
+        return ExitUsage;
+    }
     if (parser.isSet(size) && !parser.isSet(exportImage)) {
         std::fprintf(stderr, "skirmark: --size belongs to --export-image\n");
         return ExitUsage;
@@ -166,12 +185,22 @@ int main(int argc, char* argv[]) {
             }
             return RunExportThumbnail(parser.value(exportImage), pixels, files.first());
         }
+        RulesArguments rulesArguments;
+        if (parser.isSet(rules)) rulesArguments.RulesFile = parser.value(rules);
+        if (parser.isSet(facing)) rulesArguments.Facing = parser.value(facing);
         if (parser.isSet(measure)) {
             if (files.size() != 2) {
                 std::fprintf(stderr, "skirmark: --measure needs FROM, TO and one FILE\n");
                 return ExitUsage;
             }
-            return RunMeasure(parser.value(measure), files.at(0), files.at(1));
+            return RunMeasure(parser.value(measure), files.at(0), files.at(1), rulesArguments);
+        }
+        if (parser.isSet(path)) {
+            if (files.size() != 2) {
+                std::fprintf(stderr, "skirmark: --path needs FROM, TO and one FILE\n");
+                return ExitUsage;
+            }
+            return RunPath(parser.value(path), files.at(0), files.at(1), rulesArguments);
         }
         bool ok = false;
         const int level = parser.value(zoom).toInt(&ok);
