@@ -114,9 +114,17 @@ std::optional<std::size_t> MovePlan::BestState(HexCoord hex) const {
     if (hex.X < 1 || hex.X > width_ || hex.Y < 1 || hex.Y > height_) return std::nullopt;
     const std::size_t first =
         (static_cast<std::size_t>(hex.Y - 1) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(hex.X - 1)) * 6;
+    // Of equal costs, the facing the last move arrived with: a unit that may
+    // turn for nothing does not end turned away for no reason.
+    auto turnedLast = [this, first](std::size_t state) {
+        const std::int32_t before = previous_[state];
+        return before >= 0 && static_cast<std::size_t>(before) / 6 == first / 6;
+    };
     std::optional<std::size_t> best;
     for (std::size_t state = first; state < first + 6; ++state) {
-        if (cost_[state] >= 0 && (!best || cost_[state] < cost_[*best])) best = state;
+        if (cost_[state] < 0) continue;
+        if (!best || cost_[state] < cost_[*best] || (cost_[state] == cost_[*best] && turnedLast(*best) && !turnedLast(state)))
+            best = state;
     }
     return best;
 }

@@ -58,8 +58,9 @@ public:
 
     // The least cost of reaching a hex at any facing, or nothing.
     std::optional<std::int64_t> CostTo(HexCoord hex) const;
-    // The cheapest path to a hex (of equal costs, the one arriving with the
-    // lowest facing), or nothing when it cannot be reached.
+    // The cheapest path to a hex, or nothing when it cannot be reached. Of
+    // equal costs, it ends with the facing of its last move rather than a
+    // turn, then with the lowest facing.
     std::optional<PlannedPath> PathTo(HexCoord hex) const;
     // Every hex reached, row by row.
     std::vector<HexCoord> Reached() const;
