@@ -20,22 +20,6 @@ std::int32_t ElevationOf(const Battlefield& m, HexCoord hex) {
     return terrain ? terrain->Elevation : 0;
 }
 
-<<<<<<< HEAD
-// An elevation as the map writes it above the ground: +3, 0, -2.
-std::string SignedElevation(std::int32_t elevation) {
-    return elevation > 0 ? "+" + std::to_string(elevation) : std::to_string(elevation);
-}
-
-std::string TwoDigits(std::int32_t n) {
-    const std::string text = "0" + std::to_string(n);
-    return text.substr(text.size() - 2);
-}
-=======
-// The terrain part of a hex description, without its elevation notes:
-// "Heavy Woods, Elevation +2" is Heavy Woods.
-const std::string& TerrainKind(const HexTerrain& terrain) { return HexText(terrain.DescriptionId()); }
->>>>>>> main
-
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);

@@ -1,16 +1,11 @@
 // skirmark --measure FROM TO FILE, run as a program: the three lines it
-<<<<<<< HEAD
-// prints for random pairs of hexes of large battlefields, checked against
-// the battlefield loaded here, and the exit status for what it cannot measure.
-// With --rules or --facing, the sight verdict and the arc; and --path, its
-// cheapest moves checked against a search that tries every way.
-#include "FiringArcs.h"
-#include "GameRules.h"
-=======
 // prints for hexes of a small hand-made sheet, written out here; the shape
 // of its answers for random pairs of hexes of large battlefields; and the
-// exit status for what it cannot measure.
->>>>>>> main
+// exit status for what it cannot measure. With --rules or --facing, the
+// sight verdict and the arc; and --path, its cheapest moves checked against
+// a search that tries every way.
+#include "FiringArcs.h"
+#include "GameRules.h"
 #include "HexMeasure.h"
 #include "LineOfSight.h"
 #include "MapSheet.h"
@@ -72,19 +67,6 @@ protected:
                            std::to_string(SH) + "\r\nnormal\r\nnull,null,null,null\r\n";
         for (int Y = 1; Y <= H; ++Y)
             for (int X = 1; X <= W; ++X)
-<<<<<<< HEAD
-                if (random() % 3 == 0)
-                    text += "terrain," + std::to_string(X) + "," + std::to_string(Y) + "," +
-                            kFeatures[random() % std::size(kFeatures)] + "\r\n";
-        const std::string path = WriteAndLoad(name, text);
-        EXPECT_EQ(basMap().TotalWidth, W);
-        EXPECT_EQ(basMap().TotalHeight, H);
-        return path;
-    }
-
-    // Writes a file and opens it here as Open Scenario would; the messages of the load.
-    std::string WriteAndLoad(const std::string& name, const std::string& text, std::vector<std::string>* messages = nullptr) {
-=======
                 if (random() % 3 == 0) {
                     const std::string feature = kFeatures[random() % std::size(kFeatures)];
                     text += "terrain," + std::to_string(X) + "," + std::to_string(Y) + "," + feature + "\r\n";
@@ -93,7 +75,14 @@ protected:
                     if (sign != std::string::npos)
                         elevations_[static_cast<std::size_t>((Y - 1) * W + (X - 1))] = std::stoi(feature.substr(sign));
                 }
->>>>>>> main
+        const std::string path = WriteAndLoad(name, text);
+        EXPECT_EQ(basMap().TotalWidth, W);
+        EXPECT_EQ(basMap().TotalHeight, H);
+        return path;
+    }
+
+    // Writes a file and opens it here as Open Scenario would; the messages of the load.
+    std::string WriteAndLoad(const std::string& name, const std::string& text, std::vector<std::string>* messages = nullptr) {
         const fs::path path = folder_ / name;
         WriteAll(path, text);
         RecordingUserInterface ui;
