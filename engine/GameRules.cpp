@@ -145,14 +145,16 @@ std::int64_t GameRules::SightCost(const std::string& terrainClass) const {
 RulesReading ReadRules(std::string_view text) {
     RulesReading reading;
     if (text.size() > LargestRulesText) {
-        reading.Error = "the rules are longer than " + std::to_string(LargestRulesText) + " bytes";
+        reading.Error = "the rules are longer than ";
+        reading.Error += std::to_string(LargestRulesText) + " bytes";
         return reading;
     }
     Json document;
     try {
         document = Json::parse(text.begin(), text.end());
     } catch (const Json::exception& error) {
-        reading.Error = "the rules are not valid JSON: " + ParseReason(error.what());
+        reading.Error = "the rules are not valid JSON: ";
+        reading.Error += ParseReason(error.what());
         return reading;
     }
     try {
@@ -171,7 +173,8 @@ RulesReading ReadRules(std::string_view text) {
         reading.Error = error.Text;
     } catch (const Json::exception& error) {
         // A value nlohmann cannot give as asked; the checks above should come first.
-        reading.Error = "the rules are not valid: " + ParseReason(error.what());
+        reading.Error = "the rules are not valid: ";
+        reading.Error += ParseReason(error.what());
     }
     return reading;
 }

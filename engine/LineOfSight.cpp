@@ -50,5 +50,6 @@ double SightVerdict::LineHeightAt(std::size_t i) const {
 
 std::string SightText(const SightVerdict& verdict) {
     if (verdict.BlockedAt) return "blocked at " + verdict.Line[*verdict.BlockedAt].Label;
-    return "clear, cost " + std::to_string(verdict.Cost);
+    std::string text = "clear, cost ";
+    return text += std::to_string(verdict.Cost);
 }

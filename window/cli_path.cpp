@@ -66,7 +66,9 @@ int StartFacing(const Battlefield& m, HexCoord hex, int given, bool facingGiven)
 }
 
 std::string VerdictLines(const Battlefield& m, const GameRules& rules, HexCoord from, HexCoord to, int facing) {
-    std::string lines = "Sight: " + SightText(JudgeSight(m, rules, from, to)) + "\n";
+    std::string lines = "Sight: ";
+    lines += SightText(JudgeSight(m, rules, from, to));
+    lines += '\n';
     if (const std::optional<Side> side = SideFromDigit(facing)) {
         if (const std::optional<FiringArc> arc = ArcTowards(from, *side, to))
             lines += std::string("Arc: ") + ArcName(*arc) + "\n";
@@ -98,7 +100,10 @@ int RunPath(const QString& from, const QString& to, const QString& file, const R
         return 1;
     }
     std::string labels;
-    for (const HexCoord& hex : path->Hexes) labels += (labels.empty() ? "" : " ") + HexLabel(m, hex.X, hex.Y);
+    for (const HexCoord& hex : path->Hexes) {
+        if (!labels.empty()) labels += ' ';
+        labels += HexLabel(m, hex.X, hex.Y);
+    }
     std::printf("Cost: %lld\nPath: %s\nFacing: %d\n", static_cast<long long>(path->Cost), labels.c_str(), path->Facing);
     std::fflush(stdout);
     return 0;
