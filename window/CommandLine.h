@@ -36,6 +36,10 @@ struct RulesArguments {
 int RunMeasure(const QString& from, const QString& to, const QString& file, const RulesArguments& rules = {});
 // --path FROM TO FILE [--rules R.json] [--facing F]: the cheapest move.
 int RunPath(const QString& from, const QString& to, const QString& file, const RulesArguments& rules);
+// --record GAME.skg: the steps of a game, one a line
+int RunRecord(const QString& file);
+// --replay GAME.skg [--step N] -o OUT.scn: the battlefield after step N (empty: the last)
+int RunReplay(const QString& file, const QString& step, const QString& output);
 
 // Opens FILE as Open Scenario would, through the user interface in place.
 // When it gives no battlefield, says so on the error stream ("'FILE' gave no

@@ -19,11 +19,12 @@ constexpr const char* kExitStatuses =
     "  1   faults in records were reported (hexes skipped or defaults used),\n"
     "      a roll was not valid, an image or PDF could not be written, or\n"
     "      --path found no way\n"
-    "  2   a file could not be loaded (the load stopped), or the scenario\n"
-    "      could not be saved\n"
+    "  2   a file could not be loaded (the load stopped), the scenario\n"
+    "      could not be saved, or a game's record was changed\n"
     "  64  the command line was wrong (for --measure and --path also: a hex\n"
     "      off the battlefield, a file that gives no battlefield, or a rules\n"
-    "      file that cannot be read or is not valid)\n";
+    "      file that cannot be read or is not valid; for --replay: a step\n"
+    "      past the end of the game)\n";
 
 constexpr std::array kOptions = {
     CommandOption{"h|help", "Show this help.", nullptr, nullptr, nullptr},
@@ -63,6 +64,12 @@ constexpr std::array kOptions = {
     CommandOption{"landscape", "Landscape pages for --export-pdf.", nullptr, nullptr, nullptr},
     CommandOption{"overlap", "Overlap of neighbouring pages in millimetres for --export-pdf (10).", "MM", "10",
                   nullptr},
+    CommandOption{"record", "List the steps of a game: number, turn, player, what.", "GAME.skg", nullptr, nullptr},
+    CommandOption{"replay",
+                  "Write the battlefield of a game after step N (--step N, 0 = the start; the last step without it) "
+                  "to -o OUT.scn.",
+                  "GAME.skg", nullptr, nullptr},
+    CommandOption{"step", "Step number for --replay.", "N", nullptr, "replay"},
 };
 
 int Help(const CommandArguments& arguments) {
@@ -110,6 +117,17 @@ int Path(const CommandArguments& arguments) {
     return RunPath(arguments.Value("path"), arguments.Files.at(0), arguments.Files.at(1), RulesOptions(arguments));
 }
 
+int Record(const CommandArguments& arguments) {
+    if (!arguments.Files.isEmpty()) return UsageError(QStringLiteral("--record takes one GAME.skg"));
+    return RunRecord(arguments.Value("record"));
+}
+
+int Replay(const CommandArguments& arguments) {
+    if (!arguments.IsSet("output") || !arguments.Files.isEmpty())
+        return UsageError(QStringLiteral("--replay needs one GAME.skg and -o OUT.scn"));
+    return RunReplay(arguments.Value("replay"), arguments.Value("step"), arguments.Value("output"));
+}
+
 constexpr std::array kCommands = {
     Command{"help", Toolkit::Core, true, Help},
     Command{"version", Toolkit::Core, true, Version},
@@ -119,6 +137,8 @@ constexpr std::array kCommands = {
     Command{"export-pdf", Toolkit::Gui, false, nullptr},
     Command{"measure", Toolkit::Core, false, Measure},
     Command{"path", Toolkit::Core, false, Path},
+    Command{"record", Toolkit::Core, false, Record},
+    Command{"replay", Toolkit::Core, false, Replay},
     Command{"export-image", Toolkit::Gui, false, nullptr},
     Command{"", Toolkit::Widgets, false, nullptr},
 };
