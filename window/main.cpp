@@ -115,11 +115,11 @@ int main(int argc, char* argv[]) {
     CPU_ZERO(&cpus);
     if (::sched_getaffinity(0, sizeof cpus, &cpus) == 0) SetWorkerThreads(CPU_COUNT(&cpus));
 
-    FillZoomTables();
+    FillZoomTables(basMap());
     basMap().ZoomLevel = 8;
     basMap().ScenarioModified = false;
     SeedRandomFromClock();
-    InstallLoadStages();
+    InstallFileSystemReader();
 
     const QStringList files = parser.positionalArguments();
     if (IsHeadless(parser)) {
