@@ -100,8 +100,16 @@ bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& sett
 
     ui.SetPointer(PointerShape::Busy);
     const char* failure = nullptr;
+    std::string reason;  // the system's, for a file that could not be read
+    ui.BeginMessageSeries();
     try {
         if (!RunLoad(m, ui, settings)) ForgetSizes(m);
+    } catch (const UnreadableFile& unreadable) {
+        failure = "Unknown error while loading map(s).";
+        try {
+            reason = "'" + unreadable.Path + "': " + unreadable.Reason;
+        } catch (...) {
+        }
     } catch (const std::bad_alloc&) {
         failure =
             "Not enough free memory to load selected map(s).\r\n\r\n"
@@ -110,11 +118,16 @@ bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& sett
         failure = "Unknown error while loading map(s).";
     }
     ui.SetPointer(PointerShape::Map);
+    // The messages set aside are read before the load's own outcome.
+    ui.EndMessageSeries();
     if (failure) {
         // The read, check or decode named on the status line has stopped: it
         // no longer claims to be going on while the message is read.
         ui.SetStatus("");
-        ui.ShowMessage("Error", failure, MessageIcon::Exclamation, MessageButtons::Ok);
+        if (reason.empty())
+            ui.ShowMessage("Error", failure, MessageIcon::Exclamation, MessageButtons::Ok);
+        else
+            ui.ShowMessageWithDetails("Error", failure, reason, MessageIcon::Exclamation, MessageButtons::Ok);
         // Emptying the battlefield may itself run short of memory; it must not
         // take the program down.
         try {

@@ -7,6 +7,7 @@
 #include "basMap.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <exception>
 #include <cstdio>
 #include <cstring>
@@ -66,6 +67,30 @@ void SetFileSystemReader(MapFileSource reader) { FileSystemReader() = std::move(
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     return FileSystemReader() ? FileSystemReader()(path) : ReadWithStandardLibrary(path);
+}
+
+std::string WhyUnreadable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (ec) return ec.message();
+    switch (status.type()) {
+        case fs::file_type::regular: break;
+        case fs::file_type::directory: return "a folder, not a file";
+        case fs::file_type::fifo: return "a FIFO, not a regular file";
+        case fs::file_type::socket: return "a socket, not a regular file";
+        case fs::file_type::character:
+        case fs::file_type::block: return "a device, not a regular file";
+        default: return "not a regular file";
+    }
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (ec) return ec.message();
+    if (size > LargestMapFile) return "larger than " + std::to_string(LargestMapFile) + " bytes";
+    // A regular file that may not be opened says why (a plain open does not
+    // wait on a regular file).
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::error_code(errno, std::generic_category()).message();
+    return "it could not be read to its end";
 }
 
 std::optional<std::string> ReadWithStandardLibrary(const std::string& path) {
@@ -228,7 +253,7 @@ void ShowReadProgress(UserInterface& ui, const SplitFile& split) {
 
 SplitFile ReadAndSplit(const MapFileSource& source, const std::string& path) {
     std::optional<std::string> contents = source ? source(path) : ReadWholeFile(path);
-    if (!contents) throw LoadFailure("cannot read " + path);
+    if (!contents) throw UnreadableFile(path, WhyUnreadable(path));
     return SplitMapFile(std::move(*contents));
 }
 
@@ -254,7 +279,7 @@ void ReadMapFile(Battlefield& m, UserInterface& ui, std::int32_t a, MapFileReadi
     }
     if (taken) {
         if (taken->Failure) std::rethrow_exception(taken->Failure);
-        if (!taken->Split) throw LoadFailure("cannot read " + path);
+        if (!taken->Split) throw UnreadableFile(path, WhyUnreadable(path));
         ShowReadProgress(ui, *taken->Split);
         file = std::move(taken->Split->File);
     } else {

@@ -82,6 +82,9 @@ void SetFileSystemReader(MapFileSource reader);
 // for anything else (a folder, FIFO, device or socket) or on a read error.
 // Through the installed reader, if any.
 std::optional<std::string> ReadWholeFile(const std::string& path);
+// Why path gives no contents: the system's reason for a file that cannot be
+// reached, or what it is instead of a regular file of at most LargestMapFile bytes.
+std::string WhyUnreadable(const std::string& path);
 // The same with the standard library alone (a FIFO put in place of a checked
 // file between the check and the opening could still make it wait).
 std::optional<std::string> ReadWithStandardLibrary(const std::string& path);

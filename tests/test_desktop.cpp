@@ -43,6 +43,8 @@ protected:
     void SetUp() override {
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("skirmark"), QStringLiteral("skirmark"))
             .clear();
+        // The program reads its settings once: as a new run would.
+        ReadRememberedAgain();
     }
     void TearDown() override { SetUp(); }
 };

@@ -32,6 +32,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -335,9 +336,12 @@ bool frmMap::ProgressVisible() const { return !picProgressBarFrame_->isHidden();
 
 MessageAnswer frmMap::ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
                                   MessageButtons buttons) {
+    const QString details = std::exchange(nextDetails_, QString());
+    if (SetAsideInSeries(strText, buttons)) return MessageAnswer::Ok;
     QMessageBox box(this);
     box.setWindowTitle(QString::fromStdString(strTitle));
     box.setText(QString::fromStdString(strText));
+    if (!details.isEmpty()) box.setDetailedText(details);
     switch (icon) {
         case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
         case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -351,17 +355,27 @@ MessageAnswer frmMap::ShowMessage(const std::string& strTitle, const std::string
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
+    QAbstractButton* ignoreRest = OfferIgnoreTheRest(box, buttons);
     // A message box always shows the normal pointer, even during a long operation.
     const bool wasBusy = busy_;
     if (wasBusy) QApplication::restoreOverrideCursor();
     const int answer = box.exec();
     if (wasBusy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (ignoreRest && box.clickedButton() == ignoreRest) series_.Ignoring = true;
     switch (answer) {
         case QMessageBox::Yes: return MessageAnswer::Yes;
         case QMessageBox::No: return MessageAnswer::No;
         case QMessageBox::Cancel: return MessageAnswer::Cancel;
         default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
+}
+
+MessageAnswer frmMap::ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
+                                             const std::string& strDetails, MessageIcon icon, MessageButtons buttons) {
+    nextDetails_ = QString::fromStdString(strDetails);
+    const MessageAnswer answer = ShowMessage(strTitle, strText, icon, buttons);
+    nextDetails_.clear();
+    return answer;
 }
 
 namespace {
@@ -390,7 +404,7 @@ std::optional<std::string> frmMap::ChooseFile(const FileDialogOptions& options) 
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(options.Save ? QFileDialog::AnyFile
                                     : (options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
-    if (options.Save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (options.Save && !options.ConfirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     QString suffix = QString::fromStdString(options.DefaultExtension);
     if (suffix.startsWith(QLatin1String("*."))) suffix = suffix.mid(2);
     if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
