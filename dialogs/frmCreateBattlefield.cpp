@@ -29,6 +29,8 @@
 #include <cmath>
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -55,7 +57,10 @@ constexpr int kCheckColumnWidth = 22;
 constexpr const char* kAreaCounts = "*1*2*3*4*5*6*8*10*12*15*20*25*";
 
 bool IsOfferedCount(int n) {
-    return std::string(kAreaCounts).find("*" + std::to_string(n) + "*") != std::string::npos;
+    std::string wanted = std::to_string(n);
+    wanted.insert(wanted.begin(), '*');
+    wanted += '*';
+    return std::string_view(kAreaCounts).find(wanted) != std::string_view::npos;
 }
 
 // The point size of a preview font index (1 .. 18 and above).

@@ -24,7 +24,7 @@ std::string AreaLetter(const Battlefield& m, std::int32_t c, std::int32_t r) {
 
 std::string AreaStatus(const Battlefield& m, const char* phase, std::int32_t c, std::int32_t r) {
     std::string text = phase;
-    if (m.MapAreasAcross > 1 || m.MapAreasDown > 1) text += " " + AreaLetter(m, c, r);
+    if (m.MapAreasAcross > 1 || m.MapAreasDown > 1) text.append(" ").append(AreaLetter(m, c, r));
     return text + ": '" + AreaName(m, (r - 1) * m.MapAreasAcross + c) + "'...";
 }
 

@@ -16,7 +16,6 @@ public:
     }
     std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
     void SetPointer(PointerShape) override {}
-    void ProcessEvents() override {}
     void SetCaption(const std::string&) override {}
 };
 

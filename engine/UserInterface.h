@@ -58,7 +58,6 @@ public:
     virtual std::optional<std::string> ChooseFile(const FileDialogOptions& options) = 0;
 
     virtual void SetPointer(PointerShape shape) = 0;
-    virtual void ProcessEvents() = 0;
     virtual void SetCaption(const std::string& strCaption) = 0;
 
     // The battlefield was emptied: the window hides its map and scroll bars.

@@ -1,6 +1,7 @@
 #include "basMap.h"
 
 #include "MapReader.h"
+#include "NumberText.h"
 #include "UserInterface.h"
 
 #include <algorithm>
@@ -215,12 +216,8 @@ std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y) {
     } else {
         label += static_cast<char>('A' + (X - 1) / stride + ((Y - 1) / height) * m.DisplayAreasAcross);
     }
-    auto twoDigits = [](std::int32_t n) {
-        std::string text = "0" + std::to_string(n);
-        return text.substr(text.size() - 2);
-    };
-    label += twoDigits((X - 1) % stride + 1);
-    label += twoDigits((Y - 1) % height + 1);
+    label += TwoDigits((X - 1) % stride + 1);
+    label += TwoDigits((Y - 1) % height + 1);
     return label;
 }
 

@@ -55,7 +55,8 @@ public:
                                          MessageButtons buttons) override;
     std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
     void SetPointer(PointerShape shape) override;
-    void ProcessEvents() override;
+    // Repaints in the middle of long work; input waits until the work ends.
+    void ProcessEvents();
     void SetCaption(const std::string& strCaption) override;
     void BattlefieldReset() override;
     void BattlefieldDisplayed() override;
