@@ -4,6 +4,7 @@
 #include "ElevationChanges.h"
 #include "HexSides.h"
 #include "MapView.h"
+#include "ParallelWork.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
 #include "basMap.h"
@@ -12,7 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -63,15 +63,15 @@ void FindElevationChanges(Battlefield& m, UserInterface& ui) {
     // battlefield (they only read it), each thread taking a block of rows; the
     // pictures are then written in hex order, each block's from the number
     // its first row's picture gets.
-    const int threads = static_cast<int>(std::clamp<std::int64_t>(
-        std::min<std::int64_t>(std::thread::hardware_concurrency(), hexes / 65536), 1, 8));
+    const int threads = static_cast<int>(
+        std::clamp<std::int64_t>(std::min<std::int64_t>(WorkerThreads(), hexes / 65536), 1, 8));
     auto eachBlockOfRows = [&](auto&& work) {
         const std::int32_t rows = (H + threads - 1) / threads;
-        std::vector<std::thread> helpers;
-        for (std::int32_t first = 1 + rows; first <= H; first += rows)
-            helpers.emplace_back([&work, first, last = std::min(H, first + rows - 1)] { work(first, last); });
-        if (H >= 1) work(1, std::min(H, rows));
-        for (std::thread& helper : helpers) helper.join();
+        if (H < 1) return;
+        RunJobs(static_cast<std::size_t>((H + rows - 1) / rows), [&](std::size_t block) {
+            const std::int32_t first = 1 + static_cast<std::int32_t>(block) * rows;
+            work(first, std::min(H, first + rows - 1));
+        });
     };
     std::vector<std::uint8_t> sets(static_cast<std::size_t>(hexes));
     std::vector<std::int32_t> rowFirst(static_cast<std::size_t>(std::max(H, 0)) + 1, 0);

@@ -16,12 +16,10 @@
 #include <exception>
 #include <functional>
 #include <iterator>
-#include <system_error>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -199,13 +197,19 @@ public:
         if (!aside_) ui_.SetProgressBarMinAndMax(11, static_cast<float>(count));
         std::int32_t n = 11;
         const std::size_t firstPicture = pictures_.size();
+        // The bar is passed the record reached every few thousand records
+        // (it is redrawn once a second), before each message and at the end.
+        constexpr int kShownEvery = 4096;
+        int unshown = 0;
         while (n <= count) {
             fields_.Forget(n);
             record_ = n;
-            if (aside_)
+            if (aside_) {
                 aside_->LastRecord = n;
-            else
+            } else if (++unshown == kShownEvery) {
                 ui_.SetProgressBarValue(static_cast<float>(n));
+                unshown = 0;
+            }
             const std::string_view keyword = Field(n);
             ++n;
             const bool terrain = EqualsNoCase(keyword, "terrain");
@@ -241,6 +245,7 @@ public:
             }
             ++n;
         }
+        if (!aside_ && record_ > 0) ui_.SetProgressBarValue(static_cast<float>(record_));
         if (elevatedAgain_) DropHillsOfLoweredHexes(firstPicture);
         if (!aside_) EndShowing(ui_);
     }
@@ -364,10 +369,12 @@ private:
     };
 
     void Fault(const std::string& text, const char* ending) {
-        if (aside_)
+        if (aside_) {
             aside_->Faults.push_back({record_, text + "\r\n\r\n" + ending});
-        else
+        } else {
+            ui_.SetProgressBarValue(static_cast<float>(record_));
             ReportFault(ui_, text, ending);
+        }
     }
 
     void Picture(const PlacedHex& hex, TerrainGroup group, int index, int layer, HexTextId feature = 0) {
@@ -646,17 +653,15 @@ public:
         : m_(m), across_(across), count_(count), results_(static_cast<std::size_t>(count)),
           done_(new std::atomic<int>[static_cast<std::size_t>(count)]), ahead_(std::max(64, 4 * threads)) {
         for (std::int32_t k = 0; k < count; ++k) done_[static_cast<std::size_t>(k)].store(0);
-        try {
-            for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-            if (workers_.empty()) throw;
-        }
+        workers_ = WorkerPool::Shared().Start(static_cast<std::size_t>(threads), threads,
+                                              [this](std::size_t, std::stop_token) { Work(); });
     }
     ~AreaWorkers() {
         stop_.store(true);
         taken_.store(count_ + ahead_);
         taken_.notify_all();
-        for (std::thread& worker : workers_) worker.join();
+        workers_.RequestStop();
+        workers_.Wait();
     }
     AreaWorkers(const AreaWorkers&) = delete;
     AreaWorkers& operator=(const AreaWorkers&) = delete;
@@ -738,7 +743,7 @@ private:
     std::atomic<bool> stop_{false};
     std::mutex spareMutex_;
     std::vector<DecodedArea> spare_;
-    std::vector<std::thread> workers_;
+    WorkerPool::Batch workers_;  // the workers on the pool, last: stopped first
 };
 
 }  // namespace

@@ -205,9 +205,8 @@ void AppendTerrainLines(const Battlefield& m, UserInterface& ui, std::string& li
         },
         [&](std::size_t j, std::string& text) {
             const Run& run = runs[j];
-            if (run.Pictures) {
-                for (std::int32_t k = run.From; k <= run.To; ++k) ui.IncrementProgressBarValue();
-            }
+            // The bar stands one step per picture written beyond its start.
+            if (run.Pictures) ui.SetProgressBarValue(static_cast<float>(1 + static_cast<std::int64_t>(run.To)));
             if (!passOn) {
                 lines += text;
             } else if (!text.empty()) {
@@ -271,7 +270,8 @@ void MakeScenarioText(const Battlefield& m, UserInterface& ui, std::string& text
         AppendLine(text, "");
         AppendLine(text, "; objects");
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
-            ui.IncrementProgressBarValue();
+            // The count of objects written, passed on in batches.
+            if (k % 4096 == 0 || k == m.ObjectCount) ui.SetProgressBarValue(static_cast<float>(1 + k));
             AppendLine(text, ObjectLine(m.Objects[static_cast<std::size_t>(k)]));
             if (passOn && text.size() >= kPiece) {
                 passOn(text);

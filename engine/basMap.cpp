@@ -105,15 +105,15 @@ void ResetBattlefield(Battlefield& m, UserInterface& ui) {
     ui.SetStatus("Clearing Map Borders...");
 
     ui.SetStatus("Clearing Objects...");
+    // Each stage's bar ends one step per item beyond its start.
     ui.SetProgressBarMinAndMax(1, static_cast<float>(oldObjects));
-    for (std::int32_t k = oldObjects; k >= 1; --k) ui.IncrementProgressBarValue();
+    if (oldObjects >= 1) ui.SetProgressBarValue(static_cast<float>(1 + static_cast<std::int64_t>(oldObjects)));
     m.ObjectControls.resize(1);  // the template stays
 
     ui.SetStatus("Clearing Hex Borders...");
     ui.SetProgressBarMinAndMax(3, static_cast<float>(oldHexes + oldPictures + oldLabels));
-    for (std::int64_t k = static_cast<std::int64_t>(oldHexes) + oldPictures + oldLabels; k >= 1; --k) {
-        ui.IncrementProgressBarValue();
-    }
+    const std::int64_t cleared = static_cast<std::int64_t>(oldHexes) + oldPictures + oldLabels;
+    if (cleared >= 1) ui.SetProgressBarValue(static_cast<float>(3 + cleared));
     ShrinkToOneSlot(m.TerrainPictures);
     ShrinkToOneSlot(m.ElevationLabels);
 
@@ -185,7 +185,7 @@ void SetUpBattlefield(Battlefield& m, UserInterface& ui) {
 
     ui.SetStatus("Allocating Memory for Terrain...");
     ui.SetProgressBarMinAndMax(1, static_cast<float>(hexCount));
-    for (std::int64_t i = 1; i <= hexCount; ++i) ui.IncrementProgressBarValue();
+    if (hexCount >= 1) ui.SetProgressBarValue(static_cast<float>(1 + hexCount));
     ui.HideProgressBar();
 
     ui.SetStatus("Allocating Memory for Map Borders...");

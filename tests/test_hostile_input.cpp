@@ -23,34 +23,41 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// What runs under the watchdog, for its message.
+std::string& Watched() {
+    static std::string text;
+    return text;
+}
+extern "C" void NotBack(int) {
+    const std::string& text = Watched();
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+    std::_Exit(3);
+}
+
 // Runs what must not wait on its input; a run that does not end within
 // seconds fails the whole program, which could not go on anyway.
 template <typename Result>
 Result AtOnce(const std::string& what, std::function<Result()> run) {
-    std::packaged_task<Result()> task(std::move(run));
-    std::future<Result> result = task.get_future();
-    std::thread(std::move(task)).detach();
-    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-        std::fprintf(stderr, "%s did not come back: it waits on its input\n", what.c_str());
-        std::_Exit(3);
-    }
-    return result.get();
+    Watched() = what + " did not come back: it waits on its input\n";
+    std::signal(SIGALRM, NotBack);
+    ::alarm(10);
+    Result result = run();
+    ::alarm(0);
+    return result;
 }
 
 class HostileInputTest : public ::testing::Test {

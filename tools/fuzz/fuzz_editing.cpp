@@ -7,7 +7,7 @@
 // each operation what the editor promises is checked:
 //   - the battlefield shows what the sheet's records say, as loading them would;
 //   - a written sheet reads back without a message and writes the same bytes;
-//   - undo puts back every hex of a stroke, redo makes it again;
+//   - undo puts back every hex of a stroke (of any brush size), redo makes it again;
 //   - a line from a to b has HexDistance(a, b) + 1 hexes, each a neighbour of
 //     the one before, the bounded one never off the battlefield, and the
 //     distance is the same both ways;
@@ -354,10 +354,12 @@ private:
         const std::uint8_t stepChoice = ops.Byte();
         // The window's buttons raise and lower by one; larger steps try the format's limits.
         const int step = stepChoice < 200 ? (stepChoice % 2 ? -1 : 1) : stepChoice % 41 - 20;
+        // Brushes of every size, and a few beyond them.
+        const int brush = stepChoice / 2 % 7;
         const std::string before = SheetText(sheet_);
         Step done;
         {
-            SheetStroke stroke(sheet_, Map(), tool, step);
+            SheetStroke stroke(sheet_, Map(), tool, step, brush);
             const int reaches = 1 + ops.Byte() % 16;
             for (int r = 0; r < reaches && !ops.Done(); ++r) {
                 if (ops.Byte() == 0xFF) {
