@@ -11,6 +11,7 @@
 #   editing    the map-sheet editor's tools, undo, new sheets and saving a
 #              sheet and reading it back, range and line of sight between
 #              hexes, and the elevation-change search, on a small battlefield
+#   table      the reader of what a shared table's room says
 # Each corpus grows in tools/fuzz/corpus-work/TARGET (not kept in git),
 # starting from tools/fuzz/seeds/TARGET; crashes land in tools/fuzz/crashes/.
 # The last lines give each target's executions and seconds.
@@ -20,7 +21,7 @@ ROOT="$(cd "$HERE/../.." && pwd)"
 SECONDS_TO_RUN="${1:-600}"
 shift || true
 TARGETS=("$@")
-((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing)
+((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing table)
 OUT="${SKIRMARK_FUZZ_DIR:-$ROOT/build-fuzz}"
 CXX="${CXX_FUZZ:-clang++}"
 FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
@@ -57,7 +58,7 @@ for f in "$ROOT"/examples/maps/*.map "$ROOT"/tests/data/mapfiles/*.map; do
   [ -f "$seed" ] || { printf '\0' > "$seed"; cat "$f" >> "$seed"; }
 done
 
-declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384)
+declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384 [table]=8192)
 # fuzz_one TARGET: one target for SECONDS_TO_RUN on its corpus; its summary
 # line goes to $OUT/fuzz_TARGET.summary, its output to $OUT/fuzz_TARGET.log.
 fuzz_one() {
