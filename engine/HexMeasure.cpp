@@ -1,5 +1,6 @@
 #include "HexMeasure.h"
 
+#include "NumberText.h"
 #include "basMap.h"
 
 #include <algorithm>
@@ -22,16 +23,6 @@ std::int32_t ElevationOf(const Battlefield& m, HexCoord hex) {
 // The terrain part of a hex description, without its elevation notes:
 // "Heavy Woods, Elevation +2" is Heavy Woods.
 const std::string& TerrainKind(const HexTerrain& terrain) { return HexText(terrain.DescriptionId()); }
-
-// An elevation as the map writes it above the ground: +3, 0, -2.
-std::string SignedElevation(std::int32_t elevation) {
-    return elevation > 0 ? "+" + std::to_string(elevation) : std::to_string(elevation);
-}
-
-std::string TwoDigits(std::int32_t n) {
-    const std::string text = "0" + std::to_string(n);
-    return text.substr(text.size() - 2);
-}
 
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -89,7 +80,7 @@ std::string MeasurementSummary(const HexMeasurement& measurement) {
     std::string text = "elevation " + std::to_string(measurement.FromElevation) + " to " +
                        std::to_string(measurement.ToElevation);
     if (measurement.Highest)
-        text += ", highest between " + SignedElevation(measurement.HighestElevation) + " at " + measurement.HighestLabel;
+        text += ", highest between " + SignedNumber(measurement.HighestElevation) + " at " + measurement.HighestLabel;
     text += " | crosses ";
     if (measurement.Crosses.empty()) return text + "no terrain";
     for (std::size_t i = 0; i < measurement.Crosses.size(); ++i) {

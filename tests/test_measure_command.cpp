@@ -1,6 +1,8 @@
 // skirmark --measure FROM TO FILE, run as a program: the three lines it
-// prints for random pairs of hexes of large battlefields, checked against
-// the battlefield loaded here, and the exit status for what it cannot measure.
+// prints for hexes of a small hand-made sheet, written out here; the shape
+// of its answers for random pairs of hexes of large battlefields; and the
+// exit status for what it cannot measure.
+#include "TestLoad.h"
 #include "HexMeasure.h"
 #include "MapTestSupport.h"
 #include "RecordingUserInterface.h"
@@ -54,19 +56,25 @@ protected:
         static const char* const kFeatures[] = {"heavywoods", "lightwoods", "rough", "water", "+1", "+2", "+3",
                                                 "heavywoods+1", "rough-1", "road14", "road25", "-2"};
         std::mt19937 random(seed);
+        elevations_.assign(static_cast<std::size_t>(W) * static_cast<std::size_t>(H), 0);
         std::string text = "1.0\r\n" + std::to_string(W) + "," + std::to_string(H) + "\r\n" + std::to_string(SW) + "," +
                            std::to_string(SH) + "\r\nnormal\r\nnull,null,null,null\r\n";
         for (int Y = 1; Y <= H; ++Y)
             for (int X = 1; X <= W; ++X)
-                if (random() % 3 == 0)
-                    text += "terrain," + std::to_string(X) + "," + std::to_string(Y) + "," +
-                            kFeatures[random() % std::size(kFeatures)] + "\r\n";
+                if (random() % 3 == 0) {
+                    const std::string feature = kFeatures[random() % std::size(kFeatures)];
+                    text += "terrain," + std::to_string(X) + "," + std::to_string(Y) + "," + feature + "\r\n";
+                    // The elevation is the number the feature ends in.
+                    const std::size_t sign = feature.find_first_of("+-");
+                    if (sign != std::string::npos)
+                        elevations_[static_cast<std::size_t>((Y - 1) * W + (X - 1))] = std::stoi(feature.substr(sign));
+                }
         const fs::path path = folder_ / name;
         WriteAll(path, text);
         RecordingUserInterface ui;
         SetMainWindow(&ui);
         basMap().ScenarioModified = false;
-        OpenScenario(path.string());
+        OpenScenario(basMap(), MainWindow(), path.string(), TestLoadSettings());
         SetMainWindow(nullptr);
         EXPECT_EQ(basMap().TotalWidth, W);
         EXPECT_EQ(basMap().TotalHeight, H);
@@ -81,10 +89,10 @@ protected:
         for (int i = 0; i < pairs; ++i) {
             const HexCoord a{column(random), row(random)}, b{column(random), row(random)};
             // Labels, coordinates, and a label in small letters.
-            QString from = QString::fromStdString(HexLabel(a.X, a.Y));
+            QString from = QString::fromStdString(HexLabel(basMap(), a.X, a.Y));
             QString to = QString::fromStdString(std::to_string(b.X) + "," + std::to_string(b.Y));
             if (i % 3 == 1) from = from.toLower();
-            if (i % 3 == 2) to = QString::fromStdString(HexLabel(b.X, b.Y));
+            if (i % 3 == 2) to = QString::fromStdString(HexLabel(basMap(), b.X, b.Y));
             const ProgramRun run = Measure({QStringLiteral("--measure"), from, to, QString::fromStdString(file)});
             SCOPED_TRACE(from.toStdString() + " to " + to.toStdString());
             ASSERT_EQ(run.Exit, 0) << run.Errors;
@@ -106,12 +114,73 @@ protected:
             // Single spaces between the labels, none at the ends.
             EXPECT_EQ(run.Lines[1].find("  "), std::string::npos);
             EXPECT_NE(run.Lines[1].back(), ' ');
-            EXPECT_EQ(run.Lines[2], "Crosses: " + MeasurementSummary(MeasureHexes(m, a, b)));
+            // The elevations of the two ends, as written into the file.
+            const std::string ends = "Crosses: elevation " + std::to_string(Elevation(a)) + " to " +
+                                     std::to_string(Elevation(b));
+            ASSERT_EQ(run.Lines[2].rfind(ends, 0), 0u) << run.Lines[2];
+            ASSERT_GT(run.Lines[2].size(), ends.size()) << run.Lines[2];
+            EXPECT_TRUE(run.Lines[2][ends.size()] == ',' || run.Lines[2].substr(ends.size(), 3) == " | ")
+                << run.Lines[2];
         }
     }
 
+    std::int32_t Elevation(HexCoord hex) const {
+        return elevations_[static_cast<std::size_t>((hex.Y - 1) * basMap().TotalWidth + (hex.X - 1))];
+    }
+
     fs::path folder_;
+    std::vector<int> elevations_;  // of the last battlefield written, row by row
 };
+
+// A sheet of 15 x 17 with a little terrain, and what the command prints for
+// lines across it, worked out by hand (odd columns stand half a hex higher;
+// the two ends of a line are not crossed).
+TEST_F(MeasureCommand, LinesAcrossAHandMadeSheet) {
+    const fs::path file = folder_ / "ridge.map";
+    WriteAll(file,
+             "1.0\r\n15,17\r\n0,0\r\nnormal\r\nnull,null,null,null\r\n"
+             "terrain,2,1,heavywoods\r\nterrain,3,2,rough+1\r\nterrain,4,2,+3\r\n"
+             "terrain,3,3,lightwoods\r\nterrain,4,3,heavywoods-1\r\nterrain,5,3,road25\r\n");
+    struct Case {
+        const char* from;
+        const char* to;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"0101", "0501",
+         {"Range: 4", "Path: 0101 0201 0301 0401 0501",
+          "Crosses: elevation 0 to 0, highest between 0 at 0201 | crosses Heavy Woods 1"}},
+        {"0501", "0101",
+         {"Range: 4", "Path: 0501 0401 0301 0201 0101",
+          "Crosses: elevation 0 to 0, highest between 0 at 0401 | crosses Heavy Woods 1"}},
+        {"0101", "0303",
+         {"Range: 3", "Path: 0101 0201 0202 0303",
+          "Crosses: elevation 0 to 0, highest between 0 at 0201 | crosses Heavy Woods 1"}},
+        {"1,1", "5,3",
+         {"Range: 4", "Path: 0101 0201 0302 0402 0503",
+          "Crosses: elevation 0 to 0, highest between +3 at 0402 | crosses Heavy Woods 1, Rough 1"}},
+        {"0102", "0602",
+         {"Range: 5", "Path: 0102 0202 0302 0402 0502 0602",
+          "Crosses: elevation 0 to 0, highest between +3 at 0402 | crosses Rough 1"}},
+        {"0303", "0603",
+         {"Range: 3", "Path: 0303 0403 0503 0603",
+          "Crosses: elevation 0 to 0, highest between 0 at 0503 | crosses Heavy Woods 1, Road 1"}},
+        {"0302", "0402", {"Range: 1", "Path: 0302 0402", "Crosses: elevation 1 to 3 | crosses no terrain"}},
+        {"0402", "0403", {"Range: 1", "Path: 0402 0403", "Crosses: elevation 3 to -1 | crosses no terrain"}},
+        {"0101", "0101", {"Range: 0", "Path: 0101", "Crosses: elevation 0 to 0 | crosses no terrain"}},
+        {"0215", "0217",
+         {"Range: 2", "Path: 0215 0216 0217",
+          "Crosses: elevation 0 to 0, highest between 0 at 0216 | crosses no terrain"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " to " + c.to);
+        const ProgramRun run = Measure({QStringLiteral("--measure"), QString::fromLatin1(c.from),
+                                        QString::fromLatin1(c.to), QString::fromStdString(file.string())});
+        EXPECT_EQ(run.Exit, 0) << run.Errors;
+        EXPECT_EQ(run.Lines, c.lines);
+        EXPECT_EQ(run.Errors, "");
+    }
+}
 
 TEST_F(MeasureCommand, RandomPairsOfTheLargestSheet) {
     const std::string file = WriteBattlefield("large.map", 99, 99, 0, 0, 99);
@@ -121,7 +190,7 @@ TEST_F(MeasureCommand, RandomPairsOfTheLargestSheet) {
 // A scenario of 2 x 2 areas: labels with area letters, lines across the seams.
 TEST_F(MeasureCommand, RandomPairsOfAScenarioOfFourAreas) {
     const std::string file = WriteBattlefield("four.scn", 31, 34, 15, 17, 4);
-    ASSERT_EQ(HexLabel(31, 34), "D1517");
+    ASSERT_EQ(HexLabel(basMap(), 31, 34), "D1517");
     MeasureRandomPairs(file, 2, 40);
     const ProgramRun corners = Measure({QStringLiteral("--measure"), QStringLiteral("A0101"), QStringLiteral("D1517"),
                                  QString::fromStdString(file)});

@@ -26,6 +26,10 @@ int RunExportPdf(const QString& output, const QString& hexSize, const QString& p
                  const QString& overlap, const QString& file);
 // --measure FROM TO FILE
 int RunMeasure(const QString& from, const QString& to, const QString& file);
+// --record GAME.skg: the steps of a game, one a line
+int RunRecord(const QString& file);
+// --replay GAME.skg [--step N] -o OUT.scn: the battlefield after step N (empty: the last)
+int RunReplay(const QString& file, const QString& step, const QString& output);
 
 // Opens FILE as Open Scenario would, through the user interface in place.
 // When it gives no battlefield, says so on the error stream ("'FILE' gave no

@@ -17,10 +17,11 @@ constexpr const char* kExitStatuses =
     "  0   success\n"
     "  1   faults in records were reported (hexes skipped or defaults used),\n"
     "      a roll was not valid, or an image or PDF could not be written\n"
-    "  2   a file could not be loaded (the load stopped), or the scenario\n"
-    "      could not be saved\n"
+    "  2   a file could not be loaded (the load stopped), the scenario\n"
+    "      could not be saved, or a game's record was changed\n"
     "  64  the command line was wrong (for --measure also: a hex off the\n"
-    "      battlefield, or a file that gives no battlefield)\n";
+    "      battlefield, or a file that gives no battlefield; for --replay: a\n"
+    "      step past the end of the game)\n";
 
 constexpr std::array kOptions = {
     CommandOption{"h|help", "Show this help.", nullptr, nullptr, nullptr},
@@ -48,6 +49,12 @@ constexpr std::array kOptions = {
     CommandOption{"landscape", "Landscape pages for --export-pdf.", nullptr, nullptr, nullptr},
     CommandOption{"overlap", "Overlap of neighbouring pages in millimetres for --export-pdf (10).", "MM", "10",
                   nullptr},
+    CommandOption{"record", "List the steps of a game: number, turn, player, what.", "GAME.skg", nullptr, nullptr},
+    CommandOption{"replay",
+                  "Write the battlefield of a game after step N (--step N, 0 = the start; the last step without it) "
+                  "to -o OUT.scn.",
+                  "GAME.skg", nullptr, nullptr},
+    CommandOption{"step", "Step number for --replay.", "N", nullptr, "replay"},
 };
 
 int Help(const CommandArguments& arguments) {
@@ -81,6 +88,17 @@ int Measure(const CommandArguments& arguments) {
     return RunMeasure(arguments.Value("measure"), arguments.Files.at(0), arguments.Files.at(1));
 }
 
+int Record(const CommandArguments& arguments) {
+    if (!arguments.Files.isEmpty()) return UsageError(QStringLiteral("--record takes one GAME.skg"));
+    return RunRecord(arguments.Value("record"));
+}
+
+int Replay(const CommandArguments& arguments) {
+    if (!arguments.IsSet("output") || !arguments.Files.isEmpty())
+        return UsageError(QStringLiteral("--replay needs one GAME.skg and -o OUT.scn"));
+    return RunReplay(arguments.Value("replay"), arguments.Value("step"), arguments.Value("output"));
+}
+
 constexpr std::array kCommands = {
     Command{"help", Toolkit::Core, true, Help},
     Command{"version", Toolkit::Core, true, Version},
@@ -89,6 +107,8 @@ constexpr std::array kCommands = {
     Command{"roll", Toolkit::Core, false, Roll},
     Command{"export-pdf", Toolkit::Gui, false, nullptr},
     Command{"measure", Toolkit::Core, false, Measure},
+    Command{"record", Toolkit::Core, false, Record},
+    Command{"replay", Toolkit::Core, false, Replay},
     Command{"export-image", Toolkit::Gui, false, nullptr},
     Command{"", Toolkit::Widgets, false, nullptr},
 };

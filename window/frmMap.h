@@ -49,9 +49,14 @@ public:
     void HideProgressBar() override;
     MessageAnswer ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
                               MessageButtons buttons) override;
+    // The box of ShowMessage with the details below (Show Details...).
+    MessageAnswer ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
+                                         const std::string& strDetails, MessageIcon icon,
+                                         MessageButtons buttons) override;
     std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
     void SetPointer(PointerShape shape) override;
-    void ProcessEvents() override;
+    // Repaints in the middle of long work; input waits until the work ends.
+    void ProcessEvents();
     void SetCaption(const std::string& strCaption) override;
     void BattlefieldReset() override;
     void BattlefieldDisplayed() override;
@@ -225,7 +230,6 @@ private:
     void EndMeasurement();
 
     Battlefield& map_;
-    bool tickingClock_ = false;  // the progress bar reads the program's own ticking clock
     ProgressBarState progress_;
     std::map<QString, QAction*> menuItems_;
     QWidget* central_ = nullptr;
@@ -249,6 +253,9 @@ private:
         long long LeftOut = 0;  // set aside beyond what the list keeps
     };
     MessageSeries series_;
+    // The details the next box shows (ShowMessageWithDetails hands them to
+    // ShowMessage, which tests replace).
+    QString nextDetails_;
     int processingEvents_ = 0;  // inside ProcessEvents, in the middle of some work
     // A load, a zoom or a save is running and lets the window repaint: what
     // reaches the window now (a close, a drop, a queued pointer update) waits.
