@@ -3,6 +3,6 @@
 #include "frmMap.h"
 
 void frmMap::mnuFileCreate_Click() {
-    frmCreateBattlefield wizard(map_, this);
+    frmCreateBattlefield wizard(Map(), this);
     wizard.exec();
 }
