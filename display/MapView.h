@@ -115,7 +115,6 @@ public:
 
     // What the view paints with, for the image export and the tests.
     RenderSettings Settings() const;
-    BattlefieldRenderer& Renderer() { return renderer_; }
     // The battlefield the view shows.
     Battlefield& Map() const { return map_; }
 

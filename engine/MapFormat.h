@@ -18,6 +18,17 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A file of the load that could not be read, with the system's reason
+// ("No such file or directory", "a FIFO, not a regular file"); the window
+// shows both below the load's failure message.
+class UnreadableFile : public LoadFailure {
+public:
+    UnreadableFile(const std::string& path, const std::string& reason)
+        : LoadFailure("cannot read " + path), Path(path), Reason(reason) {}
+    std::string Path;
+    std::string Reason;
+};
+
 // Letter case of ASCII letters only; every other byte stays as it is. Used
 // wherever texts are compared without regard to case.
 std::string LowerCaseAscii(std::string_view text);

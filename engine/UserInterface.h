@@ -23,6 +23,9 @@ struct FileDialogOptions {
     std::string InitialFolder;
     std::string FileName;          // proposed name
     bool MustExist = false;
+    // A save dialog that asks itself before a file is replaced (exports,
+    // which ask nothing afterwards).
+    bool ConfirmOverwrite = false;
 };
 
 class UserInterface {
@@ -41,11 +44,20 @@ public:
     virtual MessageAnswer ShowMessage(const std::string& strTitle, const std::string& strText,
                                       MessageIcon icon, MessageButtons buttons) = 0;
 
+    // A message box whose text is followed by the system's reason for a
+    // failure (the window shows it as the box's details). Without an
+    // implementation of its own, the box shows only its text.
+    virtual MessageAnswer ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
+                                                 const std::string& strDetails, MessageIcon icon,
+                                                 MessageButtons buttons) {
+        (void)strDetails;
+        return ShowMessage(strTitle, strText, icon, buttons);
+    }
+
     // A file dialog; nothing when the user cancels.
     virtual std::optional<std::string> ChooseFile(const FileDialogOptions& options) = 0;
 
     virtual void SetPointer(PointerShape shape) = 0;
-    virtual void ProcessEvents() = 0;
     virtual void SetCaption(const std::string& strCaption) = 0;
 
     // The battlefield was emptied: the window hides its map and scroll bars.
@@ -54,7 +66,16 @@ public:
     virtual void BattlefieldDisplayed() {}
     // The window's Save Scenario As command; true when the scenario was saved.
     virtual bool SaveScenarioAs() { return false; }
+    // A load begins and ends: the messages between are its series of faults,
+    // which the window lets the user set aside and read together at the end.
+    virtual void BeginMessageSeries() {}
+    virtual void EndMessageSeries() {}
 };
+
+// A user interface that shows nothing and answers every question with Cancel
+// (Ok to a message with only that button); it holds no state, so any number
+// of threads may report to it at once.
+UserInterface& NullUserInterface();
 
 // The user interface the engine reports to. Never null: until a window or a
 // console installs its own, reports go to a silent implementation.

@@ -1,27 +1,149 @@
 #include "Remembered.h"
 
+#include <QtCore/QByteArray>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
-
-// ~/.config/skirmark/skirmark.conf on Linux (XDG_CONFIG_HOME is honoured).
-// Each use opens the file anew, so what another window or run wrote is seen.
-class Store : public QSettings {
-public:
-    Store() : QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("skirmark"),
-                        QStringLiteral("skirmark")) {}
-};
 
 const QString kFolderKey = QStringLiteral("FileDialogs/LastFolder");
 const QString kRecentKey = QStringLiteral("RecentScenarios/Files");
 
+// What was remembered, read once when first asked; every change goes to
+// this copy and, when the file may be written, to the file.
+struct RememberedValues {
+    QString Folder;
+    QStringList Recent;
+    bool FileWritable = true;  // false: the file was refused and is left as it is
+};
+
+// A plain file that is neither missing nor refused can be read.
+enum class FileState { Missing, Usable, Refused };
+
+struct CheckedFile {
+    FileState State = FileState::Missing;
+    QByteArray Bytes;  // the file's text when usable
+    QString Reason;    // why it was refused
+};
+
+// Opens the settings file without waiting (a FIFO or a device would make a
+// plain open block) and reads it only when it is a regular file of at most
+// MaxSettingsFileBytes.
+CheckedFile ReadSettingsFile(const QString& path) {
+    CheckedFile checked;
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return checked;
+        checked.State = FileState::Refused;
+        checked.Reason = QString::fromLocal8Bit(std::strerror(errno));
+        return checked;
+    }
+    struct stat status {};
+    checked.State = FileState::Refused;
+    if (::fstat(fd, &status) != 0) {
+        checked.Reason = QString::fromLocal8Bit(std::strerror(errno));
+    } else if (!S_ISREG(status.st_mode)) {
+        checked.Reason = QStringLiteral("not a regular file");
+    } else if (status.st_size > MaxSettingsFileBytes) {
+        checked.Reason = QStringLiteral("larger than %1 bytes").arg(MaxSettingsFileBytes);
+    } else {
+        // A regular file is read without waiting; it may still grow while it
+        // is read, so the limit holds for what is read, not for what stat said.
+        checked.Bytes.resize(static_cast<qsizetype>(MaxSettingsFileBytes) + 1);
+        qsizetype got = 0;
+        for (;;) {
+            const ssize_t n = ::read(fd, checked.Bytes.data() + got, static_cast<size_t>(checked.Bytes.size() - got));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                checked.Reason = QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+            if (n == 0) {
+                checked.State = FileState::Usable;
+                break;
+            }
+            got += n;
+            if (got > MaxSettingsFileBytes) {
+                checked.Reason = QStringLiteral("larger than %1 bytes").arg(MaxSettingsFileBytes);
+                break;
+            }
+        }
+        checked.Bytes.resize(checked.State == FileState::Usable ? got : 0);
+    }
+    ::close(fd);
+    return checked;
+}
+
+// The values in a settings text, parsed by QSettings from a copy in a
+// folder of its own (QSettings reads only files, and the copy is known to
+// be a small regular file).
+RememberedValues ParseSettings(const QByteArray& bytes) {
+    RememberedValues values;
+    QTemporaryDir folder;
+    if (!folder.isValid()) return values;
+    const QString copy = folder.filePath(QStringLiteral("skirmark.conf"));
+    QFile out(copy);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) return values;
+    out.close();
+    QSettings settings(copy, QSettings::IniFormat);
+    values.Folder = settings.value(kFolderKey).toString();
+    values.Recent = settings.value(kRecentKey).toStringList();
+    values.Recent.removeAll(QString());
+    if (values.Recent.size() > RecentScenarioCount) values.Recent = values.Recent.mid(0, RecentScenarioCount);
+    return values;
+}
+
+RememberedValues ReadRemembered() {
+    const QString path = SettingsFilePath();
+    CheckedFile checked = ReadSettingsFile(path);
+    if (checked.State == FileState::Missing) return {};
+    if (checked.State == FileState::Refused) {
+        // Said once: the program goes on with what a first run starts from.
+        std::fprintf(stderr, "skirmark: the settings file %s is ignored (%s); defaults are used and the file is kept\n",
+                     qPrintable(QDir::toNativeSeparators(path)), qPrintable(checked.Reason));
+        RememberedValues values;
+        values.FileWritable = false;
+        return values;
+    }
+    return ParseSettings(checked.Bytes);
+}
+
+RememberedValues& Remembered() {
+    static RememberedValues values = ReadRemembered();
+    return values;
+}
+
+// Writes one value to the file, unless the file was refused at start or has
+// since become something that must not be opened.
+void Store(const QString& key, const QVariant& value) {
+    if (!Remembered().FileWritable) return;
+    if (ReadSettingsFile(SettingsFilePath()).State == FileState::Refused) return;
+    QSettings(SettingsFilePath(), QSettings::IniFormat).setValue(key, value);
+}
+
 }  // namespace
 
+QString SettingsFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/skirmark/skirmark.conf");
+}
+
+void ReadRememberedAgain() { Remembered() = ReadRemembered(); }
+
 QString StartFolder() {
-    const QString remembered = Store{}.value(kFolderKey).toString();
+    const QString remembered = Remembered().Folder;
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) return remembered;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
@@ -30,26 +152,24 @@ QString StartFolder() {
 
 void RememberFolder(const QString& folder) {
     if (folder.isEmpty()) return;
-    Store{}.setValue(kFolderKey, folder);
+    Remembered().Folder = folder;
+    Store(kFolderKey, folder);
 }
 
-QStringList RecentScenarios() {
-    QStringList files = Store{}.value(kRecentKey).toStringList();
-    files.removeAll(QString());
-    if (files.size() > RecentScenarioCount) files = files.mid(0, RecentScenarioCount);
-    return files;
-}
+QStringList RecentScenarios() { return Remembered().Recent; }
 
 void AddRecentScenario(const QString& path) {
     if (path.isEmpty()) return;
     QStringList files = RecentScenarios();
     files.removeAll(path);
     files.prepend(path);
-    Store{}.setValue(kRecentKey, files.mid(0, RecentScenarioCount));
+    Remembered().Recent = files.mid(0, RecentScenarioCount);
+    Store(kRecentKey, Remembered().Recent);
 }
 
 void ForgetRecentScenario(const QString& path) {
     QStringList files = RecentScenarios();
     if (files.removeAll(path) == 0) return;
-    Store{}.setValue(kRecentKey, files);
+    Remembered().Recent = files;
+    Store(kRecentKey, files);
 }

@@ -9,6 +9,16 @@
 // How many files File > Recent Scenarios lists.
 inline constexpr int RecentScenarioCount = 8;
 
+// The settings file is read once, when first needed, and only when it is a
+// regular file of at most this size; anything else (a FIFO, a device, a
+// huge file) is ignored with one warning and left as it is, and the program
+// starts as on a first run.
+inline constexpr long long MaxSettingsFileBytes = 1 << 20;
+// ~/.config/skirmark/skirmark.conf (XDG_CONFIG_HOME is honoured).
+QString SettingsFilePath();
+// Reads the settings file again, as at start (for a test that changed it).
+void ReadRememberedAgain();
+
 // The folder the file dialogs start in: the one last used when it still
 // exists, else the user's documents folder (else the home folder).
 QString StartFolder();

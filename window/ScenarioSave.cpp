@@ -24,11 +24,17 @@ bool SaveScenario(Battlefield& m, UserInterface& ui, bool askOverwrite) {
     const std::string name = m.ScenarioFileName;
     ui.SetStatus("");
     ui.SetPointer(PointerShape::Busy);
+    // The system's reason for the failure, when the save got as far as the file.
+    std::string reason;
     auto failed = [&] {
         ui.SetPointer(PointerShape::Map);
         ui.HideProgressBar();
-        ui.ShowMessage("Save Unsuccessful", "Unable to save scenario as '" + name + "'.", MessageIcon::Exclamation,
-                       MessageButtons::Ok);
+        const std::string text = "Unable to save scenario as '" + name + "'.";
+        if (reason.empty())
+            ui.ShowMessage("Save Unsuccessful", text, MessageIcon::Exclamation, MessageButtons::Ok);
+        else
+            ui.ShowMessageWithDetails("Save Unsuccessful", text, reason, MessageIcon::Exclamation,
+                                      MessageButtons::Ok);
         ui.SetStatus("");
         return false;
     };
@@ -44,16 +50,20 @@ bool SaveScenario(Battlefield& m, UserInterface& ui, bool askOverwrite) {
         }
         // The text goes to the file in pieces as it is made, never whole in memory.
         SaveFile file(name);
-        if (!file.Open()) return failed();
+        auto fileFailed = [&] {
+            reason = file.Error();
+            return failed();
+        };
+        if (!file.Open()) return fileFailed();
         struct WriteFailed {};
         try {
-            WriteScenarioText([&file](std::string_view piece) {
+            WriteScenarioText(m, ui, [&file](std::string_view piece) {
                 if (!file.Write(piece.data(), piece.size())) throw WriteFailed{};
             });
         } catch (const WriteFailed&) {
-            return failed();
+            return fileFailed();
         }
-        if (!file.Commit()) return failed();
+        if (!file.Commit()) return fileFailed();
     } catch (...) {
         return failed();
     }

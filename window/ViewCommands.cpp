@@ -81,6 +81,8 @@ std::optional<std::string> frmMap::ChooseExportFile(const char* strTitle, const 
     options.Title = strTitle;
     options.Filter = strFilter;
     options.DefaultExtension = "*" + extension;
+    // The proposed name is often that of an earlier export: replacing it is asked.
+    options.ConfirmOverwrite = true;
     const ProposedExportFile proposed = ProposeExportFile(Map(), extension);
     options.InitialFolder = proposed.Folder;
     options.FileName = proposed.FileName;

@@ -29,10 +29,8 @@
 #include <QtWidgets/QMessageBox>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <thread>
+#include <utility>
 
 namespace {
 
@@ -87,45 +85,13 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
-// The whole seconds of the wall clock, kept by a thread of its own that
-// wakes as each second begins. The progress bar asks for the time at every
-// step of a load (millions of steps for a large battlefield), and reading
-// this costs next to nothing; being a few milliseconds late is nothing to a
-// bar redrawn once a second.
-class SecondsTicker {
-public:
-    static std::int64_t Now() { return Instance().seconds_.load(std::memory_order_relaxed); }
-
-private:
-    static std::int64_t WallSeconds() {
-        using namespace std::chrono;
-        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    }
-    // Made on first use and kept to the end of the program, as its thread is.
-    static SecondsTicker& Instance() {
-        static SecondsTicker* ticker = new SecondsTicker;
-        return *ticker;
-    }
-    SecondsTicker() : seconds_(WallSeconds()) {
-        std::thread([this] {
-            for (;;) {
-                using namespace std::chrono;
-                std::this_thread::sleep_until(floor<seconds>(system_clock::now()) + seconds(1));
-                seconds_.store(WallSeconds(), std::memory_order_relaxed);
-            }
-        }).detach();
-    }
-    std::atomic<std::int64_t> seconds_;
-};
-
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     : QMainWindow(parent),
       // The program's first document shows the battlefield the program starts with.
       document_(std::make_unique<ScenarioDocument>(basMap())),
-      tickingClock_(!clock),
-      progress_(clock ? std::move(clock) : ProgressBarState::Clock(&SecondsTicker::Now)) {
+      progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
@@ -305,12 +271,7 @@ void frmMap::SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) {
 }
 
 void frmMap::SetProgressBarValue(float sngValue) {
-    // Within the second the bar was last drawn in, a value is only kept (as
-    // SetValue would keep it), without asking the clock through the state.
-    if (tickingClock_ && SecondsTicker::Now() == progress_.ProgressShownAt) {
-        progress_.ProgressValue = sngValue;
-        return;
-    }
+    // Within the second the bar was last drawn in, a value is only kept.
     if (progress_.SetValue(sngValue)) ShowProgressDisplay();
 }
 
@@ -338,9 +299,12 @@ bool frmMap::ProgressVisible() const { return !picProgressBarFrame_->isHidden();
 
 MessageAnswer frmMap::ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
                                   MessageButtons buttons) {
+    const QString details = std::exchange(nextDetails_, QString());
+    if (SetAsideInSeries(strText, buttons)) return MessageAnswer::Ok;
     QMessageBox box(this);
     box.setWindowTitle(QString::fromStdString(strTitle));
     box.setText(QString::fromStdString(strText));
+    if (!details.isEmpty()) box.setDetailedText(details);
     switch (icon) {
         case MessageIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
         case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
@@ -354,17 +318,27 @@ MessageAnswer frmMap::ShowMessage(const std::string& strTitle, const std::string
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
     }
+    QAbstractButton* ignoreRest = OfferIgnoreTheRest(box, buttons);
     // A message box always shows the normal pointer, even during a long operation.
     const bool wasBusy = busy_;
     if (wasBusy) QApplication::restoreOverrideCursor();
     const int answer = box.exec();
     if (wasBusy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (ignoreRest && box.clickedButton() == ignoreRest) series_.Ignoring = true;
     switch (answer) {
         case QMessageBox::Yes: return MessageAnswer::Yes;
         case QMessageBox::No: return MessageAnswer::No;
         case QMessageBox::Cancel: return MessageAnswer::Cancel;
         default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
+}
+
+MessageAnswer frmMap::ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
+                                             const std::string& strDetails, MessageIcon icon, MessageButtons buttons) {
+    nextDetails_ = QString::fromStdString(strDetails);
+    const MessageAnswer answer = ShowMessage(strTitle, strText, icon, buttons);
+    nextDetails_.clear();
+    return answer;
 }
 
 namespace {
@@ -393,7 +367,7 @@ std::optional<std::string> frmMap::ChooseFile(const FileDialogOptions& options) 
     dialog.setAcceptMode(options.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(options.Save ? QFileDialog::AnyFile
                                     : (options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
-    if (options.Save) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (options.Save && !options.ConfirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     QString suffix = QString::fromStdString(options.DefaultExtension);
     if (suffix.startsWith(QLatin1String("*."))) suffix = suffix.mid(2);
     if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);

@@ -9,6 +9,7 @@
 #include "ProgressBar.h"
 #include "UserInterface.h"
 
+#include <QtCore/QStringList>
 #include <QtWidgets/QMainWindow>
 
 #include <functional>
@@ -16,7 +17,9 @@
 #include <memory>
 #include <optional>
 
+class QAbstractButton;
 class QAction;
+class QMessageBox;
 class QPrinter;
 struct PaperSettings;
 class QLabel;
@@ -48,13 +51,22 @@ public:
     void HideProgressBar() override;
     MessageAnswer ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
                               MessageButtons buttons) override;
+    // The box of ShowMessage with the details below (Show Details...).
+    MessageAnswer ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
+                                         const std::string& strDetails, MessageIcon icon,
+                                         MessageButtons buttons) override;
     std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
     void SetPointer(PointerShape shape) override;
-    void ProcessEvents() override;
+    // Repaints in the middle of long work; input waits until the work ends.
+    void ProcessEvents();
     void SetCaption(const std::string& strCaption) override;
     void BattlefieldReset() override;
     void BattlefieldDisplayed() override;
     bool SaveScenarioAs() override { return mnuFileSaveAs_Click(); }
+    // A load's fault boxes carry "Ignore the Rest": the messages after it are
+    // kept and shown in one list when the load ends.
+    void BeginMessageSeries() override;
+    void EndMessageSeries() override;
 
     // The save prompt and the end of the program; true only when the user cancels.
     bool ConfirmExit();
@@ -198,12 +210,16 @@ private:
     // (`extension` with its dot); remembers the chosen folder.
     std::optional<std::string> ChooseExportFile(const char* strTitle, const char* strFilter,
                                                 const std::string& extension);
+    // During a load whose rest the user ignores, keeps an OK message for the
+    // list at its end (true) instead of showing it.
+    bool SetAsideInSeries(const std::string& strText, MessageButtons buttons);
+    // Adds "Ignore the Rest" to an OK box shown during a load; null otherwise.
+    QAbstractButton* OfferIgnoreTheRest(QMessageBox& box, MessageButtons buttons);
     // Shows the line and the status of the measurement being taken; ends it.
     void ShowMeasurement();
     void EndMeasurement();
 
     std::unique_ptr<ScenarioDocument> document_;
-    bool tickingClock_ = false;  // the progress bar reads the program's own ticking clock
     ProgressBarState progress_;
     std::map<QString, QAction*> menuItems_;
     QWidget* central_ = nullptr;
@@ -218,6 +234,17 @@ private:
     QMenu* mnuFileRecent_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
+    // The load whose messages are being shown, and those set aside.
+    struct MessageSeries {
+        bool Running = false;
+        bool Ignoring = false;
+        QStringList Rest;
+        long long LeftOut = 0;  // set aside beyond what the list keeps
+    };
+    MessageSeries series_;
+    // The details the next box shows (ShowMessageWithDetails hands them to
+    // ShowMessage, which tests replace).
+    QString nextDetails_;
     int processingEvents_ = 0;  // inside ProcessEvents, in the middle of some work
     // A load, a zoom or a save is running and lets the window repaint: what
     // reaches the window now (a close, a drop, a queued pointer update) waits.

@@ -3,7 +3,7 @@
 # `cmake --install` in a temporary prefix, the desktop entry, metainfo and
 # manual page through their validators, the file types through the MIME
 # database, a preview made by the thumbnailer's own command line, the end of
-# --help, and the Debian package made by cpack.
+# --help. (tools/package.sh builds and checks the Debian package.)
 #
 #   install_check.sh BUILD_DIR
 #
@@ -11,7 +11,7 @@
 set -uo pipefail
 BUILD="$1"
 ID=io.github.skirmark.Skirmark
-for tool in desktop-file-validate appstreamcli update-mime-database xdg-mime mimetype man cpack dpkg-deb dpkg-shlibdeps; do
+for tool in desktop-file-validate appstreamcli update-mime-database xdg-mime mimetype man; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 WORK="$(mktemp -d)"
@@ -42,7 +42,7 @@ grep -q "MIT License" "$PREFIX/share/doc/skirmark/copyright" || fail "the copyri
 # The validators.
 desktop-file-validate "$PREFIX/share/applications/$ID.desktop" || fail "desktop-file-validate"
 grep -qx "TryExec=skirmark" "$PREFIX/share/applications/$ID.desktop" || fail "no TryExec"
-appstreamcli validate --no-net "$PREFIX/share/metainfo/$ID.metainfo.xml" >"$WORK/appstream.log" 2>&1 ||
+appstreamcli validate --pedantic --no-net "$PREFIX/share/metainfo/$ID.metainfo.xml" >"$WORK/appstream.log" 2>&1 ||
   { cat "$WORK/appstream.log"; fail "appstreamcli validate"; }
 MANWIDTH=80 man --warnings -l "$PREFIX/share/man/man1/skirmark.1" >"$WORK/man.txt" 2>"$WORK/man.err"
 [ -s "$WORK/man.err" ] && { cat "$WORK/man.err"; fail "the manual page has warnings"; }
@@ -87,21 +87,5 @@ read -r width height < <(od -An -tu1 -j16 -N8 "$WORK/preview.png" |
 longer=$((width > height ? width : height))
 [ "$longer" -eq 128 ] || fail "the preview is $width x $height, not 128 on its longer side"
 
-# The Debian package.
-cpack -G DEB -B "$WORK/package" --config "$BUILD/CPackConfig.cmake" >"$WORK/cpack.log" 2>&1 ||
-  { cat "$WORK/cpack.log"; fail "cpack -G DEB"; }
-deb=$(ls "$WORK"/package/skirmark_*.deb 2>/dev/null | head -n1)
-if [ -n "$deb" ]; then
-  depends=$(dpkg-deb -f "$deb" Depends)
-  for library in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
-    [[ "$depends" == *"$library"* ]] || fail "the package does not depend on $library: $depends"
-  done
-  dpkg-deb -c "$deb" >"$WORK/contents.txt"
-  grep -q ' \./usr/bin/skirmark$' "$WORK/contents.txt" || fail "the package holds no usr/bin/skirmark"
-  grep -q " \./usr/share/applications/$ID.desktop$" "$WORK/contents.txt" || fail "the package holds no desktop entry"
-else
-  fail "cpack made no package"
-fi
-
 if ((failures)); then exit 1; fi
-echo "installed layout, validators, file types, preview and package as expected"
+echo "installed layout, validators, file types and preview as expected"

@@ -1,0 +1,189 @@
+// The options and commands of the command line, and the commands that need
+// no more than Qt Core.
+#include "CommandTable.h"
+
+#include "CommandLine.h"
+#include "basMap.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// The end of --help: what the exit status tells a script.
+constexpr const char* kExitStatuses =
+    "\n"
+    "Exit status:\n"
+    "  0   success\n"
+    "  1   faults in records were reported (hexes skipped or defaults used),\n"
+    "      a roll was not valid, an image or PDF could not be written, or\n"
+    "      --path found no way\n"
+    "  2   a file could not be loaded (the load stopped), the scenario\n"
+    "      could not be saved, or a game's record was changed\n"
+    "  64  the command line was wrong (for --measure and --path also: a hex\n"
+    "      off the battlefield, a file that gives no battlefield, or a rules\n"
+    "      file that cannot be read or is not valid; for --replay: a step\n"
+    "      past the end of the game)\n";
+
+constexpr std::array kOptions = {
+    CommandOption{"h|help", "Show this help.", nullptr, nullptr, nullptr},
+    CommandOption{"version", "Show the program's version.", nullptr, nullptr, nullptr},
+    CommandOption{"check", "Load each FILE alone and print every message it shows.", nullptr, nullptr, nullptr},
+    CommandOption{"build",
+                  "Build a battlefield of A x D areas from the AREA files (each PATH[:flip][:mirror]) and save it.",
+                  "AxD", nullptr, nullptr},
+    CommandOption{"o|output", "Scenario file written by --build.", "OUT.scn", nullptr, nullptr},
+    CommandOption{"roll", "Roll dice written AdB+C and print the result.", "EXPR", nullptr, nullptr},
+    CommandOption{"export-image", "Draw the battlefield of FILE into a PNG image.", "OUT.png", nullptr, nullptr},
+    CommandOption{"zoom", "Zoom level 1 to 11 for --export-image (8).", "LEVEL", "8", nullptr},
+    CommandOption{"size",
+                  "For --export-image: fit the whole battlefield into N x N pixels (a preview; its longer side is N).",
+                  "N", nullptr, "export-image"},
+    CommandOption{"measure",
+                  "--measure FROM TO FILE: print the range, the line of hexes and what it crosses from hex FROM to "
+                  "hex TO of FILE (each a label such as A0305 or \"X,Y\").",
+                  "FROM", nullptr, nullptr},
+    CommandOption{"path",
+                  "--path FROM TO FILE: print the cost, the hexes and the final facing of the cheapest move from "
+                  "hex FROM to hex TO of FILE.",
+                  "FROM", nullptr, nullptr},
+    CommandOption{"rules",
+                  "Rules file (JSON) for --measure and --path; with it, or with --facing, --measure also prints "
+                  "the sight verdict and the arc.",
+                  "R.json", nullptr, "measure|path"},
+    CommandOption{"facing",
+                  "Facing 1 to 6 (0: none) of the unit on FROM for --measure and --path (else that of a unit "
+                  "standing there).",
+                  "F", nullptr, "measure|path"},
+    CommandOption{"export-pdf", "Print the battlefield of FILE at table scale into a PDF file.", "OUT.pdf", nullptr,
+                  nullptr},
+    CommandOption{"hex-size", "Hex size across the flats in millimetres, 10 to 60, for --export-pdf (25.4).", "MM",
+                  "25.4", nullptr},
+    CommandOption{"paper", "Paper for --export-pdf: A4, A3, Letter or Legal (A4).", "PAPER", "A4", nullptr},
+    CommandOption{"landscape", "Landscape pages for --export-pdf.", nullptr, nullptr, nullptr},
+    CommandOption{"overlap", "Overlap of neighbouring pages in millimetres for --export-pdf (10).", "MM", "10",
+                  nullptr},
+    CommandOption{"record", "List the steps of a game: number, turn, player, what.", "GAME.skg", nullptr, nullptr},
+    CommandOption{"replay",
+                  "Write the battlefield of a game after step N (--step N, 0 = the start; the last step without it) "
+                  "to -o OUT.scn.",
+                  "GAME.skg", nullptr, nullptr},
+    CommandOption{"step", "Step number for --replay.", "N", nullptr, "replay"},
+};
+
+int Help(const CommandArguments& arguments) {
+    std::fputs(qPrintable(arguments.Parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                              QStringLiteral("skirmark"))),
+               stdout);
+    std::fputs(kExitStatuses, stdout);
+    return 0;
+}
+
+int Version(const CommandArguments&) {
+    std::printf("%s %s\n", ProgramName, ProgramVersion);
+    return 0;
+}
+
+int Check(const CommandArguments& arguments) {
+    if (arguments.Files.isEmpty()) return UsageError(QStringLiteral("--check needs at least one FILE"));
+    return RunCheck(arguments.Files);
+}
+
+int Build(const CommandArguments& arguments) {
+    if (!arguments.IsSet("output") || arguments.Files.isEmpty())
+        return UsageError(QStringLiteral("--build needs --output OUT.scn and the AREA files"));
+    return RunBuild(arguments.Value("build"), arguments.Value("output"), arguments.Files);
+}
+
+int Roll(const CommandArguments& arguments) { return RunRoll(arguments.Value("roll")); }
+
+// --rules and --facing, each when given.
+RulesArguments RulesOptions(const CommandArguments& arguments) {
+    RulesArguments rules;
+    if (arguments.IsSet("rules")) rules.RulesFile = arguments.Value("rules");
+    if (arguments.IsSet("facing")) rules.Facing = arguments.Value("facing");
+    return rules;
+}
+
+int Measure(const CommandArguments& arguments) {
+    if (arguments.Files.size() != 2) return UsageError(QStringLiteral("--measure needs FROM, TO and one FILE"));
+    return RunMeasure(arguments.Value("measure"), arguments.Files.at(0), arguments.Files.at(1),
+                      RulesOptions(arguments));
+}
+
+int Path(const CommandArguments& arguments) {
+    if (arguments.Files.size() != 2) return UsageError(QStringLiteral("--path needs FROM, TO and one FILE"));
+    return RunPath(arguments.Value("path"), arguments.Files.at(0), arguments.Files.at(1), RulesOptions(arguments));
+}
+
+int Record(const CommandArguments& arguments) {
+    if (!arguments.Files.isEmpty()) return UsageError(QStringLiteral("--record takes one GAME.skg"));
+    return RunRecord(arguments.Value("record"));
+}
+
+int Replay(const CommandArguments& arguments) {
+    if (!arguments.IsSet("output") || !arguments.Files.isEmpty())
+        return UsageError(QStringLiteral("--replay needs one GAME.skg and -o OUT.scn"));
+    return RunReplay(arguments.Value("replay"), arguments.Value("step"), arguments.Value("output"));
+}
+
+constexpr std::array kCommands = {
+    Command{"help", Toolkit::Core, true, Help},
+    Command{"version", Toolkit::Core, true, Version},
+    Command{"check", Toolkit::Core, false, Check},
+    Command{"build", Toolkit::Core, false, Build},
+    Command{"roll", Toolkit::Core, false, Roll},
+    Command{"export-pdf", Toolkit::Gui, false, nullptr},
+    Command{"measure", Toolkit::Core, false, Measure},
+    Command{"path", Toolkit::Core, false, Path},
+    Command{"record", Toolkit::Core, false, Record},
+    Command{"replay", Toolkit::Core, false, Replay},
+    Command{"export-image", Toolkit::Gui, false, nullptr},
+    Command{"", Toolkit::Widgets, false, nullptr},
+};
+
+}  // namespace
+
+std::span<const CommandOption> CommandOptions() { return kOptions; }
+
+std::span<const Command> Commands() { return kCommands; }
+
+void AddCommandOptions(QCommandLineParser& parser) {
+    parser.setApplicationDescription(QStringLiteral(
+        "Skirmark Mapping System: lays out and shows hex-grid battlefields from map sheets."));
+    for (const CommandOption& row : kOptions) {
+        QCommandLineOption option(QString::fromLatin1(row.Names).split(QLatin1Char('|')),
+                                  QString::fromUtf8(row.Description));
+        if (row.ValueName) option.setValueName(QString::fromLatin1(row.ValueName));
+        if (row.Default) option.setDefaultValue(QString::fromLatin1(row.Default));
+        parser.addOption(option);
+    }
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
+                                 QStringLiteral("[FILE...]"));
+}
+
+const Command* ChosenCommand(const QCommandLineParser& parser) {
+    for (const Command& command : kCommands)
+        if (!*command.Option || parser.isSet(QString::fromLatin1(command.Option))) return &command;
+    return nullptr;
+}
+
+QString OptionProblem(const QCommandLineParser& parser) {
+    for (const CommandOption& row : kOptions) {
+        if (!row.BelongsTo) continue;
+        const QString name = QString::fromLatin1(row.Names).split(QLatin1Char('|')).constLast();
+        // An option may belong to several commands ("measure|path").
+        const QStringList commands = QString::fromLatin1(row.BelongsTo).split(QLatin1Char('|'));
+        const bool commandGiven =
+            std::any_of(commands.begin(), commands.end(), [&parser](const QString& command) { return parser.isSet(command); });
+        if (parser.isSet(name) && !commandGiven)
+            return QStringLiteral("--%1 belongs to --%2").arg(name, commands.join(QStringLiteral(" or --")));
+    }
+    return {};
+}
+
+int UsageError(const QString& text) {
+    std::fprintf(stderr, "skirmark: %s\n", qPrintable(text));
+    return ExitUsage;
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The command line as data: the options the program takes and the commands
+// they select. The program parses the options of the table and runs the
+// first command, in the table's order, whose option is given; without one,
+// the window opens on the FILE given, if any.
+//
+// A new command is a row of CommandOptions() for its option (and one for
+// each option it takes), a row of Commands() and the function it runs.
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+
+#include <span>
+
+// What a command loads of the toolkit beyond Qt Core.
+enum class Toolkit {
+    Core,     // reads, decodes, writes text: no pictures, no window
+    Gui,      // draws pictures or pages, without a window
+    Widgets,  // the window
+};
+
+struct CommandOption {
+    const char* Names;        // "o|output": its names, separated by '|'
+    const char* Description;  // for --help
+    const char* ValueName;    // nullptr: a switch without a value
+    const char* Default;      // nullptr: no default value
+    const char* BelongsTo;    // nullptr, or the commands the option is for ("measure|path")
+};
+
+// What a command is given: the options as parsed and the positional arguments.
+struct CommandArguments {
+    const QCommandLineParser& Parser;
+    QStringList Files;
+
+    bool IsSet(const char* name) const { return Parser.isSet(QString::fromLatin1(name)); }
+    QString Value(const char* name) const { return Parser.value(QString::fromLatin1(name)); }
+};
+
+struct Command {
+    const char* Option;  // the option that selects it; "" for the window, chosen without one
+    Toolkit Needs;
+    // Tells about the program (--help, --version): runs before any set-up
+    // and before the other options are checked.
+    bool AboutTheProgram;
+    // Runs it and returns the exit status; nullptr for the commands that
+    // need more than Qt Core, which ToolkitCommands() runs.
+    int (*Run)(const CommandArguments&);
+};
+
+// The options in the order --help lists them.
+std::span<const CommandOption> CommandOptions();
+// The commands in the order they are looked for.
+std::span<const Command> Commands();
+// The runners of the commands that load more than Qt Core (Needs Gui or
+// Widgets), by option. Each checks its arguments, then makes the toolkit
+// application it needs of argc and argv.
+struct ToolkitCommand {
+    const char* Option;
+    int (*Run)(int& argc, char** argv, const CommandArguments&);
+};
+std::span<const ToolkitCommand> ToolkitCommands();
+
+// The parser set up with every option of the table.
+void AddCommandOptions(QCommandLineParser& parser);
+// The first command of the table whose option is set; the window when none is.
+const Command* ChosenCommand(const QCommandLineParser& parser);
+// The problem with the options given, as printed after "skirmark: " (an
+// option without the command it belongs to); empty when there is none.
+QString OptionProblem(const QCommandLineParser& parser);
+
+// Prints "skirmark: TEXT" on the error output and returns the usage status.
+int UsageError(const QString& text);
