@@ -31,7 +31,7 @@ void frmMap::mnuFileOpen_Click() {
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
         Map().LastDirectory = FolderOf(*path);
-        OpenScenario(Map(), *this, *path, LoadSettings{DisplayLoadStages(), {}});
+        OpenScenario(Map(), *this, *path, LoadSettings{DisplayLoadStages(view_), {}});
         NoteRecentScenario(*path);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
@@ -47,7 +47,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
         Map().LastDirectory = FolderOf(fullPath);
-        OpenScenario(Map(), *this, fullPath, LoadSettings{DisplayLoadStages(), {}});
+        OpenScenario(Map(), *this, fullPath, LoadSettings{DisplayLoadStages(view_), {}});
         NoteRecentScenario(fullPath);
     } catch (...) {
     }
@@ -118,7 +118,7 @@ void frmMap::OpenRecentScenario(const QString& path) {
             return;
         }
         Map().LastDirectory = FolderOf(file);
-        OpenScenario(Map(), *this, file, LoadSettings{DisplayLoadStages(), {}});
+        OpenScenario(Map(), *this, file, LoadSettings{DisplayLoadStages(view_), {}});
         if (Map().ScenarioFileName == file && Map().HexCount() > 0) {
             NoteRecentScenario(file);
         } else if (!QFileInfo::exists(path)) {
