@@ -36,7 +36,6 @@ public:
                               MessageButtons buttons) override;
     std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
     void SetPointer(PointerShape) override {}
-    void ProcessEvents() override {}
     void SetCaption(const std::string&) override {}
 
     // Answer given to Yes/No and Yes/No/Cancel questions.

@@ -1,5 +1,6 @@
 #include "HexMeasure.h"
 
+#include "NumberText.h"
 #include "basMap.h"
 
 #include <algorithm>
@@ -17,20 +18,6 @@ const HexTerrain* TerrainOf(const Battlefield& m, HexCoord hex) {
 std::int32_t ElevationOf(const Battlefield& m, HexCoord hex) {
     const HexTerrain* terrain = TerrainOf(m, hex);
     return terrain ? terrain->Elevation : 0;
-}
-
-// The terrain part of a hex description, without its elevation notes:
-// "Heavy Woods, Elevation +2" is Heavy Woods.
-const std::string& TerrainKind(const HexTerrain& terrain) { return HexText(terrain.DescriptionId()); }
-
-// An elevation as the map writes it above the ground: +3, 0, -2.
-std::string SignedElevation(std::int32_t elevation) {
-    return elevation > 0 ? "+" + std::to_string(elevation) : std::to_string(elevation);
-}
-
-std::string TwoDigits(std::int32_t n) {
-    const std::string text = "0" + std::to_string(n);
-    return text.substr(text.size() - 2);
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -53,6 +40,15 @@ bool IsLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 
 
 }  // namespace
 
+const std::string& TerrainClass(const Battlefield& m, HexCoord hex) {
+    static const std::string kNone;
+    const HexTerrain* terrain = TerrainOf(m, hex);
+    // The description without its elevation notes.
+    return terrain ? HexText(terrain->DescriptionId()) : kNone;
+}
+
+std::int32_t HexElevation(const Battlefield& m, HexCoord hex) { return ElevationOf(m, hex); }
+
 HexMeasurement MeasureHexes(const Battlefield& m, HexCoord from, HexCoord to) {
     HexMeasurement result;
     result.From = from;
@@ -71,9 +67,7 @@ HexMeasurement MeasureHexes(const Battlefield& m, HexCoord from, HexCoord to) {
             result.HighestElevation = elevation;
             result.HighestLabel = result.PathLabels[i];
         }
-        const HexTerrain* terrain = TerrainOf(m, hex);
-        if (!terrain) continue;
-        const std::string& kind = TerrainKind(*terrain);
+        const std::string& kind = TerrainClass(m, hex);
         if (kind.empty() || kind == "Clear") continue;
         auto found = std::find_if(result.Crosses.begin(), result.Crosses.end(),
                                   [&](const TerrainCrossed& crossed) { return crossed.Description == kind; });
@@ -89,7 +83,7 @@ std::string MeasurementSummary(const HexMeasurement& measurement) {
     std::string text = "elevation " + std::to_string(measurement.FromElevation) + " to " +
                        std::to_string(measurement.ToElevation);
     if (measurement.Highest)
-        text += ", highest between " + SignedElevation(measurement.HighestElevation) + " at " + measurement.HighestLabel;
+        text += ", highest between " + SignedNumber(measurement.HighestElevation) + " at " + measurement.HighestLabel;
     text += " | crosses ";
     if (measurement.Crosses.empty()) return text + "no terrain";
     for (std::size_t i = 0; i < measurement.Crosses.size(); ++i) {

@@ -4,6 +4,7 @@
 #include "HexSides.h"
 #include "LoadPipeline.h"
 #include "MapReader.h"
+#include "NumberText.h"
 #include "ScenarioWriter.h"
 #include "TerrainKeywords.h"
 #include "basMap.h"
@@ -17,13 +18,6 @@ constexpr const char* kLineEnd = "\r\n";
 void AppendLine(std::string& text, std::string_view line) {
     text += line;
     text += kLineEnd;
-}
-
-// "+2", "-1", or nothing for 0.
-std::string ElevationText(int elevation) {
-    if (elevation > 0) return "+" + std::to_string(elevation);
-    if (elevation < 0) return std::to_string(elevation);
-    return {};
 }
 
 const WholeHexTerrain* FindWholeHex(std::string_view keyword) {
@@ -95,7 +89,8 @@ MapSheet EmptySheet(std::int32_t W, std::int32_t H, const std::string& boardType
 std::vector<std::string> HexRecords(std::int32_t X, std::int32_t Y, const SheetHex& hex) {
     std::vector<std::string> lines;
     const std::string start = "terrain," + std::to_string(X) + "," + std::to_string(Y) + ",";
-    const std::string elevation = ElevationText(hex.Elevation);
+    // The elevation ends the hex's last record; nothing for 0.
+    const std::string elevation = hex.Elevation != 0 ? SignedNumber(hex.Elevation) : std::string{};
     for (std::size_t f = 0; f < hex.Features.size(); ++f) {
         lines.push_back(start + hex.Features[f] + (f + 1 == hex.Features.size() ? elevation : std::string{}));
     }
@@ -287,7 +282,7 @@ void ShowSheetHex(Battlefield& m, const SheetHex& hex, std::int32_t X, std::int3
             AddPicture(m, X, Y, TerrainGroup::Atmosphere, 0, GroupInfo(TerrainGroup::Atmosphere).Layer);
     }
     if (hex.Elevation != 0) {
-        const std::string text = ElevationText(hex.Elevation);
+        const std::string text = SignedNumber(hex.Elevation);
         AddElevationLabel(m, X, Y, hex.Elevation > 0 ? text.substr(1) : text);
         terrain.AddElevationToDescription(text);
         terrain.Elevation = hex.Elevation;
@@ -305,20 +300,16 @@ void ShowSheetHex(Battlefield& m, const SheetHex& hex, std::int32_t X, std::int3
     }
 }
 
-bool OpenSheetText(const std::string& name, const std::string& text) {
-    const MapFileSource files = CurrentMapFileSource();
-    SetMapFileSource([&](const std::string& path) -> std::optional<std::string> {
+bool OpenSheetText(Battlefield& m, UserInterface& ui, const std::string& name, const std::string& text,
+                   const LoadSettings& settings) {
+    LoadSettings sheet = settings;
+    sheet.Files = [&](const std::string& path) -> std::optional<std::string> {
         if (path == name) return text;
-        return files ? files(path) : ReadWholeFile(path);
-    });
-    struct Restore {
-        const MapFileSource& Files;
-        ~Restore() { SetMapFileSource(Files); }
-    } restore{files};
-    Battlefield& m = basMap();
-    ClearMapFiles();
-    AddMapFile(name, false, false);
+        return settings.Files ? settings.Files(path) : ReadWholeFile(path);
+    };
+    ClearMapFiles(m);
+    AddMapFile(m, name, false, false);
     m.MapAreasAcross = 1;
     m.MapAreasDown = 1;
-    return LoadBattlefield();
+    return LoadBattlefield(m, ui, sheet);
 }

@@ -65,7 +65,6 @@ public:
         return f;
     }
     void SetPointer(PointerShape p) override { Pointers.push_back(p); }
-    void ProcessEvents() override {}
     void SetCaption(const std::string& c) override { Captions.push_back(c); }
     void BattlefieldReset() override { ++Resets; }
     void BattlefieldDisplayed() override { ++Displays; }

@@ -58,7 +58,6 @@ public:
     virtual std::optional<std::string> ChooseFile(const FileDialogOptions& options) = 0;
 
     virtual void SetPointer(PointerShape shape) = 0;
-    virtual void ProcessEvents() = 0;
     virtual void SetCaption(const std::string& strCaption) = 0;
 
     // The battlefield was emptied: the window hides its map and scroll bars.
@@ -72,6 +71,11 @@ public:
     virtual void BeginMessageSeries() {}
     virtual void EndMessageSeries() {}
 };
+
+// A user interface that shows nothing and answers every question with Cancel
+// (Ok to a message with only that button); it holds no state, so any number
+// of threads may report to it at once.
+UserInterface& NullUserInterface();
 
 // The user interface the engine reports to. Never null: until a window or a
 // console installs its own, reports go to a silent implementation.

@@ -1,5 +1,6 @@
 // The main window: menus as the user sees them, the progress bar on screen,
 // the save question on exit, and exporting the battlefield as a picture.
+#include "TestLoad.h"
 #include "ExportFile.h"
 #include "LoadPipeline.h"
 #include "SheetEditor.h"
@@ -17,6 +18,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
@@ -54,55 +56,91 @@ protected:
     void EndProgram() override { ++Ends; }
 };
 
-struct MenuCase {
-    const char* Name;
-    const char* Caption;
-    const char* Shortcut;
-    bool Enabled;
-    bool Checked;
-};
+// A menu as the user sees it, an item a line: its caption, the key it shows
+// after a tab, "(off)" when it is disabled, "[x]" or "[ ]" when it can be
+// checked; "-" for a separator, "CAPTION >" for a submenu.
+std::vector<std::string> MenuLines(const QMenu& menu) {
+    std::vector<std::string> lines;
+    for (const QAction* item : menu.actions()) {
+        if (item->isSeparator()) {
+            lines.emplace_back("-");
+            continue;
+        }
+        std::string line = item->text().toStdString();
+        if (item->menu()) line += " >";
+        if (!item->shortcut().isEmpty())
+            line += "\t" + item->shortcut().toString(QKeySequence::PortableText).toStdString();
+        if (!item->isEnabled()) line += " (off)";
+        if (item->isCheckable()) line += item->isChecked() ? " [x]" : " [ ]";
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 TEST(MainWindow, MenusAsTheyStandAtStart) {
     frmMap window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Skirmark Mapping System"));
-    const MenuCase cases[] = {
-        {"mnuFileCreate", "&Create Battlefield...          ", "Ctrl+C", true, false},
-        {"mnuFileOpen", "&Open Scenario", "Ctrl+O", true, false},
-        {"mnuFileSave", "&Save Scenario          ", "Ctrl+S", false, false},
-        {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
-        {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
-        {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
-        // The zoom items have the desktop's usual keys (the items' own list none).
-        {"mnuBattlefieldZoomIn", "Zoom &In", "Ctrl++", false, false},
-        {"mnuBattlefieldZoomOut", "Zoom &Out", "Ctrl+-", false, false},
-        {"mnuBattlefieldDisplayCursor", "Display Cursor?", "", false, true},
-        {"mnuBattlefieldDisplayHexBorders", "Display Hex Borders?", "", false, true},
-        {"mnuBattlefieldDisplayMapAreaBorders", "Display Map Area Borders?", "", false, true},
-        {"mnuBattlefieldDisplayNumbers", "Display Numbers?", "", false, true},
-        {"mnuBattlefieldDisplayObjects", "Display Objects?", "", false, true},
-        {"mnuBattlefieldDisplayTerrain", "Display Terrain?", "", false, true},
-        {"mnuHelpContents", "&Contents          ", "F1", false, false},
-        {"mnuHelpDiceRoller", "&Dice Roller...          ", "Ctrl+D", true, false},
-        {"mnuHelpAbout", "&About...          ", "", true, false},
+    // Captions are exact, trailing spaces included.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"&File",
+         {
+             "&Create Battlefield...          \tCtrl+C",
+             "&New Map Sheet...\tCtrl+N",
+             "-",
+             "&Open Scenario\tCtrl+O",
+             "&Recent Scenarios > (off)",
+             "&Save Scenario          \tCtrl+S (off)",
+             "Save Scenario &As...          \tCtrl+A (off)",
+             "Save &Map Sheet As... (off)",
+             "Export &Image... (off)",
+             "Export P&DF... (off)",
+             "&Print...\tCtrl+P (off)",
+             "-",
+             "E&xit          \tCtrl+X",
+         }},
+        {"&Edit",
+         {
+             "&Undo\tCtrl+Z (off)",
+             "&Redo\tCtrl+Shift+Z (off)",
+         }},
+        {"&Battlefield",
+         {
+             "&Add Object...           (off)",
+             "&Edit Terrain (off) [ ]",
+             "-",
+             // The zoom items have the desktop's usual keys (the items' own list none).
+             "Zoom &In\tCtrl++ (off)",
+             "Zoom &Out\tCtrl+- (off)",
+             "-",
+             "Display Cursor? (off) [x]",
+             "Display Hex Borders? (off) [x]",
+             "Display Map Area Borders? (off) [x]",
+             "Display Numbers? (off) [x]",
+             "Display Objects? (off) [x]",
+             "Display Terrain? (off) [x]",
+         }},
+        {"&Help",
+         {
+             "&Contents          \tF1 (off)",
+             "-",
+             "&Dice Roller...          \tCtrl+D",
+             "-",
+             "&About...          ",
+         }},
     };
-    for (const MenuCase& c : cases) {
-        QAction* item = window.MenuItem(QString::fromLatin1(c.Name));
-        ASSERT_NE(item, nullptr) << c.Name;
-        EXPECT_EQ(item->text(), QString::fromLatin1(c.Caption)) << c.Name;
-        EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.Shortcut))) << c.Name;
-        EXPECT_EQ(item->isEnabled(), c.Enabled) << c.Name;
-        EXPECT_EQ(item->isChecked(), c.Checked) << c.Name;
-    }
+    std::vector<std::pair<std::string, std::vector<std::string>>> shown;
+    for (const QAction* title : window.menuBar()->actions())
+        if (title->menu()) shown.emplace_back(title->text().toStdString(), MenuLines(*title->menu()));
+    EXPECT_EQ(shown, expected);
+    // The items keep the names the program's commands find them by.
     for (const char* separator : {"mnuFileSeperator1", "mnuFileSeperator2", "mnuBattlefieldSeperator1",
                                   "mnuBattlefieldSeperator2", "mnuHelpSeperator1", "mnuHelpSeperator2"}) {
         QAction* item = window.MenuItem(QString::fromLatin1(separator));
         ASSERT_NE(item, nullptr) << separator;
         EXPECT_TRUE(item->isSeparator()) << separator;
     }
-    // The File menu in order: Create, separator, Open, Save, Save As, ..., Exit last.
     QMenu* file = window.findChild<QMenu*>(QStringLiteral("mnuFile"));
     ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->title(), QStringLiteral("&File"));
     EXPECT_EQ(file->actions().front()->objectName(), QStringLiteral("mnuFileCreate"));
     EXPECT_EQ(file->actions().back()->objectName(), QStringLiteral("mnuFileExit"));
 }
@@ -218,7 +256,7 @@ public:
 TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
     ExportingMap window;
     SetMainWindow(&window);
-    OpenScenario(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map");
+    OpenScenario(basMap(), MainWindow(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(basMap().HexCount(), 0);
     const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_menu_export_%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
@@ -316,7 +354,7 @@ TEST(MainWindow, SavingWithoutABattlefieldLeavesTheFileAlone) {
     { std::ofstream(path, std::ios::binary) << "damaged, but the user's own"; }
     ScriptedMap window;
     SetMainWindow(&window);
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     basMap().ScenarioFileName = path.string();
     window.Answers = {MessageAnswer::Ok, MessageAnswer::Ok};
     window.mnuFileSave_Click();
@@ -333,7 +371,7 @@ TEST(MainWindow, AddObjectWithoutABattlefieldPlacesNothing) {
     // A failed load leaves the item enabled and no hex: no dialog, no object.
     ScriptedMap window;
     SetMainWindow(&window);
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     window.Answers = {MessageAnswer::Ok};
     window.mnuBattlefieldAddObject_Click();
     EXPECT_EQ(basMap().ObjectCount, 0);
@@ -366,8 +404,8 @@ TEST(MainWindow, ExportsProposeTheScenarioOrTheLastFolder) {
     const std::string savedScenario = m.ScenarioFileName, savedFolder = m.LastDirectory;
     for (const Case& c : cases) {
         m.ScenarioFileName = c.Scenario;
-        ClearMapFiles();
-        for (const std::string& sheet : c.Sheets) AddMapFile(sheet, false, false);
+        ClearMapFiles(basMap());
+        for (const std::string& sheet : c.Sheets) AddMapFile(basMap(), sheet, false, false);
         m.LastDirectory = "/last";
         for (const char* extension : {".png", ".pdf"}) {
             const ProposedExportFile proposed = ProposeExportFile(m, extension);
@@ -400,7 +438,7 @@ TEST(MainWindow, ExportImageAndExportPdfProposeTheSameFile) {
     ProposalMap window;
     SetMainWindow(&window);
     const std::string sheet = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map";
-    OpenScenario(sheet);
+    OpenScenario(basMap(), MainWindow(), sheet, TestLoadSettings());
     ASSERT_GT(basMap().HexCount(), 0);
     basMap().LastDirectory = "/somewhere/else";
     window.MenuItem(QStringLiteral("mnuFileExportImage"))->trigger();
@@ -476,7 +514,7 @@ TEST(MainWindow, ExportImageWithoutABattlefieldSaysSoBeforeTheFileDialog) {
         }
     } window;
     SetMainWindow(&window);
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     window.mnuFileExportImage_Click();
     EXPECT_TRUE(window.Dialogs.empty());
     EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to export."});

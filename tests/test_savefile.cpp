@@ -150,10 +150,9 @@ TEST_P(SaveFileTest, WhatIsNotARegularFileIsRefusedAndUntouched) {
     const std::set<std::string> names = Names();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto started = std::chrono::steady_clock::now();
+        // The FIFO has no reader: a save that opened it to write would wait
+        // here for one (and the test's time limit end it).
         EXPECT_EQ(Save(c.target, "new contents"), c.reason);
-        // At once: a FIFO without a reader must not keep the save waiting.
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
     }
     for (const auto& [path, inode] : before) {
         struct stat status {};
@@ -162,6 +161,14 @@ TEST_P(SaveFileTest, WhatIsNotARegularFileIsRefusedAndUntouched) {
     }
     EXPECT_TRUE(fs::is_directory(folder / "folder" / "inside"));
     EXPECT_EQ(Names(), names);
+    // With a reader at the FIFO, nothing would wait: still refused, and nothing
+    // reaches the reader.
+    const int reader = ::open((folder / "fifo").c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_EQ(Save(folder / "fifo", "new contents"), "Not a regular file");
+    char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
     ::close(sock);
     if (!device) GTEST_SKIP() << "no device node could be made here; the other kinds were checked";
 }

@@ -4,6 +4,7 @@
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
+#include "ScenarioDocument.h"
 #include "SheetEditor.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
@@ -28,10 +29,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -87,44 +85,13 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
-// The whole seconds of the wall clock, kept by a thread of its own that
-// wakes as each second begins. The progress bar asks for the time at every
-// step of a load (millions of steps for a large battlefield), and reading
-// this costs next to nothing; being a few milliseconds late is nothing to a
-// bar redrawn once a second.
-class SecondsTicker {
-public:
-    static std::int64_t Now() { return Instance().seconds_.load(std::memory_order_relaxed); }
-
-private:
-    static std::int64_t WallSeconds() {
-        using namespace std::chrono;
-        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    }
-    // Made on first use and kept to the end of the program, as its thread is.
-    static SecondsTicker& Instance() {
-        static SecondsTicker* ticker = new SecondsTicker;
-        return *ticker;
-    }
-    SecondsTicker() : seconds_(WallSeconds()) {
-        std::thread([this] {
-            for (;;) {
-                using namespace std::chrono;
-                std::this_thread::sleep_until(floor<seconds>(system_clock::now()) + seconds(1));
-                seconds_.store(WallSeconds(), std::memory_order_relaxed);
-            }
-        }).detach();
-    }
-    std::atomic<std::int64_t> seconds_;
-};
-
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     : QMainWindow(parent),
-      map_(basMap()),
-      tickingClock_(!clock),
-      progress_(clock ? std::move(clock) : ProgressBarState::Clock(&SecondsTicker::Now)) {
+      // The program's first document shows the battlefield the program starts with.
+      document_(std::make_unique<ScenarioDocument>(basMap())),
+      progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
@@ -150,7 +117,6 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     picProgressBarFrame_->hide();
 
     BuildMenus();
-    ConnectUndoStack();
 
     // Placement from the screen height: a portrait window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -162,10 +128,11 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
 
     // The file dialogs start where they were last used, on a first run in the
     // user's documents folder.
-    map_.LastDirectory = StartFolder().toStdString();
+    Map().LastDirectory = StartFolder().toStdString();
     CreateMapView();
     ConnectMapMouse();
-    editor_ = new SheetEditor(*this, map_);
+    editor_ = new SheetEditor(*this, Map());
+    ConnectDocument();
     HideHexCursor();
     SetStatus("");
     // The map's pictures are read while the window opens and a first file loads.
@@ -173,9 +140,10 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
 }
 
 frmMap::~frmMap() {
-    // The undo stack is a child, deleted after this window's own members are
-    // gone: the signals it sends as it empties must not reach them.
-    if (undoStack_) undoStack_->disconnect(this);
+    // The document's steps are emptied as it goes: their signals must no
+    // longer reach this window, whose widgets are going too.
+    document_->UndoStack()->disconnect(this);
+    document_->disconnect(this);
     if (&MainWindow() == static_cast<UserInterface*>(this)) SetMainWindow(nullptr);
     FinishReadingMapPicturesAhead();
 }
@@ -303,12 +271,7 @@ void frmMap::SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) {
 }
 
 void frmMap::SetProgressBarValue(float sngValue) {
-    // Within the second the bar was last drawn in, a value is only kept (as
-    // SetValue would keep it), without asking the clock through the state.
-    if (tickingClock_ && SecondsTicker::Now() == progress_.ProgressShownAt) {
-        progress_.ProgressValue = sngValue;
-        return;
-    }
+    // Within the second the bar was last drawn in, a value is only kept.
     if (progress_.SetValue(sngValue)) ShowProgressDisplay();
 }
 
@@ -535,7 +498,7 @@ void frmMap::BattlefieldDisplayed() {
 // ---- Exit ----
 
 bool frmMap::ConfirmExit() {
-    Battlefield& m = map_;
+    const Battlefield& m = Map();
     if (m.ScenarioModified) {
         std::string text = "Save scenario";
         const QString trimmed = QString::fromStdString(m.ScenarioFileName).trimmed();
