@@ -7,6 +7,7 @@
 #include "PdfAssembly.h"
 #include "PrintBattlefield.h"
 #include "RecordingUserInterface.h"
+#include "TestLoad.h"
 #include "TestSupport.h"
 #include "basMap.h"
 
@@ -66,7 +67,7 @@ TEST(PdfPages, PagesLookExactlyAsQtsOneWriterDrawsThem) {
     QTemporaryDir dir;
     for (const LookCase& c : cases) {
         SCOPED_TRACE(c.File);
-        OpenScenario(std::string(SKIRMARK_SOURCE_DIR "/") + c.File);
+        OpenScenario(basMap(), ui, std::string(SKIRMARK_SOURCE_DIR "/") + c.File, TestLoadSettings());
         const Battlefield& m = basMap();
         ASSERT_GT(m.HexCount(), 0);
         PaperSettings settings;
@@ -101,7 +102,7 @@ std::string WithoutDate(std::string pdf) {
 
 TEST(PdfPages, TheSameFileOnOneThreadAsOnMany) {
     ScopedRecordingUserInterface ui;
-    OpenScenario(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn");
+    OpenScenario(basMap(), ui, SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
     QTemporaryDir dir;
     PaperSettings settings;
     settings.HexSizeMm = 20;
