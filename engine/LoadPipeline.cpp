@@ -7,6 +7,7 @@
 #include "basFilenames.h"
 #include "basMap.h"
 
+#include <memory>
 #include <new>
 #include <optional>
 
@@ -102,6 +103,9 @@ void ForgetSizes() {
 
 }  // namespace
 
+// What the failure message of a load that ran out of memory may need.
+constexpr std::size_t kMessageReserve = 1 << 20;
+
 void SetLoadStages(LoadStages stages) { Stages() = std::move(stages); }
 const LoadStages& CurrentLoadStages() { return Stages(); }
 
@@ -124,6 +128,9 @@ bool LoadBattlefield(const std::string& NewScenarioFileName) {
     const char* failure = nullptr;
     std::string reason;  // the system's, for a file that could not be read
     ui.BeginMessageSeries();
+    // Memory set aside for the failure message: a load that ran out of memory
+    // gives it back before the message is made and shown.
+    std::unique_ptr<char[]> reserve(new (std::nothrow) char[kMessageReserve]);
     try {
         if (!RunLoad()) ForgetSizes();
     } catch (const UnreadableFile& unreadable) {
@@ -133,6 +140,7 @@ bool LoadBattlefield(const std::string& NewScenarioFileName) {
         } catch (...) {
         }
     } catch (const std::bad_alloc&) {
+        reserve.reset();
         failure =
             "Not enough free memory to load selected map(s).\r\n\r\n"
             "Quit any running programs not in use to free up system resources.";

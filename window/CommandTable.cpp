@@ -3,6 +3,7 @@
 #include "CommandTable.h"
 
 #include "CommandLine.h"
+#include "ConsoleUserInterface.h"
 #include "basMap.h"
 
 #include <array>
@@ -13,15 +14,16 @@ namespace {
 // The end of --help: what the exit status tells a script.
 constexpr const char* kExitStatuses =
     "\n"
-    "Exit status:\n"
+    "Exit status, the same rule for every command:\n"
     "  0   success\n"
-    "  1   faults in records were reported (hexes skipped or defaults used),\n"
-    "      a roll was not valid, or an image or PDF could not be written\n"
-    "  2   a file could not be loaded (the load stopped), the scenario\n"
-    "      could not be saved, or a game's record was changed\n"
+    "  1   the command did its work, but faults in records were reported\n"
+    "      (hexes skipped, defaults used, or a game's record cut short at a\n"
+    "      bad line); or a roll was not valid\n"
+    "  2   the command could not do its work: a file could not be loaded (the\n"
+    "      load stopped, or it gave no battlefield), memory ran out, its output\n"
+    "      could not be written, or a game's record was changed\n"
     "  64  the command line was wrong (for --measure also: a hex off the\n"
-    "      battlefield, or a file that gives no battlefield; for --replay: a\n"
-    "      step past the end of the game)\n";
+    "      battlefield; for --replay: a step past the end of the game)\n";
 
 constexpr std::array kOptions = {
     CommandOption{"h|help", "Show this help.", nullptr, nullptr, nullptr},
@@ -150,6 +152,7 @@ QString OptionProblem(const QCommandLineParser& parser) {
 }
 
 int UsageError(const QString& text) {
-    std::fprintf(stderr, "skirmark: %s\n", qPrintable(text));
+    // The text may quote the command line (an unknown option, for one).
+    std::fprintf(stderr, "skirmark: %s\n", EscapeControls(text.toStdString()).c_str());
     return ExitUsage;
 }

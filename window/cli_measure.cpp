@@ -12,20 +12,17 @@
 int RunMeasure(const QString& from, const QString& to, const QString& file) {
     // The three lines are the output; whatever the load has to say goes to the
     // error stream, so that a script reads only them.
-    ConsoleUserInterface console(std::cerr);
-    SetMainWindow(&console);
-    const bool opened = OpenBattlefieldArgument(file, "measure on");
-    SetMainWindow(nullptr);
-    if (!opened) return ExitUsage;
+    const int loaded = OpenBattlefieldArgument(file, "measure on", &std::cerr);
+    if (loaded == ExitFailed) return loaded;
     const Battlefield& m = basMap();
     const std::optional<HexCoord> first = HexFromText(m, from.toStdString());
     const std::optional<HexCoord> last = HexFromText(m, to.toStdString());
     for (const auto& [hex, text] : {std::pair{first, from}, std::pair{last, to}}) {
         if (!hex) {
             std::fprintf(stderr,
-                         "skirmark: '%s' is no hex of the battlefield (give a label such as %s or \"X,Y\" "
+                         "skirmark: %s is no hex of the battlefield (give a label such as %s or \"X,Y\" "
                          "with X from 1 to %d and Y from 1 to %d)\n",
-                         qPrintable(text), HexLabel(m, 1, 1).c_str(), m.TotalWidth, m.TotalHeight);
+                         Quoted(text).c_str(), HexLabel(m, 1, 1).c_str(), m.TotalWidth, m.TotalHeight);
             return ExitUsage;
         }
     }
@@ -35,5 +32,5 @@ int RunMeasure(const QString& from, const QString& to, const QString& file) {
     std::printf("Range: %d\nPath: %s\nCrosses: %s\n", measurement.Range, path.c_str(),
                 MeasurementSummary(measurement).c_str());
     std::fflush(stdout);
-    return 0;
+    return loaded;
 }
