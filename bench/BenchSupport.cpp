@@ -16,6 +16,11 @@ void SilentUserInterface::BattlefieldDisplayed() {
     if (ShownView) ShownView->ShowMap();
 }
 
+LoadSettings& BenchLoadSettings() {
+    static LoadSettings settings{DisplayLoadStages(), {}};
+    return settings;
+}
+
 std::vector<std::string> ExampleSheetGrid(int across, int down) {
     static const char* const kSheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
     std::vector<std::string> files;
@@ -25,12 +30,12 @@ std::vector<std::string> ExampleSheetGrid(int across, int down) {
 }
 
 void LoadAreas(int across, int down, const std::vector<std::string>& files) {
-    ClearMapFiles();
-    for (const std::string& file : files) AddMapFile(file, false, false);
+    ClearMapFiles(basMap());
+    for (const std::string& file : files) AddMapFile(basMap(), file, false, false);
     basMap().MapAreasAcross = across;
     basMap().MapAreasDown = down;
     basMap().ScenarioModified = false;
-    LoadBattlefield();
+    LoadBattlefield(basMap(), MainWindow(), BenchLoadSettings());
 }
 
 long StatusKilobytes(const char* field) {
@@ -54,8 +59,8 @@ int RunBenchmarks(int argc, char** argv, const std::function<void()>& beforeQuit
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InitAssets();
-    FillZoomTables();
-    InstallLoadStages();
+    FillZoomTables(basMap());
+    InstallFileSystemReader();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

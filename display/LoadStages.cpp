@@ -6,7 +6,6 @@
 #include "MergeMaps.h"
 #include "ReadFile.h"
 
-void InstallLoadStages() {
-    SetLoadStages(LoadStages{&MergeMaps, &DisplayBattlefield});
-    SetFileSystemReader(&ReadRegularFile);
-}
+LoadStages DisplayLoadStages() { return LoadStages{&MergeMaps, &DisplayBattlefield}; }
+
+void InstallFileSystemReader() { SetFileSystemReader(&ReadRegularFile); }

@@ -74,6 +74,11 @@ std::int32_t HexDistance(HexCoord a, HexCoord b) {
     return (dq + dr + ds) / 2;
 }
 
+HexCoord Translated(HexCoord hex, HexCoord from, HexCoord to) {
+    const Cube h = ToCube(hex), a = ToCube(from), b = ToCube(to);
+    return FromCube({h.q + b.q - a.q, h.r + b.r - a.r});
+}
+
 namespace {
 
 // The line with the start and the end moved by `nudge` times a tiny step, so

@@ -60,6 +60,12 @@ std::optional<Side> SideTowards(HexCoord from, HexCoord to);
 // The number of steps from hex to hex between a and b (0 for the same hex).
 std::int32_t HexDistance(HexCoord a, HexCoord b);
 
+// Hex `hex` moved as `from` moves to `to`: the same steps across the same
+// sides, so neighbours stay neighbours across the same sides. A move by an
+// odd number of columns changes the rows of the columns it lands in by the
+// half hex the columns stand apart.
+HexCoord Translated(HexCoord hex, HexCoord from, HexCoord to);
+
 // The hexes a straight line from the centre of a to the centre of b passes,
 // from a to b inclusive: HexDistance(a, b) + 1 hexes, each a neighbour of the
 // one before. Where the line runs exactly along the edge between two hexes, a

@@ -243,13 +243,18 @@ TEST_F(CommandLine, OutOfMemoryIsAFailureNotAnAbort) {
         {"--export-image", Path("o.png"), "--zoom", "1", file},
         {"--export-pdf", Path("o.pdf"), file},
     };
-    for (const QStringList& arguments : commands) {
-        SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString());
-        const ProgramRun run = RunProgram(arguments, rlim_t{200} << 20);
-        EXPECT_TRUE(run.Exited);
-        EXPECT_EQ(run.Status, 2) << run.Out << run.Errors;
-        EXPECT_NE((run.Out + run.Errors).find("Not enough free memory to load selected map(s)."), std::string::npos)
-            << run.Out << run.Errors;
+    // Memory may run out at any point of the load: where it runs out differs
+    // with the limit (a worker thread's stack, the records, the battlefield).
+    for (const rlim_t megabytes : {150, 200, 300}) {
+        for (const QStringList& arguments : commands) {
+            SCOPED_TRACE(arguments.join(QLatin1Char(' ')).toStdString() + " within " + std::to_string(megabytes) +
+                         " MB");
+            const ProgramRun run = RunProgram(arguments, megabytes << 20);
+            EXPECT_TRUE(run.Exited);
+            EXPECT_EQ(run.Status, 2) << run.Out << run.Errors;
+            EXPECT_NE((run.Out + run.Errors).find("Not enough free memory to load selected map(s)."), std::string::npos)
+                << run.Out << run.Errors;
+        }
     }
 }
 

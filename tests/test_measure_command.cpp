@@ -2,6 +2,7 @@
 // prints for hexes of a small hand-made sheet, written out here; the shape
 // of its answers for random pairs of hexes of large battlefields; and the
 // exit status for what it cannot measure.
+#include "TestLoad.h"
 #include "HexMeasure.h"
 #include "MapTestSupport.h"
 #include "RecordingUserInterface.h"
@@ -73,7 +74,7 @@ protected:
         RecordingUserInterface ui;
         SetMainWindow(&ui);
         basMap().ScenarioModified = false;
-        OpenScenario(path.string());
+        OpenScenario(basMap(), MainWindow(), path.string(), TestLoadSettings());
         SetMainWindow(nullptr);
         EXPECT_EQ(basMap().TotalWidth, W);
         EXPECT_EQ(basMap().TotalHeight, H);
@@ -88,10 +89,10 @@ protected:
         for (int i = 0; i < pairs; ++i) {
             const HexCoord a{column(random), row(random)}, b{column(random), row(random)};
             // Labels, coordinates, and a label in small letters.
-            QString from = QString::fromStdString(HexLabel(a.X, a.Y));
+            QString from = QString::fromStdString(HexLabel(basMap(), a.X, a.Y));
             QString to = QString::fromStdString(std::to_string(b.X) + "," + std::to_string(b.Y));
             if (i % 3 == 1) from = from.toLower();
-            if (i % 3 == 2) to = QString::fromStdString(HexLabel(b.X, b.Y));
+            if (i % 3 == 2) to = QString::fromStdString(HexLabel(basMap(), b.X, b.Y));
             const ProgramRun run = Measure({QStringLiteral("--measure"), from, to, QString::fromStdString(file)});
             SCOPED_TRACE(from.toStdString() + " to " + to.toStdString());
             ASSERT_EQ(run.Exit, 0) << run.Errors;
@@ -189,7 +190,7 @@ TEST_F(MeasureCommand, RandomPairsOfTheLargestSheet) {
 // A scenario of 2 x 2 areas: labels with area letters, lines across the seams.
 TEST_F(MeasureCommand, RandomPairsOfAScenarioOfFourAreas) {
     const std::string file = WriteBattlefield("four.scn", 31, 34, 15, 17, 4);
-    ASSERT_EQ(HexLabel(31, 34), "D1517");
+    ASSERT_EQ(HexLabel(basMap(), 31, 34), "D1517");
     MeasureRandomPairs(file, 2, 40);
     const ProgramRun corners = Measure({QStringLiteral("--measure"), QStringLiteral("A0101"), QStringLiteral("D1517"),
                                  QString::fromStdString(file)});

@@ -1,5 +1,7 @@
 #pragma once
 // The headless commands of the command line. Each returns the exit status.
+#include "MapReader.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
@@ -24,11 +26,10 @@ int RunExportImage(const QString& output, int zoomLevel, const QString& file);
 // --export-image OUT.png --size N FILE: the whole battlefield within N x N
 // pixels, for file managers' previews; nothing of the load is printed.
 int RunExportThumbnail(const QString& output, int size, const QString& file);
-// The bounds a preview sets itself before anything else (LimitPreview):
-// files are read only when they are regular files of at most
-// LargestPreviewFile bytes; address space and processor time are limited,
-// and the same time on the wall clock; past a limit the preview ends with
-// ExitFailed.
+// A preview reads only regular files of at most LargestPreviewFile bytes.
+// The bounds it sets itself before anything else (LimitPreview): address
+// space and processor time, and the same time on the wall clock; past a
+// limit the preview ends with ExitFailed.
 inline constexpr std::uintmax_t LargestPreviewFile = std::uintmax_t{8} << 20;
 inline constexpr unsigned long PreviewMemory = 512ul << 20;
 inline constexpr unsigned PreviewSeconds = 5;
@@ -59,11 +60,12 @@ inline constexpr int ExitUsage = 64;
 // escaped as the load's messages write them, for the command's messages.
 std::string Quoted(const QString& argument);
 
-// Opens FILE as Open Scenario would, each message of the load printed on
-// messages as one line (nowhere when messages is null) and graded as --check
-// grades it. Returns ExitSuccess, ExitRecordFaults when faults in records
+// Opens FILE as Open Scenario would (reading files through files, when
+// given), each message of the load printed on messages as one line (nowhere
+// when messages is null) and graded as --check grades it. Returns ExitSuccess, ExitRecordFaults when faults in records
 // were reported, or, when FILE gives no battlefield, ExitFailed after saying
 // so on the error output ("'FILE' gave no battlefield to PURPOSE").
-int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages);
+int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages,
+                            const MapFileSource& files = {});
 // The largest preview --size draws.
 inline constexpr int MaxThumbnailSize = 4096;

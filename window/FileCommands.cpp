@@ -1,5 +1,6 @@
 // File > Open Scenario, a file given on the command line, and File > Recent Scenarios.
 #include "LoadPipeline.h"
+#include "LoadStages.h"
 #include "basFilenames.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -30,7 +31,7 @@ void frmMap::mnuFileOpen_Click() {
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
         map_.LastDirectory = FolderOf(*path);
-        OpenScenario(*path);
+        OpenScenario(map_, *this, *path, LoadSettings{DisplayLoadStages(), {}});
         NoteRecentScenario(*path);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
@@ -46,7 +47,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
         map_.LastDirectory = FolderOf(fullPath);
-        OpenScenario(fullPath);
+        OpenScenario(map_, *this, fullPath, LoadSettings{DisplayLoadStages(), {}});
         NoteRecentScenario(fullPath);
     } catch (...) {
     }
@@ -117,7 +118,7 @@ void frmMap::OpenRecentScenario(const QString& path) {
             return;
         }
         map_.LastDirectory = FolderOf(file);
-        OpenScenario(file);
+        OpenScenario(map_, *this, file, LoadSettings{DisplayLoadStages(), {}});
         if (map_.ScenarioFileName == file && map_.HexCount() > 0) {
             NoteRecentScenario(file);
         } else if (!QFileInfo::exists(path)) {

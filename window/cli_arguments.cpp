@@ -9,7 +9,9 @@
 #include "CommandLine.h"
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"
+#include "LoadStages.h"
 #include "MapCheck.h"
+#include "UserInterface.h"
 #include "basMap.h"
 
 #include <QtCore/QFile>
@@ -82,11 +84,10 @@ private:
 
 }  // namespace
 
-int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages) {
+int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages,
+                            const MapFileSource& files) {
     CommandConsole console(messages);
-    SetMainWindow(&console);
-    OpenScenario(ArgumentBytes(file));
-    SetMainWindow(nullptr);
+    OpenScenario(basMap(), console, ArgumentBytes(file), LoadSettings{DisplayLoadStages(), files});
     if (basMap().TotalWidth > 0 && basMap().TotalHeight > 0) return std::min(console.Status, ExitRecordFaults);
     std::fprintf(stderr, "skirmark: %s gave no battlefield to %s\n", Quoted(file).c_str(), purpose);
     return ExitFailed;

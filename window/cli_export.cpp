@@ -69,7 +69,11 @@ int RunExportThumbnail(const QString& output, int size, const QString& file) {
     // File managers run previews on every file shown, downloads included,
     // and read nothing of what they say: no message of the load is printed
     // or kept (a file of junk may bring millions).
-    const int loaded = OpenBattlefieldArgument(file, "preview", nullptr);
+    // Only a file of a few megabytes is read; anything larger, or anything
+    // but a regular file, gives no battlefield.
+    const int loaded = OpenBattlefieldArgument(file, "preview", nullptr, [](const std::string& path) {
+        return ReadRegularFileUpTo(path, LargestPreviewFile);
+    });
     if (loaded == ExitFailed) return loaded;
     const QImage drawn = PreviewSource(basMap(), size);
     QByteArray png;
@@ -109,9 +113,7 @@ void LowerLimit(int resource, rlim_t soft, rlim_t hard) {
 }  // namespace
 
 void LimitPreview() {
-    // Only a file of a few megabytes is read; anything larger, or anything
-    // but a regular file, gives no battlefield.
-    SetFileSystemReader([](const std::string& path) { return ReadRegularFileUpTo(path, LargestPreviewFile); });
+
     // Past the limits the preview ends with the failure status: no file
     // makes it run for long or take much memory.
     std::signal(SIGXCPU, EndPreview);

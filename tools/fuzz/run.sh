@@ -13,6 +13,8 @@
 #              hexes, and the elevation-change search, on a small battlefield
 #   record     reading game files (their check chain, every kind of step,
 #              replaying them), and writing the good part and reading it back
+#   clipboard  the map-sheet editor's copies: clipboard text read as map
+#              records, written again, flipped, mirrored and pasted
 # Each corpus grows in tools/fuzz/corpus-work/TARGET (not kept in git),
 # starting from tools/fuzz/seeds/TARGET; crashes land in tools/fuzz/crashes/.
 # The last lines give each target's executions and seconds.
@@ -22,7 +24,7 @@ ROOT="$(cd "$HERE/../.." && pwd)"
 SECONDS_TO_RUN="${1:-600}"
 shift || true
 TARGETS=("$@")
-((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing record)
+((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing record clipboard)
 OUT="${SKIRMARK_FUZZ_DIR:-$ROOT/build-fuzz}"
 CXX="${CXX_FUZZ:-clang++}"
 FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
@@ -59,7 +61,7 @@ for f in "$ROOT"/examples/maps/*.map "$ROOT"/tests/data/mapfiles/*.map; do
   [ -f "$seed" ] || { printf '\0' > "$seed"; cat "$f" >> "$seed"; }
 done
 
-declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384 [record]=65536)
+declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384 [record]=65536 [clipboard]=65536)
 # fuzz_one TARGET: one target for SECONDS_TO_RUN on its corpus; its summary
 # line goes to $OUT/fuzz_TARGET.summary, its output to $OUT/fuzz_TARGET.log.
 fuzz_one() {
