@@ -87,6 +87,10 @@ TEST_F(CommandLine, MessagesQuoteUserTextWithControlCharactersEscaped) {
         {{"--export-pdf", Path("x.pdf"), "--paper", "A4" + esc, clean}, 64, "--paper 'A4\\x1B[2J'"},
         {{"--measure", "A01\x07", "0101", clean}, 64, "'A01\\x07' is no hex"},
         {{"--measure", "0101", "0202\r\n", clean}, 64, "'0202\\x0D\\x0A' is no hex"},
+        {{"--path", "A01\x07", "0101", clean}, 64, "'A01\\x07' is no hex"},
+        {{"--path", "0101", "0202", "--facing", "7\x1b", clean}, 64, "not '7\\x1B'"},
+        {{"--path", "0101", "0202", "--rules", Path("none\x1b.json"), clean}, 64,
+         "none\\x1B.json': No such file or directory"},
         {{"--build", "2\nx2", "-o", Path("x.scn"), clean}, 64, "not '2\\x0Ax2'"},
         {{"--bo\x1bgus"}, 64, "Unknown option 'bo\\x1Bgus'."},
         {{"--export-image", Path("missing\x1b/x.png"), "--zoom", "1", clean}, 2, "missing\\x1B/x.png"},
@@ -95,6 +99,7 @@ TEST_F(CommandLine, MessagesQuoteUserTextWithControlCharactersEscaped) {
         {{"--export-image", Path("x.png"), Path("none\x1b.map")}, 2, "none\\x1B.map' gave no battlefield"},
         {{"--export-pdf", Path("x.pdf"), Path("none\x1b.map")}, 2, "none\\x1B.map' gave no battlefield"},
         {{"--measure", "0101", "0202", Path("none\x1b.map")}, 2, "none\\x1B.map' gave no battlefield"},
+        {{"--path", "0101", "0202", Path("none\x1b.map")}, 2, "none\\x1B.map' gave no battlefield"},
         {{"--export-image", Path("x.png"), "--size", "64", Path("none\x1b.map")}, 2,
          "none\\x1B.map' gave no battlefield"},
     };

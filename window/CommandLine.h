@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -37,8 +38,17 @@ void LimitPreview();
 // --export-pdf OUT.pdf [--hex-size MM] [--paper A4|A3|Letter|Legal] [--landscape] [--overlap MM] FILE
 int RunExportPdf(const QString& output, const QString& hexSize, const QString& paper, bool landscape,
                  const QString& overlap, const QString& file);
-// --measure FROM TO FILE
-int RunMeasure(const QString& from, const QString& to, const QString& file);
+// --rules R.json and --facing F of --measure and --path, each when given.
+struct RulesArguments {
+    std::optional<QString> RulesFile;
+    std::optional<QString> Facing;
+    bool Given() const { return RulesFile || Facing; }
+};
+// --measure FROM TO FILE [--rules R.json] [--facing F]: with either option,
+// the sight verdict and the arc follow the three lines.
+int RunMeasure(const QString& from, const QString& to, const QString& file, const RulesArguments& rules = {});
+// --path FROM TO FILE [--rules R.json] [--facing F]: the cheapest move.
+int RunPath(const QString& from, const QString& to, const QString& file, const RulesArguments& rules);
 // --record GAME.skg: the steps of a game, one a line
 int RunRecord(const QString& file);
 // --replay GAME.skg [--step N] -o OUT.scn: the battlefield after step N (empty: the last)
@@ -62,9 +72,10 @@ std::string Quoted(const QString& argument);
 
 // Opens FILE as Open Scenario would (reading files through files, when
 // given), each message of the load printed on messages as one line (nowhere
-// when messages is null) and graded as --check grades it. Returns ExitSuccess, ExitRecordFaults when faults in records
-// were reported, or, when FILE gives no battlefield, ExitFailed after saying
-// so on the error output ("'FILE' gave no battlefield to PURPOSE").
+// when messages is null) and graded as --check grades it. Returns
+// ExitSuccess, ExitRecordFaults when faults in records were reported, or,
+// when FILE gives no battlefield, ExitFailed after saying so on the error
+// output ("'FILE' gave no battlefield to PURPOSE").
 int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages,
                             const MapFileSource& files = {});
 // The largest preview --size draws.

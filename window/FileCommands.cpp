@@ -31,7 +31,7 @@ void frmMap::mnuFileOpen_Click() {
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
         map_.LastDirectory = FolderOf(*path);
-        OpenScenario(map_, *this, *path, LoadSettings{DisplayLoadStages(), {}});
+        OpenScenario(map_, *this, *path, LoadSettings{DisplayLoadStages(view_), {}});
         NoteRecentScenario(*path);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
@@ -47,7 +47,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
         map_.LastDirectory = FolderOf(fullPath);
-        OpenScenario(map_, *this, fullPath, LoadSettings{DisplayLoadStages(), {}});
+        OpenScenario(map_, *this, fullPath, LoadSettings{DisplayLoadStages(view_), {}});
         NoteRecentScenario(fullPath);
     } catch (...) {
     }
@@ -118,7 +118,7 @@ void frmMap::OpenRecentScenario(const QString& path) {
             return;
         }
         map_.LastDirectory = FolderOf(file);
-        OpenScenario(map_, *this, file, LoadSettings{DisplayLoadStages(), {}});
+        OpenScenario(map_, *this, file, LoadSettings{DisplayLoadStages(view_), {}});
         if (map_.ScenarioFileName == file && map_.HexCount() > 0) {
             NoteRecentScenario(file);
         } else if (!QFileInfo::exists(path)) {

@@ -4,6 +4,7 @@
 #include "LoadPipeline.h"
 #include "LoadStages.h"
 #include "MapFormat.h"
+#include "MapView.h"
 #include "SaveFile.h"
 #include "SheetEditor.h"
 #include "UserInterface.h"
@@ -79,7 +80,7 @@ bool NewMapSheet(std::int32_t W, std::int32_t H, const std::string& boardType) {
     if (!FitsOneSheet(W, H)) return false;
     Battlefield& m = basMap();
     if (!OpenSheetText(m, MainWindow(), "New Map Sheet", SheetText(EmptySheet(W, H, boardType)),
-                       LoadSettings{DisplayLoadStages(), {}}))
+                       LoadSettings{DisplayLoadStages(ActiveMapView()), {}}))
         return false;
     // A new sheet has no file yet: Save Scenario asks for a name.
     m.ScenarioFileName.clear();
