@@ -119,6 +119,8 @@ public:
     QUndoStack* UndoStack() const { return undoStack_; }
     // The map-sheet editor: the terrain palette and painting on the map.
     SheetEditor* Editor() const { return editor_; }
+    // A load, a zoom or a save is running: commands wait.
+    bool Busy() const { return InTheMiddleOfWork(); }
     void ClearSteps();
     // The battlefield was written to its file (a scenario or a map sheet):
     // the stack's current state is the saved one.
