@@ -280,9 +280,8 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
     fillHint_->setObjectName(QStringLiteral("lblFillHint"));
     fillHint_->setWordWrap(true);
     layout->addWidget(fillHint_);
-    selectHint_ = new QLabel(tr("Drag a rectangle; Shift adds, Ctrl takes away. Edit menu: Copy (Ctrl+Ins), "
-                                "Cut (Shift+Del), Paste (Shift+Ins), Delete (Del), Select All (Ctrl+Shift+A), "
-                                "Flip (Ctrl+Shift+F) and Mirror (Ctrl+Shift+M)."),
+    selectHint_ = new QLabel(tr("Drag a rectangle; Shift adds, Ctrl takes away. Copy, cut, paste, flip and "
+                                "mirror it from the Edit menu."),
                              this);
     selectHint_->setObjectName(QStringLiteral("lblSelectHint"));
     selectHint_->setWordWrap(true);

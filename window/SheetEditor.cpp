@@ -258,8 +258,9 @@ bool SheetEditor::Key(int key, Qt::KeyboardModifiers modifiers) {
 QString SheetEditor::StatusSuffix() const {
     if (!shown_) return {};
     if (paste_) {
-        QString text = tr("    Paste: click to place %n hex(es), Esc drops them", nullptr,
-                          static_cast<int>(paste_->Hexes.size()));
+        const qsizetype count = static_cast<qsizetype>(paste_->Hexes.size());
+        QString text = (count == 1 ? tr("    Paste: click to place 1 hex, Esc drops it")
+                                   : tr("    Paste: click to place %1 hexes, Esc drops them").arg(count));
         if (!pasteNote_.isEmpty()) text += QStringLiteral(" (") + pasteNote_ + QLatin1Char(')');
         return text;
     }

@@ -280,7 +280,8 @@ bool SheetEditor::StartPaste(const QString& text) {
     paste_ = read.Clip;
     pasteNote_.clear();
     if (read.ProblemCount > 0)
-        pasteNote_ = tr("%n record(s) skipped: ", nullptr, static_cast<int>(read.ProblemCount)) +
+        pasteNote_ = (read.ProblemCount == 1 ? tr("1 record skipped: ")
+                                             : tr("%1 records skipped: ").arg(static_cast<qulonglong>(read.ProblemCount))) +
                      QString::fromStdString(read.Problems.front());
     UpdateEditItems();
     ShowStatus();
