@@ -30,7 +30,7 @@ protected:
         window.resize(900, 800);
         basMap().ScenarioModified = false;
         basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(15, 17, "normal"));
+        ASSERT_TRUE(NewMapSheet(basMap(), 15, 17, "normal"));
         window.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
     }
     void TearDown() override { SetMainWindow(nullptr); }

@@ -20,9 +20,7 @@ bool SomethingNamed(const std::string& name) {
 
 }  // namespace
 
-bool SaveScenario(bool askOverwrite) {
-    Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
+bool SaveScenario(Battlefield& m, UserInterface& ui, bool askOverwrite) {
     const std::string name = m.ScenarioFileName;
     ui.SetStatus("");
     ui.SetPointer(PointerShape::Busy);
@@ -59,7 +57,7 @@ bool SaveScenario(bool askOverwrite) {
         if (!file.Open()) return fileFailed();
         struct WriteFailed {};
         try {
-            WriteScenarioText([&file](std::string_view piece) {
+            WriteScenarioText(m, ui, [&file](std::string_view piece) {
                 if (!file.Write(piece.data(), piece.size())) throw WriteFailed{};
             });
         } catch (const WriteFailed&) {

@@ -8,6 +8,7 @@
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "PictureLoader.h"
+#include "ScenarioDocument.h"
 #include "TerrainPalette.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -28,13 +29,13 @@ namespace {
 // records after, its undo() the records before.
 class SheetEditStep : public QUndoCommand {
 public:
-    SheetEditStep(const QString& text, SheetEditor& editor, std::vector<HexChange> changes)
-        : QUndoCommand(text), editor_(editor), changes_(std::move(changes)) {}
-    void undo() override { editor_.Apply(changes_, true); }
-    void redo() override { editor_.Apply(changes_, false); }
+    SheetEditStep(ScenarioDocument& document, const QString& text, std::vector<HexChange> changes)
+        : QUndoCommand(text), document_(document), changes_(std::move(changes)) {}
+    void undo() override { document_.ApplyHexChanges(changes_, true); }
+    void redo() override { document_.ApplyHexChanges(changes_, false); }
 
 private:
-    SheetEditor& editor_;
+    ScenarioDocument& document_;
     std::vector<HexChange> changes_;
 };
 
@@ -144,7 +145,7 @@ void SheetEditor::OverlayChanged() {
 void SheetEditor::PushEdit(const QString& name, std::vector<HexChange> changes) {
     if (changes.empty()) return;
     // The step's redo() makes the change.
-    window_.PushStep(new SheetEditStep(name, *this, std::move(changes)));
+    window_.PushStep(new SheetEditStep(window_.Document(), name, std::move(changes)));
 }
 
 // ---- Mouse ----

@@ -31,11 +31,11 @@ int main(int argc, char* argv[]) {
     if (command->AboutTheProgram) return command->Run(given);
     if (const QString problem = OptionProblem(parser); !problem.isEmpty()) return UsageError(problem);
 
-    FillZoomTables();
+    FillZoomTables(basMap());
     basMap().ZoomLevel = 8;
     basMap().ScenarioModified = false;
     SeedRandomFromClock();
-    InstallLoadStages();
+    InstallFileSystemReader();
 
     if (*command->Option) {
         // Commands need no display: draw offscreen when asked to draw.
