@@ -41,7 +41,6 @@ void frmMap::FollowCleanState() {
     if (!clearingSteps_) map_.ScenarioModified = !undoStack_->isClean();
 }
 
-void frmMap::PushStep(QUndoCommand* step) { undoStack_->push(step); }
 
 void frmMap::ClearSteps() {
     dragBefore_.reset();
@@ -62,6 +61,7 @@ void frmMap::mnuEditUndo_Click() {
     EndObjectDrag();
     if (editor_) editor_->EndStroke();
     if (!undoStack_->canUndo()) return;
+    if (!UndoesContinueFromHere(undoStack_->command(undoStack_->index() - 1)) && ChangesLocked()) return;
     KeepChangesOutsideSteps();
     undoStack_->undo();
 }
@@ -71,6 +71,7 @@ void frmMap::mnuEditRedo_Click() {
     EndObjectDrag();
     if (editor_) editor_->EndStroke();
     if (!undoStack_->canRedo()) return;
+    if (!UndoesContinueFromHere(undoStack_->command(undoStack_->index())) && ChangesLocked()) return;
     KeepChangesOutsideSteps();
     undoStack_->redo();
 }

@@ -22,7 +22,7 @@ void frmMap::mnuFileOpen_Click() {
         FileDialogOptions options;
         options.Save = false;
         options.Title = "Save Scenario";
-        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*";
+        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|Skirmark Game Files (*.skg)|*.skg|All Files (*.*)|*.*";
         options.DefaultExtension = "*.scn";
         options.InitialFolder = map_.LastDirectory;
         options.FileName.clear();
@@ -30,7 +30,7 @@ void frmMap::mnuFileOpen_Click() {
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
         map_.LastDirectory = FolderOf(*path);
-        OpenScenario(*path);
+        OpenAnyFile(*path);
         NoteRecentScenario(*path);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
@@ -46,7 +46,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
         map_.LastDirectory = FolderOf(fullPath);
-        OpenScenario(fullPath);
+        OpenAnyFile(fullPath);
         NoteRecentScenario(fullPath);
     } catch (...) {
     }
@@ -117,7 +117,7 @@ void frmMap::OpenRecentScenario(const QString& path) {
             return;
         }
         map_.LastDirectory = FolderOf(file);
-        OpenScenario(file);
+        OpenAnyFile(file);
         if (map_.ScenarioFileName == file && map_.HexCount() > 0) {
             NoteRecentScenario(file);
         } else if (!QFileInfo::exists(path)) {

@@ -24,6 +24,7 @@ public:
     PaintStrokeStep(const QString& text, SheetEditor& editor, std::vector<HexChange> changes)
         : QUndoCommand(text), editor_(editor), changes_(std::move(changes)) {}
     void undo() override { editor_.Apply(changes_, true); }
+    const std::vector<HexChange>& Changes() const { return changes_; }
     void redo() override {
         if (done_) {
             done_ = false;
@@ -207,6 +208,11 @@ void SheetEditor::Reach(const MapMouseEvent& event) {
     const std::vector<HexCoord> changed = stroke_->Reach(HexCoord{hex.Column + 1, hex.Row + 1});
     hint_ = QString::fromStdString(stroke_->Hint());
     if (!changed.empty()) Redraw(changed);
+}
+
+std::vector<HexChange> SheetEditor::StrokeChanges(const QUndoCommand* step) {
+    if (const auto* stroke = dynamic_cast<const PaintStrokeStep*>(step)) return stroke->Changes();
+    return {};
 }
 
 void SheetEditor::Apply(const std::vector<HexChange>& changes, bool undo) {

@@ -16,6 +16,7 @@
 class frmMap;
 class QDockWidget;
 class QScrollArea;
+class QUndoCommand;
 class TerrainPalette;
 struct Battlefield;
 struct MapMouseEvent;
@@ -56,6 +57,10 @@ public:
 
     // Sets the records of changed hexes (undo: as they were) and redraws them.
     void Apply(const std::vector<HexChange>& changes, bool undo);
+
+    // The hexes a paint stroke step changed, as they stand after it; empty
+    // for any other step.
+    static std::vector<HexChange> StrokeChanges(const QUndoCommand* step);
 
     SheetTool Tool() const;
     TerrainPalette* Palette() const { return palette_; }
