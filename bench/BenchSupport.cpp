@@ -1,8 +1,10 @@
 #include "BenchSupport.h"
 
 #include "LoadPipeline.h"
+#include "DisplayBattlefield.h"
 #include "LoadStages.h"
 #include "MapView.h"
+#include "MergeMaps.h"
 #include "assets_init.h"
 #include "basMap.h"
 
@@ -16,6 +18,13 @@ void SilentUserInterface::BattlefieldDisplayed() {
     if (ShownView) ShownView->ShowMap();
 }
 
+LoadSettings& BenchLoadSettings() {
+    static LoadSettings settings{
+        LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, ActiveMapView()); }},
+        {}};
+    return settings;
+}
+
 std::vector<std::string> ExampleSheetGrid(int across, int down) {
     static const char* const kSheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
     std::vector<std::string> files;
@@ -25,12 +34,12 @@ std::vector<std::string> ExampleSheetGrid(int across, int down) {
 }
 
 void LoadAreas(int across, int down, const std::vector<std::string>& files) {
-    ClearMapFiles();
-    for (const std::string& file : files) AddMapFile(file, false, false);
+    ClearMapFiles(basMap());
+    for (const std::string& file : files) AddMapFile(basMap(), file, false, false);
     basMap().MapAreasAcross = across;
     basMap().MapAreasDown = down;
     basMap().ScenarioModified = false;
-    LoadBattlefield();
+    LoadBattlefield(basMap(), MainWindow(), BenchLoadSettings());
 }
 
 long StatusKilobytes(const char* field) {
@@ -44,7 +53,7 @@ long StatusKilobytes(const char* field) {
 
 BenchWindow::BenchWindow() {
     Frame.resize(1920 + 17, 1080 + 17);
-    View = std::make_unique<MapView>(&Frame, basMap());
+    View = std::make_unique<MapView>(&Frame, basMap(), MainWindow());
     Frame.show();
 }
 
@@ -54,8 +63,8 @@ int RunBenchmarks(int argc, char** argv, const std::function<void()>& beforeQuit
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InitAssets();
-    FillZoomTables();
-    InstallLoadStages();
+    FillZoomTables(basMap());
+    InstallFileSystemReader();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -2,6 +2,7 @@
 // What the benchmark programs share: a user interface that keeps quiet,
 // grids of sheets loaded as the wizard loads them, the process's memory
 // figures, a shown 1920 x 1080 map view and the programs' main().
+#include "LoadPipeline.h"
 #include "RecordingUserInterface.h"
 
 #include <QtWidgets/QWidget>
@@ -23,6 +24,9 @@ public:
     void IncrementProgressBarValue() override {}
     void BattlefieldDisplayed() override;
 };
+
+// The settings of the benchmarks' loads: the display's stages.
+LoadSettings& BenchLoadSettings();
 
 // across x down areas of the example sheets of normal ground, mixed.
 std::vector<std::string> ExampleSheetGrid(int across, int down);

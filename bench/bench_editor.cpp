@@ -29,7 +29,7 @@ void LoadBenchBattlefield(bool areas) {
         LoadAreas(25, 25, ExampleSheetGrid(25, 25));
     } else {
         basMap().ScenarioModified = false;
-        OpenSheetText("Bench", SheetText(EmptySheet(25, 25, "normal")));
+        OpenSheetText(basMap(), MainWindow(), "Bench", SheetText(EmptySheet(25, 25, "normal")), BenchLoadSettings());
     }
 }
 

@@ -83,7 +83,7 @@ void BM_Build(benchmark::State& state) {
     for (auto _ : state) {
         LoadAreas(25, 25, sheets);
         bytes = 0;
-        WriteScenarioText([&bytes](std::string_view piece) {
+        WriteScenarioText(basMap(), MainWindow(), [&bytes](std::string_view piece) {
             bytes += piece.size();
             benchmark::DoNotOptimize(piece.data());
         });
@@ -114,7 +114,7 @@ std::string LargeScenario() {
         SilentUserInterface ui;
         SetMainWindow(&ui);
         LoadAreas(12, 12, sheets);
-        std::ofstream(path, std::ios::binary) << ScenarioText();
+        std::ofstream(path, std::ios::binary) << ScenarioText(basMap(), MainWindow());
         SetMainWindow(nullptr);
     }
     return path;
@@ -132,7 +132,7 @@ void BM_LargeFile(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetBattlefield();
+        ResetBattlefield(basMap(), MainWindow());
         // Free memory goes back to the system first, so that the load's own
         // memory shows in the resident size (not room that earlier runs freed).
         ::malloc_trim(0);
@@ -140,8 +140,8 @@ void BM_LargeFile(benchmark::State& state) {
         const long before = StatusKilobytes("VmRSS:");
         state.ResumeTiming();
         basMap().ScenarioModified = false;
-        OpenScenario(path);
-        if (build) WriteScenarioText([](std::string_view piece) { benchmark::DoNotOptimize(piece.data()); });
+        OpenScenario(basMap(), MainWindow(), path, BenchLoadSettings());
+        if (build) WriteScenarioText(basMap(), MainWindow(), [](std::string_view piece) { benchmark::DoNotOptimize(piece.data()); });
         peak = std::max(peak, static_cast<double>(StatusKilobytes("VmHWM:") - before) * 1024.0);
     }
     state.counters["input_MB"] = input / 1e6;
@@ -166,12 +166,12 @@ void IntoView(benchmark::State& state, LoadOnce&& load) {
     QImage image(1920, 1080, QImage::Format_RGB32);
     using Clock = std::chrono::steady_clock;
     Clock::duration display{}, paint{};
-    const LoadStages stages = CurrentLoadStages();
-    SetLoadStages(LoadStages{stages.MergeMaps, [&](Battlefield& m) {
-                                 const Clock::time_point start = Clock::now();
-                                 stages.DisplayBattlefield(m);
-                                 display += Clock::now() - start;
-                             }});
+    const LoadStages stages = BenchLoadSettings().Stages;
+    BenchLoadSettings().Stages = LoadStages{stages.MergeMaps, [&](Battlefield& m, UserInterface& shown) {
+                                                const Clock::time_point start = Clock::now();
+                                                stages.DisplayBattlefield(m, shown);
+                                                display += Clock::now() - start;
+                                            }};
     for (auto _ : state) {
         load();
         const Clock::time_point start = Clock::now();
@@ -179,7 +179,7 @@ void IntoView(benchmark::State& state, LoadOnce&& load) {
         benchmark::DoNotOptimize(image.constBits());
         paint += Clock::now() - start;
     }
-    SetLoadStages(stages);
+    BenchLoadSettings().Stages = stages;
     const auto perLoad = [&](Clock::duration d) {
         return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
     };
@@ -205,12 +205,12 @@ void BM_OpenScenarioIntoView(benchmark::State& state) {
         SilentUserInterface ui;
         SetMainWindow(&ui);
         LoadAreas(25, 25, Sheets(25, 25, 99, 99));
-        std::ofstream(path, std::ios::binary) << ScenarioText();
+        std::ofstream(path, std::ios::binary) << ScenarioText(basMap(), MainWindow());
         SetMainWindow(nullptr);
     }
     IntoView(state, [&] {
         basMap().ScenarioModified = false;
-        OpenScenario(path);
+        OpenScenario(basMap(), MainWindow(), path, BenchLoadSettings());
     });
 }
 BENCHMARK(BM_OpenScenarioIntoView)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -90,8 +90,8 @@ void SetHeaderIcon(QLabel* label, const char* asset, char16_t arrow) {
     label->setPixmap(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void ShowError(const std::string& text) {
-    MainWindow().ShowMessage("Error", text, MessageIcon::Exclamation, MessageButtons::Ok);
+void ShowError(UserInterface& ui, const std::string& text) {
+    ui.ShowMessage("Error", text, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 }  // namespace
@@ -205,9 +205,9 @@ void GridPreview::paintEvent(QPaintEvent*) {
 
 // ---- The wizard ----
 
-frmCreateBattlefield::frmCreateBattlefield(Battlefield& map, QWidget* owner)
+frmCreateBattlefield::frmCreateBattlefield(Battlefield& map, UserInterface& ui, LoadSettings settings, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      map_(map) {
+      map_(map), ui_(ui), settings_(std::move(settings)) {
     setObjectName(QStringLiteral("frmCreateBattlefield"));
     setWindowTitle(QStringLiteral("Create Battlefield"));
     setModal(true);
@@ -442,7 +442,7 @@ void frmCreateBattlefield::cmdAddFile_Click() {
     options.Filter = "Map Files (*.map)|*map|All Files (*.*)|*.*";
     options.InitialFolder = m.LastDirectory;
     options.MustExist = true;
-    const std::optional<std::string> chosen = MainWindow().ChooseFile(options);
+    const std::optional<std::string> chosen = ui_.ChooseFile(options);
     if (!chosen) return;
     m.LastDirectory = FolderOf(*chosen);
     const QString path = QString::fromStdString(*chosen);
@@ -478,7 +478,7 @@ void frmCreateBattlefield::cmdNext_Click() {
     } catch (const std::bad_alloc&) {
         RecoverFromLackOfMemory();
     } catch (...) {
-        ShowError("Unknown error while creating battlefield.");
+        ShowError(ui_, "Unknown error while creating battlefield.");
         hide();
         done(QDialog::Rejected);
     }
@@ -538,7 +538,7 @@ void frmCreateBattlefield::RecoverFromLackOfMemory() {
             DiscardRow(rows_.back());
             rows_.pop_back();
         }
-        ShowError("Not enough free memory to process this many maps.");
+        ShowError(ui_, "Not enough free memory to process this many maps.");
         --currentStep_;
         if (currentStep_ < 1) currentStep_ = 1;
         try {
@@ -760,10 +760,10 @@ void frmCreateBattlefield::Finish() {
             AddMapFile(m, file, flip, mirror);
         }
     } catch (const std::bad_alloc&) {
-        ShowError("Not enough free memory to process this many maps.");
+        ShowError(ui_, "Not enough free memory to process this many maps.");
         done(QDialog::Rejected);
         return;
     }
-    LoadBattlefield();
+    LoadBattlefield(m, ui_, settings_);
     done(QDialog::Accepted);
 }

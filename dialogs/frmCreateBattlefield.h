@@ -5,6 +5,8 @@
 // writes the grid and the file list into the battlefield state and starts
 // the load pipeline.
 
+#include "LoadPipeline.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtGui/QFont>
@@ -95,9 +97,10 @@ class frmCreateBattlefield : public QDialog {
     Q_OBJECT
 
 public:
-    // Builds a battlefield into map (the program's battlefield, which the load
-    // pipeline fills), which must outlive the wizard.
-    explicit frmCreateBattlefield(Battlefield& map, QWidget* owner = nullptr);
+    // Builds a battlefield into map through the load pipeline with the
+    // settings given, asking and reporting through ui; map and ui must
+    // outlive the wizard.
+    frmCreateBattlefield(Battlefield& map, UserInterface& ui, LoadSettings settings, QWidget* owner = nullptr);
     ~frmCreateBattlefield() override;
 
     // One row of the assignment table.
@@ -168,6 +171,8 @@ private:
     int AreasDown() const;
 
     Battlefield& map_;
+    UserInterface& ui_;
+    LoadSettings settings_;
     int currentStep_ = 1;
     std::vector<SizeChoice> sizeChoices_;
     QStringList lstMapFilesFullName_;

@@ -1,9 +1,11 @@
 #include "BattlefieldPainter.h"
 
+#include "ParallelWork.h"
 #include "PictureLoader.h"
 #include "PlatformFonts.h"
 #include "Sprite.h"
 #include "TerrainCatalogue.h"
+#include "WorkerPool.h"
 #include "basMap.h"
 
 #include <QtGui/QFontMetrics>
@@ -13,9 +15,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <future>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -53,14 +53,8 @@ struct Originals {
             return embedded ? Premultiplied(LoadEmbeddedPicture(path)) : LoadAsset(path);
         };
         Terrain.resize(paths.size());
-        auto load = [&](std::size_t first, std::size_t step) {
-            for (std::size_t i = first; i < paths.size(); i += step) Terrain[i] = loadOne(paths[i]);
-        };
-        const std::size_t threads = embedded ? std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8) : 1;
-        std::vector<std::thread> helpers;
-        for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(load, t, threads);
-        load(0, threads);
-        for (std::thread& helper : helpers) helper.join();
+        const int threads = embedded ? std::clamp(WorkerThreads(), 1, 8) : 1;
+        WorkerPool::Shared().Run(paths.size(), threads, [&](std::size_t i) { Terrain[i] = loadOne(paths[i]); });
         for (int colour = 0; colour < 2; ++colour) {
             for (int part = 0; part < 3; ++part) {
                 Outline[static_cast<std::size_t>(colour * 3 + part)] =
@@ -71,11 +65,12 @@ struct Originals {
     }
 };
 
-// The catalogue as loaded, and one being read ahead on a thread of its own.
+// The catalogue as loaded, and one being read ahead on the worker pool.
 struct CatalogueState {
     std::unique_ptr<Originals> Loaded;
     int Generation = -1;
-    std::future<std::unique_ptr<Originals>> Pending;  // embedded pictures, read for PendingGeneration
+    std::unique_ptr<Originals> Read;  // embedded pictures, read ahead for PendingGeneration
+    WorkerPool::Batch Pending;        // the reading of Read
     int PendingGeneration = -1;
 };
 CatalogueState& Catalogues() {
@@ -86,8 +81,10 @@ CatalogueState& Catalogues() {
 // Loaded again when the picture loader changes.
 const Originals& Catalogue() {
     CatalogueState& state = Catalogues();
-    if (state.Pending.valid()) {
-        std::unique_ptr<Originals> read = state.Pending.get();
+    if (state.Pending.Valid()) {
+        state.Pending.Wait();
+        state.Pending = {};
+        std::unique_ptr<Originals> read = std::move(state.Read);
         if (state.PendingGeneration == PictureGeneration() && PicturesAreAssets()) {
             state.Loaded = std::move(read);
             state.Generation = state.PendingGeneration;
@@ -118,16 +115,18 @@ QString LabelFamily(const std::string& name) { return InstalledFontFamily(name);
 
 void ReadMapPicturesAhead() {
     CatalogueState& state = Catalogues();
-    if (state.Pending.valid() || !PicturesAreAssets() ||
+    if (state.Pending.Valid() || !PicturesAreAssets() ||
         (state.Loaded && state.Generation == PictureGeneration()))
         return;
     state.PendingGeneration = PictureGeneration();
-    state.Pending = std::async(std::launch::async, [] { return std::make_unique<Originals>(true); });
+    state.Pending = WorkerPool::Shared().Start(1, 1, [&state](std::size_t, std::stop_token) {
+        state.Read = std::make_unique<Originals>(true);
+    });
 }
 
 void FinishReadingMapPicturesAhead() {
     CatalogueState& state = Catalogues();
-    if (state.Pending.valid()) state.Pending.wait();
+    if (state.Pending.Valid()) state.Pending.Wait();
 }
 
 struct BattlefieldRenderer::ScaledSet {
@@ -188,7 +187,7 @@ void BattlefieldRenderer::EnsureIndex() {
     const std::int32_t pictures = std::min<std::int32_t>(m.TerrainPictureCount(),
                                                           static_cast<std::int32_t>(m.TerrainPictures.size()) - 1);
     // A large battlefield's pictures are sorted into rows on several threads.
-    const int threads = static_cast<int>(std::clamp<std::int64_t>(std::thread::hardware_concurrency(), 1, 8));
+    const int threads = std::clamp(WorkerThreads(), 1, 8);
     index->TerrainByRow.Build(
         m.TerrainImageHexes, pictures, W, H, kClassCount,
         [&](std::int32_t k) {

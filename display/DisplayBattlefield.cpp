@@ -4,6 +4,7 @@
 #include "ElevationChanges.h"
 #include "HexSides.h"
 #include "MapView.h"
+#include "ParallelWork.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
 #include "basMap.h"
@@ -12,7 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -23,26 +23,26 @@ namespace {
 // just the same.
 class Stepper {
 public:
-    Stepper(const char* status, std::int64_t count) : count_(count) {
-        UserInterface& ui = MainWindow();
+    Stepper(UserInterface& ui, const char* status, std::int64_t count) : ui_(ui), count_(count) {
         ui.SetStatus(status);
         ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
     }
     void Step() {
-        if (++done_ % kBatch == 0) MainWindow().SetProgressBarValue(static_cast<float>(1 + done_));
+        if (++done_ % kBatch == 0) ui_.SetProgressBarValue(static_cast<float>(1 + done_));
     }
     // n steps at once, passed on as n calls of Step would pass them.
     void Advance(std::int64_t n) {
         const std::int64_t end = done_ + std::max<std::int64_t>(n, 0);
         for (std::int64_t next = (done_ / kBatch + 1) * kBatch; next <= end; next += kBatch)
-            MainWindow().SetProgressBarValue(static_cast<float>(1 + next));
+            ui_.SetProgressBarValue(static_cast<float>(1 + next));
         done_ = end;
     }
     ~Stepper() {
-        if (count_ >= 1) MainWindow().SetProgressBarValue(static_cast<float>(1 + count_));
+        if (count_ >= 1) ui_.SetProgressBarValue(static_cast<float>(1 + count_));
     }
 
 private:
+    UserInterface& ui_;
     static constexpr std::int64_t kBatch = 4096;
     std::int64_t count_;
     std::int64_t done_ = 0;
@@ -50,10 +50,10 @@ private:
 
 }  // namespace
 
-void FindElevationChanges(Battlefield& m) {
+void FindElevationChanges(Battlefield& m, UserInterface& ui) {
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
     const std::int64_t hexes = static_cast<std::int64_t>(std::max(W, 0)) * std::max(H, 0);
-    Stepper progress("Finding Elevation Changes...", static_cast<std::int64_t>(W) * H);
+    Stepper progress(ui, "Finding Elevation Changes...", static_cast<std::int64_t>(W) * H);
     // The picture of every set of sides, looked up once.
     std::array<int, 1u << AllSides.size()> pictureOf{};
     pictureOf[0] = -1;
@@ -63,15 +63,15 @@ void FindElevationChanges(Battlefield& m) {
     // battlefield (they only read it), each thread taking a block of rows; the
     // pictures are then written in hex order, each block's from the number
     // its first row's picture gets.
-    const int threads = static_cast<int>(std::clamp<std::int64_t>(
-        std::min<std::int64_t>(std::thread::hardware_concurrency(), hexes / 65536), 1, 8));
+    const int threads = static_cast<int>(
+        std::clamp<std::int64_t>(std::min<std::int64_t>(WorkerThreads(), hexes / 65536), 1, 8));
     auto eachBlockOfRows = [&](auto&& work) {
         const std::int32_t rows = (H + threads - 1) / threads;
-        std::vector<std::thread> helpers;
-        for (std::int32_t first = 1 + rows; first <= H; first += rows)
-            helpers.emplace_back([&work, first, last = std::min(H, first + rows - 1)] { work(first, last); });
-        if (H >= 1) work(1, std::min(H, rows));
-        for (std::thread& helper : helpers) helper.join();
+        if (H < 1) return;
+        RunJobs(static_cast<std::size_t>((H + rows - 1) / rows), [&](std::size_t block) {
+            const std::int32_t first = 1 + static_cast<std::int32_t>(block) * rows;
+            work(first, std::min(H, first + rows - 1));
+        });
     };
     std::vector<std::uint8_t> sets(static_cast<std::size_t>(hexes));
     std::vector<std::int32_t> rowFirst(static_cast<std::size_t>(std::max(H, 0)) + 1, 0);
@@ -111,18 +111,17 @@ void FindElevationChanges(Battlefield& m) {
     progress.Advance(hexes);
 }
 
-void DisplayBattlefield(Battlefield& m) {
-    UserInterface& ui = MainWindow();
+void DisplayBattlefield(Battlefield& m, UserInterface& ui, MapView* view) {
     const DisplayLayers& layers = ShownLayers();
     const std::int64_t hexes = m.HexCount();
 
-    FindElevationChanges(m);
+    FindElevationChanges(m, ui);
 
     // Placement for the current zoom level; the map stays hidden until the end.
-    if (MapView* view = ActiveMapView())
+    if (view)
         view->ResizeBattlefield(false);
     else {
-        ReportResizeStages(m);
+        ReportResizeStages(m, ui);
         // Fitting the scroll bars ends the placement by clearing the status line.
         ui.SetStatus("");
     }
@@ -141,17 +140,17 @@ void DisplayBattlefield(Battlefield& m) {
     };
     const std::int32_t pictures = m.TerrainPictureCount();
     for (const Pass& pass : passes) {
-        Stepper progress(pass.Status, pictures);
+        Stepper progress(ui, pass.Status, pictures);
         progress.Advance(pictures);
     }
     {
-        Stepper progress("Displaying Hex Borders...", hexes);
+        Stepper progress(ui, "Displaying Hex Borders...", hexes);
         progress.Advance(hexes);
     }
     ui.HideProgressBar();
     ui.SetStatus("Displaying Map Borders...");
     {
-        Stepper progress("Displaying Objects...", m.ObjectCount);
+        Stepper progress(ui, "Displaying Objects...", m.ObjectCount);
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
             progress.Step();
             // Hidden objects cannot be clicked either.
@@ -160,12 +159,12 @@ void DisplayBattlefield(Battlefield& m) {
         }
     }
     {
-        Stepper progress("Displaying Elevation Labels...", m.ElevationLabelCount());
+        Stepper progress(ui, "Displaying Elevation Labels...", m.ElevationLabelCount());
         progress.Advance(m.ElevationLabelCount());
     }
     {
         // Hex numbers are drawn from HexLabel as they come into view.
-        Stepper progress("Displaying Hex Numbers...", hexes);
+        Stepper progress(ui, "Displaying Hex Numbers...", hexes);
         progress.Advance(hexes);
     }
     ui.HideProgressBar();

@@ -2,6 +2,7 @@
 
 #include "BattlefieldPainter.h"
 #include "ObjectImage.h"
+#include "ParallelWork.h"
 #include "SaveFile.h"
 #include "basMap.h"
 
@@ -9,11 +10,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -101,7 +100,6 @@ struct EncodedBand {
     std::vector<unsigned char> Deflated;
     uLong Adler = 1;
     z_off_t RawLength = 0;
-    bool Done = false;
     bool Failed = false;
 };
 
@@ -123,102 +121,78 @@ bool DeflateBand(const std::vector<unsigned char>& raw, bool last, EncodedBand& 
     return ok;
 }
 
-// Draws, filters and deflates bands on worker threads, each with a painter
-// of its own; the bands are handed out in order and taken back in order.
-class BandEncoder {
+// What drawing a band takes: a painter sharing the index of the renderer
+// that drew first, the band's pixels with the row above it (the Up filter
+// refers to it) and its filtered rows. Painters are made as threads need
+// them and handed back after each band, so there are never more than the
+// threads drawing at once.
+struct BandPainter {
+    BandPainter(const Battlefield& m, const BattlefieldRenderer& first, int width, int bandRows)
+        : Renderer(m), Image(width, bandRows + 1, QImage::Format_RGB32) {
+        Renderer.ShareIndexOf(first);
+    }
+    BattlefieldRenderer Renderer;
+    QImage Image;
+    std::vector<unsigned char> Raw;
+};
+
+class BandPainters {
 public:
-    // Every painter draws from the index of first, which has drawn.
-    BandEncoder(const Battlefield& m, const BattlefieldRenderer& first, const RenderSettings& settings, QSize size,
-                int bandRows, PngRowFilter filter, int threads)
-        : map_(m), first_(first), settings_(settings), size_(size), bandRows_(bandRows), filter_(filter),
-          bands_((size.height() + bandRows - 1) / bandRows), window_(std::max(2, 2 * threads)) {
-        for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
-    }
-    ~BandEncoder() {
+    BandPainters(const Battlefield& m, const BattlefieldRenderer& first, int width, int bandRows)
+        : map_(m), first_(first), width_(width), bandRows_(bandRows) {}
+    std::unique_ptr<BandPainter> Take() {
         {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
+            const std::lock_guard<std::mutex> lock(mutex_);
+            if (!spare_.empty()) {
+                std::unique_ptr<BandPainter> painter = std::move(spare_.back());
+                spare_.pop_back();
+                return painter;
+            }
         }
-        changed_.notify_all();
-        for (std::thread& worker : workers_) worker.join();
+        return std::make_unique<BandPainter>(map_, first_, width_, bandRows_);
     }
-    BandEncoder(const BandEncoder&) = delete;
-    BandEncoder& operator=(const BandEncoder&) = delete;
-
-    int Bands() const { return bands_; }
-    int RowsOf(int band) const { return std::min(bandRows_, size_.height() - band * bandRows_); }
-
-    // Waits for band b (taken in order from 0) and hands it over.
-    EncodedBand Take(int b) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return !results_.empty() && results_.front().Done; });
-        EncodedBand band = std::move(results_.front());
-        results_.pop_front();
-        taken_ = b + 1;
-        changed_.notify_all();
-        return band;
+    void GiveBack(std::unique_ptr<BandPainter> painter) {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        spare_.push_back(std::move(painter));
     }
 
 private:
-    void Work() {
-        BattlefieldRenderer renderer(map_);
-        renderer.ShareIndexOf(first_);
-        const int width = size_.width();
-        // One row above the band is drawn too: the Up filter refers to it.
-        QImage image(width, bandRows_ + 1, QImage::Format_RGB32);
-        std::vector<unsigned char> raw;
-        while (true) {
-            int b;
-            EncodedBand* slot;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                changed_.wait(lock, [&] { return stop_ || (next_ < bands_ && next_ < taken_ + window_); });
-                if (stop_) return;
-                b = next_++;
-                results_.emplace_back();
-                slot = &results_.back();  // a deque keeps its elements in place as it grows at the back
-            }
-            EncodedBand band;
-            const int top = b * bandRows_;
-            const int rows = RowsOf(b);
-            const bool above = filter_ == PngRowFilter::Up && top > 0;
-            band.Failed = image.isNull();
-            if (!band.Failed) {
-                QImage strip(image.bits(), width, rows + (above ? 1 : 0), image.bytesPerLine(), QImage::Format_RGB32);
-                renderer.Render(strip, QPoint(0, above ? top - 1 : top), settings_);
-                const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
-                raw.resize(rowBytes * static_cast<std::size_t>(rows));
-                for (int r = 0; r < rows; ++r) {
-                    const int line = r + (above ? 1 : 0);
-                    const unsigned char* prior = line > 0 ? strip.constScanLine(line - 1) : nullptr;
-                    FilterRow(strip.constScanLine(line), prior, width, filter_, raw.data() + rowBytes * r);
-                }
-                band.Failed = !DeflateBand(raw, b == bands_ - 1, band);
-            }
-            band.Done = true;
-            {
-                std::lock_guard<std::mutex> lock(mutex_);
-                *slot = std::move(band);
-            }
-            changed_.notify_all();
-        }
-    }
-
     const Battlefield& map_;
     const BattlefieldRenderer& first_;
-    const RenderSettings settings_;
-    const QSize size_;
+    const int width_;
     const int bandRows_;
-    const PngRowFilter filter_;
-    const int bands_;
-    const int window_;  // bands drawn ahead of the writer, at most
     std::mutex mutex_;
-    std::condition_variable changed_;
-    std::deque<EncodedBand> results_;  // bands taken_ .. next_ - 1
-    int next_ = 0;
-    int taken_ = 0;
-    bool stop_ = false;
-    std::vector<std::thread> workers_;
+    std::vector<std::unique_ptr<BandPainter>> spare_;
+};
+
+// Draws band b (rows from b * bandRows), filters and deflates it.
+void EncodeBand(BandPainter& painter, const RenderSettings& settings, QSize size, int bandRows, int bands,
+                PngRowFilter filter, int b, EncodedBand& band) {
+    band = EncodedBand{};
+    const int width = size.width();
+    const int top = b * bandRows;
+    const int rows = std::min(bandRows, size.height() - top);
+    const bool above = filter == PngRowFilter::Up && top > 0;
+    band.Failed = painter.Image.isNull();
+    if (!band.Failed) {
+        QImage& image = painter.Image;
+        QImage strip(image.bits(), width, rows + (above ? 1 : 0), image.bytesPerLine(), QImage::Format_RGB32);
+        painter.Renderer.Render(strip, QPoint(0, above ? top - 1 : top), settings);
+        const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
+        std::vector<unsigned char>& raw = painter.Raw;
+        raw.resize(rowBytes * static_cast<std::size_t>(rows));
+        for (int r = 0; r < rows; ++r) {
+            const int line = r + (above ? 1 : 0);
+            const unsigned char* prior = line > 0 ? strip.constScanLine(line - 1) : nullptr;
+            FilterRow(strip.constScanLine(line), prior, width, filter, raw.data() + rowBytes * r);
+        }
+        band.Failed = !DeflateBand(raw, b == bands - 1, band);
+    }
+}
+
+// Ends the writing of the bands when one cannot be written.
+struct BandNotWritten {
+    std::string Reason;
 };
 
 }  // namespace
@@ -240,7 +214,7 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
     if (!why.empty()) return why;
     const RenderSettings settings = ExportSettings(zoomLevel, layers);
     const QSize size = BattlefieldRenderer::MapDeviceSize(m, settings);
-    int threads = options.Threads > 0 ? options.Threads : static_cast<int>(std::thread::hardware_concurrency());
+    int threads = options.Threads > 0 ? options.Threads : WorkerThreads();
     // Every thread draws with a painter of its own, which shares one index of
     // the battlefield's pictures but keeps the hex numbers it draws, up to 8
     // bytes a hex: no more painters than fit in about a gigabyte.
@@ -284,28 +258,43 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
         return failed(file.Error());
     }
 
-    BandEncoder encoder(m, first, settings, size, bandRows, options.Filter, threads);
+    // Bands are drawn on worker threads (and on this one while the next is
+    // not ready) and written here in order as each is done.
+    const int bands = (size.height() + bandRows - 1) / bandRows;
+    BandPainters painters(m, first, size.width(), bandRows);
     uLong adler = adler32(0L, Z_NULL, 0);
     int rowsDone = 0;
-    for (int b = 0; b < encoder.Bands(); ++b) {
-        EncodedBand band = encoder.Take(b);
-        if (band.Failed) return failed("not enough free memory to draw the image");
-        if (b == 0) {
-            // The zlib header (deflate with a 32K window, fast compression) before the first band.
-            static const unsigned char zlibHeader[2] = {0x78, 0x5E};
-            band.Deflated.insert(band.Deflated.begin(), zlibHeader, zlibHeader + 2);
-        }
-        adler = adler32_combine(adler, band.Adler, band.RawLength);
-        if (b == encoder.Bands() - 1) {
-            unsigned char trailer[4];
-            PutBigEndian(trailer, static_cast<std::uint32_t>(adler));
-            band.Deflated.insert(band.Deflated.end(), trailer, trailer + 4);
-        }
-        if (!band.Deflated.empty() && !WriteChunk(file, "IDAT", band.Deflated.data(), band.Deflated.size())) {
-            return failed(file.Error());
-        }
-        rowsDone += encoder.RowsOf(b);
-        if (progress) progress(rowsDone, size.height());
+    try {
+        RunJobsInOrder<EncodedBand>(
+            static_cast<std::size_t>(bands), static_cast<std::size_t>(std::max(2, 2 * threads)),
+            [&](std::size_t b, EncodedBand& band) {
+                std::unique_ptr<BandPainter> painter = painters.Take();
+                EncodeBand(*painter, settings, size, bandRows, bands, options.Filter, static_cast<int>(b), band);
+                painters.GiveBack(std::move(painter));
+            },
+            [&](std::size_t b, EncodedBand& band) {
+                if (band.Failed) throw BandNotWritten{"not enough free memory to draw the image"};
+                if (b == 0) {
+                    // The zlib header (deflate with a 32K window, fast compression) before the first band.
+                    static const unsigned char zlibHeader[2] = {0x78, 0x5E};
+                    band.Deflated.insert(band.Deflated.begin(), zlibHeader, zlibHeader + 2);
+                }
+                adler = adler32_combine(adler, band.Adler, band.RawLength);
+                if (static_cast<int>(b) == bands - 1) {
+                    unsigned char trailer[4];
+                    PutBigEndian(trailer, static_cast<std::uint32_t>(adler));
+                    band.Deflated.insert(band.Deflated.end(), trailer, trailer + 4);
+                }
+                if (!band.Deflated.empty() && !WriteChunk(file, "IDAT", band.Deflated.data(), band.Deflated.size())) {
+                    throw BandNotWritten{file.Error()};
+                }
+                rowsDone += std::min(bandRows, size.height() - static_cast<int>(b) * bandRows);
+                if (progress) progress(rowsDone, size.height());
+            },
+            // The painters drawing at once, this thread's among them.
+            threads > 1 ? threads - 1 : -1);
+    } catch (const BandNotWritten& stopped) {
+        return failed(stopped.Reason);
     }
     if (!WriteChunk(file, "IEND", nullptr, 0) || !file.Commit()) return failed(file.Error());
     return {};

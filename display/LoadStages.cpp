@@ -6,7 +6,8 @@
 #include "MergeMaps.h"
 #include "ReadFile.h"
 
-void InstallLoadStages() {
-    SetLoadStages(LoadStages{&MergeMaps, &DisplayBattlefield});
-    SetFileSystemReader(&ReadRegularFile);
+LoadStages DisplayLoadStages(MapView* view) {
+    return LoadStages{&MergeMaps, [view](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, view); }};
 }
+
+void InstallFileSystemReader() { SetFileSystemReader(&ReadRegularFile); }

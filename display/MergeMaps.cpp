@@ -45,7 +45,7 @@ bool DescribesWater(const HexTerrain& hex) {
     return known[id] == 1;
 }
 
-void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y) {
+void MergeSeamHex(Battlefield& m, UserInterface& ui, std::int32_t k, std::int32_t g, std::int32_t Y) {
     const std::size_t index = static_cast<std::size_t>(m.HexIndex(g, Y));
 
     // Water: creeks that reach the seam are carried through it; water on
@@ -63,7 +63,7 @@ void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y
         if (variants > 0) AddTerrainPicture(m, g, Y, TerrainGroup::Water, (g + Y - 1) % variants, LowPriority, "water");
         m.Hexes[index].SetDescription("Water");
         m.Hexes[index].SetFeature("water");
-        MainWindow().ShowMessage(ProgramName, "merged water", MessageIcon::None, MessageButtons::Ok);
+        ui.ShowMessage(ProgramName, "merged water", MessageIcon::None, MessageButtons::Ok);
     }
 
     // Road: carried through when the catalogue has a road of those sides.
@@ -100,15 +100,15 @@ void MergeSeamHex(Battlefield& m, std::int32_t k, std::int32_t g, std::int32_t Y
 
 }  // namespace
 
-void MergeMaps(Battlefield& m) {
-    MainWindow().SetStatus("Merging Maps...");
+void MergeMaps(Battlefield& m, UserInterface& ui) {
+    ui.SetStatus("Merging Maps...");
     if (m.SubmapWidth != m.SubmapStride && m.SubmapStride > 0 && m.SubmapHeight > 0) {
         for (std::int32_t k = 1; k <= m.MapAreasAcross - 1; ++k) {
             const std::int32_t g = k * m.SubmapStride;
             // A seam column needs a sheet column on both sides.
             if (g <= 1 || g >= m.TotalWidth) continue;
-            for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) MergeSeamHex(m, k, g, Y);
+            for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) MergeSeamHex(m, ui, k, g, Y);
         }
     }
-    MainWindow().SetStatus("");
+    ui.SetStatus("");
 }

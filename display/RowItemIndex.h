@@ -12,12 +12,12 @@
 // Gather gives the items of a kind on a rectangle of hexes in number order,
 // which is the order they are drawn in.
 #include "MapGeometry.h"
+#include "WorkerPool.h"
 #include "basMap.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <thread>
 #include <vector>
 
 class RowItemIndex {
@@ -76,10 +76,8 @@ void RowItemIndex::Build(const std::vector<HexPosition>& hexes, std::int32_t cou
     std::vector<std::vector<std::int32_t>> place(static_cast<std::size_t>(parts), std::vector<std::int32_t>(buckets, 0));
     auto partFirst = [&](int p) { return 1 + static_cast<std::int32_t>(static_cast<std::int64_t>(count) * p / parts); };
     auto eachPart = [&](auto&& work) {
-        std::vector<std::thread> helpers;
-        for (int p = 1; p < parts; ++p) helpers.emplace_back([&, p] { work(p); });
-        work(0);
-        for (std::thread& helper : helpers) helper.join();
+        WorkerPool::Shared().Run(static_cast<std::size_t>(parts), parts,
+                                 [&](std::size_t p) { work(static_cast<int>(p)); });
     };
     eachPart([&](int p) {
         std::vector<std::int32_t>& counts = place[static_cast<std::size_t>(p)];

@@ -20,10 +20,6 @@ std::int32_t ElevationOf(const Battlefield& m, HexCoord hex) {
     return terrain ? terrain->Elevation : 0;
 }
 
-// The terrain part of a hex description, without its elevation notes:
-// "Heavy Woods, Elevation +2" is Heavy Woods.
-const std::string& TerrainKind(const HexTerrain& terrain) { return HexText(terrain.DescriptionId()); }
-
 std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
@@ -44,6 +40,15 @@ bool IsLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 
 
 }  // namespace
 
+const std::string& TerrainClass(const Battlefield& m, HexCoord hex) {
+    static const std::string kNone;
+    const HexTerrain* terrain = TerrainOf(m, hex);
+    // The description without its elevation notes.
+    return terrain ? HexText(terrain->DescriptionId()) : kNone;
+}
+
+std::int32_t HexElevation(const Battlefield& m, HexCoord hex) { return ElevationOf(m, hex); }
+
 HexMeasurement MeasureHexes(const Battlefield& m, HexCoord from, HexCoord to) {
     HexMeasurement result;
     result.From = from;
@@ -62,9 +67,7 @@ HexMeasurement MeasureHexes(const Battlefield& m, HexCoord from, HexCoord to) {
             result.HighestElevation = elevation;
             result.HighestLabel = result.PathLabels[i];
         }
-        const HexTerrain* terrain = TerrainOf(m, hex);
-        if (!terrain) continue;
-        const std::string& kind = TerrainKind(*terrain);
+        const std::string& kind = TerrainClass(m, hex);
         if (kind.empty() || kind == "Clear") continue;
         auto found = std::find_if(result.Crosses.begin(), result.Crosses.end(),
                                   [&](const TerrainCrossed& crossed) { return crossed.Description == kind; });

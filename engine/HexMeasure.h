@@ -42,6 +42,13 @@ struct HexMeasurement {
     std::vector<TerrainCrossed> Crosses;
 };
 
+// The terrain class of a hex: its description as the status line gives it,
+// without the elevation part ("Heavy Woods, Elevation +2" is "Heavy Woods").
+// The rules of a game price moves and sight by it. Empty off the battlefield.
+const std::string& TerrainClass(const Battlefield& battlefield, HexCoord hex);
+// The elevation of a hex; 0 off the battlefield.
+std::int32_t HexElevation(const Battlefield& battlefield, HexCoord hex);
+
 // Measures from hex `from` to hex `to`, both on the battlefield.
 HexMeasurement MeasureHexes(const Battlefield& battlefield, HexCoord from, HexCoord to);
 

@@ -68,10 +68,33 @@ std::optional<Side> SideTowards(HexCoord from, HexCoord to) {
     return std::nullopt;
 }
 
+namespace {
+
+// A cube step as a way between centres: a column is 3/2 radii across, and a
+// step of r moves a whole hex height (two half heights) down, a step of q half of one.
+CentreWay WayOfStep(std::int64_t q, std::int64_t r) { return {3 * q, 2 * r + q}; }
+
+}  // namespace
+
+CentreWay WayBetween(HexCoord from, HexCoord to) {
+    const Cube a = ToCube(from), b = ToCube(to);
+    return WayOfStep(static_cast<std::int64_t>(b.q) - a.q, static_cast<std::int64_t>(b.r) - a.r);
+}
+
+CentreWay WayOfSide(Side side) {
+    const Cube step = Step(side);
+    return WayOfStep(step.q, step.r);
+}
+
 std::int32_t HexDistance(HexCoord a, HexCoord b) {
     const Cube ca = ToCube(a), cb = ToCube(b);
     const std::int32_t dq = std::abs(ca.q - cb.q), dr = std::abs(ca.r - cb.r), ds = std::abs(ca.s() - cb.s());
     return (dq + dr + ds) / 2;
+}
+
+HexCoord Translated(HexCoord hex, HexCoord from, HexCoord to) {
+    const Cube h = ToCube(hex), a = ToCube(from), b = ToCube(to);
+    return FromCube({h.q + b.q - a.q, h.r + b.r - a.r});
 }
 
 namespace {

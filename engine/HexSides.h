@@ -57,8 +57,28 @@ std::optional<HexCoord> Neighbour(const Battlefield& battlefield, std::int32_t X
 // The side of `from` that faces `to`, or nothing when they are not neighbours.
 std::optional<Side> SideTowards(HexCoord from, HexCoord to);
 
+// The way from the centre of one hex to the centre of another: Across / 2
+// to the right and Down * sqrt(3) / 2 down, in units of a hex's corner
+// radius. Kept in whole numbers so that the angle between two ways can be
+// compared exactly (a firing arc's border at 60 degrees is a border, not a
+// rounding).
+struct CentreWay {
+    std::int64_t Across = 0;
+    std::int64_t Down = 0;
+    bool operator==(const CentreWay&) const = default;
+};
+CentreWay WayBetween(HexCoord from, HexCoord to);
+// The way from a hex's centre to the centre of its neighbour across `side`.
+CentreWay WayOfSide(Side side);
+
 // The number of steps from hex to hex between a and b (0 for the same hex).
 std::int32_t HexDistance(HexCoord a, HexCoord b);
+
+// Hex `hex` moved as `from` moves to `to`: the same steps across the same
+// sides, so neighbours stay neighbours across the same sides. A move by an
+// odd number of columns changes the rows of the columns it lands in by the
+// half hex the columns stand apart.
+HexCoord Translated(HexCoord hex, HexCoord from, HexCoord to);
 
 // The hexes a straight line from the centre of a to the centre of b passes,
 // from a to b inclusive: HexDistance(a, b) + 1 hexes, each a neighbour of the

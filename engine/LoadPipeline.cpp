@@ -8,32 +8,24 @@
 #include "basMap.h"
 
 #include <new>
-#include <optional>
 
 namespace {
-
-LoadStages& Stages() {
-    static LoadStages stages;
-    return stages;
-}
 
 std::string TrimmedSpaces(const std::string& text) { return std::string(TrimSpaces(text)); }
 
 // The letter of area (c, r) in status texts: none for one area, A .. Z up
 // to 26 areas, a row letter and a column letter beyond.
-std::string AreaLetter(std::int32_t c, std::int32_t r) {
-    const Battlefield& m = basMap();
+std::string AreaLetter(const Battlefield& m, std::int32_t c, std::int32_t r) {
     const std::int64_t areas = static_cast<std::int64_t>(m.MapAreasAcross) * m.MapAreasDown;
     if (areas <= 1) return {};
     if (areas <= 26) return std::string(1, static_cast<char>('A' + (r - 1) * m.MapAreasAcross + c - 1));
     return {static_cast<char>('A' + r - 1), static_cast<char>('A' + c - 1)};
 }
 
-std::string AreaStatus(const char* phase, std::int32_t c, std::int32_t r) {
-    const Battlefield& m = basMap();
+std::string AreaStatus(const Battlefield& m, const char* phase, std::int32_t c, std::int32_t r) {
     std::string text = phase;
-    if (m.MapAreasAcross > 1 || m.MapAreasDown > 1) text.append(" ").append(AreaLetter(c, r));
-    return text + ": '" + AreaName((r - 1) * m.MapAreasAcross + c) + "'...";
+    if (m.MapAreasAcross > 1 || m.MapAreasDown > 1) text.append(" ").append(AreaLetter(m, c, r));
+    return text + ": '" + AreaName(m, (r - 1) * m.MapAreasAcross + c) + "'...";
 }
 
 bool EndsWithScn(const std::string& path) {
@@ -42,81 +34,67 @@ bool EndsWithScn(const std::string& path) {
 
 // Asks to save unsaved changes. False when the load must not go on: the user
 // cancelled, or chose to save and the save did not complete.
-bool PassSavePrompt() {
-    Battlefield& m = basMap();
+bool PassSavePrompt(const Battlefield& m, UserInterface& ui) {
     if (!m.ScenarioModified) return true;
     std::string text = "Save scenario";
     if (!TrimmedSpaces(m.ScenarioFileName).empty()) text += " '" + m.ScenarioFileName + "'";
     text += "?";
     const MessageAnswer answer =
-        MainWindow().ShowMessage("Save Scenario?", text, MessageIcon::Question, MessageButtons::YesNoCancel);
+        ui.ShowMessage("Save Scenario?", text, MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel) return false;
-    if (answer == MessageAnswer::Yes) return MainWindow().SaveScenarioAs();
+    if (answer == MessageAnswer::Yes) return ui.SaveScenarioAs();
     return true;
 }
 
 // Reads, checks, sizes, decodes, joins and displays. False when a header
 // check stopped the load (it has shown its message).
-bool RunLoad() {
-    Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
-    ResetBattlefield();
+bool RunLoad(Battlefield& m, UserInterface& ui, const LoadSettings& settings) {
+    ResetBattlefield(m, ui);
     // Every file is read ahead on several threads; what a load that stops
-    // early did not take is let go however the reading ends.
-    struct ReadAhead {
-        ReadAhead() { ReadMapFilesAhead(); }
-        ~ReadAhead() { ForgetMapFilesReadAhead(); }
-        ReadAhead(const ReadAhead&) = delete;
-        ReadAhead& operator=(const ReadAhead&) = delete;
-    };
-    std::optional<ReadAhead> readAhead;
-    readAhead.emplace();
+    // early did not take is let go with the reading.
+    MapFileReading reading{settings.Files, {}};
+    ReadMapFilesAhead(m, reading);
     for (std::int32_t r = 1; r <= m.MapAreasDown; ++r) {
         for (std::int32_t c = 1; c <= m.MapAreasAcross; ++c) {
             const std::int32_t a = (r - 1) * m.MapAreasAcross + c;
-            ui.SetStatus(AreaStatus("Reading Map", c, r));
-            ReadMapFile(a);
-            ui.SetStatus(AreaStatus("Checking Map", c, r));
-            if (!CheckMapHeader(c, r)) return false;
+            ui.SetStatus(AreaStatus(m, "Reading Map", c, r));
+            ReadMapFile(m, ui, a, &reading);
+            ui.SetStatus(AreaStatus(m, "Checking Map", c, r));
+            if (!CheckMapHeader(m, ui, c, r)) return false;
         }
     }
-    readAhead.reset();
+    reading.Ahead.clear();
     if (m.MapAreasDown == 1 && m.MapAreasAcross == 1 && m.MapFiles.size() > 1 && EndsWithScn(m.MapFiles[1].FileName)) {
         m.ScenarioLoaded = true;
     }
-    SetUpBattlefield();
-    DecodeMapAreas([&ui](std::int32_t c, std::int32_t r) { ui.SetStatus(AreaStatus("Decoding Map", c, r)); });
-    const LoadStages& stages = Stages();
-    if ((m.MapAreasAcross > 1 || m.MapAreasDown > 1) && stages.MergeMaps) stages.MergeMaps(m);
-    if (stages.DisplayBattlefield) stages.DisplayBattlefield(m);
+    SetUpBattlefield(m, ui);
+    DecodeMapAreas(m, ui, [&](std::int32_t c, std::int32_t r) { ui.SetStatus(AreaStatus(m, "Decoding Map", c, r)); });
+    const LoadStages& stages = settings.Stages;
+    if ((m.MapAreasAcross > 1 || m.MapAreasDown > 1) && stages.MergeMaps) stages.MergeMaps(m, ui);
+    if (stages.DisplayBattlefield) stages.DisplayBattlefield(m, ui);
     return true;
 }
 
 // A load stopped by a header check leaves nothing sized: the sheet sizes the
 // earlier areas recorded would describe hexes that were never set up.
-void ForgetSizes() {
-    Battlefield& m = basMap();
+void ForgetSizes(Battlefield& m) {
     m.TotalWidth = m.TotalHeight = m.SubmapWidth = m.SubmapHeight = m.SubmapStride = 0;
     m.ScenarioLoaded = false;
 }
 
 }  // namespace
 
-void SetLoadStages(LoadStages stages) { Stages() = std::move(stages); }
-const LoadStages& CurrentLoadStages() { return Stages(); }
-
-void OpenScenario(const std::string& Path) {
-    ClearMapFiles();
-    AddMapFile(Path, false, false);
-    basMap().MapAreasAcross = 1;
-    basMap().MapAreasDown = 1;
-    LoadBattlefield(Path);
+void OpenScenario(Battlefield& m, UserInterface& ui, const std::string& Path, const LoadSettings& settings) {
+    ClearMapFiles(m);
+    AddMapFile(m, Path, false, false);
+    m.MapAreasAcross = 1;
+    m.MapAreasDown = 1;
+    LoadBattlefield(m, ui, settings, Path);
 }
 
-bool LoadBattlefield(const std::string& NewScenarioFileName) {
-    Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
-    if (!PassSavePrompt()) return false;
+bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& settings,
+                     const std::string& NewScenarioFileName) {
+    if (!PassSavePrompt(m, ui)) return false;
     if (!NewScenarioFileName.empty()) m.ScenarioFileName = NewScenarioFileName;
     m.ScenarioModified = false;
 
@@ -125,7 +103,7 @@ bool LoadBattlefield(const std::string& NewScenarioFileName) {
     std::string reason;  // the system's, for a file that could not be read
     ui.BeginMessageSeries();
     try {
-        if (!RunLoad()) ForgetSizes();
+        if (!RunLoad(m, ui, settings)) ForgetSizes(m);
     } catch (const UnreadableFile& unreadable) {
         failure = "Unknown error while loading map(s).";
         try {
@@ -153,7 +131,7 @@ bool LoadBattlefield(const std::string& NewScenarioFileName) {
         // Emptying the battlefield may itself run short of memory; it must not
         // take the program down.
         try {
-            ResetBattlefield();
+            ResetBattlefield(m, ui);
         } catch (...) {
         }
         return true;

@@ -12,16 +12,6 @@ bool EndsWith(const std::string& text, const std::string& ending) {
     return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
 }
 
-// Restores the previously installed interface when the check ends.
-class InstalledInterface {
-public:
-    explicit InstalledInterface(UserInterface& ui) : previous_(&MainWindow()) { SetMainWindow(&ui); }
-    ~InstalledInterface() { SetMainWindow(previous_); }
-
-private:
-    UserInterface* previous_;
-};
-
 }  // namespace
 
 int CheckStatusOfMessage(const std::string& text) {
@@ -29,18 +19,18 @@ int CheckStatusOfMessage(const std::string& text) {
     return CheckLoadStopped;
 }
 
-int CheckMapFiles(const std::vector<std::string>& paths, std::ostream& out) {
+int CheckMapFiles(Battlefield& m, const std::vector<std::string>& paths, std::ostream& out,
+                  const LoadSettings& settings) {
     // Each message is printed and graded as it comes; none is kept.
     ConsoleUserInterface console(out, false);
     int status = CheckClean;
     console.OnMessage = [&status](const ShownMessage& message) {
         status = std::max(status, CheckStatusOfMessage(message.Text));
     };
-    InstalledInterface installed(console);
     for (const std::string& path : paths) {
         // Each file is checked on its own, with nothing unsaved before it.
-        basMap().ScenarioModified = false;
-        OpenScenario(path);
+        m.ScenarioModified = false;
+        OpenScenario(m, console, path, settings);
     }
     return status;
 }

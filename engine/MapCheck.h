@@ -13,6 +13,11 @@ inline constexpr int CheckLoadStopped = 2;    // a load stopped at a header chec
 // Kind of one message a load showed, as it matters to the check's status.
 int CheckStatusOfMessage(const std::string& text);
 
-// Loads each path alone, writes one "TITLE: TEXT" line per message box to
-// out and returns the worst status of all loads.
-int CheckMapFiles(const std::vector<std::string>& paths, std::ostream& out);
+struct Battlefield;
+struct LoadSettings;
+
+// Loads each path alone into m with the settings given, writes one
+// "TITLE: TEXT" line per message box to out and returns the worst status of
+// all loads.
+int CheckMapFiles(Battlefield& m, const std::vector<std::string>& paths, std::ostream& out,
+                  const LoadSettings& settings);

@@ -16,18 +16,16 @@
 #include <exception>
 #include <functional>
 #include <iterator>
-#include <system_error>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
 
-void ReportFault(const std::string& text, const char* ending) {
-    MainWindow().ShowMessage("Error", text + "\r\n\r\n" + ending, MessageIcon::Exclamation, MessageButtons::Ok);
+void ReportFault(UserInterface& ui, const std::string& text, const char* ending) {
+    ui.ShowMessage("Error", text + "\r\n\r\n" + ending, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 constexpr const char* kHexSkipped = "Hex skipped.";
 constexpr const char* kDefaultUsed = "Default used.";
@@ -166,9 +164,10 @@ struct DecodedArea {
 class AreaDecoder {
 public:
     // Without `aside` the area's results go straight into the battlefield and
-    // its messages are shown as they come; with it they are kept there.
-    AreaDecoder(std::int32_t c, std::int32_t r, DecodedArea* aside = nullptr)
-        : c_(c), r_(r), m_(basMap()), aside_(aside),
+    // its messages are shown on ui as they come; with it they are kept there
+    // (and ui is not told anything).
+    AreaDecoder(Battlefield& m, UserInterface& ui, std::int32_t c, std::int32_t r, DecodedArea* aside = nullptr)
+        : c_(c), r_(r), m_(m), ui_(ui), aside_(aside),
           pictures_(aside ? aside->Pictures : m_.TerrainPictures),
           pictureHexes_(aside ? aside->PictureHexes : m_.TerrainImageHexes),
           labels_(aside ? aside->Labels : m_.ElevationLabels),
@@ -183,7 +182,7 @@ public:
         const MapFileEntry& entry = m_.MapFiles[static_cast<std::size_t>(a_)];
         flip_ = entry.Flip;
         mirror_ = entry.Mirror;
-        name_ = AreaName(a_);
+        name_ = AreaName(m_, a_);
         // The decoding holds the area's file from here: what it has read goes
         // as it goes on.
         std::shared_ptr<const MapFileText> file;
@@ -195,16 +194,22 @@ public:
 
     void Run() {
         const std::int32_t count = m_.AreaFieldCount[a_];
-        if (!aside_) MainWindow().SetProgressBarMinAndMax(11, static_cast<float>(count));
+        if (!aside_) ui_.SetProgressBarMinAndMax(11, static_cast<float>(count));
         std::int32_t n = 11;
         const std::size_t firstPicture = pictures_.size();
+        // The bar is passed the record reached every few thousand records
+        // (it is redrawn once a second), before each message and at the end.
+        constexpr int kShownEvery = 4096;
+        int unshown = 0;
         while (n <= count) {
             fields_.Forget(n);
             record_ = n;
-            if (aside_)
+            if (aside_) {
                 aside_->LastRecord = n;
-            else
-                MainWindow().SetProgressBarValue(static_cast<float>(n));
+            } else if (++unshown == kShownEvery) {
+                ui_.SetProgressBarValue(static_cast<float>(n));
+                unshown = 0;
+            }
             const std::string_view keyword = Field(n);
             ++n;
             const bool terrain = EqualsNoCase(keyword, "terrain");
@@ -218,11 +223,11 @@ public:
             std::optional<PlacedHex> hex;
             std::int16_t sheetX = 0, sheetY = 0;
             if (PlainCoordinate(xField, sheetX) && PlainCoordinate(yField, sheetY)) {
-                hex = PlaceSheetHex(c_, r_, sheetX, sheetY, flip_, mirror_);
+                hex = PlaceSheetHex(m_, c_, r_, sheetX, sheetY, flip_, mirror_);
             } else {
                 const auto x = MapNumber(xField);
                 const auto y = MapNumber(yField);
-                if (x && y) hex = PlaceSheetHex(c_, r_, WholeInt16(*x), WholeInt16(*y), flip_, mirror_);
+                if (x && y) hex = PlaceSheetHex(m_, c_, r_, WholeInt16(*x), WholeInt16(*y), flip_, mirror_);
             }
             if (!hex) {
                 Fault("Invalid coordinates '(" + std::string(xField) + "," + std::string(yField) + ")' in '" +
@@ -240,12 +245,12 @@ public:
             }
             ++n;
         }
+        if (!aside_ && record_ > 0) ui_.SetProgressBarValue(static_cast<float>(record_));
         if (elevatedAgain_) DropHillsOfLoweredHexes(firstPicture);
-        if (!aside_) EndShowing();
+        if (!aside_) EndShowing(ui_);
     }
 
-    static void EndShowing() {
-        UserInterface& ui = MainWindow();
+    static void EndShowing(UserInterface& ui) {
         ui.HideProgressBar();
         ui.SetStatus("");
     }
@@ -364,10 +369,12 @@ private:
     };
 
     void Fault(const std::string& text, const char* ending) {
-        if (aside_)
+        if (aside_) {
             aside_->Faults.push_back({record_, text + "\r\n\r\n" + ending});
-        else
-            ReportFault(text, ending);
+        } else {
+            ui_.SetProgressBarValue(static_cast<float>(record_));
+            ReportFault(ui_, text, ending);
+        }
     }
 
     void Picture(const PlacedHex& hex, TerrainGroup group, int index, int layer, HexTextId feature = 0) {
@@ -536,6 +543,7 @@ private:
 
     std::int32_t c_, r_, a_ = 0;
     Battlefield& m_;
+    UserInterface& ui_;
     DecodedArea* aside_;
     std::vector<TerrainPicture>& pictures_;
     std::vector<HexPosition>& pictureHexes_;
@@ -552,9 +560,8 @@ private:
 
 }  // namespace
 
-std::optional<PlacedHex> PlaceSheetHex(std::int32_t c, std::int32_t r, std::int32_t x, std::int32_t y, bool Flip,
-                                       bool Mirror) {
-    const Battlefield& m = basMap();
+std::optional<PlacedHex> PlaceSheetHex(const Battlefield& m, std::int32_t c, std::int32_t r, std::int32_t x,
+                                       std::int32_t y, bool Flip, bool Mirror) {
     if (x < 1 || x > m.TotalWidth || y < 1 || y > m.TotalHeight) return std::nullopt;
     // With several areas a position belongs to its own sheet.
     if (m.MapAreasAcross * m.MapAreasDown > 1 && (x > m.SubmapWidth || y > m.SubmapHeight)) return std::nullopt;
@@ -576,9 +583,9 @@ std::optional<PlacedHex> PlaceSheetHex(std::int32_t c, std::int32_t r, std::int3
     return PlacedHex{static_cast<std::int32_t>(X), static_cast<std::int32_t>(Y)};
 }
 
-void DecodeMapArea(std::int32_t c, std::int32_t r) {
+void DecodeMapArea(Battlefield& m, UserInterface& ui, std::int32_t c, std::int32_t r) {
     NumberDecodedTexts();
-    AreaDecoder decoder(c, r);
+    AreaDecoder decoder(m, ui, c, r);
     decoder.Run();
 }
 
@@ -593,9 +600,7 @@ void AppendAll(std::vector<T>& to, std::vector<T>& from) {
 // messages in order, with the progress at their records, then its pictures,
 // labels and objects after those of the areas before it. Raises what its
 // decoding raised, after the messages that came before.
-void PutInPlace(std::int32_t a, DecodedArea& area) {
-    Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
+void PutInPlace(Battlefield& m, UserInterface& ui, std::int32_t a, DecodedArea& area) {
     ui.SetProgressBarMinAndMax(11, static_cast<float>(m.AreaFieldCount[a]));
     for (const DecodedArea::Fault& fault : area.Faults) {
         ui.SetProgressBarValue(static_cast<float>(fault.Record));
@@ -634,7 +639,7 @@ void PutInPlace(std::int32_t a, DecodedArea& area) {
         HexTerrain& hex = m.Hexes[index];
         hex.SetNotes(resolved(hex.Notes()));
     }
-    AreaDecoder::EndShowing();
+    AreaDecoder::EndShowing(ui);
 }
 
 // Areas decoded on worker threads while this thread puts each in place in
@@ -644,21 +649,19 @@ void PutInPlace(std::int32_t a, DecodedArea& area) {
 // atomic flags alone (a wait wakes only who waits on that flag).
 class AreaWorkers {
 public:
-    AreaWorkers(std::int32_t across, std::int32_t count, int threads)
-        : across_(across), count_(count), results_(static_cast<std::size_t>(count)),
+    AreaWorkers(Battlefield& m, std::int32_t across, std::int32_t count, int threads)
+        : m_(m), across_(across), count_(count), results_(static_cast<std::size_t>(count)),
           done_(new std::atomic<int>[static_cast<std::size_t>(count)]), ahead_(std::max(64, 4 * threads)) {
         for (std::int32_t k = 0; k < count; ++k) done_[static_cast<std::size_t>(k)].store(0);
-        try {
-            for (int t = 0; t < threads; ++t) workers_.emplace_back([this] { Work(); });
-        } catch (const std::system_error&) {
-            if (workers_.empty()) throw;
-        }
+        workers_ = WorkerPool::Shared().Start(static_cast<std::size_t>(threads), threads,
+                                              [this](std::size_t, std::stop_token) { Work(); });
     }
     ~AreaWorkers() {
         stop_.store(true);
         taken_.store(count_ + ahead_);
         taken_.notify_all();
-        for (std::thread& worker : workers_) worker.join();
+        workers_.RequestStop();
+        workers_.Wait();
     }
     AreaWorkers(const AreaWorkers&) = delete;
     AreaWorkers& operator=(const AreaWorkers&) = delete;
@@ -715,12 +718,11 @@ private:
         }
         try {
             // Room for what the records will give, as for the whole battlefield.
-            const Battlefield& m = basMap();
-            const auto records = static_cast<std::size_t>(m.AreaFieldCount[static_cast<std::size_t>(k) + 1]) / 4;
-            const auto hexes = static_cast<std::size_t>(m.SubmapWidth) * static_cast<std::size_t>(m.SubmapHeight);
+            const auto records = static_cast<std::size_t>(m_.AreaFieldCount[static_cast<std::size_t>(k) + 1]) / 4;
+            const auto hexes = static_cast<std::size_t>(m_.SubmapWidth) * static_cast<std::size_t>(m_.SubmapHeight);
             area.Pictures.reserve(records + hexes / 4);
             area.PictureHexes.reserve(records + hexes / 4);
-            AreaDecoder decoder(k % across_ + 1, k / across_ + 1, &area);
+            AreaDecoder decoder(m_, NullUserInterface(), k % across_ + 1, k / across_ + 1, &area);
             decoder.Run();
         } catch (...) {
             area.Failure = std::current_exception();
@@ -730,6 +732,7 @@ private:
         done.notify_one();
     }
 
+    Battlefield& m_;
     std::int32_t across_;
     std::int32_t count_;
     std::vector<DecodedArea> results_;
@@ -740,13 +743,12 @@ private:
     std::atomic<bool> stop_{false};
     std::mutex spareMutex_;
     std::vector<DecodedArea> spare_;
-    std::vector<std::thread> workers_;
+    WorkerPool::Batch workers_;  // the workers on the pool, last: stopped first
 };
 
 }  // namespace
 
-void DecodeMapAreas(const std::function<void(std::int32_t c, std::int32_t r)>& onArea) {
-    Battlefield& m = basMap();
+void DecodeMapAreas(Battlefield& m, UserInterface& ui, const std::function<void(std::int32_t c, std::int32_t r)>& onArea) {
     const std::int32_t across = m.MapAreasAcross;
     const std::int32_t down = m.MapAreasDown;
     const std::int64_t count = static_cast<std::int64_t>(across) * down;
@@ -759,21 +761,21 @@ void DecodeMapAreas(const std::function<void(std::int32_t c, std::int32_t r)>& o
         for (std::int32_t r = 1; r <= down; ++r) {
             for (std::int32_t c = 1; c <= across; ++c) {
                 onArea(c, r);
-                DecodeMapArea(c, r);
+                DecodeMapArea(m, ui, c, r);
                 // The area's records are all decoded: its text is no longer needed.
-                ReleaseMapFile((r - 1) * across + c);
+                ReleaseMapFile(m, (r - 1) * across + c);
             }
         }
         return;
     }
-    AreaWorkers workers(across, static_cast<std::int32_t>(count), threads);
+    AreaWorkers workers(m, across, static_cast<std::int32_t>(count), threads);
     for (std::int32_t k = 0; k < count; ++k) {
         const std::int32_t c = k % across + 1;
         const std::int32_t r = k / across + 1;
         onArea(c, r);
         DecodedArea area = workers.Take(k);
-        PutInPlace(k + 1, area);
-        ReleaseMapFile(k + 1);
+        PutInPlace(m, ui, k + 1, area);
+        ReleaseMapFile(m, k + 1);
         workers.Recycle(std::move(area));
     }
 }

@@ -20,33 +20,25 @@
 
 namespace {
 
-MapFileSource& Source() {
-    static MapFileSource source;
-    return source;
-}
-
 MapFileSource& FileSystemReader() {
     static MapFileSource reader;
     return reader;
 }
 
-const MapFileEntry& AreaFile(std::int32_t a) {
-    const Battlefield& m = basMap();
+const MapFileEntry& AreaFile(const Battlefield& m, std::int32_t a) {
     if (a < 1 || a >= static_cast<std::int32_t>(m.MapFiles.size())) throw LoadFailure("no map file for this area");
     return m.MapFiles[static_cast<std::size_t>(a)];
 }
 
-void CheckAreaNumber(std::int32_t a) {
-    const Battlefield& m = basMap();
+void CheckAreaNumber(const Battlefield& m, std::int32_t a) {
     if (a < 1 || a >= static_cast<std::int32_t>(m.AreaFieldOffset.size()) ||
         a >= static_cast<std::int32_t>(m.AreaFieldCount.size()) || a >= static_cast<std::int32_t>(m.AreaType.size())) {
         throw LoadFailure("area outside the battlefield's grid");
     }
 }
 
-bool StopLoad(const std::string& text) {
-    MainWindow().ShowMessage("Error", text + "\r\n\r\nProcessing stopped.", MessageIcon::Exclamation,
-                             MessageButtons::Ok);
+bool StopLoad(UserInterface& ui, const std::string& text) {
+    ui.ShowMessage("Error", text + "\r\n\r\nProcessing stopped.", MessageIcon::Exclamation, MessageButtons::Ok);
     return false;
 }
 
@@ -71,8 +63,6 @@ std::int32_t LargestTotal(std::int32_t total, std::string_view submapField) {
 
 }  // namespace
 
-void SetMapFileSource(MapFileSource source) { Source() = std::move(source); }
-MapFileSource CurrentMapFileSource() { return Source(); }
 void SetFileSystemReader(MapFileSource reader) { FileSystemReader() = std::move(reader); }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
@@ -125,8 +115,7 @@ std::optional<std::string> ReadWithStandardLibrary(const std::string& path) {
     return contents;
 }
 
-std::string_view AreaField(std::int32_t a, std::int32_t n) {
-    const Battlefield& m = basMap();
+std::string_view AreaField(const Battlefield& m, std::int32_t a, std::int32_t n) {
     if (a < 1 || a >= static_cast<std::int32_t>(m.AreaFieldCount.size()) ||
         a >= static_cast<std::int32_t>(m.AreaTexts.size()) || n < 1 || n > m.AreaFieldCount[a]) {
         return {};
@@ -136,17 +125,9 @@ std::string_view AreaField(std::int32_t a, std::int32_t n) {
     return file->Field(static_cast<std::size_t>(n - 1));
 }
 
-std::string AreaName(std::int32_t a) { return BareFileName(AreaFile(a).FileName); }
+std::string AreaName(const Battlefield& m, std::int32_t a) { return BareFileName(AreaFile(m, a).FileName); }
 
 namespace {
-
-// A file split into its kept text and fields, with the progress its reading
-// ends at (characters read, line ends not counted).
-struct SplitFile {
-    std::shared_ptr<const MapFileText> File;
-    std::int64_t CharactersRead = 0;
-    bool AnyLine = false;
-};
 
 // Counts the fields of a kept text line by line, as MapFieldWalk finds them
 // (a line has one field per comma before any ";", and one more when it has
@@ -265,56 +246,45 @@ SplitFile SplitMapFile(std::string bytes) {
 }
 
 // Shows the progress of reading a split file, as it stands at the end.
-void ShowReadProgress(const SplitFile& split) {
-    UserInterface& ui = MainWindow();
+void ShowReadProgress(UserInterface& ui, const SplitFile& split) {
     ui.SetProgressBarMinAndMax(1, static_cast<float>(split.File->FileSize));
     if (split.AnyLine) ui.SetProgressBarValue(static_cast<float>(split.CharactersRead));
 }
 
-// Files of the load about to run, read and split ahead on several threads;
-// ReadMapFile takes them from here in area order.
-struct FileReadAhead {
-    std::optional<SplitFile> Split;  // nothing: unreadable
-    std::exception_ptr Failure;      // what reading or splitting raised
-};
-
-std::unordered_map<std::string, FileReadAhead>& FilesReadAhead() {
-    static std::unordered_map<std::string, FileReadAhead> files;
-    return files;
-}
-
-SplitFile ReadAndSplit(const std::string& path) {
-    std::optional<std::string> contents = Source() ? Source()(path) : ReadWholeFile(path);
+SplitFile ReadAndSplit(const MapFileSource& source, const std::string& path) {
+    std::optional<std::string> contents = source ? source(path) : ReadWholeFile(path);
     if (!contents) throw UnreadableFile(path, WhyUnreadable(path));
     return SplitMapFile(std::move(*contents));
 }
 
 }  // namespace
 
-void ReadMapFile(std::int32_t a) {
-    Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
-    CheckAreaNumber(a);
+void ReadMapFile(Battlefield& m, UserInterface& ui, std::int32_t a, MapFileReading* reading) {
+    CheckAreaNumber(m, a);
     if (a >= static_cast<std::int32_t>(m.AreaTexts.size())) m.AreaTexts.resize(static_cast<std::size_t>(a) + 1);
     m.AreaFieldOffset[a] = m.MapFieldCount;
     m.AreaFieldCount[a] = 0;
 
-    const std::string& path = AreaFile(a).FileName;
+    const std::string& path = AreaFile(m, a).FileName;
     // A file that an earlier area of the battlefield read is not read again.
     // A file still waiting among those read ahead was taken by no area yet.
     std::shared_ptr<const MapFileText> file;
-    auto& ahead = FilesReadAhead();
-    const auto found = ahead.find(path);
-    if (found != ahead.end()) {
-        FileReadAhead taken = std::move(found->second);
-        ahead.erase(found);
-        if (taken.Failure) std::rethrow_exception(taken.Failure);
-        if (!taken.Split) throw UnreadableFile(path, WhyUnreadable(path));
-        ShowReadProgress(*taken.Split);
-        file = std::move(taken.Split->File);
+    std::optional<FileReadAhead> taken;
+    if (reading) {
+        const auto found = reading->Ahead.find(path);
+        if (found != reading->Ahead.end()) {
+            taken = std::move(found->second);
+            reading->Ahead.erase(found);
+        }
+    }
+    if (taken) {
+        if (taken->Failure) std::rethrow_exception(taken->Failure);
+        if (!taken->Split) throw UnreadableFile(path, WhyUnreadable(path));
+        ShowReadProgress(ui, *taken->Split);
+        file = std::move(taken->Split->File);
     } else {
         for (std::int32_t b = 1; b < a && !file; ++b) {
-            if (m.AreaTexts[static_cast<std::size_t>(b)] && AreaFile(b).FileName == path) {
+            if (m.AreaTexts[static_cast<std::size_t>(b)] && AreaFile(m, b).FileName == path) {
                 file = m.AreaTexts[static_cast<std::size_t>(b)];
             }
         }
@@ -322,8 +292,8 @@ void ReadMapFile(std::int32_t a) {
             ui.SetProgressBarMinAndMax(1, static_cast<float>(file->FileSize));
             if (file->FileSize > 0) ui.SetProgressBarValue(static_cast<float>(file->FileSize));
         } else {
-            SplitFile split = ReadAndSplit(path);
-            ShowReadProgress(split);
+            SplitFile split = ReadAndSplit(reading ? reading->Source : MapFileSource{}, path);
+            ShowReadProgress(ui, split);
             file = std::move(split.File);
         }
     }
@@ -335,11 +305,10 @@ void ReadMapFile(std::int32_t a) {
     ui.HideProgressBar();
 }
 
-void ReadMapFilesAhead() {
-    ForgetMapFilesReadAhead();
+void ReadMapFilesAhead(const Battlefield& m, MapFileReading& reading) {
+    reading.Ahead.clear();
     // Files from memory come through a source that may not be safe on several threads.
-    if (Source()) return;
-    const Battlefield& m = basMap();
+    if (reading.Source) return;
     const std::int64_t areas = static_cast<std::int64_t>(m.MapAreasAcross) * m.MapAreasDown;
     std::vector<std::string> paths;
     std::unordered_set<std::string> seen;
@@ -351,53 +320,48 @@ void ReadMapFilesAhead() {
     std::vector<FileReadAhead> read(paths.size());
     RunJobs(paths.size(), [&](std::size_t k) {
         try {
-            read[k].Split = ReadAndSplit(paths[k]);
+            read[k].Split = ReadAndSplit({}, paths[k]);
         } catch (...) {
             read[k].Failure = std::current_exception();
         }
     });
-    auto& ahead = FilesReadAhead();
-    for (std::size_t k = 0; k < paths.size(); ++k) ahead.emplace(paths[k], std::move(read[k]));
+    for (std::size_t k = 0; k < paths.size(); ++k) reading.Ahead.emplace(paths[k], std::move(read[k]));
 }
 
-void ForgetMapFilesReadAhead() { FilesReadAhead().clear(); }
-
-void ReleaseMapFile(std::int32_t a) {
-    Battlefield& m = basMap();
+void ReleaseMapFile(Battlefield& m, std::int32_t a) {
     if (a >= 1 && a < static_cast<std::int32_t>(m.AreaTexts.size())) m.AreaTexts[static_cast<std::size_t>(a)].reset();
 }
 
-bool CheckMapHeader(std::int32_t c, std::int32_t r) {
-    Battlefield& m = basMap();
+bool CheckMapHeader(Battlefield& m, UserInterface& ui, std::int32_t c, std::int32_t r) {
     const std::int32_t a = (r - 1) * m.MapAreasAcross + c;
-    CheckAreaNumber(a);
-    const std::string name = AreaName(a);
-    auto field = [a](std::int32_t n) { return std::string(AreaField(a, n)); };
+    CheckAreaNumber(m, a);
+    const std::string name = AreaName(m, a);
+    auto field = [&m, a](std::int32_t n) { return std::string(AreaField(m, a, n)); };
 
-    if (m.AreaFieldCount[a] < 10) return StopLoad("Not enough information to generate a map in '" + name + "'.");
+    if (m.AreaFieldCount[a] < 10) return StopLoad(ui, "Not enough information to generate a map in '" + name + "'.");
 
     const auto version = MapNumber(field(1));
     if (!version || SinglePrecision(*version) != 1.0f) {
-        return StopLoad("Invalid version number '" + field(1) + "' in '" + name + "' map.");
+        return StopLoad(ui, "Invalid version number '" + field(1) + "' in '" + name + "' map.");
     }
 
     // Totals are checked before the submap sizes, but the largest total
     // allowed depends on whether the file declares smaller submaps.
     const auto width = HeaderWhole(field(2));
     if (!width || *width < 1 || *width > LargestTotal(*width, field(4))) {
-        return StopLoad("Invalid map width '" + field(2) + "' in '" + name + "' map.");
+        return StopLoad(ui, "Invalid map width '" + field(2) + "' in '" + name + "' map.");
     }
     const auto height = HeaderWhole(field(3));
     if (!height || *height < 1 || *height > LargestTotal(*height, field(5))) {
-        return StopLoad("Invalid map height '" + field(3) + "' in '" + name + "' map.");
+        return StopLoad(ui, "Invalid map height '" + field(3) + "' in '" + name + "' map.");
     }
     const auto submapWidth = HeaderWhole(field(4));
     if (!submapWidth || *submapWidth < 0 || *submapWidth > kLargestSheet) {
-        return StopLoad("Invalid submaps width '" + field(4) + "' in '" + name + "' map.");
+        return StopLoad(ui, "Invalid submaps width '" + field(4) + "' in '" + name + "' map.");
     }
     const auto submapHeight = HeaderWhole(field(5));
     if (!submapHeight || *submapHeight < 0 || *submapHeight > kLargestSheet) {
-        return StopLoad("Invalid submaps height '" + field(5) + "' in '" + name + "' map.");
+        return StopLoad(ui, "Invalid submaps height '" + field(5) + "' in '" + name + "' map.");
     }
 
     m.AreaType[a] = LowerCaseAscii(field(6));
@@ -409,13 +373,13 @@ bool CheckMapHeader(std::int32_t c, std::int32_t r) {
     if (c > 1) {
         const std::int32_t b = a - 1;
         if (m.AreaAcceptsRight[b] != m.AreaType[a] || m.AreaAcceptsLeft[a] != m.AreaType[b]) {
-            return StopLoad("'" + name + "' map may not be placed to the right of '" + AreaName(b) + "' map.");
+            return StopLoad(ui, "'" + name + "' map may not be placed to the right of '" + AreaName(m, b) + "' map.");
         }
     }
     if (r > 1) {
         const std::int32_t u = a - m.MapAreasAcross;
         if (m.AreaAcceptsBelow[u] != m.AreaType[a] || m.AreaAcceptsAbove[a] != m.AreaType[u]) {
-            return StopLoad("'" + name + "' map may not be placed below '" + AreaName(u) + "' map.");
+            return StopLoad(ui, "'" + name + "' map may not be placed below '" + AreaName(m, u) + "' map.");
         }
     }
 

@@ -300,20 +300,16 @@ void ShowSheetHex(Battlefield& m, const SheetHex& hex, std::int32_t X, std::int3
     }
 }
 
-bool OpenSheetText(const std::string& name, const std::string& text) {
-    const MapFileSource files = CurrentMapFileSource();
-    SetMapFileSource([&](const std::string& path) -> std::optional<std::string> {
+bool OpenSheetText(Battlefield& m, UserInterface& ui, const std::string& name, const std::string& text,
+                   const LoadSettings& settings) {
+    LoadSettings sheet = settings;
+    sheet.Files = [&](const std::string& path) -> std::optional<std::string> {
         if (path == name) return text;
-        return files ? files(path) : ReadWholeFile(path);
-    });
-    struct Restore {
-        const MapFileSource& Files;
-        ~Restore() { SetMapFileSource(Files); }
-    } restore{files};
-    Battlefield& m = basMap();
-    ClearMapFiles();
-    AddMapFile(name, false, false);
+        return settings.Files ? settings.Files(path) : ReadWholeFile(path);
+    };
+    ClearMapFiles(m);
+    AddMapFile(m, name, false, false);
     m.MapAreasAcross = 1;
     m.MapAreasDown = 1;
-    return LoadBattlefield();
+    return LoadBattlefield(m, ui, sheet);
 }

@@ -107,7 +107,12 @@ std::optional<FeaturePicture> PictureOfFeature(std::string_view feature, std::in
 // neighbours follow the new elevation. Hills show on a "normal" board.
 void ShowSheetHex(Battlefield& battlefield, const SheetHex& hex, std::int32_t X, std::int32_t Y);
 
-// Opens sheet text as a one-area battlefield named `name`, through the load
-// pipeline as Open Scenario opens a file (unsaved changes are asked about
-// first). True when the load ran.
-bool OpenSheetText(const std::string& name, const std::string& text);
+struct LoadSettings;
+class UserInterface;
+
+// Opens sheet text into m as a one-area battlefield named `name`, through
+// the load pipeline as Open Scenario opens a file (unsaved changes are asked
+// about first); other files come from where the settings say. True when the
+// load ran.
+bool OpenSheetText(Battlefield& m, UserInterface& ui, const std::string& name, const std::string& text,
+                   const LoadSettings& settings);

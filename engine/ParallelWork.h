@@ -1,6 +1,6 @@
 #pragma once
-// Work spread over several threads: numbered jobs, each done once, by a small
-// number of threads made for the run and joined before it returns. Each job
+// Work spread over several threads: numbered jobs, each done once, on the
+// program's worker pool, all ended before the call returns. Each job
 // writes only its own results, so the outcome is the same on one thread as on
 // many; the caller puts the results together in job order.
 
@@ -10,12 +10,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <system_error>
-#include <thread>
 #include <vector>
 
-// Threads used for work from now on (at least 1). The default is the
-// machine's count of processors; the program sets the count it may use.
+#include "WorkerPool.h"
+
+// Threads used for work from now on (at least 1, at most the pool's). The
+// default is the count of processors the program may run on.
 void SetWorkerThreads(int threads);
 int WorkerThreads();
 
@@ -27,29 +27,29 @@ int ThreadsFor(std::size_t work, std::size_t perThread);
 void SpreadSmallWork(bool spread);
 
 // Runs job(0) .. job(count - 1), on up to WorkerThreads() threads (the calling
-// thread is one of them). A job must not throw: the caller keeps what a job
-// raises with its other results (std::exception_ptr) and raises it in order.
+// thread is one of them). What the job of the lowest number raises is raised
+// here, and the jobs after it are skipped, as on one thread.
 void RunJobs(std::size_t count, const std::function<void(std::size_t job)>& job);
 
-// Runs make(k, result) for k = 0 .. count - 1 on worker threads (one for
-// every 6 jobs, up to WorkerThreads()) while the
+// Runs make(k, result) for k = 0 .. count - 1 on `workers` worker threads
+// (0: one for every 6 jobs, up to WorkerThreads(); below 0: none) while the
 // calling thread hands each result to take(k, result) in order, as soon as it
 // is made; at most `ahead` results are held at a time (made, not yet taken).
 // While the next result is not made yet, the calling thread makes results
 // itself rather than wait. What make raises is raised by this call when its
 // result's turn comes; what take raises ends the run at once. Either way the
-// workers are stopped and joined first.
+// workers are stopped and waited for first.
 template <typename Result>
 void RunJobsInOrder(std::size_t count, std::size_t ahead, const std::function<void(std::size_t, Result&)>& make,
-                    const std::function<void(std::size_t, Result&)>& take);
+                    const std::function<void(std::size_t, Result&)>& take, int workers = 0);
 
 template <typename Result>
 void RunJobsInOrder(std::size_t count, std::size_t ahead, const std::function<void(std::size_t, Result&)>& make,
-                    const std::function<void(std::size_t, Result&)>& take) {
+                    const std::function<void(std::size_t, Result&)>& take, int workers) {
     ahead = std::max<std::size_t>(1, ahead);
     // A thread for every few jobs: short runs of jobs are done on fewer.
-    const auto threads = static_cast<std::size_t>(ThreadsFor(count, 6));
-    if (threads <= 1 || count <= 2) {
+    const auto threads = static_cast<std::size_t>(workers > 0 ? workers : ThreadsFor(count, 6));
+    if (workers < 0 || (workers == 0 && threads <= 1) || count <= 2) {
         Result result;
         for (std::size_t k = 0; k < count; ++k) {
             make(k, result);
@@ -92,23 +92,23 @@ void RunJobsInOrder(std::size_t count, std::size_t ahead, const std::function<vo
             makeOne(k);
         }
     };
+    // The workers run on the pool; when this ends (normally or by what take
+    // raised) they are stopped, and those not begun yet never start.
     struct Workers {
         Shared& State;
         std::size_t Count;
         std::size_t Ahead;
-        std::vector<std::thread> Threads;
+        WorkerPool::Batch Batch;
         ~Workers() {
             State.Stop.store(true);
             State.Taken.store(Count + Ahead);
             State.Taken.notify_all();
-            for (std::thread& thread : Threads) thread.join();
+            Batch.RequestStop();
+            Batch.Wait();
         }
-    } workers{shared, count, ahead, {}};
-    try {
-        for (std::size_t t = 0; t < threads; ++t) workers.Threads.emplace_back(work);
-    } catch (const std::system_error&) {
-        // The jobs a thread the system refused would have made are made by the others.
-    }
+    } running{shared, count, ahead, {}};
+    running.Batch = WorkerPool::Shared().Start(threads, static_cast<int>(threads),
+                                               [&work](std::size_t, std::stop_token) { work(); });
     for (std::size_t k = 0; k < count; ++k) {
         Slot& slot = shared.Slots[k % ahead];
         while (slot.Done.load(std::memory_order_acquire) != k + 1) {

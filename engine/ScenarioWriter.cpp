@@ -63,9 +63,8 @@ void AppendTerrainLine(std::string& text, std::int32_t X, std::int32_t Y, std::s
 // its first picture (elevation changes aside), one line per picture that came
 // from a feature, the elevation after the last; then the hexes that only
 // stand higher or lower, in hex order.
-void AppendTerrainLines(std::string& lines, const std::function<void(std::string&)>& passOn) {
-    const Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
+void AppendTerrainLines(const Battlefield& m, UserInterface& ui, std::string& lines,
+                        const std::function<void(std::string&)>& passOn) {
     const std::int32_t pictures = m.TerrainPictureCount();
     const std::int32_t hexes = m.HexCount();
 
@@ -206,9 +205,8 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
         },
         [&](std::size_t j, std::string& text) {
             const Run& run = runs[j];
-            if (run.Pictures) {
-                for (std::int32_t k = run.From; k <= run.To; ++k) ui.IncrementProgressBarValue();
-            }
+            // The bar stands one step per picture written beyond its start.
+            if (run.Pictures) ui.SetProgressBarValue(static_cast<float>(1 + static_cast<std::int64_t>(run.To)));
             if (!passOn) {
                 lines += text;
             } else if (!text.empty()) {
@@ -221,9 +219,8 @@ void AppendTerrainLines(std::string& lines, const std::function<void(std::string
 
 // The scenario text, passed on in pieces of at most about kPiece bytes when passOn
 // is given (each piece once, then emptied), else kept whole in text.
-void MakeScenarioText(std::string& text, const std::function<void(std::string&)>& passOn) {
-    const Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
+void MakeScenarioText(const Battlefield& m, UserInterface& ui, std::string& text,
+                      const std::function<void(std::string&)>& passOn) {
 
     ui.SetStatus("Saving Map Header...");
     AppendLine(text, "; version");
@@ -264,7 +261,7 @@ void MakeScenarioText(std::string& text, const std::function<void(std::string&)>
             piece.clear();
         };
     }
-    AppendTerrainLines(text, terrainPiece);
+    AppendTerrainLines(m, ui, text, terrainPiece);
     if (!anyLine && text.size() == headed) text.resize(beforeTerrain);
 
     if (m.ObjectCount > 0) {
@@ -273,7 +270,8 @@ void MakeScenarioText(std::string& text, const std::function<void(std::string&)>
         AppendLine(text, "");
         AppendLine(text, "; objects");
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
-            ui.IncrementProgressBarValue();
+            // The count of objects written, passed on in batches.
+            if (k % 4096 == 0 || k == m.ObjectCount) ui.SetProgressBarValue(static_cast<float>(1 + k));
             AppendLine(text, ObjectLine(m.Objects[static_cast<std::size_t>(k)]));
             if (passOn && text.size() >= kPiece) {
                 passOn(text);
@@ -295,13 +293,14 @@ std::string ObjectLine(const clsMapObject& object) {
            std::to_string(object.Color) + "," + ObjectField(object.TextAsSingleLine());
 }
 
-std::string ScenarioText() {
+std::string ScenarioText(const Battlefield& m, UserInterface& ui) {
     std::string text;
-    MakeScenarioText(text, {});
+    MakeScenarioText(m, ui, text, {});
     return text;
 }
 
-void WriteScenarioText(const std::function<void(std::string_view piece)>& write) {
+void WriteScenarioText(const Battlefield& m, UserInterface& ui,
+                       const std::function<void(std::string_view piece)>& write) {
     std::string text;
-    MakeScenarioText(text, [&write](std::string& piece) { write(piece); });
+    MakeScenarioText(m, ui, text, [&write](std::string& piece) { write(piece); });
 }

@@ -1,5 +1,6 @@
 #include "SheetTools.h"
 
+#include "SheetEdits.h"
 #include "basMap.h"
 
 #include <algorithm>
@@ -120,17 +121,25 @@ void ApplyHexChanges(MapSheet& sheet, Battlefield& battlefield, const std::vecto
     }
 }
 
-SheetStroke::SheetStroke(MapSheet& sheet, Battlefield& battlefield, SheetTool tool, int elevationStep)
-    : sheet_(sheet), battlefield_(battlefield), tool_(std::move(tool)), elevationStep_(elevationStep) {}
+SheetStroke::SheetStroke(MapSheet& sheet, Battlefield& battlefield, SheetTool tool, int elevationStep, int brushSize)
+    : sheet_(sheet),
+      battlefield_(battlefield),
+      tool_(std::move(tool)),
+      elevationStep_(elevationStep),
+      brushSize_(std::clamp(brushSize, SmallestBrush, LargestBrush)),
+      touched_(sheet.Hexes.size(), 0),
+      changeSlots_(sheet.Hexes.size(), 0) {}
 
 void SheetStroke::Set(HexCoord hex, const SheetHex& records, std::vector<HexCoord>& changed) {
     SheetHex& now = sheet_.At(hex.X, hex.Y);
     if (now == records) return;
-    auto known = std::find_if(changes_.begin(), changes_.end(), [&](const HexChange& c) { return c.Hex == hex; });
-    if (known == changes_.end()) {
+    std::size_t& slot = changeSlots_[static_cast<std::size_t>(hex.Y - 1) * static_cast<std::size_t>(sheet_.Width) +
+                                     static_cast<std::size_t>(hex.X - 1)];
+    if (!slot) {
         changes_.push_back(HexChange{hex, now, records});
+        slot = changes_.size();
     } else {
-        known->After = records;
+        changes_[slot - 1].After = records;
     }
     now = records;
     ShowSheetHex(battlefield_, records, hex.X, hex.Y);
@@ -175,8 +184,15 @@ std::vector<HexCoord> SheetStroke::Reach(HexCoord hex) {
     }
     if (tool_.Kind == ToolKind::Pointer) return changed;
     // Single-hex tools work once on every hex of a stroke.
-    if (std::find(touched_.begin(), touched_.end(), hex) != touched_.end()) return changed;
-    touched_.push_back(hex);
-    Set(hex, TouchHex(sheet_.At(hex.X, hex.Y), tool_, elevationStep_), changed);
+    const bool brush = tool_.Kind == ToolKind::Terrain || tool_.Kind == ToolKind::Eraser || tool_.Kind == ToolKind::Elevation;
+    const std::vector<HexCoord> hexes =
+        brush ? BrushHexes(sheet_.Width, sheet_.Height, hex, brushSize_) : std::vector<HexCoord>{hex};
+    for (const HexCoord& at : hexes) {
+        std::uint8_t& touched = touched_[static_cast<std::size_t>(at.Y - 1) * static_cast<std::size_t>(sheet_.Width) +
+                                         static_cast<std::size_t>(at.X - 1)];
+        if (touched) continue;
+        touched = 1;
+        Set(at, TouchHex(sheet_.At(at.X, at.Y), tool_, elevationStep_), changed);
+    }
     return changed;
 }

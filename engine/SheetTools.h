@@ -61,11 +61,15 @@ void ApplyHexChanges(MapSheet& sheet, Battlefield& battlefield, const std::vecto
 
 class SheetStroke {
 public:
-    // elevationStep: +1 for the left button, -1 for the right one.
-    SheetStroke(MapSheet& sheet, Battlefield& battlefield, SheetTool tool, int elevationStep = 1);
+    // elevationStep: +1 for the left button, -1 for the right one. The
+    // whole-hex terrain tools, the eraser and elevation work on every hex of
+    // a brush of brushSize (1 to 5, see BrushHexes) around the hex reached.
+    SheetStroke(MapSheet& sheet, Battlefield& battlefield, SheetTool tool, int elevationStep = 1,
+                int brushSize = 1);
 
     // The pointer is over hex (X, Y). Works the tool on it (and, for roads and
-    // creeks, on the way from the hex before); returns the hexes changed now.
+    // creeks, on the way from the hex before; for a brush, on the hexes
+    // around it); returns the hexes changed now.
     std::vector<HexCoord> Reach(HexCoord hex);
     // The pointer left the battlefield: a road or creek starts afresh where it comes back.
     void Leave() { last_.reset(); }
@@ -84,8 +88,12 @@ private:
     Battlefield& battlefield_;
     SheetTool tool_;
     int elevationStep_;
+    int brushSize_;
     std::optional<HexCoord> last_;
-    std::vector<HexCoord> touched_;  // hexes a single-hex tool has worked on
+    // By hex, row by row: 1 once a single-hex tool has worked on it; and
+    // 1 + its place in changes_ once it changed.
+    std::vector<std::uint8_t> touched_;
+    std::vector<std::size_t> changeSlots_;
     std::vector<HexChange> changes_;
     std::string hint_;
 };

@@ -3,7 +3,7 @@
 namespace {
 
 // Until a window or console is installed, reports go nowhere.
-class SilentUserInterface final : public UserInterface {
+class Silent final : public UserInterface {
 public:
     void SetStatus(const std::string&) override {}
     void SetProgressBarMinAndMax(float, float) override {}
@@ -20,16 +20,19 @@ public:
 };
 
 UserInterface*& Installed() {
-    static SilentUserInterface silent;
-    static UserInterface* current = &silent;
+    static UserInterface* current = &NullUserInterface();
     return current;
 }
 
 }  // namespace
 
+UserInterface& NullUserInterface() {
+    static Silent silent;
+    return silent;
+}
+
 UserInterface& MainWindow() { return *Installed(); }
 
 void SetMainWindow(UserInterface* ui) {
-    static SilentUserInterface silent;
-    Installed() = ui ? ui : &silent;
+    Installed() = ui ? ui : &NullUserInterface();
 }

@@ -72,6 +72,11 @@ public:
     virtual void EndMessageSeries() {}
 };
 
+// A user interface that shows nothing and answers every question with Cancel
+// (Ok to a message with only that button); it holds no state, so any number
+// of threads may report to it at once.
+UserInterface& NullUserInterface();
+
 // The user interface the engine reports to. Never null: until a window or a
 // console installs its own, reports go to a silent implementation.
 UserInterface& MainWindow();

@@ -5,6 +5,7 @@
 #include "UserInterface.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 MapFieldWalk::MapFieldWalk(const MapFileText& file, std::size_t k) : text_(file.Text) {
@@ -41,8 +42,6 @@ Battlefield& basMap() {
     return state;
 }
 
-void FillZoomTables() { FillZoomTables(basMap()); }
-
 void FillZoomTables(Battlefield& m) {
     static constexpr int sizes[12] = {0, 2, 3, 4, 5, 6, 8, 10, 12, 16, 20, 24};
     static constexpr int fonts[12] = {0, 0, 0, 0, 4, 5, 6, 7, 8, 10, 12, 14};
@@ -53,14 +52,10 @@ void FillZoomTables(Battlefield& m) {
     }
 }
 
-void AddMapFile(const std::string& FileName, bool Flip, bool Mirror) { AddMapFile(basMap(), FileName, Flip, Mirror); }
-
 void AddMapFile(Battlefield& m, const std::string& FileName, bool Flip, bool Mirror) {
     m.MapFiles.push_back(MapFileEntry{FileName, Flip, Mirror});
     m.MapFileCount = static_cast<std::int32_t>(m.MapFiles.size()) - 1;
 }
-
-void ClearMapFiles() { ClearMapFiles(basMap()); }
 
 void ClearMapFiles(Battlefield& m) {
     m.MapFileCount = 0;
@@ -76,9 +71,7 @@ void ShrinkToOneSlot(std::vector<T>& list) {
 
 }  // namespace
 
-void ResetBattlefield() {
-    Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
+void ResetBattlefield(Battlefield& m, UserInterface& ui) {
     ui.SetStatus("Resetting Map...");
 
     const std::int32_t oldObjects = static_cast<std::int32_t>(m.ObjectControls.size()) - 1;
@@ -112,15 +105,15 @@ void ResetBattlefield() {
     ui.SetStatus("Clearing Map Borders...");
 
     ui.SetStatus("Clearing Objects...");
+    // Each stage's bar ends one step per item beyond its start.
     ui.SetProgressBarMinAndMax(1, static_cast<float>(oldObjects));
-    for (std::int32_t k = oldObjects; k >= 1; --k) ui.IncrementProgressBarValue();
+    if (oldObjects >= 1) ui.SetProgressBarValue(static_cast<float>(1 + static_cast<std::int64_t>(oldObjects)));
     m.ObjectControls.resize(1);  // the template stays
 
     ui.SetStatus("Clearing Hex Borders...");
     ui.SetProgressBarMinAndMax(3, static_cast<float>(oldHexes + oldPictures + oldLabels));
-    for (std::int64_t k = static_cast<std::int64_t>(oldHexes) + oldPictures + oldLabels; k >= 1; --k) {
-        ui.IncrementProgressBarValue();
-    }
+    const std::int64_t cleared = static_cast<std::int64_t>(oldHexes) + oldPictures + oldLabels;
+    if (cleared >= 1) ui.SetProgressBarValue(static_cast<float>(3 + cleared));
     ShrinkToOneSlot(m.TerrainPictures);
     ShrinkToOneSlot(m.ElevationLabels);
 
@@ -146,9 +139,7 @@ constexpr BoardColours kDefaultBoard = {"", RGB(32, 128, 0), RGB(224, 224, 224)}
 
 }  // namespace
 
-void SetUpBattlefield() {
-    Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
+void SetUpBattlefield(Battlefield& m, UserInterface& ui) {
     ui.SetStatus("Setting Up Map...");
 
     if (m.SubmapWidth % 2 != 0) {
@@ -184,7 +175,7 @@ void SetUpBattlefield() {
     }
 
     // Board colours come from header field 6 of the first area as written.
-    const std::string_view type = AreaField(1, 6);
+    const std::string_view type = AreaField(m, 1, 6);
     BoardColours colours = kDefaultBoard;
     for (const BoardColours& entry : kBoardColours) {
         if (type == entry.Type) colours = entry;
@@ -194,14 +185,12 @@ void SetUpBattlefield() {
 
     ui.SetStatus("Allocating Memory for Terrain...");
     ui.SetProgressBarMinAndMax(1, static_cast<float>(hexCount));
-    for (std::int64_t i = 1; i <= hexCount; ++i) ui.IncrementProgressBarValue();
+    if (hexCount >= 1) ui.SetProgressBarValue(static_cast<float>(1 + hexCount));
     ui.HideProgressBar();
 
     ui.SetStatus("Allocating Memory for Map Borders...");
     ui.SetStatus("");
 }
-
-std::string HexLabel(std::int32_t X, std::int32_t Y) { return HexLabel(basMap(), X, Y); }
 
 std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y) {
     std::string label;
@@ -232,22 +221,12 @@ std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y) {
     return label;
 }
 
-std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index, int layer,
-                               HexTextId feature) {
-    return AddTerrainPicture(basMap(), X, Y, group, index, layer, feature);
-}
-
 std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
                                int layer, HexTextId feature) {
     m.TerrainImageHexes.push_back(HexPosition{X - 1, Y - 1});
     m.TerrainPictures.push_back(TerrainPicture{group, static_cast<std::int16_t>(index),
                                                static_cast<std::int8_t>(layer), feature});
     return m.TerrainPictureCount();
-}
-
-std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index, int layer,
-                               std::string_view feature) {
-    return AddTerrainPicture(basMap(), X, Y, group, index, layer, HexTextNumber(feature));
 }
 
 std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
@@ -261,10 +240,6 @@ std::string HexTerrain::Description() const {
     return text;
 }
 
-std::int32_t AddElevationLabel(std::int32_t X, std::int32_t Y, const std::string& caption) {
-    return AddElevationLabel(basMap(), X, Y, caption);
-}
-
 std::int32_t AddElevationLabel(Battlefield& m, std::int32_t X, std::int32_t Y, const std::string& caption) {
     m.ElevationLabelHexes.push_back(HexPosition{X - 1, Y - 1});
     m.ElevationLabels.push_back(caption);
@@ -272,6 +247,7 @@ std::int32_t AddElevationLabel(Battlefield& m, std::int32_t X, std::int32_t Y, c
 }
 
 std::int32_t NextUniqueId() {
-    static std::int32_t counter = 0;
-    return counter++;
+    // Battlefields may be loaded on several threads at once.
+    static std::atomic<std::int32_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The battlefield state: one instance for the whole program, shared by the
-// load pipeline, the display and the main window. Lists are numbered from 1;
+// The battlefield state: everything a battlefield is, handed to the load
+// pipeline, the display and the window that work on it. Lists are numbered from 1;
 // slot 0 of every list is an unused placeholder (the "template" element), so
 // list.size() - 1 is the element count.
 //
@@ -184,6 +184,8 @@ inline ObjectControl TemplateObjectControl() {
     return control;
 }
 
+class UserInterface;
+
 struct Battlefield {
     // Grid and sizes.
     std::int32_t MapAreasAcross = 1;
@@ -258,7 +260,8 @@ struct Battlefield {
     std::int32_t HexIndex(std::int32_t X, std::int32_t Y) const { return (Y - 1) * TotalWidth + X; }
 };
 
-// The one battlefield of the program.
+// The battlefield of the program's window and command line, made where the
+// program starts; everything else is handed the battlefield it works on.
 Battlefield& basMap();
 
 inline constexpr const char* ProgramName = "Skirmark Mapping System";
@@ -266,35 +269,25 @@ inline constexpr const char* ProgramVersion = "Beta 0.11.0";
 inline constexpr const char* ProgramBuildDate = "December 30, 2001";
 
 // Fills the per-zoom-level tables (hex sizes, font sizes, font names) of a
-// battlefield; without one, of the program's battlefield.
+// battlefield.
 void FillZoomTables(Battlefield& m);
-void FillZoomTables();
 
 void AddMapFile(Battlefield& m, const std::string& FileName, bool Flip, bool Mirror);
-void AddMapFile(const std::string& FileName, bool Flip, bool Mirror);
 void ClearMapFiles(Battlefield& m);
-void ClearMapFiles();
-void ResetBattlefield();
-void SetUpBattlefield();
+// Empties the battlefield (its grid of areas stays), reporting to ui.
+void ResetBattlefield(Battlefield& m, UserInterface& ui);
+// Sizes the battlefield from its sheets and makes its hexes, reporting to ui.
+void SetUpBattlefield(Battlefield& m, UserInterface& ui);
 // The label of hex (X, Y) as the map shows it: area letters, column, row.
 std::string HexLabel(const Battlefield& m, std::int32_t X, std::int32_t Y);
-std::string HexLabel(std::int32_t X, std::int32_t Y);
 
 // Appends a terrain picture for battlefield hex (X, Y); returns its number.
 std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
                                int layer, HexTextId feature = 0);
 std::int32_t AddTerrainPicture(Battlefield& m, std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
                                int layer, std::string_view feature);
-std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
-                               int layer, HexTextId feature = 0);
-std::int32_t AddTerrainPicture(std::int32_t X, std::int32_t Y, TerrainGroup group, int index,
-                               int layer, std::string_view feature);
 // Appends an elevation label for hex (X, Y); returns its number.
 std::int32_t AddElevationLabel(Battlefield& m, std::int32_t X, std::int32_t Y, const std::string& caption);
-std::int32_t AddElevationLabel(std::int32_t X, std::int32_t Y, const std::string& caption);
-
-// The zoom scale s of the current level: twips per catalogue picture pixel.
-inline std::int32_t ZoomScale() { return basMap().ZoomHexSizes[basMap().ZoomLevel]; }
 
 // Colour helpers.
 inline constexpr std::uint32_t RGB(int r, int g, int b) {

@@ -4,20 +4,19 @@
 #include "ObjectCatalogue.h"
 #include "basMap.h"
 
-std::string clsMapObject::HexNumberInDirection(int side) const {
+std::string clsMapObject::HexNumberInDirection(const Battlefield& m, int side) const {
     const std::optional<Side> direction = SideFromDigit(side);
     if (!direction) return {};
-    const Battlefield& m = basMap();
     const std::optional<HexCoord> next = Neighbour(m, X, Y, *direction);
     return next ? HexLabel(m, next->X, next->Y) : std::string();
 }
 
-std::string clsMapObject::HexNumberInDirection1() const { return HexNumberInDirection(1); }
-std::string clsMapObject::HexNumberInDirection2() const { return HexNumberInDirection(2); }
-std::string clsMapObject::HexNumberInDirection3() const { return HexNumberInDirection(3); }
-std::string clsMapObject::HexNumberInDirection4() const { return HexNumberInDirection(4); }
-std::string clsMapObject::HexNumberInDirection5() const { return HexNumberInDirection(5); }
-std::string clsMapObject::HexNumberInDirection6() const { return HexNumberInDirection(6); }
+std::string clsMapObject::HexNumberInDirection1(const Battlefield& m) const { return HexNumberInDirection(m, 1); }
+std::string clsMapObject::HexNumberInDirection2(const Battlefield& m) const { return HexNumberInDirection(m, 2); }
+std::string clsMapObject::HexNumberInDirection3(const Battlefield& m) const { return HexNumberInDirection(m, 3); }
+std::string clsMapObject::HexNumberInDirection4(const Battlefield& m) const { return HexNumberInDirection(m, 4); }
+std::string clsMapObject::HexNumberInDirection5(const Battlefield& m) const { return HexNumberInDirection(m, 5); }
+std::string clsMapObject::HexNumberInDirection6(const Battlefield& m) const { return HexNumberInDirection(m, 6); }
 
 std::int16_t clsMapObject::ImageNumber() const {
     const auto& pictures = ObjectPictures();

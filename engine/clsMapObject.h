@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+struct Battlefield;
+
 inline constexpr std::uint32_t ColorWhite = 16777215u;
 
 class clsMapObject {
@@ -16,14 +18,15 @@ public:
     std::uint32_t Color = ColorWhite;
     std::string Text;
 
-    // Hex label of the neighbour across side 1 .. 6, or "" outside the battlefield.
-    std::string HexNumberInDirection1() const;
-    std::string HexNumberInDirection2() const;
-    std::string HexNumberInDirection3() const;
-    std::string HexNumberInDirection4() const;
-    std::string HexNumberInDirection5() const;
-    std::string HexNumberInDirection6() const;
-    std::string HexNumberInDirection(int side) const;
+    // Hex label of the neighbour across side 1 .. 6 on the battlefield the
+    // object stands on, or "" outside it.
+    std::string HexNumberInDirection1(const Battlefield& m) const;
+    std::string HexNumberInDirection2(const Battlefield& m) const;
+    std::string HexNumberInDirection3(const Battlefield& m) const;
+    std::string HexNumberInDirection4(const Battlefield& m) const;
+    std::string HexNumberInDirection5(const Battlefield& m) const;
+    std::string HexNumberInDirection6(const Battlefield& m) const;
+    std::string HexNumberInDirection(const Battlefield& m, int side) const;
 
     // Index of the object's picture in the object catalogue; 0 when unknown.
     std::int16_t ImageNumber() const;

@@ -2,6 +2,7 @@
 // Helpers of the map file tests: map contents served from memory, loads of a
 // grid of areas, and a compact view of what a load produced.
 
+#include "TestLoad.h"
 #include "LoadPipeline.h"
 #include "MapReader.h"
 #include "RecordingUserInterface.h"
@@ -16,13 +17,13 @@
 class MemoryMapFiles {
 public:
     MemoryMapFiles() {
-        SetMapFileSource([this](const std::string& path) -> std::optional<std::string> {
+        SetTestMapFileSource([this](const std::string& path) -> std::optional<std::string> {
             const auto found = Files.find(path);
             if (found == Files.end()) return std::nullopt;
             return found->second;
         });
     }
-    ~MemoryMapFiles() { SetMapFileSource({}); }
+    ~MemoryMapFiles() { SetTestMapFileSource({}); }
     MemoryMapFiles(const MemoryMapFiles&) = delete;
     MemoryMapFiles& operator=(const MemoryMapFiles&) = delete;
 
@@ -44,19 +45,19 @@ struct GridArea {
 
 // Loads a grid of areas given row by row, with nothing unsaved.
 inline void LoadGrid(int across, int down, const std::vector<GridArea>& areas) {
-    ClearMapFiles();
-    for (const GridArea& area : areas) AddMapFile(area.Path, area.Flip, area.Mirror);
+    ClearMapFiles(basMap());
+    for (const GridArea& area : areas) AddMapFile(basMap(), area.Path, area.Flip, area.Mirror);
     basMap().MapAreasAcross = across;
     basMap().MapAreasDown = down;
     basMap().ScenarioModified = false;
-    LoadBattlefield();
+    LoadBattlefield(basMap(), MainWindow(), TestLoadSettings());
 }
 
 // Opens one file from memory as Open Scenario would.
 inline void LoadOne(MemoryMapFiles& files, const std::string& path, const std::string& contents) {
     files.Files[path] = contents;
     basMap().ScenarioModified = false;
-    OpenScenario(path);
+    OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
 }
 
 // The texts of the messages shown, in order.

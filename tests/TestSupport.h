@@ -2,6 +2,7 @@
 // Helpers shared by the test programs: an empty battlefield of a given shape,
 // whole files as bytes, and choosing a size in the Create Battlefield wizard.
 
+#include "UserInterface.h"
 #include "basMap.h"
 #include "frmCreateBattlefield.h"
 
@@ -19,10 +20,10 @@ inline void EmptyBattlefield(int across, int down, int width, int height, const 
     Battlefield& m = basMap();
     m.MapAreasAcross = across;
     m.MapAreasDown = down;
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     m.SubmapWidth = width;
     m.SubmapHeight = height;
-    SetUpBattlefield();
+    SetUpBattlefield(basMap(), MainWindow());
     if (!type.empty())
         for (std::size_t a = 1; a < m.AreaType.size(); ++a) m.AreaType[a] = type;
 }
@@ -45,7 +46,7 @@ inline void StartWizardFromScratch() {
     Battlefield& m = basMap();
     m.MapAreasAcross = 1;
     m.MapAreasDown = 1;
-    ClearMapFiles();
+    ClearMapFiles(basMap());
     m.LastDirectory = "/start";
 }
 

@@ -9,7 +9,6 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
@@ -17,7 +16,9 @@
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(AboutTest, TheViewerReallyStartsWithTheReadMePath) {
     Child<QPushButton>(about, "cmdViewReadMe")->click();
     QElapsedTimer waited;
     waited.start();
-    while (!QFile::exists(record) && waited.elapsed() < 20000) QThread::msleep(20);
+    while (!QFile::exists(record) && waited.elapsed() < 20000) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     QFile seen(record);
     ASSERT_TRUE(seen.open(QIODevice::ReadOnly)) << "the viewer did not start";
     EXPECT_EQ(QString::fromUtf8(seen.readAll()), QStringLiteral("1\n") + folder + QStringLiteral("/ReadMe.txt\n"));

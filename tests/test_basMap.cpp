@@ -1,4 +1,5 @@
 // Battlefield state: numbering, hex labels, set-up and reset.
+#include "TestLoad.h"
 #include "MapReader.h"
 #include "MapTestSupport.h"
 #include "RecordingUserInterface.h"
@@ -17,13 +18,13 @@ void SetUpGrid(int areasAcross, int areasDown, int width, int height, bool scena
     Battlefield& m = basMap();
     m.MapAreasAcross = areasAcross;
     m.MapAreasDown = areasDown;
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     m.SubmapWidth = width;
     m.SubmapHeight = height;
     m.TotalWidth = totalW;
     m.TotalHeight = totalH;
     m.ScenarioLoaded = scenario;
-    SetUpBattlefield();
+    SetUpBattlefield(basMap(), MainWindow());
 }
 
 struct SizeCase {
@@ -102,7 +103,7 @@ TEST(SetUpBattlefield, ScenarioDeclaringSubmapsCountsDisplayedAreas) {
     SetUpGrid(1, 1, 15, 17, true, 47, 17);
     EXPECT_EQ(basMap().DisplayAreasAcross, 3);
     EXPECT_EQ(basMap().DisplayAreasDown, 1);
-    EXPECT_EQ(HexLabel(33, 1), "C0101");
+    EXPECT_EQ(HexLabel(basMap(), 33, 1), "C0101");
 }
 
 TEST(SetUpBattlefield, LargeBattlefieldsNeedNoSixteenBitIndex) {
@@ -123,16 +124,16 @@ TEST(SetUpBattlefield, BoardColoursFollowFieldSixAsWritten) {
     for (const Case& c : cases) {
         Battlefield& m = basMap();
         m.MapAreasAcross = m.MapAreasDown = 1;
-        ResetBattlefield();
+        ResetBattlefield(basMap(), MainWindow());
         // Area 1's file: version, sizes, then the type as written.
         MemoryMapFiles files;
         files.Files["board.map"] = std::string("1\r\n15\r\n17\r\n0\r\n0\r\n") + c.Type + "\r\n";
-        ClearMapFiles();
-        AddMapFile("board.map", false, false);
-        ReadMapFile(1);
+        ClearMapFiles(basMap());
+        AddMapFile(basMap(), "board.map", false, false);
+        ReadMapFile(basMap(), MainWindow(), 1, TestReading());
         m.SubmapWidth = 15;
         m.SubmapHeight = 17;
-        SetUpBattlefield();
+        SetUpBattlefield(basMap(), MainWindow());
         EXPECT_EQ(m.BackgroundColor, c.Background) << c.Type;
         EXPECT_EQ(m.LabelColor, c.Label) << c.Type;
     }
@@ -166,7 +167,7 @@ TEST(HexLabel, AreaLettersColumnAndRow) {
     };
     for (const LabelCase& c : cases) {
         SetUpGrid(c.Across, c.Down, c.Width, c.Height);
-        EXPECT_EQ(HexLabel(c.X, c.Y), c.Label) << c.X << "," << c.Y;
+        EXPECT_EQ(HexLabel(basMap(), c.X, c.Y), c.Label) << c.X << "," << c.Y;
     }
 }
 
@@ -187,19 +188,19 @@ TEST(HexLabel, ThreeLettersPastZZ) {
     };
     for (const Case& c : cases) {
         SetUpGrid(1, 1, 2, 1, true, c.TotalWidth, c.TotalHeight);
-        EXPECT_EQ(HexLabel(c.X, c.Y), c.Label) << c.TotalWidth << "x" << c.TotalHeight << " " << c.X << "," << c.Y;
+        EXPECT_EQ(HexLabel(basMap(), c.X, c.Y), c.Label) << c.TotalWidth << "x" << c.TotalHeight << " " << c.X << "," << c.Y;
     }
 }
 
 TEST(ResetBattlefield, EmptiesEverythingButTheFileListAndScenario) {
     SetUpGrid(1, 1, 15, 17);
     Battlefield& m = basMap();
-    AddTerrainPicture(1, 1, TerrainGroup::Water, 0, LowPriority, "water");
-    AddElevationLabel(1, 1, "2");
-    ClearMapFiles();
-    AddMapFile("a.map", true, false);
+    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Water, 0, LowPriority, "water");
+    AddElevationLabel(basMap(), 1, 1, "2");
+    ClearMapFiles(basMap());
+    AddMapFile(basMap(), "a.map", true, false);
     m.ScenarioFileName = "x.scn";
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     EXPECT_EQ(m.TotalWidth, 0);
     EXPECT_EQ(m.TerrainPictureCount(), 0);
     EXPECT_EQ(m.ElevationLabelCount(), 0);
@@ -211,10 +212,10 @@ TEST(ResetBattlefield, EmptiesEverythingButTheFileListAndScenario) {
 
 TEST(ResetBattlefield, TheObjectTemplateKeepsAnIdNoOtherControlGets) {
     Battlefield& m = basMap();
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     const std::int32_t templateId = m.ObjectControls[0].UniqueId;
     for (int k = 0; k < 3; ++k) EXPECT_NE(NextUniqueId(), templateId);
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     EXPECT_EQ(m.ObjectControls[0].UniqueId, templateId);
 }
 

@@ -3,6 +3,7 @@
 // exact bytes of the scenario (buildcommand/expected/), worked out by hand from
 // the sheets. Each scenario written is then opened and saved again, which
 // must give the same bytes.
+#include "TestLoad.h"
 #include "LoadPipeline.h"
 #include "RecordingUserInterface.h"
 #include "ScenarioSave.h"
@@ -83,7 +84,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
 std::vector<std::string> OpenAndSaveAgain(const fs::path& path, const fs::path& again) {
     ScopedRecordingUserInterface ui;
     basMap().ScenarioModified = false;
-    OpenScenario(path.string());
+    OpenScenario(basMap(), MainWindow(), path.string(), TestLoadSettings());
     basMap().ScenarioFileName = again.string();
     SaveScenario(false);
     std::vector<std::string> shown;

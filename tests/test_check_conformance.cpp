@@ -3,6 +3,7 @@
 // and its status, worked out by hand from the rules of the map format. Then
 // several files in one check, unreadable files, very long files, what the
 // objects hold after a check, grids of sheets, and message capitals.
+#include "TestLoad.h"
 #include "CommandLine.h"
 #include "ConsoleUserInterface.h"
 #include "MapCheck.h"
@@ -426,7 +427,7 @@ TEST(CheckConformance, EachFileGivesExactlyItsLinesAndStatus) {
     for (const CheckCase& c : FileCases()) {
         SCOPED_TRACE(c.File);
         std::ostringstream out;
-        EXPECT_EQ(CheckMapFiles({kDir + c.File}, out), c.Status);
+        EXPECT_EQ(CheckMapFiles(basMap(), {kDir + c.File}, out, TestLoadSettings()), c.Status);
         EXPECT_EQ(out.str(), Joined(c.Lines));
     }
 }
@@ -453,14 +454,14 @@ TEST(CheckConformance, SeveralFilesAreLoadedAloneAndTheWorstStatusCounts) {
         }
         SCOPED_TRACE(expected);
         std::ostringstream out;
-        EXPECT_EQ(CheckMapFiles(paths, out), c.Status);
+        EXPECT_EQ(CheckMapFiles(basMap(), paths, out, TestLoadSettings()), c.Status);
         EXPECT_EQ(out.str(), expected);
     }
 
     // Nothing of one file stays for the next: a scenario with a declared
     // block, then a sheet with one object.
     std::ostringstream out;
-    CheckMapFiles({kDir + "Scenario.scn", kDir + "OddCase.map"}, out);
+    CheckMapFiles(basMap(), {kDir + "Scenario.scn", kDir + "OddCase.map"}, out, TestLoadSettings());
     EXPECT_EQ(basMap().ObjectCount, 1);
     EXPECT_EQ(basMap().TotalWidth, 15);
     EXPECT_FALSE(basMap().ScenarioLoaded);
@@ -472,7 +473,7 @@ TEST(CheckConformance, FilesThatCannotBeReadFailTheLoad) {
     for (const std::string& path : {kDir + "Missing.map", folder.string(), std::string()}) {
         SCOPED_TRACE(path);
         std::ostringstream out;
-        EXPECT_EQ(CheckMapFiles({path}, out), 2);
+        EXPECT_EQ(CheckMapFiles(basMap(), {path}, out, TestLoadSettings()), 2);
         EXPECT_EQ(out.str(), kUnknown + "\n");
         EXPECT_EQ(basMap().HexCount(), 0);
     }
@@ -499,7 +500,7 @@ TEST(CheckConformance, CommandLineNamesOutsideUtf8StillNameTheirFile) {
     EXPECT_EQ(ArgumentBytes(arguments[0]), "skirmark");
 
     std::ostringstream out;
-    EXPECT_EQ(CheckMapFiles({ArgumentBytes(arguments[1])}, out), 2);
+    EXPECT_EQ(CheckMapFiles(basMap(), {ArgumentBytes(arguments[1])}, out, TestLoadSettings()), 2);
     EXPECT_EQ(out.str(), "Error: Not enough information to generate a map in '" + path.stem().string() + "'. Processing stopped.\n");
     std::filesystem::remove(path);
 }
@@ -515,7 +516,7 @@ TEST(CheckConformance, FilesWithMoreThanSixteenBitsOfFields) {
         file << contents;
     }
     std::ostringstream out;
-    EXPECT_EQ(CheckMapFiles({path.string()}, out), 1);
+    EXPECT_EQ(CheckMapFiles(basMap(), {path.string()}, out, TestLoadSettings()), 1);
     EXPECT_EQ(out.str(), Skipped("Invalid terrain feature 'LAVA' for coordinates '(3,3)' in '" +
                                  path.stem().string() + "' map.") + "\n");
     EXPECT_EQ(basMap().MapFieldCount, 10 + 9001 * 4);
@@ -546,7 +547,7 @@ TEST(CheckConformance, ObjectsHoldTheirDefaultsAfterTheCheck) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
         std::ostringstream out;
-        CheckMapFiles({kDir + c.File}, out);
+        CheckMapFiles(basMap(), {kDir + c.File}, out, TestLoadSettings());
         const Battlefield& m = basMap();
         ASSERT_EQ(m.ObjectCount, static_cast<std::int32_t>(c.Objects.size()));
         for (std::size_t k = 0; k < c.Objects.size(); ++k) {
@@ -561,7 +562,7 @@ TEST(CheckConformance, ObjectsHoldTheirDefaultsAfterTheCheck) {
 
     // The facings and colours of the number forms.
     std::ostringstream out;
-    CheckMapFiles({kDir + "ObjectFaults.map"}, out);
+    CheckMapFiles(basMap(), {kDir + "ObjectFaults.map"}, out, TestLoadSettings());
     const Battlefield& m = basMap();
     ASSERT_EQ(m.ObjectCount, 18);
     const int facings[] = {0, 0, 2, 0, 6, 0, 0, 3, 0, 3, 3, 3, 3, 3, 3, 3, 3, 0};

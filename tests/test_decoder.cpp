@@ -166,20 +166,20 @@ TEST(MapObjectRecord, DefaultsImageNumberNotesAndNeighbours) {
     LoadOne(files, "Wide.map", "1.0,30,34,0,0,a,b,c,d,e");
     object.X = 1;
     object.Y = 1;
-    EXPECT_EQ(object.HexNumberInDirection1(), "");
-    EXPECT_EQ(object.HexNumberInDirection2(), "");
-    EXPECT_EQ(object.HexNumberInDirection3(), "0201");
-    EXPECT_EQ(object.HexNumberInDirection4(), "0102");
-    EXPECT_EQ(object.HexNumberInDirection5(), "");
-    EXPECT_EQ(object.HexNumberInDirection6(), "");
+    EXPECT_EQ(object.HexNumberInDirection1(basMap()), "");
+    EXPECT_EQ(object.HexNumberInDirection2(basMap()), "");
+    EXPECT_EQ(object.HexNumberInDirection3(basMap()), "0201");
+    EXPECT_EQ(object.HexNumberInDirection4(basMap()), "0102");
+    EXPECT_EQ(object.HexNumberInDirection5(basMap()), "");
+    EXPECT_EQ(object.HexNumberInDirection6(basMap()), "");
     object.X = 2;
     object.Y = 34;
-    EXPECT_EQ(object.HexNumberInDirection1(), "0233");
-    EXPECT_EQ(object.HexNumberInDirection2(), "0334");
-    EXPECT_EQ(object.HexNumberInDirection3(), "");
-    EXPECT_EQ(object.HexNumberInDirection4(), "");
-    EXPECT_EQ(object.HexNumberInDirection5(), "");
-    EXPECT_EQ(object.HexNumberInDirection6(), "0134");
+    EXPECT_EQ(object.HexNumberInDirection1(basMap()), "0233");
+    EXPECT_EQ(object.HexNumberInDirection2(basMap()), "0334");
+    EXPECT_EQ(object.HexNumberInDirection3(basMap()), "");
+    EXPECT_EQ(object.HexNumberInDirection4(basMap()), "");
+    EXPECT_EQ(object.HexNumberInDirection5(basMap()), "");
+    EXPECT_EQ(object.HexNumberInDirection6(basMap()), "0134");
 }
 
 // ---- terrain records ----

@@ -1,6 +1,7 @@
 // The program as a desktop citizen: the desktop's usual keys beside the
 // program's own, the file dialogs' folder and the recent scenarios kept
 // across runs, and previews for file managers.
+#include "TestLoad.h"
 #include "CommandLine.h"
 #include "LoadPipeline.h"
 #include "Remembered.h"
@@ -218,7 +219,7 @@ TEST_F(Desktop, FixedDialogsAskForNoMinimiseOrMaximiseButton) {
     frmAbout about(nullptr);
     frmDice dice;
     frmObject object(basMap());
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &dice, &object, &wizard}) {
         const Qt::WindowFlags flags = dialog->windowFlags();
         const std::string name = dialog->objectName().toStdString();

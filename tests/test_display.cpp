@@ -116,7 +116,7 @@ protected:
     void SetUp() override {
         SetPictureLoader(TestPicture);
         ShownLayers() = DisplayLayers{};
-        FillZoomTables();
+        FillZoomTables(basMap());
         MakeBattlefield(3, 3);
     }
     void TearDown() override {
@@ -274,7 +274,7 @@ TEST_F(DisplayTest, ZoomStepsStopAtTheLimitsAndKeepTheView) {
     MakeBattlefield(30, 34);
     QWidget frame;
     frame.resize(400, 300);
-    MapView view(&frame, basMap());
+    MapView view(&frame, basMap(), ui);
     QAction in, out;
     view.SetZoomItems(&in, &out);
     view.ResizeBattlefield(false);
@@ -308,7 +308,7 @@ TEST_F(DisplayTest, ZoomStepsStopAtTheLimitsAndKeepTheView) {
 TEST_F(DisplayTest, ResizingReportsItsStagesAndClearsTheStatus) {
     QWidget frame;
     frame.resize(400, 300);
-    MapView view(&frame, basMap());
+    MapView view(&frame, basMap(), ui);
     view.ResizeBattlefield(true);
     const std::vector<std::string> expected = {"Resizing Hex Borders...", "Resizing Elevation Changes...",
                                                "Resizing Terrain...",     "Resizing Objects...",
@@ -322,7 +322,7 @@ TEST_F(DisplayTest, ResizingReportsItsStagesAndClearsTheStatus) {
 TEST_F(DisplayTest, ASmallMapSitsAtTheCornerWithoutBars) {
     QWidget frame;
     frame.resize(800, 600);
-    MapView view(&frame, basMap());
+    MapView view(&frame, basMap(), ui);
     view.ResizeBattlefield(false);
     view.ShowMap();
     EXPECT_TRUE(view.HorizontalBar()->isHidden());
@@ -337,11 +337,11 @@ TEST_F(DisplayTest, ASmallMapSitsAtTheCornerWithoutBars) {
 TEST_F(DisplayTest, LayersStackInTheirFixedOrder) {
     Battlefield& m = basMap();
     // Hex (1, 1), square at (0, 0) .. (64, 64) device pixels. Pictures added out of class order.
-    AddTerrainPicture(1, 1, TerrainGroup::HeavyWoodsNormal, 0, Overlay);
-    AddTerrainPicture(1, 1, TerrainGroup::Water, 0, LowPriority);
-    AddTerrainPicture(1, 1, TerrainGroup::Elevation, FindPictureByTag(TerrainGroup::Elevation, "123456"), ElevationChange);
-    AddTerrainPicture(1, 1, TerrainGroup::Asteroid, 0, HighPriority);
-    AddTerrainPicture(1, 1, TerrainGroup::Concrete, 0, MediumPriority);
+    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::HeavyWoodsNormal, 0, Overlay);
+    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Water, 0, LowPriority);
+    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Elevation, FindPictureByTag(TerrainGroup::Elevation, "123456"), ElevationChange);
+    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Asteroid, 0, HighPriority);
+    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Concrete, 0, MediumPriority);
     DisplayLayers noOutlines;
     noOutlines.HexBorders = false;
     noOutlines.Numbers = false;
@@ -353,7 +353,7 @@ TEST_F(DisplayTest, LayersStackInTheirFixedOrder) {
     EXPECT_EQ(image.pixel(32, 32), qRgb(0, 255, 255)); // class 5 on top
 
     // Within a class, the later picture lies above.
-    AddTerrainPicture(1, 1, TerrainGroup::Creek, FindPictureByTag(TerrainGroup::Creek, "123456"), LowPriority);
+    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Creek, FindPictureByTag(TerrainGroup::Creek, "123456"), LowPriority);
     image = RenderMap(noOutlines);
     EXPECT_EQ(image.pixel(2, 32), qRgb(255, 255, 0));
 
@@ -451,7 +451,7 @@ TEST_F(DisplayTest, ElevationChangesMarkTheHigherHexAlongItsDrops) {
     set(1, 5, -1); // a hollow: no marker on it, its neighbours at 0 get one
     set(5, 1, 1);  // odd last column, first row: only sides 4 and 5 exist, and (4, 1) is as high
     set(4, 1, 1);  // even column: (5, 1) across side 2 is as high, no side toward it
-    FindElevationChanges(basMap());
+    FindElevationChanges(basMap(), MainWindow());
     std::map<std::pair<int, int>, std::string> marks;
     for (int k = 1; k <= m.TerrainPictureCount(); ++k) {
         const ::TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
@@ -505,7 +505,7 @@ TEST_F(DisplayTest, ElevationChangesOfALargeBattlefieldComeInHexOrderWithTheSide
     for (std::size_t i = 1; i < m.Hexes.size(); ++i)
         m.Hexes[i].Elevation = static_cast<std::int16_t>(random() % 3 == 0 ? static_cast<int>(random() % 5) - 1 : 0);
     const std::int32_t before = m.TerrainPictureCount();
-    FindElevationChanges(m);
+    FindElevationChanges(m, MainWindow());
     std::int32_t k = before;
     for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) {
         for (std::int32_t X = 1; X <= m.TotalWidth; ++X) {
@@ -528,7 +528,7 @@ TEST_F(DisplayTest, DisplayReportsItsPassesShowsTheMapAndNamesAScenario) {
     Battlefield& m = basMap();
     m.ScenarioLoaded = true;
     m.MapFiles = {MapFileEntry{}, MapFileEntry{"C:\\Maps\\Ridge.scn", false, false}};
-    DisplayBattlefield(basMap());
+    DisplayBattlefield(basMap(), ui, nullptr);
     const std::vector<std::string> passes = {
         "Finding Elevation Changes...", "Displaying Low Priority Terrain...", "Displaying Medium Priority Terrain...",
         "Displaying High Priority Terrain...", "Displaying Elevation Changes...", "Displaying Overlaying Terrain...",
@@ -569,7 +569,7 @@ TEST_F(DisplayTest, EveryStageEndsOneStepPerItemBeyondItsStart) {
     } stages;
     Battlefield& m = basMap();
     m.Hexes[static_cast<std::size_t>(m.HexIndex(2, 2))].Elevation = 1;  // one elevation-change picture
-    DisplayBattlefield(basMap());
+    DisplayBattlefield(basMap(), stages, nullptr);
     ASSERT_EQ(m.TerrainPictureCount(), 1);
     const std::map<std::string, float> expected = {
         {"Finding Elevation Changes...", 10},     {"Resizing Hex Borders...", 10},
@@ -665,7 +665,7 @@ TEST_F(DisplayTest, ExportShowsBoardOutlinesAndTheMarkerOnTheHigherSide) {
     Battlefield& m = basMap();
     MakeBattlefield(4, 4);
     m.Hexes[static_cast<std::size_t>(m.HexIndex(1, 2))].Elevation = 1;  // drops to (1, 3) across side 4
-    FindElevationChanges(basMap());
+    FindElevationChanges(basMap(), MainWindow());
     DisplayLayers layers;
     layers.Numbers = false;
     const QImage image = ExportedImage(m, 8, layers);
@@ -694,7 +694,7 @@ TEST_F(DisplayTest, SavedImageIsTheDrawnImage) {
     Battlefield& m = basMap();
     MakeBattlefield(5, 23);  // 23 hexes of 51.2 pixels: three bands of rows
     m.Hexes[static_cast<std::size_t>(m.HexIndex(2, 10))].Elevation = 2;
-    FindElevationChanges(m);
+    FindElevationChanges(m, MainWindow());
     // The whole map drawn at once by the painter, at the export's 15 twips per pixel.
     RenderSettings settings;
     settings.ZoomLevel = 8;
@@ -749,8 +749,8 @@ TEST_F(DisplayTest, ATallImageAtTheLargestLevelIsSavedWhole) {
     Battlefield& m = basMap();
     MakeBattlefield(15, 425);
     m.Hexes[static_cast<std::size_t>(m.HexIndex(3, 420))].Elevation = 2;
-    AddElevationLabel(3, 420, "2");
-    FindElevationChanges(m);
+    AddElevationLabel(basMap(), 3, 420, "2");
+    FindElevationChanges(m, MainWindow());
     RenderSettings settings;
     settings.ZoomLevel = 11;
     settings.PixelsPerTwip = 1.0 / TwipsPerPixel;

@@ -1,5 +1,6 @@
 // Export Image... and Export PDF... ask before they replace a file, in the
 // file dialog itself: No keeps the old file and the dialog open, Yes replaces it.
+#include "TestLoad.h"
 #include "LoadPipeline.h"
 #include "PaperLayout.h"
 #include "TestSupport.h"
@@ -38,7 +39,7 @@ TEST(ExportReplace, TheFileDialogAsksBeforeAnExportReplacesAFile) {
     };
     ExportingWindow window;
     SetMainWindow(&window);
-    OpenScenario(SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map");
+    OpenScenario(basMap(), MainWindow(), SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     QTemporaryDir dir;
     for (const ReplaceCase& c : cases) {

@@ -1,5 +1,6 @@
 // A failed save or load keeps its own message as the box's text and gives
 // the system's reason (and the file) as the box's details.
+#include "TestLoad.h"
 #include "LoadPipeline.h"
 #include "ScenarioSave.h"
 #include "TestSupport.h"
@@ -66,7 +67,7 @@ TEST(FailureReasons, ALoadThatCannotReadItsFileNamesItAndSaysWhy) {
         SCOPED_TRACE(c.Name);
         const fs::path path = fs::path(dir.path().toStdString()) / (std::string(c.Name) + ".scn");
         c.Make(path);
-        const std::vector<Box> boxes = BoxesOf([&] { OpenScenario(path.string()); });
+        const std::vector<Box> boxes = BoxesOf([&] { OpenScenario(basMap(), MainWindow(), path.string(), TestLoadSettings()); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].Text, "Unknown error while loading map(s).");
         EXPECT_EQ(boxes[0].Details, "'" + path.string() + "': " + c.Reason);
@@ -94,7 +95,7 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
     fs::permissions(dir.filePath(QStringLiteral("readonly")).toStdString(), fs::perms(0555));
     frmMap window;
     SetMainWindow(&window);
-    OpenScenario(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn");
+    OpenScenario(basMap(), MainWindow(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -1,5 +1,6 @@
 // The main window: menus as the user sees them, the progress bar on screen,
 // the save question on exit, and exporting the battlefield as a picture.
+#include "TestLoad.h"
 #include "ExportFile.h"
 #include "LoadPipeline.h"
 #include "SheetEditor.h"
@@ -268,7 +269,7 @@ public:
 TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
     ExportingMap window;
     SetMainWindow(&window);
-    OpenScenario(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map");
+    OpenScenario(basMap(), MainWindow(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(basMap().HexCount(), 0);
     const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_menu_export_%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
@@ -366,7 +367,7 @@ TEST(MainWindow, SavingWithoutABattlefieldLeavesTheFileAlone) {
     { std::ofstream(path, std::ios::binary) << "damaged, but the user's own"; }
     ScriptedMap window;
     SetMainWindow(&window);
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     basMap().ScenarioFileName = path.string();
     window.Answers = {MessageAnswer::Ok, MessageAnswer::Ok};
     window.mnuFileSave_Click();
@@ -383,7 +384,7 @@ TEST(MainWindow, AddObjectWithoutABattlefieldPlacesNothing) {
     // A failed load leaves the item enabled and no hex: no dialog, no object.
     ScriptedMap window;
     SetMainWindow(&window);
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     window.Answers = {MessageAnswer::Ok};
     window.mnuBattlefieldAddObject_Click();
     EXPECT_EQ(basMap().ObjectCount, 0);
@@ -416,8 +417,8 @@ TEST(MainWindow, ExportsProposeTheScenarioOrTheLastFolder) {
     const std::string savedScenario = m.ScenarioFileName, savedFolder = m.LastDirectory;
     for (const Case& c : cases) {
         m.ScenarioFileName = c.Scenario;
-        ClearMapFiles();
-        for (const std::string& sheet : c.Sheets) AddMapFile(sheet, false, false);
+        ClearMapFiles(basMap());
+        for (const std::string& sheet : c.Sheets) AddMapFile(basMap(), sheet, false, false);
         m.LastDirectory = "/last";
         for (const char* extension : {".png", ".pdf"}) {
             const ProposedExportFile proposed = ProposeExportFile(m, extension);
@@ -450,7 +451,7 @@ TEST(MainWindow, ExportImageAndExportPdfProposeTheSameFile) {
     ProposalMap window;
     SetMainWindow(&window);
     const std::string sheet = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map";
-    OpenScenario(sheet);
+    OpenScenario(basMap(), MainWindow(), sheet, TestLoadSettings());
     ASSERT_GT(basMap().HexCount(), 0);
     basMap().LastDirectory = "/somewhere/else";
     window.MenuItem(QStringLiteral("mnuFileExportImage"))->trigger();
@@ -526,7 +527,7 @@ TEST(MainWindow, ExportImageWithoutABattlefieldSaysSoBeforeTheFileDialog) {
         }
     } window;
     SetMainWindow(&window);
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     window.mnuFileExportImage_Click();
     EXPECT_TRUE(window.Dialogs.empty());
     EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to export."});

@@ -2,6 +2,7 @@
 // harmless: what is not a regular file is refused at once, control
 // characters never reach the terminal raw, the check keeps no message, and
 // the build's exit status and area names say what they should.
+#include "TestLoad.h"
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"
 #include "MapCheck.h"
@@ -22,34 +23,41 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// What runs under the watchdog, for its message.
+std::string& Watched() {
+    static std::string text;
+    return text;
+}
+extern "C" void NotBack(int) {
+    const std::string& text = Watched();
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+    std::_Exit(3);
+}
+
 // Runs what must not wait on its input; a run that does not end within
 // seconds fails the whole program, which could not go on anyway.
 template <typename Result>
 Result AtOnce(const std::string& what, std::function<Result()> run) {
-    std::packaged_task<Result()> task(std::move(run));
-    std::future<Result> result = task.get_future();
-    std::thread(std::move(task)).detach();
-    if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-        std::fprintf(stderr, "%s did not come back: it waits on its input\n", what.c_str());
-        std::_Exit(3);
-    }
-    return result.get();
+    Watched() = what + " did not come back: it waits on its input\n";
+    std::signal(SIGALRM, NotBack);
+    ::alarm(10);
+    Result result = run();
+    ::alarm(0);
+    return result;
 }
 
 class HostileInputTest : public ::testing::Test {
@@ -119,7 +127,7 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
             ScopedRecordingUserInterface ui;
             basMap().ScenarioModified = false;
             AtOnce<bool>("Open Scenario", [&] {
-                OpenScenario(path);
+                OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
                 return true;
             });
             ASSERT_EQ(ui.Messages.size(), 1u);
@@ -130,7 +138,7 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
         // --check
         {
             std::ostringstream out;
-            EXPECT_EQ(AtOnce<int>("--check", [&] { return CheckMapFiles({path}, out); }), CheckLoadStopped);
+            EXPECT_EQ(AtOnce<int>("--check", [&] { return CheckMapFiles(basMap(), {path}, out, TestLoadSettings()); }), CheckLoadStopped);
             EXPECT_EQ(out.str(), "Error: Unknown error while loading map(s).\n");
         }
         // --build
@@ -147,7 +155,7 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
     // A regular file next to them still loads.
     WriteAll(folder / "Sheet.map", SheetHeader() + "terrain,1,1,water");
     std::ostringstream out;
-    EXPECT_EQ(CheckMapFiles({(folder / "Sheet.map").string()}, out), CheckClean);
+    EXPECT_EQ(CheckMapFiles(basMap(), {(folder / "Sheet.map").string()}, out, TestLoadSettings()), CheckClean);
     EXPECT_EQ(ReadRegularFile((folder / "Sheet.map").string()), ReadAll(folder / "Sheet.map"));
 }
 
@@ -199,7 +207,7 @@ TEST_F(HostileInputTest, ControlCharactersFromAFileNeverReachTheOutputRaw) {
     const fs::path sheet = folder / "Hostile.map";
     WriteAll(sheet, SheetHeader() + hostile + ",1,1,water\r\nterrain,1,1," + hostile + "\r\n");
     std::ostringstream checked;
-    EXPECT_EQ(CheckMapFiles({sheet.string()}, checked), CheckRecordFaults);
+    EXPECT_EQ(CheckMapFiles(basMap(), {sheet.string()}, checked, TestLoadSettings()), CheckRecordFaults);
     std::ostringstream built, errors;
     EXPECT_EQ(BuildScenario("1x1", (folder / "out.scn").string(), {sheet.string()}, built, errors), 1);
     for (const std::string& output : {checked.str(), built.str()}) {
@@ -235,11 +243,11 @@ TEST(ConsoleOutput, TheCheckPrintsEachMessageAsItComesAndKeepsNone) {
         paths.push_back("/maps/Bad" + std::to_string(k) + ".map");
         files.Files[paths.back()] = SheetHeader() + "terrain,1,1,lava";
     }
-    SetMapFileSource([&](const std::string& path) -> std::optional<std::string> {
+    SetTestMapFileSource([&](const std::string& path) -> std::optional<std::string> {
         printedBeforeReading.push_back(checked.str());
         return files.Files.at(path);
     });
-    EXPECT_EQ(CheckMapFiles(paths, checked), CheckRecordFaults);
+    EXPECT_EQ(CheckMapFiles(basMap(), paths, checked, TestLoadSettings()), CheckRecordFaults);
     ASSERT_EQ(printedBeforeReading.size(), 3u);
     EXPECT_EQ(printedBeforeReading[0], "");
     const std::string one = "Error: Invalid terrain feature 'LAVA' for coordinates '(1,1)' in 'Bad0' map. Hex skipped.\n";

@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
     QApplication app(argc, argv);
     InitAssets();
-    FillZoomTables();
-    InstallLoadStages();
+    FillZoomTables(basMap());
+    InstallFileSystemReader();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -20,10 +20,10 @@ protected:
     void SetUp() override {
         Battlefield& m = basMap();
         m.MapAreasAcross = m.MapAreasDown = 1;
-        ResetBattlefield();
+        ResetBattlefield(basMap(), MainWindow());
         m.SubmapWidth = 15;
         m.SubmapHeight = 17;
-        SetUpBattlefield();
+        SetUpBattlefield(basMap(), MainWindow());
         m.ZoomLevel = 8;
         m.Hexes[m.HexIndex(2, 2)].SetDescription("Heavy Woods, Elevation +2");
         clsMapObject unit;

@@ -146,7 +146,7 @@ TEST(Measure, LinesAreContinuousAndStayOnTheBattlefield) {
         ExpectLineOnBattlefield(measured.Path, a, b);
         ASSERT_EQ(measured.PathLabels.size(), measured.Path.size());
         for (std::size_t k = 0; k < measured.Path.size(); ++k)
-            EXPECT_EQ(measured.PathLabels[k], HexLabel(measured.Path[k].X, measured.Path[k].Y));
+            EXPECT_EQ(measured.PathLabels[k], HexLabel(basMap(), measured.Path[k].X, measured.Path[k].Y));
     }
 }
 
@@ -203,7 +203,7 @@ TEST(Measure, EveryLabelNamesItsHex) {
         const Battlefield& m = basMap();
         for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) {
             for (std::int32_t X = 1; X <= m.TotalWidth; ++X) {
-                const std::string label = HexLabel(X, Y);
+                const std::string label = HexLabel(basMap(), X, Y);
                 ASSERT_EQ(HexFromLabel(m, label), (HexCoord{X, Y})) << label;
                 std::string lower = label;
                 for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));

@@ -61,7 +61,7 @@ TEST_F(MergeTest, NoSeamsNothingChanges) {
         Put(width, 3, "Road", "road25", 2);
         if (width + 1 <= basMap().TotalWidth) Put(width + 1, 1, "Water", "water", 2);
         ui.Statuses.clear();
-        MergeMaps(basMap());
+        MergeMaps(basMap(), MainWindow());
         EXPECT_EQ(basMap().TerrainPictureCount(), 0);
         EXPECT_EQ(basMap().ElevationLabelCount(), 0);
         EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"Merging Maps...", ""}));
@@ -116,7 +116,7 @@ TEST_F(MergeTest, CreeksAndRoadsThroughTheSeam) {
         ASSERT_EQ(basMap().TotalWidth, 7);
         for (const auto& [X, Yh, description, feature, elevation] : c.hexes) Put(X, Yh, description, feature, elevation);
         ui.Messages.clear();
-        MergeMaps(basMap());
+        MergeMaps(basMap(), MainWindow());
         EXPECT_EQ(Hex(4, c.Y).Description(), c.description);
         EXPECT_EQ(Hex(4, c.Y).Feature(), c.feature);
         std::vector<Picture> got;
@@ -161,7 +161,7 @@ TEST_F(MergeTest, ElevationsAveraged) {
         MakeBattlefield(2, 1, 3, 3, c.type);
         Put(3, 3, "Clear", "", c.left);
         Put(5, 3, "Clear", "", c.right);
-        MergeMaps(basMap());
+        MergeMaps(basMap(), MainWindow());
         const HexTerrain& seam = Hex(4, 3);
         EXPECT_EQ(seam.Elevation, c.mean);
         const Battlefield& m = basMap();
@@ -194,7 +194,7 @@ TEST_F(MergeTest, HillsFollowTheAreaLeftOfTheSeam) {
     for (int Y = 1; Y <= 4; ++Y) {
         for (int X : {5, 7, 11, 13}) Put(X, Y, "Clear", "", 2);
     }
-    MergeMaps(basMap());
+    MergeMaps(basMap(), MainWindow());
     // Area left of seam k in row r: (r - 1) * 3 + k.
     std::vector<std::pair<int, int>> hills;
     for (const Picture& p : Pictures()) {
@@ -215,7 +215,7 @@ TEST_F(MergeTest, EveryPlainWaterSeamHexAsksOnce) {
         Put(3, Y, "Water", "water");
         Put(5, Y, "Water", "water");
     }
-    MergeMaps(basMap());
+    MergeMaps(basMap(), MainWindow());
     EXPECT_EQ(ui.Messages.size(), 5u);
     const std::vector<Picture> got = Pictures();
     ASSERT_EQ(got.size(), 5u);

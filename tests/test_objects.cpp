@@ -66,14 +66,14 @@ TEST(MapObject, NeighbourLabels) {
     bottom.Y = 34;
     const char* expectBottom[] = {"", "0233", "0334", "", "", "", "0134"};
     for (int side = 1; side <= 6; ++side) {
-        EXPECT_EQ(corner.HexNumberInDirection(side), expectCorner[side]) << side;
-        EXPECT_EQ(bottom.HexNumberInDirection(side), expectBottom[side]) << side;
+        EXPECT_EQ(corner.HexNumberInDirection(basMap(), side), expectCorner[side]) << side;
+        EXPECT_EQ(bottom.HexNumberInDirection(basMap(), side), expectBottom[side]) << side;
     }
     clsMapObject edge;
     edge.X = 30;
     edge.Y = 5;
-    EXPECT_EQ(edge.HexNumberInDirection2(), "");
-    EXPECT_EQ(edge.HexNumberInDirection3(), "");
+    EXPECT_EQ(edge.HexNumberInDirection2(basMap()), "");
+    EXPECT_EQ(edge.HexNumberInDirection3(basMap()), "");
 }
 
 TEST(ObjectCommands, Restacking) {

@@ -1,5 +1,6 @@
 // The wizard, the object popup and the Add/Edit Object dialog driven through
 // their real widgets: clicks, keys and menu actions as a user gives them.
+#include "TestLoad.h"
 #include "DisplayLayers.h"
 #include "MapView.h"
 #include "RecordingUserInterface.h"
@@ -76,7 +77,7 @@ protected:
 };
 
 TEST_F(WizardConformance, CaptionsAndStartingState) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.show();
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Create Battlefield"));
     const Qt::WindowFlags flags = wizard.windowFlags();
@@ -112,7 +113,7 @@ TEST_F(WizardConformance, CaptionsAndStartingState) {
 }
 
 TEST_F(WizardConformance, ButtonStatesThroughTheSteps) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.show();
     struct Expect {
         const char* Action;
@@ -144,7 +145,7 @@ TEST_F(WizardConformance, ButtonStatesThroughTheSteps) {
 }
 
 TEST_F(WizardConformance, FileDialogSettingsAndCancel) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.show();
     Click(wizard.cmdNext());
     // A cancelled dialog changes nothing, not even the folder.
@@ -167,7 +168,7 @@ TEST_F(WizardConformance, FileDialogSettingsAndCancel) {
 }
 
 TEST_F(WizardConformance, AssignmentsSurviveByDisplayNameLastOfTheSame) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.show();
     ChooseSize(wizard, 2, 1);
     Click(wizard.cmdNext());
@@ -225,7 +226,7 @@ TEST_F(WizardConformance, AssignmentsSurviveByDisplayNameLastOfTheSame) {
 }
 
 TEST_F(WizardConformance, TabbingHighlightsTheAreasAndScrolls) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.show();
     QApplication::setActiveWindow(&wizard);
     ChooseSize(wizard, 4, 5);
@@ -271,9 +272,9 @@ TEST_F(WizardConformance, CancelAndEscapeLeaveTheModelAlone) {
         Battlefield& m = basMap();
         m.MapAreasAcross = 3;
         m.MapAreasDown = 2;
-        ClearMapFiles();
-        AddMapFile("/keep.map", true, false);
-        frmCreateBattlefield wizard(basMap());
+        ClearMapFiles(basMap());
+        AddMapFile(basMap(), "/keep.map", true, false);
+        frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
         wizard.show();
         ChooseSize(wizard, 2, 2);
         Click(wizard.cmdNext());

@@ -222,7 +222,7 @@ TEST(LabelGlyphs, ALabelIsCutOffAtItsBoxAndTheClip) {
 class PaintingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FillZoomTables();
+        FillZoomTables(basMap());
         Load(2, 2);
     }
     void TearDown() override { basMap().LabelColor = RGB(224, 224, 224); }

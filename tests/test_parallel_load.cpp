@@ -41,7 +41,7 @@ LoadOutcome LoadWithThreads(int threads, int across, int down, const std::vector
     LoadOutcome outcome;
     outcome.Messages = MessageTexts(ui);
     outcome.Statuses = ui.Statuses;
-    outcome.Scenario = ScenarioText();
+    outcome.Scenario = ScenarioText(basMap(), MainWindow());
     for (std::size_t i = 1; i < m.Hexes.size(); ++i) {
         const HexTerrain& hex = m.Hexes[i];
         outcome.Hexes.push_back(hex.Description() + "|" + hex.Feature() + "|" + std::to_string(hex.Elevation));

@@ -1,5 +1,6 @@
 // The load pipeline: status texts, the save prompt, the hourglass, the
 // scenario test, the failure paths; Open Scenario and the command line check.
+#include "TestLoad.h"
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"
 #include "MapCheck.h"
@@ -172,7 +173,7 @@ TEST(LoadBattlefield, SavePrompt) {
         ScopedRecordingUserInterface ui;
         ui.Answers.assign(c.Answers.begin(), c.Answers.end());
         ui.SaveAsResults.assign(c.SaveAsResults.begin(), c.SaveAsResults.end());
-        OpenScenario("New.scn");
+        OpenScenario(basMap(), MainWindow(), "New.scn", TestLoadSettings());
         ASSERT_EQ(ui.Messages.size(), 1u);
         EXPECT_EQ(ui.Messages[0].Title, "Save Scenario?");
         EXPECT_EQ(ui.Messages[0].Text, c.Question);
@@ -201,7 +202,7 @@ TEST(LoadBattlefield, SavePrompt) {
 TEST(LoadBattlefield, AMissingFileFailsAndLeavesAnEmptyBattlefield) {
     ScopedRecordingUserInterface ui;
     basMap().ScenarioModified = false;
-    OpenScenario(kData + "missing.map");
+    OpenScenario(basMap(), MainWindow(), kData + "missing.map", TestLoadSettings());
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));
     EXPECT_EQ(ui.Messages[0].Icon, MessageIcon::Exclamation);
     ExpectEmptyBattlefield();
@@ -226,15 +227,15 @@ TEST(LoadBattlefield, AFailureMessageIsShownUnderAnEmptyStatusLine) {
         const char* Name;
         std::function<void()> Load;
     };
-    const LoadStages saved = CurrentLoadStages();
+    const LoadStages saved = TestLoadSettings().Stages;
     const Case cases[] = {
-        {"missing file", [] { OpenScenario(kData + "missing.map"); }},
+        {"missing file", [] { OpenScenario(basMap(), MainWindow(), kData + "missing.map", TestLoadSettings()); }},
         {"display fails",
          [&] {
              MemoryMapFiles files;
-             SetLoadStages({nullptr, [](Battlefield&) { throw std::runtime_error("display failed"); }});
+             SetTestLoadStages({nullptr, [](Battlefield&, UserInterface&) { throw std::runtime_error("display failed"); }});
              LoadOne(files, "Fine.map", SheetHeader() + "terrain,1,1,water");
-             SetLoadStages(saved);
+             SetTestLoadStages(saved);
          }},
     };
     for (const Case& c : cases) {
@@ -252,10 +253,10 @@ TEST(LoadBattlefield, AFailureMessageIsShownUnderAnEmptyStatusLine) {
 
 TEST(LoadBattlefield, RunningOutOfMemoryHasItsOwnMessage) {
     ScopedRecordingUserInterface ui;
-    SetMapFileSource([](const std::string&) -> std::optional<std::string> { throw std::bad_alloc(); });
+    SetTestMapFileSource([](const std::string&) -> std::optional<std::string> { throw std::bad_alloc(); });
     basMap().ScenarioModified = false;
-    OpenScenario("Huge.map");
-    SetMapFileSource({});
+    OpenScenario(basMap(), MainWindow(), "Huge.map", TestLoadSettings());
+    SetTestMapFileSource({});
     EXPECT_EQ(MessageTexts(ui),
               (std::vector<std::string>{"Not enough free memory to load selected map(s).\r\n\r\n"
                                         "Quit any running programs not in use to free up system resources."}));
@@ -265,10 +266,10 @@ TEST(LoadBattlefield, RunningOutOfMemoryHasItsOwnMessage) {
 TEST(LoadBattlefield, AFailureAfterDecodingAlsoEmptiesTheBattlefield) {
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
-    const LoadStages saved = CurrentLoadStages();
-    SetLoadStages({nullptr, [](Battlefield&) { throw std::runtime_error("display failed"); }});
+    const LoadStages saved = TestLoadSettings().Stages;
+    SetTestLoadStages({nullptr, [](Battlefield&, UserInterface&) { throw std::runtime_error("display failed"); }});
     LoadOne(files, "Fine.map", SheetHeader() + "terrain,1,1,water\r\nobject,1,1,0,A,vraxen,1,");
-    SetLoadStages(saved);
+    SetTestLoadStages(saved);
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));
     ExpectEmptyBattlefield();
 }
@@ -328,7 +329,7 @@ TEST(CheckMapFiles, PrintsEveryMessageOnOneLineAndGradesTheWorst) {
             paths.push_back("/maps/" + name);
         }
         std::ostringstream out;
-        EXPECT_EQ(CheckMapFiles(paths, out), c.Status);
+        EXPECT_EQ(CheckMapFiles(basMap(), paths, out, TestLoadSettings()), c.Status);
         EXPECT_EQ(out.str(), c.Output);
     }
 }
@@ -343,10 +344,10 @@ TEST(CheckMapFiles, MessageTextsBecomeOneLine) {
 
 TEST(CheckMapFiles, FixtureFilesOnDisk) {
     std::ostringstream out;
-    EXPECT_EQ(CheckMapFiles({kData + "crlf.map", kData + "cr.map", kData + "encoding.map"}, out), 0);
+    EXPECT_EQ(CheckMapFiles(basMap(), {kData + "crlf.map", kData + "cr.map", kData + "encoding.map"}, out, TestLoadSettings()), 0);
     EXPECT_EQ(out.str(), "");
     std::ostringstream stopped;
-    EXPECT_EQ(CheckMapFiles({kData + "lf.map"}, stopped), 2);
+    EXPECT_EQ(CheckMapFiles(basMap(), {kData + "lf.map"}, stopped, TestLoadSettings()), 2);
     EXPECT_EQ(stopped.str(), "Error: Not enough information to generate a map in 'lf'. Processing stopped.\n");
 }
 
@@ -365,7 +366,7 @@ TEST(ExampleSheets, EveryOneOpensWithoutAMessage) {
     const auto paths = ExampleSheets();
     ASSERT_GE(paths.size(), 8u);
     std::ostringstream out;
-    EXPECT_EQ(CheckMapFiles(paths, out), 0);
+    EXPECT_EQ(CheckMapFiles(basMap(), paths, out, TestLoadSettings()), 0);
     EXPECT_EQ(out.str(), "");
 }
 
@@ -375,7 +376,7 @@ TEST(ExampleSheets, TogetherTheyUseEveryBoardKeywordAndImageSet) {
     for (const std::string& path : ExampleSheets()) {
         ScopedRecordingUserInterface ui;
         basMap().ScenarioModified = false;
-        OpenScenario(path);
+        OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
         const Battlefield& m = basMap();
         EXPECT_EQ(m.TotalWidth, 15) << path;
         EXPECT_EQ(m.TotalHeight, 17) << path;
@@ -409,7 +410,7 @@ TEST(ExampleSheets, SheetsOfOneBoardTypeFitTogetherTurnedEveryWay) {
     for (const std::string& path : ExampleSheets()) {
         ScopedRecordingUserInterface ui;
         basMap().ScenarioModified = false;
-        OpenScenario(path);
+        OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
         byType[basMap().AreaType[1]].push_back(path);
     }
     for (const auto& [type, paths] : byType) {

@@ -1,6 +1,7 @@
 // The battlefield on paper: the hex size and the pages it takes, the PDF as
 // poppler's tools read it (paper on every page, hex numbers as words standing
 // at the hex size), the layers, a failed export, and File > Print and Export PDF.
+#include "TestLoad.h"
 #include "CommandLine.h"
 #include "DisplayLayers.h"
 #include "LoadPipeline.h"
@@ -91,7 +92,7 @@ std::map<QString, std::pair<int, int>> HexNumbers(const Battlefield& m) {
 // A battlefield of 2 x 2 sheets of 15 x 17 hexes, with an elevation label.
 void TwoByTwoBattlefield() {
     EmptyBattlefield(2, 2, 15, 17, "normal");
-    AddElevationLabel(3, 4, "+2");
+    AddElevationLabel(basMap(), 3, 4, "+2");
 }
 
 struct ScaleCase {
@@ -238,7 +239,7 @@ TEST(PrintPdf, HexNumbersStandAtTheHexSizeOnEveryPage) {
 
 TEST(PrintPdf, ABattlefieldThatFitsTakesOnePageAndTheLayersHold) {
     EmptyBattlefield(1, 1, 8, 8, "normal");
-    AddElevationLabel(2, 2, "+1");
+    AddElevationLabel(basMap(), 2, 2, "+1");
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("one.pdf"));
     PaperSettings settings;
@@ -434,7 +435,7 @@ TEST(PrintWindow, PrintAndExportPdfFromTheFileMenu) {
     EXPECT_FALSE(print->isEnabled());
     EXPECT_FALSE(exportPdf->isEnabled());
 
-    OpenScenario(std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map");
+    OpenScenario(basMap(), MainWindow(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(basMap().HexCount(), 0);
     EXPECT_TRUE(print->isEnabled());
     EXPECT_TRUE(exportPdf->isEnabled());
@@ -479,7 +480,7 @@ TEST(PrintWindow, NoBattlefieldIsSaidBeforeAnyDialog) {
     // the message comes at once, and no empty preview or file dialog follows.
     PrintingMap window;
     SetMainWindow(&window);
-    ResetBattlefield();
+    ResetBattlefield(basMap(), MainWindow());
     window.mnuFilePrint_Click();
     window.mnuFileExportPdf_Click();
     EXPECT_EQ(window.Previews, 0);

@@ -1,5 +1,6 @@
 // Reading map files: numbers, lines and fields, the field store and every
 // header check with its message.
+#include "TestLoad.h"
 #include "MapFormat.h"
 #include "MapReader.h"
 #include "MapTestSupport.h"
@@ -118,15 +119,15 @@ protected:
     void SetUp() override {
         basMap().MapAreasAcross = 1;
         basMap().MapAreasDown = 1;
-        ResetBattlefield();
-        ClearMapFiles();
+        ResetBattlefield(basMap(), MainWindow());
+        ClearMapFiles(basMap());
     }
     std::vector<std::string> ReadFields(const std::string& path) {
-        AddMapFile(path, false, false);
+        AddMapFile(basMap(), path, false, false);
         const std::int32_t a = basMap().MapFileCount;
-        ReadMapFile(a);
+        ReadMapFile(basMap(), MainWindow(), a, TestReading());
         std::vector<std::string> fields;
-        for (std::int32_t n = 1; n <= basMap().AreaFieldCount[a]; ++n) fields.emplace_back(AreaField(a, n));
+        for (std::int32_t n = 1; n <= basMap().AreaFieldCount[a]; ++n) fields.emplace_back(AreaField(basMap(), a, n));
         return fields;
     }
     std::vector<std::string> StoredFields(const std::vector<std::string>& lines, const std::string& start);
@@ -139,11 +140,11 @@ TEST_F(ReaderTest, FixturesWithEveryLineEnd) {
                                                "normal", "normal", "normal", "terrain", "3", "4",      "water"};
     EXPECT_EQ(ReadFields(kData + "crlf.map"), expected);
     basMap().MapAreasAcross = 1;
-    ResetBattlefield();
-    ClearMapFiles();
+    ResetBattlefield(basMap(), MainWindow());
+    ClearMapFiles(basMap());
     EXPECT_EQ(ReadFields(kData + "cr.map"), expected);
-    ResetBattlefield();
-    ClearMapFiles();
+    ResetBattlefield(basMap(), MainWindow());
+    ClearMapFiles(basMap());
     // LF alone does not end a line: the first ";" drops the whole file.
     EXPECT_TRUE(ReadFields(kData + "lf.map").empty());
 }
@@ -169,22 +170,22 @@ TEST_F(ReaderTest, AreasFollowEachOtherInTheStoreAndFieldsPastTheEndAreEmpty) {
     files.Files["one.map"] = "a,b\r\nc";
     files.Files["two.map"] = "d";
     basMap().MapAreasAcross = 2;
-    ResetBattlefield();
-    AddMapFile("one.map", false, false);
-    AddMapFile("two.map", false, false);
+    ResetBattlefield(basMap(), MainWindow());
+    AddMapFile(basMap(), "one.map", false, false);
+    AddMapFile(basMap(), "two.map", false, false);
     const int hidesBefore = ui.ProgressHides;
-    ReadMapFile(1);
-    ReadMapFile(2);
+    ReadMapFile(basMap(), MainWindow(), 1, TestReading());
+    ReadMapFile(basMap(), MainWindow(), 2, TestReading());
     const Battlefield& m = basMap();
     EXPECT_EQ(m.MapFieldCount, 4);
     EXPECT_EQ(m.AreaFieldOffset[1], 0);
     EXPECT_EQ(m.AreaFieldCount[1], 3);
     EXPECT_EQ(m.AreaFieldOffset[2], 3);
     EXPECT_EQ(m.AreaFieldCount[2], 1);
-    EXPECT_EQ(AreaField(1, 3), "c");
-    EXPECT_EQ(AreaField(1, 4), "");  // never the next area's "d"
-    EXPECT_EQ(AreaField(2, 1), "d");
-    EXPECT_EQ(AreaField(2, 2), "");
+    EXPECT_EQ(AreaField(basMap(), 1, 3), "c");
+    EXPECT_EQ(AreaField(basMap(), 1, 4), "");  // never the next area's "d"
+    EXPECT_EQ(AreaField(basMap(), 2, 1), "d");
+    EXPECT_EQ(AreaField(basMap(), 2, 2), "");
     EXPECT_EQ(ui.ProgressHides - hidesBefore, 2);
     basMap().MapAreasAcross = 1;
 }
@@ -231,8 +232,8 @@ std::vector<std::string> ReaderTest::StoredFields(const std::vector<std::string>
     }
     MemoryMapFiles files;
     files.Files["store.map"] = contents;
-    ResetBattlefield();
-    ClearMapFiles();
+    ResetBattlefield(basMap(), MainWindow());
+    ClearMapFiles(basMap());
     return ReadFields("store.map");
 }
 
@@ -246,33 +247,33 @@ std::vector<std::string> ReaderTest::CutFields(const std::vector<std::string>& l
 // still has all its fields, and letting one area go leaves the others theirs.
 TEST_F(ReaderTest, ASheetInSeveralAreasIsReadOnce) {
     std::map<std::string, int> reads;
-    SetMapFileSource([&reads](const std::string& path) -> std::optional<std::string> {
+    SetTestMapFileSource([&reads](const std::string& path) -> std::optional<std::string> {
         ++reads[path];
         return path == "same.map" ? std::string("a, b\r\nc") : std::string("d");
     });
     basMap().MapAreasAcross = 3;
-    ResetBattlefield();
-    for (const char* name : {"same.map", "other.map", "same.map"}) AddMapFile(name, false, false);
-    for (std::int32_t a = 1; a <= 3; ++a) ReadMapFile(a);
+    ResetBattlefield(basMap(), MainWindow());
+    for (const char* name : {"same.map", "other.map", "same.map"}) AddMapFile(basMap(), name, false, false);
+    for (std::int32_t a = 1; a <= 3; ++a) ReadMapFile(basMap(), MainWindow(), a, TestReading());
     EXPECT_EQ(reads, (std::map<std::string, int>{{"other.map", 1}, {"same.map", 1}}));
     const Battlefield& m = basMap();
     EXPECT_EQ(m.AreaFieldOffset[3], 4);
     EXPECT_EQ(m.AreaFieldCount[3], 3);
-    ReleaseMapFile(1);
-    EXPECT_EQ(AreaField(1, 1), "");
-    EXPECT_EQ(AreaField(3, 2), "b");
-    EXPECT_EQ(AreaField(3, 3), "c");
+    ReleaseMapFile(basMap(), 1);
+    EXPECT_EQ(AreaField(basMap(), 1, 1), "");
+    EXPECT_EQ(AreaField(basMap(), 3, 2), "b");
+    EXPECT_EQ(AreaField(basMap(), 3, 3), "c");
     EXPECT_EQ(m.MapFieldCount, 7);
-    SetMapFileSource({});
+    SetTestMapFileSource({});
     basMap().MapAreasAcross = 1;
 }
 
 TEST_F(ReaderTest, AFileThatCannotBeReadFails) {
-    AddMapFile(kData + "no such file.map", false, false);
-    EXPECT_THROW(ReadMapFile(1), LoadFailure);
-    ClearMapFiles();
-    AddMapFile(kData, false, false);  // a folder
-    EXPECT_THROW(ReadMapFile(1), LoadFailure);
+    AddMapFile(basMap(), kData + "no such file.map", false, false);
+    EXPECT_THROW(ReadMapFile(basMap(), MainWindow(), 1, TestReading()), LoadFailure);
+    ClearMapFiles(basMap());
+    AddMapFile(basMap(), kData, false, false);  // a folder
+    EXPECT_THROW(ReadMapFile(basMap(), MainWindow(), 1, TestReading()), LoadFailure);
 }
 
 // ---- header checks ----
@@ -416,7 +417,7 @@ TEST(CheckMapHeader, TheLargestSheetSizesTheCells) {
 TEST(CheckMapHeader, EmptyAndCommentOnlyFixtureIsRefused) {
     ScopedRecordingUserInterface ui;
     basMap().ScenarioModified = false;
-    OpenScenario(kData + "Empty.map");
+    OpenScenario(basMap(), MainWindow(), kData + "Empty.map", TestLoadSettings());
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Text,
               "Not enough information to generate a map in 'Empty'.\r\n\r\nProcessing stopped.");

@@ -1,6 +1,7 @@
 // Map sheet files of the editor: Save Map Sheet As on every example sheet, a
 // painted sheet and a joined 2 x 2 battlefield, each checked clean, reopened
 // and saved again byte for byte; the overwrite question; New Map Sheet.
+#include "TestLoad.h"
 #include "MapCheck.h"
 #include "MapSheet.h"
 #include "SheetCommands.h"
@@ -42,9 +43,9 @@ protected:
         const std::string second = (folder_ / (what + " again.map")).string();
         ASSERT_TRUE(SaveMapSheet(first, SheetFromBattlefield(basMap()))) << what;
         std::ostringstream out;
-        EXPECT_EQ(CheckMapFiles({first}, out), CheckClean) << what;
+        EXPECT_EQ(CheckMapFiles(basMap(), {first}, out, TestLoadSettings()), CheckClean) << what;
         EXPECT_EQ(out.str(), "") << what;
-        OpenScenario(first);
+        OpenScenario(basMap(), MainWindow(), first, TestLoadSettings());
         ASSERT_GT(basMap().TotalWidth, 0) << what;
         ASSERT_TRUE(SaveMapSheet(second, SheetFromBattlefield(basMap()))) << what;
         EXPECT_EQ(ReadAll(second), ReadAll(first)) << what;
@@ -63,7 +64,7 @@ TEST_F(SheetFiles, EveryExampleSheetSavesChecksCleanAndSavesAgainTheSame) {
     for (const auto& entry : fs::directory_iterator(kExamples)) {
         if (entry.path().extension() != ".map") continue;
         ++sheets;
-        OpenScenario(entry.path().string());
+        OpenScenario(basMap(), MainWindow(), entry.path().string(), TestLoadSettings());
         SaveCheckReopenSave(entry.path().stem().string());
     }
     EXPECT_GE(sheets, 9);
@@ -94,12 +95,12 @@ TEST_F(SheetFiles, APaintedSheetSavesChecksCleanAndSavesAgainTheSame) {
 }
 
 TEST_F(SheetFiles, ATwoByTwoBattlefieldBecomesOneSheetTheWizardAccepts) {
-    ClearMapFiles();
+    ClearMapFiles(basMap());
     for (const char* name : {"Riverford.map", "Hillcrest.map", "Lowmarsh.map", "Riverford.map"})
-        AddMapFile((kExamples / name).string(), false, false);
+        AddMapFile(basMap(), (kExamples / name).string(), false, false);
     basMap().MapAreasAcross = 2;
     basMap().MapAreasDown = 2;
-    LoadBattlefield();
+    LoadBattlefield(basMap(), MainWindow(), TestLoadSettings());
     ASSERT_EQ(basMap().TotalWidth, 31);
     ASSERT_EQ(basMap().TotalHeight, 34);
     SaveCheckReopenSave("Joined");
@@ -165,7 +166,7 @@ TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges)
 }
 
 TEST_F(SheetFiles, AnOpenedSheetEditedAndSavedKeepsWhatItHeldPlusTheEdits) {
-    OpenScenario((kExamples / "Riverford.map").string());
+    OpenScenario(basMap(), MainWindow(), (kExamples / "Riverford.map").string(), TestLoadSettings());
     const MapSheet before = SheetFromBattlefield(basMap());
     MapSheet sheet = before;
     {
@@ -179,7 +180,7 @@ TEST_F(SheetFiles, AnOpenedSheetEditedAndSavedKeepsWhatItHeldPlusTheEdits) {
     }
     const std::string path = (folder_ / "Riverford edited.map").string();
     ASSERT_TRUE(SaveMapSheet(path, sheet));
-    OpenScenario(path);
+    OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
     const MapSheet reopened = SheetFromBattlefield(basMap());
     ASSERT_EQ(reopened.Width, before.Width);
     ASSERT_EQ(reopened.Height, before.Height);

@@ -2,6 +2,7 @@
 // takes the battlefield back exactly (what is saved and what is drawn) and
 // makes it again; the modified flag follows the saved state; a load empties
 // the stack.
+#include "TestLoad.h"
 #include "DisplayLayers.h"
 #include "LoadPipeline.h"
 #include "MapView.h"
@@ -191,14 +192,14 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         window.ClearSteps();
         window.HideHexCursor();
         EXPECT_FALSE(undo->isEnabled());
-        const std::string before = ScenarioText();
+        const std::string before = ScenarioText(basMap(), MainWindow());
         const ControlState controlsBefore = Controls();
         const QImage drawnBefore = Drawn();
 
         c.Do(*this, window);
         // The pictures are compared without the blinking hex cursor a drag starts.
         window.HideHexCursor();
-        const std::string after = ScenarioText();
+        const std::string after = ScenarioText(basMap(), MainWindow());
         const ControlState controlsAfter = Controls();
         const QImage drawnAfter = Drawn();
         ASSERT_NE(after, before);
@@ -210,7 +211,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         EXPECT_FALSE(redo->isEnabled());
 
         undo->trigger();
-        EXPECT_EQ(ScenarioText(), before);
+        EXPECT_EQ(ScenarioText(basMap(), MainWindow()), before);
         EXPECT_EQ(Controls(), controlsBefore);
         EXPECT_EQ(Drawn(), drawnBefore);
         EXPECT_FALSE(basMap().ScenarioModified);
@@ -220,7 +221,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         EXPECT_EQ(redo->text(), QStringLiteral("&Redo ") + QString::fromLatin1(c.Step));
 
         redo->trigger();
-        EXPECT_EQ(ScenarioText(), after);
+        EXPECT_EQ(ScenarioText(basMap(), MainWindow()), after);
         EXPECT_EQ(Controls(), controlsAfter);
         EXPECT_EQ(Drawn(), drawnAfter);
         EXPECT_TRUE(basMap().ScenarioModified);
@@ -311,7 +312,7 @@ TEST_F(UndoTest, ModifiedFollowsTheSavedState) {
     EXPECT_TRUE(basMap().ScenarioModified);
     redo->trigger();
     EXPECT_FALSE(basMap().ScenarioModified);
-    EXPECT_EQ(ScenarioText(), saved);
+    EXPECT_EQ(ScenarioText(basMap(), MainWindow()), saved);
     undo->trigger();
     undo->trigger();
     EXPECT_TRUE(basMap().ScenarioModified);
@@ -383,12 +384,12 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
             ASSERT_TRUE(NewMapSheet(10, 12, "normal"));
         } else if (c.How == LoadCase::Build) {
             const std::string maps = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/";
-            ClearMapFiles();
-            AddMapFile(maps + "Riverford.map", false, false);
-            AddMapFile(maps + "Hillcrest.map", false, false);
+            ClearMapFiles(basMap());
+            AddMapFile(basMap(), maps + "Riverford.map", false, false);
+            AddMapFile(basMap(), maps + "Hillcrest.map", false, false);
             basMap().MapAreasAcross = 2;
             basMap().MapAreasDown = 1;
-            LoadBattlefield();
+            LoadBattlefield(basMap(), MainWindow(), TestLoadSettings());
             EXPECT_EQ(basMap().MapAreasAcross, 2);
             EXPECT_GT(basMap().TotalWidth, 0);
         } else {

@@ -3,6 +3,7 @@
 // battlefield menus after a display and at the zoom limits, the scroll
 // position kept across zoom steps, the layer toggles' pointer, the caption,
 // the window's layout and the elevation-change markers.
+#include "TestLoad.h"
 #include "DisplayBattlefield.h"
 #include "DisplayLayers.h"
 #include "LoadPipeline.h"
@@ -99,7 +100,7 @@ protected:
     }
     void Open(const std::string& relative) {
         basMap().ScenarioModified = false;
-        OpenScenario(kExamples + relative);
+        OpenScenario(basMap(), MainWindow(), kExamples + relative, TestLoadSettings());
         window.Clear();
     }
     RecordingMap window;
@@ -142,7 +143,7 @@ std::vector<std::string> Only(const std::vector<std::string>& log, bool statuses
 
 TEST_F(ViewConformance, LoadingASheetReportsEveryStageInOrder) {
     window.Clear();
-    OpenScenario(kExamples + "maps/Hillcrest.map");
+    OpenScenario(basMap(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
     const Battlefield& m = basMap();
     const std::vector<std::string> head = {
         "Resetting Map...", "Clearing Map Borders...", "Clearing Objects...", "Clearing Hex Borders...", "",
@@ -173,7 +174,7 @@ TEST_F(ViewConformance, LoadingASheetReportsEveryStageInOrder) {
 
 TEST_F(ViewConformance, WithoutAWindowALoadReportsTheSameTexts) {
     window.Clear();
-    OpenScenario(kExamples + "maps/Hillcrest.map");
+    OpenScenario(basMap(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
     const std::vector<std::string> shown = window.Statuses;
     {
         ScopedRecordingUserInterface recording;
@@ -183,18 +184,18 @@ TEST_F(ViewConformance, WithoutAWindowALoadReportsTheSameTexts) {
         delete view;
         ASSERT_EQ(ActiveMapView(), nullptr);
         basMap().ScenarioModified = false;
-        OpenScenario(kExamples + "maps/Hillcrest.map");
+        OpenScenario(basMap(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
         EXPECT_EQ(recording.Statuses, shown);
     }
 }
 
 TEST_F(ViewConformance, SeveralAreasAreMergedBeforeTheDisplay) {
-    ClearMapFiles();
-    AddMapFile(kExamples + "maps/Hillcrest.map", false, false);
-    AddMapFile(kExamples + "maps/Hillcrest.map", false, false);
+    ClearMapFiles(basMap());
+    AddMapFile(basMap(), kExamples + "maps/Hillcrest.map", false, false);
+    AddMapFile(basMap(), kExamples + "maps/Hillcrest.map", false, false);
     basMap().MapAreasAcross = 2;
     basMap().MapAreasDown = 1;
-    LoadBattlefield();
+    LoadBattlefield(basMap(), MainWindow(), TestLoadSettings());
     const std::vector<std::string>& s = window.Statuses;
     auto merging = std::find(s.begin(), s.end(), std::string("Merging Maps..."));
     ASSERT_NE(merging, s.end());
@@ -337,7 +338,7 @@ TEST_F(ViewConformance, TheStatusFollowsThePointerAfterAScroll) {
         const QPointF map = view->MapPoint(QPointF(at));
         const Battlefield& m = basMap();
         const HexUnderPointer hex = HexAtMapPoint(GeometryForLevel(m, m.ZoomLevel), map.x(), map.y(), m.TotalWidth, m.TotalHeight);
-        return HexLabel(hex.ShownColumn + 1, hex.ShownRow + 1);
+        return HexLabel(basMap(), hex.ShownColumn + 1, hex.ShownRow + 1);
     };
     const std::string before = hexAt();
     QCoreApplication::processEvents();  // whatever placing the pointer sends
@@ -406,7 +407,7 @@ TEST_F(ViewConformance, AfterAFailedLoadTheZoomItemsStayUsableOnAnEmptyMap) {
     Open("maps/Hillcrest.map");
     window.View()->VerticalBar()->setValue(window.View()->VerticalBar()->maximum());
     basMap().ScenarioModified = false;
-    OpenScenario(kExamples + "maps/NoSuchSheet.map");
+    OpenScenario(basMap(), MainWindow(), kExamples + "maps/NoSuchSheet.map", TestLoadSettings());
     ASSERT_EQ(window.Messages, std::vector<std::string>{"Unknown error while loading map(s)."});
     EXPECT_FALSE(window.View()->MapShown());
     EXPECT_TRUE(window.View()->Canvas()->isHidden());
@@ -657,7 +658,7 @@ TEST(ViewElevationChanges, MarkersSitOnTheHigherHexAlongItsDrops) {
         Flat(c.W, c.H);
         Battlefield& m = basMap();
         for (const Raise& r : c.Raised) m.Hexes[static_cast<std::size_t>(m.HexIndex(r.X, r.Y))].Elevation = static_cast<std::int16_t>(r.E);
-        FindElevationChanges(basMap());
+        FindElevationChanges(basMap(), MainWindow());
         std::map<std::pair<int, int>, std::string> found;
         for (int k = 1; k <= m.TerrainPictureCount(); ++k) {
             const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];

@@ -1,5 +1,6 @@
 // The Create Battlefield wizard: size list, preview, steps and buttons, the
 // file list, the assignment table and the random draw of finishing.
+#include "TestLoad.h"
 #include "RecordingUserInterface.h"
 #include "ScenarioSave.h"
 #include "basMap.h"
@@ -147,7 +148,7 @@ TEST(WizardSizes, RandomFileIndexRoundsHalfToEven) {
 }
 
 TEST_F(WizardTest, OpensOnStepOneWithTheOneAreaPreview) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Create Battlefield"));
     EXPECT_EQ(wizard.CurrentStep(), 1);
     EXPECT_EQ(wizard.lstMapSizes()->count(), 116);
@@ -179,7 +180,7 @@ TEST_F(WizardTest, OpensOnStepOneWithTheOneAreaPreview) {
 }
 
 TEST_F(WizardTest, PreviewLabelsAndLayout) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     struct Case {
         int across, down;
         int r, c;
@@ -222,7 +223,7 @@ TEST_F(WizardTest, PreviewLabelsAndLayout) {
 }
 
 TEST_F(WizardTest, StepsAndButtons) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.cmdNext()->click();
     EXPECT_EQ(wizard.CurrentStep(), 2);
     EXPECT_FALSE(Shown(wizard.fraStep(1)));
@@ -282,7 +283,7 @@ TEST_F(WizardTest, StepsAndButtons) {
 }
 
 TEST_F(WizardTest, DuplicatePathsOnceSameNamesTwice) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -300,7 +301,7 @@ TEST_F(WizardTest, DuplicatePathsOnceSameNamesTwice) {
 }
 
 TEST_F(WizardTest, AssignmentRowsFlipMirrorAndBackAndNext) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -350,7 +351,7 @@ TEST_F(WizardTest, AssignmentRowsFlipMirrorAndBackAndNext) {
 }
 
 TEST_F(WizardTest, TableFollowsTheSize) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     wizard.cmdBack()->click();
@@ -374,7 +375,7 @@ TEST_F(WizardTest, TableFollowsTheSize) {
 }
 
 TEST_F(WizardTest, ScrollBarForLongTables) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     wizard.cmdNext()->click();
@@ -406,7 +407,7 @@ TEST_F(WizardTest, ScrollBarForLongTables) {
 }
 
 TEST_F(WizardTest, LargestBattlefieldTable) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     ChooseSize(wizard, 25, 25);
     wizard.cmdNext()->click();
     for (int f = 0; f < 9; ++f) AddFile(wizard, ui, "/maps/Sheet" + std::to_string(f) + ".map");
@@ -420,7 +421,7 @@ TEST_F(WizardTest, LargestBattlefieldTable) {
 }
 
 TEST_F(WizardTest, FocusHighlightsTheArea) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     ChooseSize(wizard, 3, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -448,7 +449,7 @@ TEST_F(WizardTest, FocusHighlightsTheArea) {
 }
 
 TEST_F(WizardTest, FinishWritesTheGridAndFiles) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     ChooseSize(wizard, 2, 1);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -475,7 +476,7 @@ TEST_F(WizardTest, FinishWritesTheGridAndFiles) {
 }
 
 TEST_F(WizardTest, RandomAreasDrawThreeValuesEach) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Only.map");
@@ -500,7 +501,7 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
     const std::string west = std::string(SKIRMARK_TEST_DATA) + "/wizard/West.map";
     const std::string east = std::string(SKIRMARK_TEST_DATA) + "/wizard/East.map";
     basMap().ScenarioModified = false;
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, west);
@@ -537,9 +538,9 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
 }
 
 TEST_F(WizardTest, CancelLeavesTheModelAlone) {
-    AddMapFile("/keep/Old.map", true, false);
+    AddMapFile(basMap(), "/keep/Old.map", true, false);
     basMap().MapAreasAcross = 1;
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     ChooseSize(wizard, 3, 3);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -569,7 +570,7 @@ TEST_F(WizardTest, MenuCommandOpensTheWizardModallyOverTheWindow) {
 
 // Renders every step; with SKIRMARK_SHOT_DIR set the pictures are written there.
 TEST_F(WizardTest, EveryStepRenders) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.show();
     const QString dir = qEnvironmentVariable("SKIRMARK_SHOT_DIR");
     auto shot = [&](const char* name) {
@@ -602,7 +603,7 @@ TEST_F(WizardTest, EveryStepRenders) {
 // Enter presses the button that has the focus; anywhere else it presses
 // Next, and a step change leaves the focus in the new step.
 TEST_F(WizardTest, EnterPressesTheFocusedButtonOrElseNext) {
-    frmCreateBattlefield wizard(basMap());
+    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
     wizard.show();
     QApplication::setActiveWindow(&wizard);
     auto enterOn = [&wizard](QWidget* target) {

@@ -1,5 +1,6 @@
 // The scenario writer: the layout, which terrain lines each hex gets, the
 // messages and status texts, and saving that never destroys the old file.
+#include "TestLoad.h"
 #include "RecordingUserInterface.h"
 #include "SaveCommands.h"
 #include "ScenarioSave.h"
@@ -41,7 +42,7 @@ void MakeBattlefield(int across, int down, int width, int height, const std::str
 HexTerrain& Hex(int X, int Y) { return basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(X, Y))]; }
 
 void Picture(int X, int Y, const std::string& feature, int layer = LowPriority) {
-    AddTerrainPicture(X, Y, TerrainGroup::Rough, 0, layer, feature);
+    AddTerrainPicture(basMap(), X, Y, TerrainGroup::Rough, 0, layer, feature);
     if (!feature.empty()) Hex(X, Y).SetFeature(feature);
 }
 
@@ -198,7 +199,7 @@ TEST_F(WriterTest, CommasAndSemicolonsInNamesAndNotesKeepTheLineWhole) {
 
     ScopedRecordingUserInterface reopened;
     basMap().ScenarioModified = false;
-    OpenScenario((folder / "out.scn").string());
+    OpenScenario(basMap(), MainWindow(), (folder / "out.scn").string(), TestLoadSettings());
     EXPECT_TRUE(reopened.Messages.empty());
     const Battlefield& m = basMap();
     ASSERT_EQ(m.ObjectCount, 2);
@@ -482,9 +483,9 @@ void Load(int across, int down, const std::vector<Area>& areas) {
     basMap().ScenarioModified = false;
     basMap().MapAreasAcross = across;
     basMap().MapAreasDown = down;
-    ClearMapFiles();
-    for (const Area& a : areas) AddMapFile(a.Path, a.Flip, a.Mirror);
-    LoadBattlefield();
+    ClearMapFiles(basMap());
+    for (const Area& a : areas) AddMapFile(basMap(), a.Path, a.Flip, a.Mirror);
+    LoadBattlefield(basMap(), MainWindow(), TestLoadSettings());
 }
 
 // Builds, saves, reopens and saves again; every step must hold.
@@ -498,7 +499,7 @@ void ExpectFaithful(int across, int down, const std::vector<Area>& areas, const 
     ASSERT_TRUE(SaveScenario(false));
 
     const std::size_t before = ui.Messages.size();
-    OpenScenario(first.string());
+    OpenScenario(basMap(), MainWindow(), first.string(), TestLoadSettings());
     for (std::size_t k = before; k < ui.Messages.size(); ++k) ADD_FAILURE() << "reopening said " << ui.Messages[k].Text;
     ExpectSame(built, Snapshot::Take());
 

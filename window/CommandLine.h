@@ -3,6 +3,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <optional>
 #include <string>
 
 // The program's arguments as texts; an argument that is not valid in the
@@ -24,8 +25,17 @@ int RunExportThumbnail(const QString& output, int size, const QString& file);
 // --export-pdf OUT.pdf [--hex-size MM] [--paper A4|A3|Letter|Legal] [--landscape] [--overlap MM] FILE
 int RunExportPdf(const QString& output, const QString& hexSize, const QString& paper, bool landscape,
                  const QString& overlap, const QString& file);
-// --measure FROM TO FILE
-int RunMeasure(const QString& from, const QString& to, const QString& file);
+// --rules R.json and --facing F of --measure and --path, each when given.
+struct RulesArguments {
+    std::optional<QString> RulesFile;
+    std::optional<QString> Facing;
+    bool Given() const { return RulesFile || Facing; }
+};
+// --measure FROM TO FILE [--rules R.json] [--facing F]: with either option,
+// the sight verdict and the arc follow the three lines.
+int RunMeasure(const QString& from, const QString& to, const QString& file, const RulesArguments& rules = {});
+// --path FROM TO FILE [--rules R.json] [--facing F]: the cheapest move.
+int RunPath(const QString& from, const QString& to, const QString& file, const RulesArguments& rules);
 // --record GAME.skg: the steps of a game, one a line
 int RunRecord(const QString& file);
 // --replay GAME.skg [--step N] -o OUT.scn: the battlefield after step N (empty: the last)

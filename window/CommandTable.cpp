@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "basMap.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -16,12 +17,14 @@ constexpr const char* kExitStatuses =
     "Exit status:\n"
     "  0   success\n"
     "  1   faults in records were reported (hexes skipped or defaults used),\n"
-    "      a roll was not valid, or an image or PDF could not be written\n"
+    "      a roll was not valid, an image or PDF could not be written, or\n"
+    "      --path found no way\n"
     "  2   a file could not be loaded (the load stopped), the scenario\n"
     "      could not be saved, or a game's record was changed\n"
-    "  64  the command line was wrong (for --measure also: a hex off the\n"
-    "      battlefield, or a file that gives no battlefield; for --replay: a\n"
-    "      step past the end of the game)\n";
+    "  64  the command line was wrong (for --measure and --path also: a hex\n"
+    "      off the battlefield, a file that gives no battlefield, or a rules\n"
+    "      file that cannot be read or is not valid; for --replay: a step\n"
+    "      past the end of the game)\n";
 
 constexpr std::array kOptions = {
     CommandOption{"h|help", "Show this help.", nullptr, nullptr, nullptr},
@@ -41,6 +44,18 @@ constexpr std::array kOptions = {
                   "--measure FROM TO FILE: print the range, the line of hexes and what it crosses from hex FROM to "
                   "hex TO of FILE (each a label such as A0305 or \"X,Y\").",
                   "FROM", nullptr, nullptr},
+    CommandOption{"path",
+                  "--path FROM TO FILE: print the cost, the hexes and the final facing of the cheapest move from "
+                  "hex FROM to hex TO of FILE.",
+                  "FROM", nullptr, nullptr},
+    CommandOption{"rules",
+                  "Rules file (JSON) for --measure and --path; with it, or with --facing, --measure also prints "
+                  "the sight verdict and the arc.",
+                  "R.json", nullptr, "measure|path"},
+    CommandOption{"facing",
+                  "Facing 1 to 6 (0: none) of the unit on FROM for --measure and --path (else that of a unit "
+                  "standing there).",
+                  "F", nullptr, "measure|path"},
     CommandOption{"export-pdf", "Print the battlefield of FILE at table scale into a PDF file.", "OUT.pdf", nullptr,
                   nullptr},
     CommandOption{"hex-size", "Hex size across the flats in millimetres, 10 to 60, for --export-pdf (25.4).", "MM",
@@ -83,9 +98,23 @@ int Build(const CommandArguments& arguments) {
 
 int Roll(const CommandArguments& arguments) { return RunRoll(arguments.Value("roll")); }
 
+// --rules and --facing, each when given.
+RulesArguments RulesOptions(const CommandArguments& arguments) {
+    RulesArguments rules;
+    if (arguments.IsSet("rules")) rules.RulesFile = arguments.Value("rules");
+    if (arguments.IsSet("facing")) rules.Facing = arguments.Value("facing");
+    return rules;
+}
+
 int Measure(const CommandArguments& arguments) {
     if (arguments.Files.size() != 2) return UsageError(QStringLiteral("--measure needs FROM, TO and one FILE"));
-    return RunMeasure(arguments.Value("measure"), arguments.Files.at(0), arguments.Files.at(1));
+    return RunMeasure(arguments.Value("measure"), arguments.Files.at(0), arguments.Files.at(1),
+                      RulesOptions(arguments));
+}
+
+int Path(const CommandArguments& arguments) {
+    if (arguments.Files.size() != 2) return UsageError(QStringLiteral("--path needs FROM, TO and one FILE"));
+    return RunPath(arguments.Value("path"), arguments.Files.at(0), arguments.Files.at(1), RulesOptions(arguments));
 }
 
 int Record(const CommandArguments& arguments) {
@@ -107,6 +136,7 @@ constexpr std::array kCommands = {
     Command{"roll", Toolkit::Core, false, Roll},
     Command{"export-pdf", Toolkit::Gui, false, nullptr},
     Command{"measure", Toolkit::Core, false, Measure},
+    Command{"path", Toolkit::Core, false, Path},
     Command{"record", Toolkit::Core, false, Record},
     Command{"replay", Toolkit::Core, false, Replay},
     Command{"export-image", Toolkit::Gui, false, nullptr},
@@ -143,8 +173,12 @@ QString OptionProblem(const QCommandLineParser& parser) {
     for (const CommandOption& row : kOptions) {
         if (!row.BelongsTo) continue;
         const QString name = QString::fromLatin1(row.Names).split(QLatin1Char('|')).constLast();
-        if (parser.isSet(name) && !parser.isSet(QString::fromLatin1(row.BelongsTo)))
-            return QStringLiteral("--%1 belongs to --%2").arg(name, QString::fromLatin1(row.BelongsTo));
+        // An option may belong to several commands ("measure|path").
+        const QStringList commands = QString::fromLatin1(row.BelongsTo).split(QLatin1Char('|'));
+        const bool commandGiven =
+            std::any_of(commands.begin(), commands.end(), [&parser](const QString& command) { return parser.isSet(command); });
+        if (parser.isSet(name) && !commandGiven)
+            return QStringLiteral("--%1 belongs to --%2").arg(name, commands.join(QStringLiteral(" or --")));
     }
     return {};
 }

@@ -24,7 +24,7 @@ struct CommandOption {
     const char* Description;  // for --help
     const char* ValueName;    // nullptr: a switch without a value
     const char* Default;      // nullptr: no default value
-    const char* BelongsTo;    // nullptr, or the one command the option is for
+    const char* BelongsTo;    // nullptr, or the commands the option is for ("measure|path")
 };
 
 // What a command is given: the options as parsed and the positional arguments.

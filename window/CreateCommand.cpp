@@ -1,8 +1,9 @@
 // File > Create Battlefield: the wizard, modal and owned by the main window.
+#include "LoadStages.h"
 #include "frmCreateBattlefield.h"
 #include "frmMap.h"
 
 void frmMap::mnuFileCreate_Click() {
-    frmCreateBattlefield wizard(map_, this);
+    frmCreateBattlefield wizard(map_, *this, LoadSettings{DisplayLoadStages(view_), {}}, this);
     wizard.exec();
 }

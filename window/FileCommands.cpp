@@ -1,5 +1,6 @@
 // File > Open Scenario, a file given on the command line, and File > Recent Scenarios.
 #include "LoadPipeline.h"
+#include "LoadStages.h"
 #include "basFilenames.h"
 #include "basMap.h"
 #include "frmMap.h"

@@ -18,6 +18,7 @@
 #include "frmNewGame.h"
 
 #include "DisplayBattlefield.h"
+#include "LoadStages.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QUndoStack>
@@ -241,7 +242,7 @@ void frmMap::OpenAnyFile(const std::string& path) {
     if (game)
         OpenGame(path);
     else
-        OpenScenario(path);
+        OpenScenario(map_, *this, path, LoadSettings{DisplayLoadStages(view_), {}});
 }
 
 bool frmMap::OpenGame(const std::string& path) {
@@ -278,7 +279,8 @@ bool frmMap::OpenGame(const std::string& path) {
     // The battlefield is loaded as any scenario is (the question about unsaved
     // changes first), then stands at the step to show.
     const std::string shownText = BattlefieldText(read);
-    if (!OpenSheetText(path, shownText) || map_.TotalWidth < 1) return false;
+    if (!OpenSheetText(map_, *this, path, shownText, LoadSettings{DisplayLoadStages(view_), {}}) || map_.TotalWidth < 1)
+        return false;
     auto game = std::make_unique<GameSession>(map_, std::move(opened.Record), std::move(opened.Descriptions));
     game->Me = me;
     game->FileName = path;
@@ -374,7 +376,7 @@ void frmMap::ShowGameStep(std::size_t steps) {
     const std::string file = m.ScenarioFileName;
     const QString caption = windowTitle();
     m = std::move(shown);
-    DisplayBattlefield(m);
+    DisplayBattlefield(m, *this, view_);
     m.ScenarioFileName = file;
     setWindowTitle(caption);
     game_->Shown = steps;

@@ -127,7 +127,7 @@ PopupMenuState PreparePopupMenu() {
         popup.FacingItemsUpdated = true;
         for (Side facing : AllSides) {
             const int side = SideDigit(facing);
-            const std::string label = object.HexNumberInDirection(side);
+            const std::string label = object.HexNumberInDirection(m, side);
             popup.FacingVisible[side] = !label.empty();
             popup.FacingCaption[side] = label.empty() ? "Facing " + std::to_string(side) : "Facing " + label;
             popup.FacingChecked[side] = object.Facing == side;

@@ -59,7 +59,7 @@ bool SaveScenario(bool askOverwrite) {
         if (!file.Open()) return fileFailed();
         struct WriteFailed {};
         try {
-            WriteScenarioText([&file](std::string_view piece) {
+            WriteScenarioText(m, ui, [&file](std::string_view piece) {
                 if (!file.Write(piece.data(), piece.size())) throw WriteFailed{};
             });
         } catch (const WriteFailed&) {

@@ -1,7 +1,10 @@
 // File > New Map Sheet and Save Map Sheet As.
 #include "SheetCommands.h"
 
+#include "LoadPipeline.h"
+#include "LoadStages.h"
 #include "MapFormat.h"
+#include "MapView.h"
 #include "SaveFile.h"
 #include "SheetEditor.h"
 #include "UserInterface.h"
@@ -76,7 +79,9 @@ bool SaveMapSheet(const std::string& path, const MapSheet& sheet, bool askOverwr
 bool NewMapSheet(std::int32_t W, std::int32_t H, const std::string& boardType) {
     if (!FitsOneSheet(W, H)) return false;
     Battlefield& m = basMap();
-    if (!OpenSheetText("New Map Sheet", SheetText(EmptySheet(W, H, boardType)))) return false;
+    if (!OpenSheetText(m, MainWindow(), "New Map Sheet", SheetText(EmptySheet(W, H, boardType)),
+                       LoadSettings{DisplayLoadStages(ActiveMapView()), {}}))
+        return false;
     // A new sheet has no file yet: Save Scenario asks for a name.
     m.ScenarioFileName.clear();
     MainWindow().SetCaption(ProgramName);

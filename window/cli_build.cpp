@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"
+#include "LoadStages.h"
 #include "MapFormat.h"
 #include "ScenarioSave.h"
 #include "basMap.h"
@@ -149,9 +150,9 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
     m.ScenarioModified = false;
     m.MapAreasAcross = across;
     m.MapAreasDown = down;
-    ClearMapFiles();
-    for (const BuildArea& area : parsed) AddMapFile(area.Path, area.Flip, area.Mirror);
-    LoadBattlefield();
+    ClearMapFiles(m);
+    for (const BuildArea& area : parsed) AddMapFile(m, area.Path, area.Flip, area.Mirror);
+    LoadBattlefield(m, console, LoadSettings{DisplayLoadStages(nullptr), {}});
 
     // A load that stopped or failed leaves an empty battlefield: nothing to write.
     if (status == kStopped || m.HexCount() == 0) return kStopped;

@@ -1,6 +1,9 @@
 // skirmark --check FILE...: every message the load of each file shows, on stdout.
 #include "CommandLine.h"
+#include "LoadPipeline.h"
+#include "LoadStages.h"
 #include "MapCheck.h"
+#include "basMap.h"
 
 #include <iostream>
 
@@ -8,5 +11,5 @@ int RunCheck(const QStringList& files) {
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(files.size()));
     for (const QString& file : files) paths.push_back(ArgumentBytes(file));
-    return CheckMapFiles(paths, std::cout);
+    return CheckMapFiles(basMap(), paths, std::cout, LoadSettings{DisplayLoadStages(nullptr), {}});
 }

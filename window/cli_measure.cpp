@@ -1,5 +1,7 @@
 // skirmark --measure FROM TO FILE: the range, the line and what it crosses
-// between two hexes of a battlefield, for play by e-mail and scripts.
+// between two hexes of a battlefield, for play by e-mail and scripts; with
+// --rules or --facing also the sight verdict and the firing arc.
+#include "CliRules.h"
 #include "CommandLine.h"
 #include "ConsoleUserInterface.h"
 #include "HexMeasure.h"
@@ -9,8 +11,11 @@
 #include <cstdio>
 #include <iostream>
 
-int RunMeasure(const QString& from, const QString& to, const QString& file) {
-    // The three lines are the output; whatever the load has to say goes to the
+int RunMeasure(const QString& from, const QString& to, const QString& file, const RulesArguments& arguments) {
+    const std::optional<GameRules> rules = RulesOfArguments(arguments);
+    const std::optional<int> facing = FacingOfArguments(arguments);
+    if (!rules || !facing) return ExitUsage;
+    // The lines are the output; whatever the load has to say goes to the
     // error stream, so that a script reads only them.
     ConsoleUserInterface console(std::cerr);
     SetMainWindow(&console);
@@ -18,22 +23,19 @@ int RunMeasure(const QString& from, const QString& to, const QString& file) {
     SetMainWindow(nullptr);
     if (!opened) return ExitUsage;
     const Battlefield& m = basMap();
-    const std::optional<HexCoord> first = HexFromText(m, from.toStdString());
-    const std::optional<HexCoord> last = HexFromText(m, to.toStdString());
-    for (const auto& [hex, text] : {std::pair{first, from}, std::pair{last, to}}) {
-        if (!hex) {
-            std::fprintf(stderr,
-                         "skirmark: '%s' is no hex of the battlefield (give a label such as %s or \"X,Y\" "
-                         "with X from 1 to %d and Y from 1 to %d)\n",
-                         qPrintable(text), HexLabel(m, 1, 1).c_str(), m.TotalWidth, m.TotalHeight);
-            return ExitUsage;
-        }
-    }
-    const HexMeasurement measurement = MeasureHexes(m, *first, *last);
+    const auto hexes = HexesOfArguments(m, from, to);
+    if (!hexes) return ExitUsage;
+    const auto [first, last] = *hexes;
+    const HexMeasurement measurement = MeasureHexes(m, first, last);
     std::string path;
     for (const std::string& label : measurement.PathLabels) path += (path.empty() ? "" : " ") + label;
     std::printf("Range: %d\nPath: %s\nCrosses: %s\n", measurement.Range, path.c_str(),
                 MeasurementSummary(measurement).c_str());
+    // Without the rules options the three lines stand alone, as they always have.
+    if (arguments.Given()) {
+        const int startFacing = StartFacing(m, first, *facing, arguments.Facing.has_value());
+        std::fputs(VerdictLines(m, *rules, first, last, startFacing).c_str(), stdout);
+    }
     std::fflush(stdout);
     return 0;
 }

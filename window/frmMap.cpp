@@ -29,10 +29,7 @@
 #include <QtWidgets/QMessageBox>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -100,44 +97,12 @@ constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpAbout", "&About...          ", "", true, false},
 };
 
-// The whole seconds of the wall clock, kept by a thread of its own that
-// wakes as each second begins. The progress bar asks for the time at every
-// step of a load (millions of steps for a large battlefield), and reading
-// this costs next to nothing; being a few milliseconds late is nothing to a
-// bar redrawn once a second.
-class SecondsTicker {
-public:
-    static std::int64_t Now() { return Instance().seconds_.load(std::memory_order_relaxed); }
-
-private:
-    static std::int64_t WallSeconds() {
-        using namespace std::chrono;
-        return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-    }
-    // Made on first use and kept to the end of the program, as its thread is.
-    static SecondsTicker& Instance() {
-        static SecondsTicker* ticker = new SecondsTicker;
-        return *ticker;
-    }
-    SecondsTicker() : seconds_(WallSeconds()) {
-        std::thread([this] {
-            for (;;) {
-                using namespace std::chrono;
-                std::this_thread::sleep_until(floor<seconds>(system_clock::now()) + seconds(1));
-                seconds_.store(WallSeconds(), std::memory_order_relaxed);
-            }
-        }).detach();
-    }
-    std::atomic<std::int64_t> seconds_;
-};
-
 }  // namespace
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     : QMainWindow(parent),
       map_(basMap()),
-      tickingClock_(!clock),
-      progress_(clock ? std::move(clock) : ProgressBarState::Clock(&SecondsTicker::Now)) {
+      progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
     setAcceptDrops(true);
@@ -323,12 +288,7 @@ void frmMap::SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) {
 }
 
 void frmMap::SetProgressBarValue(float sngValue) {
-    // Within the second the bar was last drawn in, a value is only kept (as
-    // SetValue would keep it), without asking the clock through the state.
-    if (tickingClock_ && SecondsTicker::Now() == progress_.ProgressShownAt) {
-        progress_.ProgressValue = sngValue;
-        return;
-    }
+    // Within the second the bar was last drawn in, a value is only kept.
     if (progress_.SetValue(sngValue)) ShowProgressDisplay();
 }
 

@@ -278,7 +278,6 @@ private:
     void EndMeasurement();
 
     Battlefield& map_;
-    bool tickingClock_ = false;  // the progress bar reads the program's own ticking clock
     ProgressBarState progress_;
     std::map<QString, QAction*> menuItems_;
     QWidget* central_ = nullptr;

@@ -3,13 +3,10 @@
 #include "CommandLine.h"
 #include "CommandTable.h"
 #include "LoadStages.h"
-#include "ParallelWork.h"
 #include "basMap.h"
 #include "basRandom.h"
 
 #include <QtCore/QCommandLineParser>
-
-#include <sched.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,16 +31,11 @@ int main(int argc, char* argv[]) {
     if (command->AboutTheProgram) return command->Run(given);
     if (const QString problem = OptionProblem(parser); !problem.isEmpty()) return UsageError(problem);
 
-    // Loading reads and decodes areas on as many threads as the program may run on.
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    if (::sched_getaffinity(0, sizeof cpus, &cpus) == 0) SetWorkerThreads(CPU_COUNT(&cpus));
-
-    FillZoomTables();
+    FillZoomTables(basMap());
     basMap().ZoomLevel = 8;
     basMap().ScenarioModified = false;
     SeedRandomFromClock();
-    InstallLoadStages();
+    InstallFileSystemReader();
 
     if (*command->Option) {
         // Commands need no display: draw offscreen when asked to draw.

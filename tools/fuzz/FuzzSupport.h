@@ -1,8 +1,10 @@
 #pragma once
 // What the fuzz targets share: a failed expectation aborts (libFuzzer keeps
-// the input), map contents served from memory, and the consistency check of a
-// loaded battlefield.
+// the input), the battlefield loaded into, map contents served from memory,
+// and the consistency check of a loaded battlefield.
+#include "LoadPipeline.h"
 #include "MapReader.h"
+#include "UserInterface.h"
 #include "TerrainCatalogue.h"
 #include "basMap.h"
 
@@ -21,30 +23,36 @@ inline void Require(bool condition, const char* what) {
     }
 }
 
-// Map files by path, installed as the map file source on first use.
+// The battlefield the fuzz target loads into, one input after another.
+inline Battlefield& FuzzBattlefield() {
+    static Battlefield battlefield;
+    return battlefield;
+}
+
+// Map files by path, for loads with the settings MemoryLoad gives.
 inline std::map<std::string, std::string>& MemoryFiles() {
     static std::map<std::string, std::string> files;
-    static const bool installed = [] {
-        SetMapFileSource([](const std::string& path) -> std::optional<std::string> {
-            const auto found = files.find(path);
-            if (found == files.end()) return std::nullopt;
-            return found->second;
-        });
-        return true;
-    }();
-    (void)installed;
     return files;
+}
+
+// The settings of a load of files from MemoryFiles, with the stages given.
+inline LoadSettings MemoryLoad(LoadStages stages = {}) {
+    return LoadSettings{std::move(stages), [](const std::string& path) -> std::optional<std::string> {
+                            const auto found = MemoryFiles().find(path);
+                            if (found == MemoryFiles().end()) return std::nullopt;
+                            return found->second;
+                        }};
 }
 
 // Makes the battlefield's grid of across x down areas from fuzz input: `rest`
 // is cut into the areas' file contents at every "\x00\x00" pair (the last
 // area takes all that is left), each served from memory under name(a) and
 // added to the map files with the flip and mirror flags turns(a) gives
-// (areas numbered from 1 in row order). Ready for LoadBattlefield().
+// (areas numbered from 1 in row order) of m. Ready for LoadBattlefield().
 template <typename Name, typename Turns>
-void AddGridAreas(int across, int down, std::string_view rest, Name&& name, Turns&& turns) {
+void AddGridAreas(Battlefield& m, int across, int down, std::string_view rest, Name&& name, Turns&& turns) {
     MemoryFiles().clear();
-    ClearMapFiles();
+    ClearMapFiles(m);
     const int areas = across * down;
     for (int a = 1; a <= areas; ++a) {
         std::string_view contents = rest;
@@ -56,11 +64,11 @@ void AddGridAreas(int across, int down, std::string_view rest, Name&& name, Turn
         const std::string path = name(a);
         MemoryFiles()[path] = std::string(contents);
         const std::pair<bool, bool> flipMirror = turns(a);
-        AddMapFile(path, flipMirror.first, flipMirror.second);
+        AddMapFile(m, path, flipMirror.first, flipMirror.second);
     }
-    basMap().MapAreasAcross = across;
-    basMap().MapAreasDown = down;
-    basMap().ScenarioModified = false;
+    m.MapAreasAcross = across;
+    m.MapAreasDown = down;
+    m.ScenarioModified = false;
 }
 
 inline bool OnBattlefield(const HexPosition& p, const Battlefield& m) {
@@ -69,8 +77,7 @@ inline bool OnBattlefield(const HexPosition& p, const Battlefield& m) {
 
 // Every picture, label and object on a hex of the battlefield, the counts
 // matching their lists.
-inline void CheckBattlefield() {
-    const Battlefield& m = basMap();
+inline void CheckBattlefield(const Battlefield& m) {
     Require(m.TerrainPictures.size() == m.TerrainImageHexes.size(), "picture count");
     Require(m.ElevationLabels.size() == m.ElevationLabelHexes.size(), "label count");
     Require(m.Objects.size() == m.ObjectControls.size(), "object control count");

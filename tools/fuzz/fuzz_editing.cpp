@@ -7,7 +7,7 @@
 // each operation what the editor promises is checked:
 //   - the battlefield shows what the sheet's records say, as loading them would;
 //   - a written sheet reads back without a message and writes the same bytes;
-//   - undo puts back every hex of a stroke, redo makes it again;
+//   - undo puts back every hex of a stroke (of any brush size), redo makes it again;
 //   - a line from a to b has HexDistance(a, b) + 1 hexes, each a neighbour of
 //     the one before, the bounded one never off the battlefield, and the
 //     distance is the same both ways;
@@ -76,7 +76,7 @@ private:
 
 // The elevation-change search as the display runs it after every load: the
 // sets of dropping sides a row at a time, each set's picture added in hex order.
-void FindElevationChangesOnly(Battlefield& m) {
+void FindElevationChangesOnly(Battlefield& m, UserInterface&) {
     std::vector<std::uint8_t> row(static_cast<std::size_t>(std::max(m.TotalWidth, 0)));
     for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) {
         DroppingSideSetsOfRow(m, Y, row.data());
@@ -88,6 +88,22 @@ void FindElevationChangesOnly(Battlefield& m) {
         }
     }
 }
+
+// Where the loads report: every message is counted, none printed.
+ConsoleUserInterface& Console() {
+    static std::ostream quiet(nullptr);
+    static ConsoleUserInterface console(quiet, false);
+    static const bool counting = [] {
+        console.OnMessage = [](const ShownMessage&) { ++Messages(); };
+        return true;
+    }();
+    (void)counting;
+    return console;
+}
+
+// The loads of the editor's sheets: from memory, joined, their elevation
+// changes found as the display finds them.
+LoadSettings EditingLoad() { return MemoryLoad(LoadStages{&MergeMaps, &FindElevationChangesOnly}); }
 
 // The neighbours of a hex worked out from the offset layout itself (odd
 // columns stand half a hex higher), independently of the cube arithmetic
@@ -243,7 +259,7 @@ class Editor {
 public:
     // The battlefield loaded: the sheet the editor works on.
     void Displayed(bool fromSheet) {
-        Battlefield& m = basMap();
+        Battlefield& m = FuzzBattlefield();
         sheet_ = SheetFromBattlefield(m);
         sheet_.Objects.clear();
         fromSheet_ = fromSheet;
@@ -253,13 +269,13 @@ public:
                         "the sheet has another elevation than the battlefield");
         undo_.clear();
         redo_.clear();
-        CheckBattlefield();
+        CheckBattlefield(FuzzBattlefield());
         CheckHexes(m);
         if (fromSheet_) CheckShowsItsRecords();
     }
 
     void Run(Bytes& ops) {
-        while (!ops.Done() && basMap().HexCount() > 0) {
+        while (!ops.Done() && FuzzBattlefield().HexCount() > 0) {
             switch (ops.Byte() % 10) {
                 case 0: Stroke(ops); break;
                 case 1: Undo(); break;
@@ -270,12 +286,12 @@ public:
                 case 6: Lines(ops); break;
                 case 7: Join(ops); break;
                 case 8: FindByText(ops); break;
-                default: CheckHexes(basMap()); break;
+                default: CheckHexes(FuzzBattlefield()); break;
             }
-            CheckBattlefield();
+            CheckBattlefield(FuzzBattlefield());
         }
-        if (basMap().HexCount() > 0) {
-            CheckHexes(basMap());
+        if (FuzzBattlefield().HexCount() > 0) {
+            CheckHexes(FuzzBattlefield());
             if (fromSheet_) CheckShowsItsRecords();
         }
     }
@@ -285,10 +301,12 @@ public:
         const std::int32_t H = ops.In(1, std::min<std::int32_t>(LargestSheetSize, kLargestBattlefield / W));
         const std::string type = kBoardTypes[ops.Byte() % kBoardTypes.size()];
         const int before = Messages();
-        basMap().ScenarioModified = false;
-        Require(OpenSheetText("New Map Sheet", SheetText(EmptySheet(W, H, type))), "a new sheet does not load");
+        FuzzBattlefield().ScenarioModified = false;
+        Require(OpenSheetText(FuzzBattlefield(), Console(), "New Map Sheet", SheetText(EmptySheet(W, H, type)),
+                              EditingLoad()),
+                "a new sheet does not load");
         Require(Messages() == before, "a new sheet shows a message");
-        const Battlefield& m = basMap();
+        const Battlefield& m = FuzzBattlefield();
         Require(m.TotalWidth == W && m.TotalHeight == H, "a new sheet has another size");
         Require(m.AreaType.size() > 1 && m.AreaType[1] == type, "a new sheet has another board type");
         Require(m.TerrainPictureCount() == 0 && m.ObjectCount == 0, "a new sheet is not empty");
@@ -296,7 +314,7 @@ public:
     }
 
 private:
-    Battlefield& Map() { return basMap(); }
+    Battlefield& Map() { return FuzzBattlefield(); }
 
     // A hex from -1 to the size + 1 on each axis: mostly on the battlefield, some just off it.
     HexCoord AnyHex(Bytes& ops) {
@@ -336,10 +354,12 @@ private:
         const std::uint8_t stepChoice = ops.Byte();
         // The window's buttons raise and lower by one; larger steps try the format's limits.
         const int step = stepChoice < 200 ? (stepChoice % 2 ? -1 : 1) : stepChoice % 41 - 20;
+        // Brushes of every size, and a few beyond them.
+        const int brush = stepChoice / 2 % 7;
         const std::string before = SheetText(sheet_);
         Step done;
         {
-            SheetStroke stroke(sheet_, Map(), tool, step);
+            SheetStroke stroke(sheet_, Map(), tool, step, brush);
             const int reaches = 1 + ops.Byte() % 16;
             for (int r = 0; r < reaches && !ops.Done(); ++r) {
                 if (ops.Byte() == 0xFF) {
@@ -427,7 +447,7 @@ private:
         const BattlefieldShown shownBefore = fromSheet_ ? Shown(m) : BattlefieldShown{};
         const int before = Messages();
         m.ScenarioModified = false;
-        Require(OpenSheetText(kSheetName, text), "a written sheet does not load");
+        Require(OpenSheetText(FuzzBattlefield(), Console(), kSheetName, text, EditingLoad()), "a written sheet does not load");
         Require(Messages() == before, "a written sheet shows a message when it is read back");
         Require(m.TotalWidth == sheet_.Width && m.TotalHeight == sheet_.Height, "a written sheet reads back another size");
         if (fromSheet_) Require(Shown(m) == shownBefore, "a written sheet reads back showing something else");
@@ -586,15 +606,6 @@ private:
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static std::ostream quiet(nullptr);
-    static ConsoleUserInterface console(quiet, false);
-    static const bool ready = [] {
-        console.OnMessage = [](const ShownMessage&) { ++Messages(); };
-        SetMainWindow(&console);
-        SetLoadStages(LoadStages{&MergeMaps, &FindElevationChangesOnly});
-        return true;
-    }();
-    (void)ready;
     if (size < 2) return 0;
 
     const std::uint8_t choice = data[0];
@@ -610,14 +621,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int across = (choice & 1) ? 2 : 1;
         const int down = (choice & 2) ? 2 : 1;
         AddGridAreas(
-            across, down, rest, [](int a) { return "/maps/area" + std::to_string(a) + ".map"; },
+            FuzzBattlefield(), across, down, rest, [](int a) { return "/maps/area" + std::to_string(a) + ".map"; },
             [&](int a) {
                 const int shift = 2 + (a - 1) % 2 * 2;
                 return std::pair<bool, bool>{(choice >> shift) & 1, (choice >> (shift + 1)) & 1};
             });
-        LoadBattlefield();
-        CheckBattlefield();
-        if (basMap().HexCount() <= 0 || basMap().HexCount() > kLargestBattlefield) return 0;
+        LoadBattlefield(FuzzBattlefield(), Console(), EditingLoad());
+        CheckBattlefield(FuzzBattlefield());
+        if (FuzzBattlefield().HexCount() <= 0 || FuzzBattlefield().HexCount() > kLargestBattlefield) return 0;
         editor.Displayed(false);
     }
     editor.Run(ops);

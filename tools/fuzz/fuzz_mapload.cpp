@@ -55,20 +55,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view rest(reinterpret_cast<const char*>(data + 1), size - 1);
 
     AddGridAreas(
-        across, down, rest,
+        FuzzBattlefield(), across, down, rest,
         [&](int a) { return "C:\\maps\\area" + std::to_string(a) + (choice & 0x80 ? ".scn" : ".map"); },
         [&](int a) {
             const bool flip = (choice >> (2 + (a - 1) % 2 * 2)) & 1;
             const bool mirror = (choice >> (3 + (a - 1) % 2 * 2)) & 1;
             return std::pair<bool, bool>{flip, mirror};
         });
-    LoadBattlefield();
-    CheckBattlefield();
+    Battlefield& m = FuzzBattlefield();
+    LoadBattlefield(m, NullUserInterface(), MemoryLoad());
+    CheckBattlefield(FuzzBattlefield());
 
     // The map authors' check of the first area's file: its status follows
     // the lines printed, and nothing in them can drive a terminal.
     std::ostringstream out;
-    const int status = CheckMapFiles({"C:\\maps\\area1" + std::string(choice & 0x80 ? ".scn" : ".map")}, out);
+    const int status = CheckMapFiles(m, {"C:\\maps\\area1" + std::string(choice & 0x80 ? ".scn" : ".map")}, out, MemoryLoad());
     const std::string printed = out.str();
     Require(status >= CheckClean && status <= CheckLoadStopped, "check status");
     Require((status == CheckClean) == printed.empty(), "a clean check prints nothing, any other something");

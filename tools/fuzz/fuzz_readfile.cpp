@@ -17,7 +17,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = [] {
         SetFileSystemReader(&ReadRegularFile);
-        SetMapFileSource({});
         const char* folder = std::getenv("TMPDIR");
         return std::string(folder && *folder ? folder : "/tmp") + "/skirmark-fuzz-read-" +
                std::to_string(::getpid()) + ".scn";
@@ -33,8 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(read.has_value(), "a regular file cannot be read");
     Require(*read == std::string(reinterpret_cast<const char*>(data), size), "the reader changes the bytes");
 
-    basMap().ScenarioModified = false;
-    OpenScenario(path);
-    CheckBattlefield();
+    Battlefield& m = FuzzBattlefield();
+    m.ScenarioModified = false;
+    OpenScenario(m, NullUserInterface(), path);
+    CheckBattlefield(FuzzBattlefield());
     return 0;
 }

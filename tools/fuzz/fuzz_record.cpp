@@ -64,9 +64,7 @@ void CheckGame(const GameFileRead& read, Battlefield& m) {
         return;
     }
     Require(read.Record.Players.size() >= 2, "at least two players");
-    std::swap(m, basMap());
-    CheckBattlefield();
-    std::swap(m, basMap());
+    CheckBattlefield(m);
 }
 
 }  // namespace

@@ -21,15 +21,18 @@
 namespace {
 
 // Opens text as a scenario file and returns what the writer makes of it.
-std::string Reopened(const std::string& text, int& messages) {
+// The loads join the sheets; nothing is shown.
+LoadSettings RoundTripLoad() { return MemoryLoad(LoadStages{&MergeMaps, {}}); }
+
+std::string Reopened(Battlefield& m, UserInterface& ui, const std::string& text, int& messages) {
     MemoryFiles()["/round/trip.scn"] = text;
     const int before = messages;
-    basMap().ScenarioModified = false;
-    OpenScenario("/round/trip.scn");
+    m.ScenarioModified = false;
+    OpenScenario(m, ui, "/round/trip.scn", RoundTripLoad());
     Require(messages == before, "a written scenario shows a message when it is reopened");
-    CheckBattlefield();
-    Require(basMap().HexCount() > 0, "a written scenario reopens empty");
-    return ScenarioText();
+    CheckBattlefield(m);
+    Require(m.HexCount() > 0, "a written scenario reopens empty");
+    return ScenarioText(m, ui);
 }
 
 }  // namespace
@@ -40,8 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static int messages = 0;
     static const bool ready = [] {
         console.OnMessage = [](const ShownMessage&) { ++messages; };
-        SetMainWindow(&console);
-        SetLoadStages(LoadStages{&MergeMaps, {}});
         return true;
     }();
     (void)ready;
@@ -53,17 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view rest(reinterpret_cast<const char*>(data + 4), size - 4);
 
     AddGridAreas(
-        across, down, rest, [](int a) { return "/maps/area" + std::to_string(a) + ".map"; },
+        FuzzBattlefield(), across, down, rest, [](int a) { return "/maps/area" + std::to_string(a) + ".map"; },
         [&](int a) {
             return std::pair<bool, bool>{(turns >> (2 * (a - 1))) & 1, (turns >> (2 * (a - 1) + 1)) & 1};
         });
-    LoadBattlefield();
-    CheckBattlefield();
-    if (basMap().HexCount() == 0) return 0;
+    Battlefield& m = FuzzBattlefield();
+    LoadBattlefield(m, console, RoundTripLoad());
+    CheckBattlefield(m);
+    if (m.HexCount() == 0) return 0;
 
-    const std::string first = ScenarioText();
-    const std::string second = Reopened(first, messages);
-    const std::string third = Reopened(second, messages);
+    const std::string first = ScenarioText(m, console);
+    const std::string second = Reopened(m, console, first, messages);
+    const std::string third = Reopened(m, console, second, messages);
     Require(second == third, "the second and third writes differ");
     return 0;
 }

@@ -13,6 +13,11 @@
 #              hexes, and the elevation-change search, on a small battlefield
 #   record     reading game files (their check chain, every kind of step,
 #              replaying them), and writing the good part and reading it back
+#   clipboard  the map-sheet editor's copies: clipboard text read as map
+#              records, written again, flipped, mirrored and pasted
+#   table      the reader of what a shared table's room says
+#   rules      reading rules files, writing them back, and the sight verdicts
+#              and cheapest moves they give on a small battlefield
 # Each corpus grows in tools/fuzz/corpus-work/TARGET (not kept in git),
 # starting from tools/fuzz/seeds/TARGET; crashes land in tools/fuzz/crashes/.
 # The last lines give each target's executions and seconds.
@@ -22,7 +27,7 @@ ROOT="$(cd "$HERE/../.." && pwd)"
 SECONDS_TO_RUN="${1:-600}"
 shift || true
 TARGETS=("$@")
-((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing record)
+((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing record clipboard table rules)
 OUT="${SKIRMARK_FUZZ_DIR:-$ROOT/build-fuzz}"
 CXX="${CXX_FUZZ:-clang++}"
 FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
@@ -59,7 +64,7 @@ for f in "$ROOT"/examples/maps/*.map "$ROOT"/tests/data/mapfiles/*.map; do
   [ -f "$seed" ] || { printf '\0' > "$seed"; cat "$f" >> "$seed"; }
 done
 
-declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384 [record]=65536)
+declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384 [record]=65536 [clipboard]=65536 [table]=8192 [rules]=4096)
 # fuzz_one TARGET: one target for SECONDS_TO_RUN on its corpus; its summary
 # line goes to $OUT/fuzz_TARGET.summary, its output to $OUT/fuzz_TARGET.log.
 fuzz_one() {
@@ -69,7 +74,11 @@ fuzz_one() {
   local seeds=("$HERE/seeds/$target")
   [ "$target" = mapload ] && seeds+=("$OUT/seeds-mapload")
   local dict=()
-  [ "$target" = dice ] || dict=(-dict="$HERE/map.dict")
+  case "$target" in
+    dice) ;;
+    rules) dict=(-dict="$HERE/rules.dict") ;;
+    *) dict=(-dict="$HERE/map.dict") ;;
+  esac
   local log="$OUT/fuzz_$target.log"
   rm -f "$OUT/fuzz_$target.summary"
   ( cd "$OUT" && TMPDIR="$OUT" "$OUT/fuzz_$target" -max_total_time="$SECONDS_TO_RUN" -rss_limit_mb=4096 -timeout=60 \
