@@ -25,12 +25,12 @@ void frmMap::mnuFileOpen_Click() {
         options.Title = "Save Scenario";
         options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|Skirmark Game Files (*.skg)|*.skg|All Files (*.*)|*.*";
         options.DefaultExtension = "*.scn";
-        options.InitialFolder = map_.LastDirectory;
+        options.InitialFolder = Map().LastDirectory;
         options.FileName.clear();
         options.MustExist = true;
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
-        map_.LastDirectory = FolderOf(*path);
+        Map().LastDirectory = FolderOf(*path);
         OpenAnyFile(*path);
         NoteRecentScenario(*path);
     } catch (...) {
@@ -46,7 +46,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         std::filesystem::path absolute = std::filesystem::absolute(given, error);
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
-        map_.LastDirectory = FolderOf(fullPath);
+        Map().LastDirectory = FolderOf(fullPath);
         OpenAnyFile(fullPath);
         NoteRecentScenario(fullPath);
     } catch (...) {
@@ -117,9 +117,9 @@ void frmMap::OpenRecentScenario(const QString& path) {
             RefreshRecentMenu();
             return;
         }
-        map_.LastDirectory = FolderOf(file);
+        Map().LastDirectory = FolderOf(file);
         OpenAnyFile(file);
-        if (map_.ScenarioFileName == file && map_.HexCount() > 0) {
+        if (Map().ScenarioFileName == file && Map().HexCount() > 0) {
             NoteRecentScenario(file);
         } else if (!QFileInfo::exists(path)) {
             // A file that has gone leaves the list; the load said why it failed.
@@ -132,7 +132,7 @@ void frmMap::OpenRecentScenario(const QString& path) {
 
 void frmMap::NoteRecentScenario(const std::string& path) {
     // Only a file that is now shown (or was just written) counts.
-    if (map_.ScenarioFileName != path || map_.HexCount() <= 0) return;
+    if (Map().ScenarioFileName != path || Map().HexCount() <= 0) return;
     AddRecentScenario(QString::fromStdString(path));
     if (mnuFileRecent_) RefreshRecentMenu();
 }

@@ -16,6 +16,7 @@
 #include "basMap.h"
 #include "frmMap.h"
 #include "frmNewGame.h"
+#include "ScenarioDocument.h"
 
 #include "DisplayBattlefield.h"
 #include "LoadStages.h"
@@ -25,6 +26,7 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QMessageBox>
+#include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
 
@@ -47,14 +49,6 @@ std::string NewStepsText(std::size_t count, const std::vector<std::string>& name
     return text + (count == 1 ? ": Game > Replay to watch it" : ": Game > Replay to watch them");
 }
 
-// The terrain edits of a step of the undo stack, for the record.
-std::vector<TerrainHex> TerrainOf(const QUndoCommand* step) {
-    std::vector<TerrainHex> hexes;
-    for (const HexChange& change : SheetEditor::StrokeChanges(step))
-        hexes.push_back({change.Hex.X, change.Hex.Y, change.After});
-    return hexes;
-}
-
 }  // namespace
 
 bool IsGameFileName(const std::string& path) {
@@ -64,48 +58,40 @@ bool IsGameFileName(const std::string& path) {
 // ---- The game and the window ----
 
 bool frmMap::ChangesLocked() {
-    if (!game_ || !game_->Locked()) return false;
-    SetStatus(game_->ReadOnly
+    if (!Game() || !Game()->Locked()) return false;
+    SetStatus(Game()->ReadOnly
                   ? "The record was changed: Game > Replay, Continue from Here to play on from a step."
                   : "An earlier step is shown: go to the last step, or Continue from Here, to play on.");
     return true;
 }
 
-void frmMap::PushStep(QUndoCommand* step) {
-    if (game_) {
-        // The stroke's changes are read from the step itself, which the wrapper owns.
-        step = new RecordedChange(*game_, step, [step] { return TerrainOf(step); });
-    }
-    undoStack_->push(step);
-}
+GameSession* frmMap::Game() const { return Document().Game(); }
 
 void frmMap::StartGame(std::unique_ptr<GameSession> game) {
-    game_ = std::move(game);
-    game_->RecordChanged = [this] { GameRecordChanged(); };
+    game->RecordChanged = [this] { GameRecordChanged(); };
+    Document().StartGame(std::move(game));
     GameRecordChanged();
 }
 
 void frmMap::EndGame() {
-    if (!game_) return;
-    // Steps wrapped for the game hold it: they go with it.
-    undoStack_->clear();
-    game_.reset();
+    if (!Game()) return;
+    Document().EndGame();
     if (replayDock_) replayDock_->hide();
     RefreshGameMenu();
 }
 
 void frmMap::GameRecordChanged() {
     RefreshGameMenu();
-    if (replayBar_ && game_) replayBar_->ShowRecord(game_->Record, game_->Descriptions, game_->Shown, game_->ReadOnly);
+    if (replayBar_ && Game()) replayBar_->ShowRecord(Game()->Record, Game()->Descriptions, Game()->Shown, Game()->ReadOnly);
 }
 
 void frmMap::RefreshGameMenu() {
-    const bool shown = map_.TotalWidth > 0 && map_.TotalHeight > 0;
-    const bool game = game_ != nullptr;
+    const bool shown = Map().TotalWidth > 0 && Map().TotalHeight > 0;
+    const bool game = Game() != nullptr;
     MenuItem(QStringLiteral("mnuGameNewGame"))->setEnabled(shown);
     for (const char* name : {"mnuGameSaveGame", "mnuGameSaveGameAs", "mnuGameReplay"})
         MenuItem(QString::fromLatin1(name))->setEnabled(game);
-    const bool playing = game && !game_->Locked();
+    const bool playing = game && !Game()->Locked();
     MenuItem(QStringLiteral("mnuGameEndTurn"))->setEnabled(playing);
     MenuItem(QStringLiteral("mnuGameAddNote"))->setEnabled(playing);
 }
@@ -113,7 +99,7 @@ void frmMap::RefreshGameMenu() {
 // ---- New Game ----
 
 void frmMap::mnuGameNewGame_Click() {
-    if (InTheMiddleOfWork() || map_.TotalWidth < 1) return;
+    if (InTheMiddleOfWork() || Map().TotalWidth < 1) return;
     std::vector<NewGamePlayer> players;
     const QStringList names = RememberedPlayers();
     const QList<std::uint32_t> colors = RememberedPlayerColors();
@@ -133,15 +119,15 @@ void frmMap::mnuGameNewGame_Click() {
         chosenNames << player.Name;
         chosenColors << player.Color;
     }
-    record.StartText = BattlefieldText(map_);
+    record.StartText = BattlefieldText(Map());
     RememberPlayers(chosenNames, chosenColors, players[static_cast<std::size_t>(atKeyboard)].Name);
     // The game begins from the battlefield shown: what came before it is not
     // the game's to take back.
     EndGame();
-    auto game = std::make_unique<GameSession>(map_, std::move(record), std::vector<std::string>{});
+    auto game = std::make_unique<GameSession>(Map(), std::move(record), std::vector<std::string>{});
     game->Me = atKeyboard + 1;
     StartGame(std::move(game));
-    SetStatus("New game: " + game_->TurnText());
+    SetStatus("New game: " + Game()->TurnText());
 }
 
 bool frmMap::AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard) {
@@ -155,19 +141,19 @@ bool frmMap::AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard) {
 // ---- Steps that change nothing on the battlefield ----
 
 void frmMap::RecordGameStep(const QString& text, GameStep step) {
-    if (!game_ || ChangesLocked()) return;
-    undoStack_->push(new RecordedStep(text, *game_, std::move(step)));
+    if (!Game() || ChangesLocked()) return;
+    Document().UndoStack()->push(new RecordedStep(text, *Game(), std::move(step)));
 }
 
 void frmMap::mnuGameEndTurn_Click() {
-    if (InTheMiddleOfWork() || !game_) return;
+    if (InTheMiddleOfWork() || !Game()) return;
     if (editor_) editor_->EndStroke();
     RecordGameStep(QStringLiteral("End Turn"), EndTurnStep());
-    if (game_ && !game_->Locked()) SetStatus(game_->TurnText());
+    if (Game() && !Game()->Locked()) SetStatus(Game()->TurnText());
 }
 
 void frmMap::mnuGameAddNote_Click() {
-    if (InTheMiddleOfWork() || !game_ || ChangesLocked()) return;
+    if (InTheMiddleOfWork() || !Game() || ChangesLocked()) return;
     bool ok = false;
     const QString note = QInputDialog::getMultiLineText(this, QStringLiteral("Add Note"), QStringLiteral("Note:"),
                                                         QString(), &ok);
@@ -176,29 +162,29 @@ void frmMap::mnuGameAddNote_Click() {
 }
 
 void frmMap::GameDiceRolled(const DiceRollResult& roll) {
-    if (!game_ || game_->Locked()) return;
+    if (!Game() || Game()->Locked()) return;
     RecordGameStep(QStringLiteral("Roll Dice"), RollStep(roll.Expression, roll.Dice, roll.Total));
 }
 
 // ---- Saving ----
 
 bool frmMap::mnuGameSaveGame_Click() {
-    if (!game_) return false;
-    if (game_->FileName.empty()) return mnuGameSaveGameAs_Click();
-    return WriteGameFile(game_->FileName);
+    if (!Game()) return false;
+    if (Game()->FileName.empty()) return mnuGameSaveGameAs_Click();
+    return WriteGameFile(Game()->FileName);
 }
 
 bool frmMap::mnuGameSaveGameAs_Click() {
-    if (!game_ || InTheMiddleOfWork()) return false;
+    if (!Game() || InTheMiddleOfWork()) return false;
     FileDialogOptions options;
     options.Save = true;
     options.Title = "Save Game";
     options.Filter = kGameFilter;
     options.DefaultExtension = "*.skg";
-    options.InitialFolder = map_.LastDirectory;
-    std::string proposed = game_->FileName;
+    options.InitialFolder = Map().LastDirectory;
+    std::string proposed = Game()->FileName;
     if (proposed.empty()) {
-        proposed = map_.ScenarioFileName;
+        proposed = Map().ScenarioFileName;
         const std::size_t dot = proposed.rfind('.');
         if (dot != std::string::npos && proposed.find('/', dot) == std::string::npos) proposed.resize(dot);
         if (proposed.empty()) proposed = "Game";
@@ -209,19 +195,19 @@ bool frmMap::mnuGameSaveGameAs_Click() {
     if (!chosen) return false;
     std::string path = *chosen;
     if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += ".skg";
-    map_.LastDirectory = FolderOf(path);
+    Map().LastDirectory = FolderOf(path);
     return WriteGameFile(path);
 }
 
 bool frmMap::WriteGameFile(const std::string& path) {
-    const std::string text = GameFileText(game_->Record);
+    const std::string text = GameFileText(Game()->Record);
     SaveFile file(path);
     if (!file.Open() || !file.Write(text.data(), text.size()) || !file.Commit()) {
         ShowMessageWithDetails("Save Unsuccessful", "Unable to save game as '" + path + "'.", file.Error(),
                                MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
-    game_->FileName = path;
+    Game()->FileName = path;
     // The game file holds the battlefield as it stands: nothing is left to save.
     ScenarioSaved();
     NoteRecentScenario(path);
@@ -242,7 +228,7 @@ void frmMap::OpenAnyFile(const std::string& path) {
     if (game)
         OpenGame(path);
     else
-        OpenScenario(map_, *this, path, LoadSettings{DisplayLoadStages(view_), {}});
+        OpenScenario(Map(), *this, path, LoadSettings{DisplayLoadStages(view_), {}});
 }
 
 bool frmMap::OpenGame(const std::string& path) {
@@ -279,9 +265,9 @@ bool frmMap::OpenGame(const std::string& path) {
     // The battlefield is loaded as any scenario is (the question about unsaved
     // changes first), then stands at the step to show.
     const std::string shownText = BattlefieldText(read);
-    if (!OpenSheetText(map_, *this, path, shownText, LoadSettings{DisplayLoadStages(view_), {}}) || map_.TotalWidth < 1)
+    if (!OpenSheetText(Map(), *this, path, shownText, LoadSettings{DisplayLoadStages(view_), {}}) || Map().TotalWidth < 1)
         return false;
-    auto game = std::make_unique<GameSession>(map_, std::move(opened.Record), std::move(opened.Descriptions));
+    auto game = std::make_unique<GameSession>(Map(), std::move(opened.Record), std::move(opened.Descriptions));
     game->Me = me;
     game->FileName = path;
     game->ReadOnly = opened.ChangedAfter >= 0;
@@ -297,16 +283,16 @@ bool frmMap::OpenGame(const std::string& path) {
                                                                    "' opens up to the step before what is wrong.";
         ShowMessageWithDetails("Open Game", message, problems, MessageIcon::Exclamation, MessageButtons::Ok);
     }
-    if (newSteps > 0 && !game_->ReadOnly) {
+    if (newSteps > 0 && !Game()->ReadOnly) {
         std::vector<std::string> names;
-        for (std::size_t k = firstNew; k < game_->Record.Steps.size(); ++k) {
-            const std::string name = game_->Record.PlayerName(game_->Record.Steps[k].Player);
+        for (std::size_t k = firstNew; k < Game()->Record.Steps.size(); ++k) {
+            const std::string name = Game()->Record.PlayerName(Game()->Record.Steps[k].Player);
             if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
         }
         ShowGameStep(firstNew);
         SetStatus(NewStepsText(newSteps, names));
     } else {
-        SetStatus(game_->TurnText());
+        SetStatus(Game()->TurnText());
     }
     return true;
 }
@@ -325,7 +311,7 @@ std::int32_t frmMap::AskPlayerAtKeyboard(const GameRecord& record) {
 // ---- Replay ----
 
 void frmMap::mnuGameReplay_Click() {
-    if (!game_) return;
+    if (!Game()) return;
     if (!replayDock_) {
         replayDock_ = new QDockWidget(QStringLiteral("Replay"), this);
         replayDock_->setObjectName(QStringLiteral("dockReplay"));
@@ -335,8 +321,8 @@ void frmMap::mnuGameReplay_Click() {
         connect(replayBar_, &ReplayBar::StepChosen, this, [this](std::size_t steps) { ShowGameStep(steps); });
         connect(replayBar_, &ReplayBar::ContinueFromHere, this, [this] { ContinueFromHere(); });
         connect(replayBar_, &ReplayBar::BookmarkAdded, this, [this](const QString& name) {
-            if (!game_) return;
-            game_->Record.Bookmarks.push_back({game_->Shown, name.toStdString()});
+            if (!Game()) return;
+            Game()->Record.Bookmarks.push_back({Game()->Shown, name.toStdString()});
             GameRecordChanged();
         });
         connect(replayDock_, &QDockWidget::visibilityChanged, this, [this] { RefreshGameMenu(); });
@@ -344,27 +330,29 @@ void frmMap::mnuGameReplay_Click() {
     if (replayDock_->isVisible()) {
         replayDock_->hide();
     } else {
-        replayBar_->ShowRecord(game_->Record, game_->Descriptions, game_->Shown, game_->ReadOnly);
+        replayBar_->ShowRecord(Game()->Record, Game()->Descriptions, Game()->Shown, Game()->ReadOnly);
         replayDock_->show();
+        // The keys walk the list of steps at once (Up, Down, Home, End).
+        replayBar_->List()->setFocus();
     }
     RefreshGameMenu();
 }
 
 void frmMap::ShowGameStep(std::size_t steps) {
-    if (!game_ || InTheMiddleOfWork()) return;
-    steps = std::min(steps, game_->Record.Steps.size());
+    if (!Game() || InTheMiddleOfWork()) return;
+    steps = std::min(steps, Game()->Record.Steps.size());
     if (editor_) editor_->EndStroke();
     EndObjectDrag();
     Battlefield shown;
     std::string why;
-    if (!ReplayGame(game_->Record, steps, shown, why)) {
+    if (!ReplayGame(Game()->Record, steps, shown, why)) {
         ShowMessage("Replay", "Step " + std::to_string(steps) + " cannot be shown: " + why + ".",
                     MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
     // What the window keeps of its battlefield stays: the zoom, the folder,
     // the file and whether there is something to save.
-    Battlefield& m = map_;
+    Battlefield& m = Map();
     shown.ZoomLevel = m.ZoomLevel;
     std::copy(std::begin(m.ZoomHexSizes), std::end(m.ZoomHexSizes), std::begin(shown.ZoomHexSizes));
     std::copy(std::begin(m.ZoomFontSizes), std::end(m.ZoomFontSizes), std::begin(shown.ZoomFontSizes));
@@ -379,16 +367,16 @@ void frmMap::ShowGameStep(std::size_t steps) {
     DisplayBattlefield(m, *this, view_);
     m.ScenarioFileName = file;
     setWindowTitle(caption);
-    game_->Shown = steps;
-    if (game_->AtEnd()) game_->TakeBattlefield();
-    if (replayBar_) replayBar_->ShowStep(steps, game_->ReadOnly);
+    Game()->Shown = steps;
+    if (Game()->AtEnd()) Game()->TakeBattlefield();
+    if (replayBar_) replayBar_->ShowStep(steps, Game()->ReadOnly);
     RefreshGameMenu();
-    const std::size_t all = game_->Record.Steps.size();
+    const std::size_t all = Game()->Record.Steps.size();
     if (steps == 0)
         SetStatus("The start of the game (" + std::to_string(all) + " steps in all)");
     else
         SetStatus("Step " + std::to_string(steps) + " of " + std::to_string(all) + ": " +
-                  game_->Descriptions[steps - 1]);
+                  Game()->Descriptions[steps - 1]);
 }
 
 // Drops the steps after the one shown (and lets the record be played on);
@@ -432,16 +420,16 @@ bool UndoesContinueFromHere(const QUndoCommand* step) {
 }
 
 void frmMap::ContinueFromHere() {
-    if (!game_ || InTheMiddleOfWork()) return;
-    const std::size_t later = game_->Record.Steps.size() - game_->Shown;
-    if (later == 0 && !game_->ReadOnly) return;
+    if (!Game() || InTheMiddleOfWork()) return;
+    const std::size_t later = Game()->Record.Steps.size() - Game()->Shown;
+    if (later == 0 && !Game()->ReadOnly) return;
     if (later > 0) {
-        const std::string text = "Continue the game from step " + std::to_string(game_->Shown) + "? The " +
+        const std::string text = "Continue the game from step " + std::to_string(Game()->Shown) + "? The " +
                                  std::to_string(later) + (later == 1 ? " step" : " steps") +
                                  " after it will be dropped (Edit > Undo brings them back).";
         if (ShowMessage("Continue from Here", text, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
             return;
     }
-    undoStack_->push(new ContinueFromHereStep(*this, *game_));
-    SetStatus(game_->TurnText());
+    Document().UndoStack()->push(new ContinueFromHereStep(*this, *Game()));
+    SetStatus(Game()->TurnText());
 }

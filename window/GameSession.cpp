@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "ScenarioDocument.h"
 #include "basMap.h"
 
 #include <tuple>
@@ -158,14 +159,16 @@ std::string GameSession::TurnText() const {
     return "Turn " + std::to_string(Record.TurnAfter(steps)) + ": " + Record.PlayerName(Record.PlayerAfter(steps));
 }
 
-RecordedChange::RecordedChange(GameSession& session, QUndoCommand* change,
-                               std::function<std::vector<TerrainHex>()> terrain)
-    : QUndoCommand(change->text()), session_(session), change_(change), terrain_(std::move(terrain)) {}
+RecordedChange::RecordedChange(GameSession& session, ScenarioDocument& document, QUndoCommand* change)
+    : QUndoCommand(change->text()), session_(session), document_(document), change_(change) {}
 
 void RecordedChange::redo() {
-    change_->redo();
-    if (!made_) {
-        steps_ = session_.StepsSinceLast(terrain_ ? terrain_() : std::vector<TerrainHex>{});
+    if (made_) {
+        change_->redo();
+    } else {
+        document_.WatchHexes();
+        change_->redo();
+        steps_ = session_.StepsSinceLast(document_.StopWatchingHexes());
         made_ = true;
     }
     session_.Append(steps_);

@@ -16,6 +16,7 @@
 #include <vector>
 
 struct Battlefield;
+class ScenarioDocument;
 
 class GameSession {
 public:
@@ -60,18 +61,18 @@ private:
 };
 
 // A change to the battlefield made while a game is open, with the record's
-// steps it made. `terrain` tells the terrain edits of the change (the sheet
-// editor's stroke), if any.
+// steps it made: the objects as they differ from what the record left, and
+// the hexes the change set through the document (a paint stroke).
 class RecordedChange : public QUndoCommand {
 public:
-    RecordedChange(GameSession& session, QUndoCommand* change, std::function<std::vector<TerrainHex>()> terrain);
+    RecordedChange(GameSession& session, ScenarioDocument& document, QUndoCommand* change);
     void undo() override;
     void redo() override;
 
 private:
     GameSession& session_;
+    ScenarioDocument& document_;
     std::unique_ptr<QUndoCommand> change_;
-    std::function<std::vector<TerrainHex>()> terrain_;
     bool made_ = false;
     std::vector<GameStep> steps_;
 };
