@@ -159,7 +159,7 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
 
     m.ScenarioFileName = output;
     console.OnMessage = {};  // the save's own message grades nothing
-    if (!SaveScenario(false)) return kStopped;
+    if (!SaveScenario(m, console, false)) return kStopped;
     return status;
 }
 
