@@ -118,6 +118,8 @@ public:
     void ScenarioSaved();
     // The map-sheet editor: the terrain palette and painting on the map.
     SheetEditor* Editor() const { return editor_; }
+    // A load, a zoom or a save is running: commands wait.
+    bool Busy() const { return InTheMiddleOfWork(); }
 
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
