@@ -119,6 +119,12 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
              "Display Objects? (off) [x]",
              "Display Terrain? (off) [x]",
          }},
+        {"&Game",
+         {
+             "R&ules...",
+             "Plan &Move\tCtrl+M (off)",
+             "&Fire Panel [x]",
+         }},
         {"&Help",
          {
              "&Contents          \tF1 (off)",

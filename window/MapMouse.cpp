@@ -5,6 +5,7 @@
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "ObjectInteractions.h"
+#include "GameTools.h"
 #include "SheetEditor.h"
 #include "PointerTracking.h"
 #include "TerrainCatalogue.h"
@@ -101,6 +102,8 @@ void frmMap::tmrCursor_Timer() {
 
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
     if (MeasureMouseDown(event)) return;
+    // While a move is planned, a click chooses where the unit goes.
+    if (game_ && game_->MouseDown(event)) return;
     // With a terrain tool the map is painted, objects and all.
     if (editor_ && editor_->MouseDown(event)) {
         FollowPointer();
@@ -151,6 +154,7 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
         }
     }
     if (MeasureMouseMove(event)) return;
+    if (game_ && game_->MouseMove(event)) return;
     if (editor_) editor_->MouseMove(event);
     SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow) +
               (editor_ ? editor_->StatusSuffix().toStdString() : std::string{}));

@@ -1,6 +1,7 @@
 #include "frmMap.h"
 
 #include "BattlefieldPainter.h"
+#include "GameTools.h"
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
@@ -76,6 +77,11 @@ constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldDisplayObjects", "Display Objects?", "", false, true},
     {"mnuBattlefieldDisplayTerrain", "Display Terrain?", "", false, true},
 };
+constexpr MenuRow kGameMenu[] = {
+    {"mnuGameRules", "R&ules...", "", true, false},
+    {"mnuGamePlanMove", "Plan &Move", "Ctrl+M", false, false},
+    {"mnuGameFirePanel", "&Fire Panel", "", true, true},
+};
 constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpContents", "&Contents          ", "F1", false, false},
     {"mnuHelpSeperator1", "-", "", true, false},
@@ -131,6 +137,8 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     CreateMapView();
     ConnectMapMouse();
     editor_ = new SheetEditor(*this, map_);
+    game_ = new GameTools(*this, map_);
+    game_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
     HideHexCursor();
     SetStatus("");
     // The map's pictures are read while the window opens and a first file loads.
@@ -169,6 +177,7 @@ void frmMap::BuildMenus() {
     addMenu("mnuFile", "&File", kFileMenu);
     addMenu("mnuEdit", "&Edit", kEditMenu);
     addMenu("mnuBattlefield", "&Battlefield", kBattlefieldMenu);
+    addMenu("mnuGame", "&Game", kGameMenu);
     addMenu("mnuHelp", "&Help", kHelpMenu);
 
     auto on = [this](const char* name, auto handler) {
@@ -187,6 +196,8 @@ void frmMap::BuildMenus() {
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
     on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
+    on("mnuGameRules", [this] { mnuGameRules_Click(); });
+    on("mnuGamePlanMove", [this] { mnuGamePlanMove_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
 
@@ -403,6 +414,11 @@ void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString:
 // ---- Layout (window resize) ----
 
 void frmMap::keyPressEvent(QKeyEvent* event) {
+    // While a move is planned, Esc ends it.
+    if (game_ && game_->Key(event->key())) {
+        event->accept();
+        return;
+    }
     // While the terrain palette is shown, a tool's key chooses it.
     if (editor_ && editor_->Key(event->key(), event->modifiers())) {
         event->accept();
@@ -475,6 +491,7 @@ void frmMap::LayOut() {
 void frmMap::BattlefieldReset() {
     ClearSteps();
     if (editor_) editor_->BattlefieldReset();
+    if (game_) game_->BattlefieldReset();
     measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
 }
@@ -485,7 +502,7 @@ void frmMap::BattlefieldDisplayed() {
           "mnuBattlefieldAddObject", "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut",
           "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
-          "mnuBattlefieldDisplayTerrain"}) {
+          "mnuBattlefieldDisplayTerrain", "mnuGamePlanMove"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
     if (editor_) editor_->BattlefieldDisplayed();

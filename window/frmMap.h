@@ -30,6 +30,7 @@ class QTimer;
 class QUndoCommand;
 class QUndoStack;
 class SheetEditor;
+class GameTools;
 struct Battlefield;
 struct MapMouseEvent;
 
@@ -102,6 +103,9 @@ public:
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
     void mnuBattlefieldAddObject_Click();
+    // Game > Rules... and Game > Plan Move (GameCommands.cpp).
+    void mnuGameRules_Click();
+    void mnuGamePlanMove_Click();
     void mnuHelpDiceRoller_Click();
     void mnuHelpAbout_Click();
 
@@ -119,6 +123,11 @@ public:
     QUndoStack* UndoStack() const { return undoStack_; }
     // The map-sheet editor: the terrain palette and painting on the map.
     SheetEditor* Editor() const { return editor_; }
+    // The game's rules, the fire panel and the move planner.
+    GameTools* Game() const { return game_; }
+    // Moves the unit of slot `slot` to hex `to`, turned to `facing` (a unit
+    // whose picture takes no facing keeps none), as one step.
+    void MoveUnit(std::int32_t slot, HexCoord to, int facing);
     void ClearSteps();
     // The battlefield was written to its file (a scenario or a map sheet):
     // the stack's current state is the saved one.
@@ -263,6 +272,7 @@ private:
     bool ending_ = false;
     QUndoStack* undoStack_ = nullptr;
     SheetEditor* editor_ = nullptr;
+    GameTools* game_ = nullptr;
     bool clearingSteps_ = false;
     // The dragged object as it stood when the drag began.
     std::optional<ObjectInSlot> dragBefore_;
