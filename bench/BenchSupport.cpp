@@ -1,8 +1,10 @@
 #include "BenchSupport.h"
 
 #include "LoadPipeline.h"
+#include "DisplayBattlefield.h"
 #include "LoadStages.h"
 #include "MapView.h"
+#include "MergeMaps.h"
 #include "assets_init.h"
 #include "basMap.h"
 
@@ -17,7 +19,9 @@ void SilentUserInterface::BattlefieldDisplayed() {
 }
 
 LoadSettings& BenchLoadSettings() {
-    static LoadSettings settings{DisplayLoadStages(), {}};
+    static LoadSettings settings{
+        LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, ActiveMapView()); }},
+        {}};
     return settings;
 }
 
@@ -49,7 +53,7 @@ long StatusKilobytes(const char* field) {
 
 BenchWindow::BenchWindow() {
     Frame.resize(1920 + 17, 1080 + 17);
-    View = std::make_unique<MapView>(&Frame, basMap());
+    View = std::make_unique<MapView>(&Frame, basMap(), MainWindow());
     Frame.show();
 }
 

@@ -111,17 +111,17 @@ void FindElevationChanges(Battlefield& m, UserInterface& ui) {
     progress.Advance(hexes);
 }
 
-void DisplayBattlefield(Battlefield& m, UserInterface& ui) {
+void DisplayBattlefield(Battlefield& m, UserInterface& ui, MapView* view) {
     const DisplayLayers& layers = ShownLayers();
     const std::int64_t hexes = m.HexCount();
 
     FindElevationChanges(m, ui);
 
     // Placement for the current zoom level; the map stays hidden until the end.
-    if (MapView* view = ActiveMapView())
+    if (view)
         view->ResizeBattlefield(false);
     else {
-        ReportResizeStages(m);
+        ReportResizeStages(m, ui);
         // Fitting the scroll bars ends the placement by clearing the status line.
         ui.SetStatus("");
     }

@@ -6,6 +6,8 @@
 #include "MergeMaps.h"
 #include "ReadFile.h"
 
-LoadStages DisplayLoadStages() { return LoadStages{&MergeMaps, &DisplayBattlefield}; }
+LoadStages DisplayLoadStages(MapView* view) {
+    return LoadStages{&MergeMaps, [view](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, view); }};
+}
 
 void InstallFileSystemReader() { SetFileSystemReader(&ReadRegularFile); }

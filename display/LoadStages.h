@@ -1,11 +1,13 @@
 #pragma once
 // The joining and display stages of a load, and the reader of files that
 // never waits on them.
+class MapView;
 struct LoadStages;
 
 // The stages every load the program shows runs after decoding: joining the
-// sheets and showing the battlefield.
-LoadStages DisplayLoadStages();
+// sheets and showing the battlefield in view (none: headless, the placement
+// stages are only reported). The view must outlive the loads.
+LoadStages DisplayLoadStages(MapView* view);
 
 // Installs the program's reader of files, which opens a FIFO or a device
 // without waiting on it.

@@ -65,8 +65,7 @@ private:
 
 MapView* ActiveMapView() { return ActiveView(); }
 
-void ReportResizeStages(const Battlefield& m) {
-    UserInterface& ui = MainWindow();
+void ReportResizeStages(const Battlefield& m, UserInterface& ui) {
     // Positions follow from the zoom level when the map is painted, so each
     // stage only reports itself: the progress jumps at once to where one step
     // per item from 1 ends.
@@ -84,7 +83,8 @@ void ReportResizeStages(const Battlefield& m) {
     ui.SetStatus("Resizing Hex Cursor...");
 }
 
-MapView::MapView(QWidget* frame, Battlefield& map) : QWidget(frame), frame_(frame), map_(map), renderer_(map) {
+MapView::MapView(QWidget* frame, Battlefield& map, UserInterface& ui)
+    : QWidget(frame), frame_(frame), map_(map), ui_(ui), renderer_(map) {
     setObjectName(QStringLiteral("MapView"));
     canvas_ = new MapCanvas(this);
     canvas_->hide();
@@ -176,7 +176,7 @@ void MapView::ClearTiles() {
 
 void MapView::ResizeBattlefield(bool ShowWhenDone) {
     const ZoomGeometry g = GeometryForLevel(map_, map_.ZoomLevel);
-    UserInterface& ui = MainWindow();
+    UserInterface& ui = ui_;
     if (ShowWhenDone) {
         ui.SetPointer(PointerShape::Busy);
         // The map keeps its picture while the stages run, and is painted once at the end.
@@ -190,7 +190,7 @@ void MapView::ResizeBattlefield(bool ShowWhenDone) {
     hsbMap_->setPageStep(8 * g.c);
     vsbMap_->setSingleStep(g.d);
     vsbMap_->setPageStep(8 * g.d);
-    ReportResizeStages(map_);
+    ReportResizeStages(map_, ui_);
     ResizeWindow();
     ClearTiles();
     if (ShowWhenDone) {
@@ -221,7 +221,7 @@ void MapView::ZoomBy(int step) {
 }
 
 void MapView::ResizeWindow() {
-    MainWindow().SetStatus("");
+    ui_.SetStatus("");
     const Battlefield& m = map_;
     const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
     ScrollFitInput in;

@@ -22,6 +22,7 @@ class QScrollBar;
 class QHelpEvent;
 class QMouseEvent;
 class QWheelEvent;
+class UserInterface;
 
 // A mouse press, move or release over the map.
 struct MapMouseEvent {
@@ -41,9 +42,10 @@ class MapView : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows map in frame (picMapFrame) and follows the frame's size. The
-    // battlefield must outlive the view; zooming changes its zoom level.
-    MapView(QWidget* frame, Battlefield& map);
+    // Shows map in frame (picMapFrame) and follows the frame's size,
+    // reporting its placement stages to ui. The battlefield and ui must
+    // outlive the view; zooming changes the battlefield's zoom level.
+    MapView(QWidget* frame, Battlefield& map, UserInterface& ui);
     ~MapView() override;
 
     // Places everything for the current zoom level, reporting each stage, and
@@ -150,6 +152,7 @@ private:
 
     QWidget* frame_ = nullptr;
     Battlefield& map_;
+    UserInterface& ui_;
     QWidget* canvas_ = nullptr;
     QScrollBar* hsbMap_ = nullptr;
     QScrollBar* vsbMap_ = nullptr;
@@ -182,10 +185,10 @@ private:
     QString shownSignature_;
 };
 
-// The view of the main window, when there is one (the display reports its
-// placement stages through it); null when the program runs headless.
+// The view made last and still there, when there is one (the main window's);
+// null when the program runs headless.
 MapView* ActiveMapView();
 
 // The status texts and progress of the placement stages of battlefield m,
-// for a display without a view.
-void ReportResizeStages(const Battlefield& m);
+// for a display without a view, shown on ui.
+void ReportResizeStages(const Battlefield& m, UserInterface& ui);

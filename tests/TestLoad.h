@@ -1,14 +1,19 @@
 #pragma once
 // The settings the tests' loads run with: the display's stages and, while a
 // test serves map files from memory, that source.
+#include "DisplayBattlefield.h"
 #include "LoadPipeline.h"
-#include "LoadStages.h"
 #include "MapReader.h"
+#include "MapView.h"
+#include "MergeMaps.h"
 
 #include <utility>
 
+// The display's stages show the battlefield in the view made last, if any.
 inline LoadSettings& TestLoadSettings() {
-    static LoadSettings settings{DisplayLoadStages(), {}};
+    static LoadSettings settings{
+        LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, ActiveMapView()); }},
+        {}};
     return settings;
 }
 inline void SetTestMapFileSource(MapFileSource source) { TestLoadSettings().Files = std::move(source); }

@@ -86,7 +86,7 @@ std::vector<std::string> OpenAndSaveAgain(const fs::path& path, const fs::path& 
     basMap().ScenarioModified = false;
     OpenScenario(basMap(), MainWindow(), path.string(), TestLoadSettings());
     basMap().ScenarioFileName = again.string();
-    SaveScenario(false);
+    SaveScenario(basMap(), MainWindow(), false);
     std::vector<std::string> shown;
     for (const auto& message : ui.Messages) shown.push_back(message.Title + ": " + message.Text);
     return shown;

@@ -274,7 +274,7 @@ TEST_F(DisplayTest, ZoomStepsStopAtTheLimitsAndKeepTheView) {
     MakeBattlefield(30, 34);
     QWidget frame;
     frame.resize(400, 300);
-    MapView view(&frame, basMap());
+    MapView view(&frame, basMap(), ui);
     QAction in, out;
     view.SetZoomItems(&in, &out);
     view.ResizeBattlefield(false);
@@ -308,7 +308,7 @@ TEST_F(DisplayTest, ZoomStepsStopAtTheLimitsAndKeepTheView) {
 TEST_F(DisplayTest, ResizingReportsItsStagesAndClearsTheStatus) {
     QWidget frame;
     frame.resize(400, 300);
-    MapView view(&frame, basMap());
+    MapView view(&frame, basMap(), ui);
     view.ResizeBattlefield(true);
     const std::vector<std::string> expected = {"Resizing Hex Borders...", "Resizing Elevation Changes...",
                                                "Resizing Terrain...",     "Resizing Objects...",
@@ -322,7 +322,7 @@ TEST_F(DisplayTest, ResizingReportsItsStagesAndClearsTheStatus) {
 TEST_F(DisplayTest, ASmallMapSitsAtTheCornerWithoutBars) {
     QWidget frame;
     frame.resize(800, 600);
-    MapView view(&frame, basMap());
+    MapView view(&frame, basMap(), ui);
     view.ResizeBattlefield(false);
     view.ShowMap();
     EXPECT_TRUE(view.HorizontalBar()->isHidden());
@@ -528,7 +528,7 @@ TEST_F(DisplayTest, DisplayReportsItsPassesShowsTheMapAndNamesAScenario) {
     Battlefield& m = basMap();
     m.ScenarioLoaded = true;
     m.MapFiles = {MapFileEntry{}, MapFileEntry{"C:\\Maps\\Ridge.scn", false, false}};
-    DisplayBattlefield(basMap(), MainWindow());
+    DisplayBattlefield(basMap(), ui, nullptr);
     const std::vector<std::string> passes = {
         "Finding Elevation Changes...", "Displaying Low Priority Terrain...", "Displaying Medium Priority Terrain...",
         "Displaying High Priority Terrain...", "Displaying Elevation Changes...", "Displaying Overlaying Terrain...",
@@ -569,7 +569,7 @@ TEST_F(DisplayTest, EveryStageEndsOneStepPerItemBeyondItsStart) {
     } stages;
     Battlefield& m = basMap();
     m.Hexes[static_cast<std::size_t>(m.HexIndex(2, 2))].Elevation = 1;  // one elevation-change picture
-    DisplayBattlefield(basMap(), MainWindow());
+    DisplayBattlefield(basMap(), stages, nullptr);
     ASSERT_EQ(m.TerrainPictureCount(), 1);
     const std::map<std::string, float> expected = {
         {"Finding Elevation Changes...", 10},     {"Resizing Hex Borders...", 10},

@@ -108,7 +108,7 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
         struct rlimit limited = before;
         limited.rlim_cur = c.FileSizeLimit;
         ::setrlimit(RLIMIT_FSIZE, &limited);
-        const std::vector<Box> boxes = BoxesOf([] { SaveScenario(false); });
+        const std::vector<Box> boxes = BoxesOf([] { SaveScenario(basMap(), MainWindow(), false); });
         ::setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, oldHandler);
         ASSERT_EQ(boxes.size(), 1u);

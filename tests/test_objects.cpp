@@ -91,9 +91,9 @@ TEST(ObjectCommands, Restacking) {
         basMap().SelectedObject = c.Selected;
         basMap().ScenarioModified = false;
         const std::string command = c.Command;
-        if (command == "front") BringSelectedToFront();
-        if (command == "back") SendSelectedToBack();
-        if (command == "delete") DeleteSelectedObject();
+        if (command == "front") BringSelectedToFront(basMap());
+        if (command == "back") SendSelectedToBack(basMap());
+        if (command == "delete") DeleteSelectedObject(basMap());
         EXPECT_EQ(Order(), c.Expected) << c.Command << " " << c.Selected;
         EXPECT_TRUE(basMap().ScenarioModified);
         // Ids name slots: they never move with the objects.
@@ -112,7 +112,7 @@ TEST(ObjectCommands, DeletingTheOnlyObjectLeavesAnEmptyList) {
     EmptyBattlefield(1, 1, 15, 17);
     AddObject("A", 1, 1);
     basMap().SelectedObject = 1;
-    DeleteSelectedObject();
+    DeleteSelectedObject(basMap());
     EXPECT_EQ(basMap().ObjectCount, 0);
     EXPECT_EQ(basMap().Objects.size(), 1u);
     EXPECT_EQ(basMap().ObjectControls.size(), 1u);
@@ -122,10 +122,10 @@ TEST(ObjectCommands, TurningAndThePopup) {
     EmptyBattlefield(1, 1, 15, 17);
     AddObject("A", 1, 1, 3);
     AddObject("B", 5, 5, 0, "vanguards2");
-    EXPECT_EQ(SelectObjectByControlId(basMap().ObjectControls[2].UniqueId), 2);
-    EXPECT_EQ(SelectObjectByControlId(-99), 1);
+    EXPECT_EQ(SelectObjectByControlId(basMap(), basMap().ObjectControls[2].UniqueId), 2);
+    EXPECT_EQ(SelectObjectByControlId(basMap(), -99), 1);
 
-    PopupMenuState popup = PreparePopupMenu();
+    PopupMenuState popup = PreparePopupMenu(basMap());
     EXPECT_TRUE(popup.RotateEnabled);
     EXPECT_FALSE(popup.SendToBackEnabled);
     EXPECT_TRUE(popup.BringToFrontEnabled);
@@ -137,17 +137,17 @@ TEST(ObjectCommands, TurningAndThePopup) {
     EXPECT_EQ(popup.FacingCaption[4], "Facing 0102");
     EXPECT_TRUE(popup.FacingEnabled[4]);
 
-    struct Turn { void (*Command)(); int From, To; } turns[] = {
+    struct Turn { void (*Command)(Battlefield&); int From, To; } turns[] = {
         {RotateSelectedRight, 6, 1}, {RotateSelectedLeft, 1, 6}, {RotateSelectedRight, 3, 4}, {RotateSelectedLeft, 3, 2}};
     for (const Turn& t : turns) {
         basMap().Objects[1].Facing = static_cast<std::int16_t>(t.From);
-        t.Command();
+        t.Command(basMap());
         EXPECT_EQ(basMap().Objects[1].Facing, t.To);
         EXPECT_EQ(basMap().ObjectControls[1].Facing, t.To);
     }
 
     basMap().SelectedObject = 2;
-    popup = PreparePopupMenu();
+    popup = PreparePopupMenu(basMap());
     EXPECT_FALSE(popup.RotateEnabled);
     EXPECT_FALSE(popup.BringToFrontEnabled);
     EXPECT_TRUE(popup.SendToBackEnabled);

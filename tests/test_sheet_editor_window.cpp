@@ -31,7 +31,7 @@ protected:
         window.resize(900, 800);
         basMap().ScenarioModified = false;
         basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
     }
     void TearDown() override { SetMainWindow(nullptr); }
 
@@ -89,7 +89,7 @@ TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWi
         SCOPED_TRACE(t.WindowWidth);
         frmMap shown;
         SetMainWindow(&shown);
-        ASSERT_TRUE(NewMapSheet(8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
         shown.resize(t.WindowWidth, 700);
         shown.show();
         QApplication::processEvents();
@@ -195,7 +195,7 @@ TEST_F(SheetEditorWindow, EachStrokeIsOneUndoStep) {
 
     // A new sheet starts with nothing to take back.
     basMap().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(basMap(), 5, 5, "dark"));
     EXPECT_EQ(window.UndoStack()->count(), 0);
     EXPECT_EQ(window.Editor()->Sheet().Width, 5);
 }
@@ -226,7 +226,7 @@ TEST_F(SheetEditorWindow, ThePaletteShowsThePicturesOnTheBoardColour) {
     // The pointer's hex, left of the arrow, is the board's colour.
     EXPECT_EQ(centre(0, 8), QColor(32, 128, 0));
     basMap().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(basMap(), 5, 5, "dark"));
     EXPECT_EQ(centre(0, 8), QColor(112, 48, 32));
     // The water tool shows the water picture itself, not the board.
     EXPECT_NE(centre(1, 24), QColor(112, 48, 32));
@@ -350,7 +350,7 @@ TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     SheetSavingWindow window;
     SetMainWindow(&window);
     basMap().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(6, 5, "normal"));
+    ASSERT_TRUE(NewMapSheet(basMap(), 6, 5, "normal"));
     QTemporaryDir folder;
     window.Path = folder.filePath(QStringLiteral("Painted.map")).toStdString();
     AcceptTheNextDialog();
@@ -387,7 +387,7 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
         SheetSavingWindow window;
         SetMainWindow(&window);
         basMap().ScenarioModified = false;
-        ASSERT_TRUE(NewMapSheet(6, 5, "normal"));
+        ASSERT_TRUE(NewMapSheet(basMap(), 6, 5, "normal"));
         QTemporaryDir folder;
         const std::string opened = folder.filePath(QString::fromLatin1(t.Opened)).toStdString();
         Battlefield& m = basMap();

@@ -71,7 +71,7 @@ TEST_F(SheetFiles, EveryExampleSheetSavesChecksCleanAndSavesAgainTheSame) {
 }
 
 TEST_F(SheetFiles, APaintedSheetSavesChecksCleanAndSavesAgainTheSame) {
-    ASSERT_TRUE(NewMapSheet(12, 10, "normal"));
+    ASSERT_TRUE(NewMapSheet(basMap(), 12, 10, "normal"));
     MapSheet sheet = SheetFromBattlefield(basMap());
     const std::vector<std::pair<SheetTool, std::vector<HexCoord>>> strokes = {
         {{ToolKind::Terrain, "heavywoods"}, {{2, 2}, {3, 2}, {3, 3}}},
@@ -115,7 +115,7 @@ TEST_F(SheetFiles, ATwoByTwoBattlefieldBecomesOneSheetTheWizardAccepts) {
 }
 
 TEST_F(SheetFiles, OverwriteIsAskedAndNoLeavesTheFile) {
-    ASSERT_TRUE(NewMapSheet(3, 3, "dark"));
+    ASSERT_TRUE(NewMapSheet(basMap(), 3, 3, "dark"));
     const fs::path target = folder_ / "Existing.map";
     WriteAll(target, "old");
     ui_.Answers.push_back(MessageAnswer::No);
@@ -142,7 +142,7 @@ TEST_F(SheetFiles, OverwriteIsAskedAndNoLeavesTheFile) {
 
 TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges) {
     basMap().ScenarioFileName = "/somewhere/Battle.scn";
-    ASSERT_TRUE(NewMapSheet(15, 17, "snowfield"));
+    ASSERT_TRUE(NewMapSheet(basMap(), 15, 17, "snowfield"));
     const Battlefield& m = basMap();
     EXPECT_EQ(m.TotalWidth, 15);
     EXPECT_EQ(m.TotalHeight, 17);
@@ -154,7 +154,7 @@ TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges)
     basMap().ScenarioModified = true;
     ui_.Messages.clear();
     ui_.Answers.push_back(MessageAnswer::Cancel);
-    EXPECT_FALSE(NewMapSheet(4, 5, "normal"));
+    EXPECT_FALSE(NewMapSheet(basMap(), 4, 5, "normal"));
     ASSERT_EQ(ui_.Messages.size(), 1u);
     EXPECT_EQ(ui_.Messages[0].Title, "Save Scenario?");
     EXPECT_EQ(basMap().TotalWidth, 15);

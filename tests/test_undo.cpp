@@ -372,7 +372,7 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
         ASSERT_TRUE(dir.isValid());
         const std::string path = dir.filePath(QStringLiteral("crossing.scn")).toStdString();
         basMap().ScenarioFileName = path;
-        ASSERT_TRUE(SaveScenario(false));
+        ASSERT_TRUE(SaveScenario(basMap(), MainWindow(), false));
         basMap().SelectedObject = 1;
         Popup("mnuPopupRotateRight")->trigger();
         Popup("mnuPopupRotateRight")->trigger();
@@ -381,7 +381,7 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
         ASSERT_TRUE(basMap().ScenarioModified);
         window.Answers = {c.SaveAnswer};
         if (c.How == LoadCase::NewSheet) {
-            ASSERT_TRUE(NewMapSheet(10, 12, "normal"));
+            ASSERT_TRUE(NewMapSheet(basMap(), 10, 12, "normal"));
         } else if (c.How == LoadCase::Build) {
             const std::string maps = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/";
             ClearMapFiles(basMap());

@@ -526,7 +526,7 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
 
     const std::string saved = QDir::temp().filePath(QStringLiteral("skirmark-wizard-banks.scn")).toStdString();
     basMap().ScenarioFileName = saved;
-    ASSERT_TRUE(SaveScenario(false));
+    ASSERT_TRUE(SaveScenario(basMap(), MainWindow(), false));
     auto read = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;

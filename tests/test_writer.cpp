@@ -81,7 +81,7 @@ protected:
     std::string Save(const std::string& name = "out.scn") {
         basMap().ScenarioFileName = (folder / name).string();
         // Saved again and again: replaced without the question.
-        EXPECT_TRUE(SaveScenario(false));
+        EXPECT_TRUE(SaveScenario(basMap(), MainWindow(), false));
         return ReadAll(folder / name);
     }
     fs::path folder;
@@ -211,7 +211,7 @@ TEST_F(WriterTest, CommasAndSemicolonsInNamesAndNotesKeepTheLineWhole) {
     EXPECT_EQ(m.Objects[2].Text, "after");
     // Saved again, nothing changes any more.
     basMap().ScenarioFileName = (folder / "again.scn").string();
-    EXPECT_TRUE(SaveScenario(false));
+    EXPECT_TRUE(SaveScenario(basMap(), MainWindow(), false));
     EXPECT_EQ(ReadAll(folder / "again.scn"), written);
 }
 
@@ -224,7 +224,7 @@ TEST_F(WriterTest, ReportsSuccess) {
     ui.Captions.clear();
     const std::string path = (folder / "Ridge Battle.scn").string();
     basMap().ScenarioFileName = path;
-    ASSERT_TRUE(SaveScenario());
+    ASSERT_TRUE(SaveScenario(basMap(), MainWindow()));
     EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"", "Saving Map Header...", "Saving Map Terrain...",
                                                      "Saving Map Objects...", ""}));
     EXPECT_EQ(ui.Pointers, (std::vector<PointerShape>{PointerShape::Busy, PointerShape::Map}));
@@ -245,7 +245,7 @@ TEST_F(WriterTest, OverwriteQuestion) {
 
     ui.Answers.push_back(MessageAnswer::No);
     ui.Pointers.clear();
-    EXPECT_FALSE(SaveScenario());
+    EXPECT_FALSE(SaveScenario(basMap(), MainWindow()));
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Title, "File Already Exists");
     EXPECT_EQ(ui.Messages[0].Text, "Overwrite file '" + target.string() + "'?");
@@ -256,13 +256,13 @@ TEST_F(WriterTest, OverwriteQuestion) {
     EXPECT_TRUE(basMap().ScenarioModified);
 
     ui.Answers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(SaveScenario());
+    EXPECT_TRUE(SaveScenario(basMap(), MainWindow()));
     EXPECT_EQ(ReadAll(target), Header("5,5", "0,0"));
 
     // Without the question the file is simply replaced.
     ui.Messages.clear();
     WriteAll(target, "old text");
-    EXPECT_TRUE(SaveScenario(false));
+    EXPECT_TRUE(SaveScenario(basMap(), MainWindow(), false));
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Title, "Save Successful");
     EXPECT_EQ(ReadAll(target), Header("5,5", "0,0"));
@@ -286,7 +286,7 @@ TEST_F(WriterTest, FailureLeavesTheOldFileAndTheState) {
         ui.Answers.push_back(MessageAnswer::Yes);
         basMap().ScenarioFileName = c.target.string();
         basMap().ScenarioModified = true;
-        EXPECT_FALSE(SaveScenario());
+        EXPECT_FALSE(SaveScenario(basMap(), MainWindow()));
         ASSERT_FALSE(ui.Messages.empty());
         const auto& last = ui.Messages.back();
         EXPECT_EQ(last.Title, "Save Unsuccessful");
@@ -312,7 +312,7 @@ TEST_F(WriterTest, KeepsPermissionsAndLinks) {
     fs::create_symlink(real, link);
     basMap().ScenarioFileName = link.string();
     ui.Answers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(SaveScenario());
+    ASSERT_TRUE(SaveScenario(basMap(), MainWindow()));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadAll(real), Header("5,5", "0,0"));
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
@@ -333,7 +333,7 @@ TEST_F(WriterTest, AWriteProtectedFileIsNotReplaced) {
 
     // Saves over the protected file; true when the save failed as it should.
     auto refused = [&] {
-        const bool saved = SaveScenario();
+        const bool saved = SaveScenario(basMap(), MainWindow());
         return !saved && !ui.Messages.empty() && ui.Messages.back().Title == "Save Unsuccessful" &&
                ui.Messages.back().Text == "Unable to save scenario as '" + target.string() + "'." &&
                ReadAll(target) == "old" && basMap().ScenarioModified;
@@ -496,7 +496,7 @@ void ExpectFaithful(int across, int down, const std::vector<Area>& areas, const 
     const Snapshot built = Snapshot::Take();
     const fs::path first = folder / "first.scn";
     basMap().ScenarioFileName = first.string();
-    ASSERT_TRUE(SaveScenario(false));
+    ASSERT_TRUE(SaveScenario(basMap(), MainWindow(), false));
 
     const std::size_t before = ui.Messages.size();
     OpenScenario(basMap(), MainWindow(), first.string(), TestLoadSettings());
@@ -505,7 +505,7 @@ void ExpectFaithful(int across, int down, const std::vector<Area>& areas, const 
 
     const fs::path second = folder / "second.scn";
     basMap().ScenarioFileName = second.string();
-    ASSERT_TRUE(SaveScenario(false));
+    ASSERT_TRUE(SaveScenario(basMap(), MainWindow(), false));
     EXPECT_EQ(ReadAll(first), ReadAll(second));
 }
 

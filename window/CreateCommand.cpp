@@ -4,6 +4,6 @@
 #include "frmMap.h"
 
 void frmMap::mnuFileCreate_Click() {
-    frmCreateBattlefield wizard(map_, *this, LoadSettings{DisplayLoadStages(), {}}, this);
+    frmCreateBattlefield wizard(Map(), *this, LoadSettings{DisplayLoadStages(view_), {}}, this);
     wizard.exec();
 }

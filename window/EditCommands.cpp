@@ -1,11 +1,14 @@
 // Edit > Undo and Redo, the undo stack of the battlefield's changes, and the
 // object commands recorded as its steps.
+#include "MapView.h"
 #include "ObjectInteractions.h"
 #include "ObjectSteps.h"
+#include "ScenarioDocument.h"
 #include "SheetEditor.h"
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QAction>
 #include <QtGui/QKeySequence>
 #include <QtGui/QUndoStack>
@@ -14,46 +17,38 @@ namespace {
 
 // "&Undo Move Object", or "&Undo" alone when there is nothing to take back.
 QString StepCaption(const char* verb, const QString& step) {
-    QString caption = QString::fromLatin1(verb);
+    QString caption = QCoreApplication::translate("frmMap", verb);
     if (!step.isEmpty()) caption += QLatin1Char(' ') + step;
     return caption;
 }
 
 }  // namespace
 
-void frmMap::ConnectUndoStack() {
-    undoStack_ = new QUndoStack(this);
+Battlefield& frmMap::Map() const { return document_->Map(); }
+QUndoStack* frmMap::UndoStack() const { return document_->UndoStack(); }
+DragState& frmMap::Drag() { return document_->Drag(); }
+void frmMap::PushStep(QUndoCommand* step) { document_->PushStep(step); }
+void frmMap::ClearSteps() { document_->ClearSteps(); }
+void frmMap::ScenarioSaved() { document_->MarkSaved(); }
+
+void frmMap::ConnectDocument() {
+    QUndoStack* steps = document_->UndoStack();
     QAction* undo = MenuItem(QStringLiteral("mnuEditUndo"));
     QAction* redo = MenuItem(QStringLiteral("mnuEditRedo"));
     redo->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-    connect(undoStack_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
-    connect(undoStack_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
-    connect(undoStack_, &QUndoStack::undoTextChanged, undo,
-            [undo](const QString& step) { undo->setText(StepCaption("&Undo", step)); });
-    connect(undoStack_, &QUndoStack::redoTextChanged, redo,
-            [redo](const QString& step) { redo->setText(StepCaption("&Redo", step)); });
-    connect(undoStack_, &QUndoStack::indexChanged, this, [this] { FollowCleanState(); });
-    connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { FollowCleanState(); });
-}
-
-void frmMap::FollowCleanState() {
-    // Emptying the stack happens in a load, which sets the flag itself.
-    if (!clearingSteps_) map_.ScenarioModified = !undoStack_->isClean();
-}
-
-void frmMap::PushStep(QUndoCommand* step) { undoStack_->push(step); }
-
-void frmMap::ClearSteps() {
-    dragBefore_.reset();
-    clearingSteps_ = true;
-    undoStack_->clear();
-    clearingSteps_ = false;
-}
-
-void frmMap::ScenarioSaved() { undoStack_->setClean(); }
-
-void frmMap::KeepChangesOutsideSteps() {
-    if (map_.ScenarioModified && undoStack_->isClean()) undoStack_->resetClean();
+    connect(steps, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(steps, &QUndoStack::undoTextChanged, undo,
+            [undo](const QString& step) { undo->setText(StepCaption(QT_TR_NOOP("&Undo"), step)); });
+    connect(steps, &QUndoStack::redoTextChanged, redo,
+            [redo](const QString& step) { redo->setText(StepCaption(QT_TR_NOOP("&Redo"), step)); });
+    undo->setEnabled(steps->canUndo());
+    redo->setEnabled(steps->canRedo());
+    // What a step changed is redrawn.
+    connect(document_.get(), &ScenarioDocument::ObjectsChanged, this, [this] { AfterObjectCommand(); });
+    connect(document_.get(), &ScenarioDocument::HexesChanged, this, [this](const std::vector<HexCoord>& hexes) {
+        if (view_) view_->HexesChanged(hexes);
+    });
 }
 
 void frmMap::mnuEditUndo_Click() {
@@ -61,79 +56,43 @@ void frmMap::mnuEditUndo_Click() {
     if (InTheMiddleOfWork()) return;
     EndObjectDrag();
     if (editor_) editor_->EndStroke();
-    if (!undoStack_->canUndo()) return;
-    KeepChangesOutsideSteps();
-    undoStack_->undo();
+    QUndoStack* steps = document_->UndoStack();
+    if (!steps->canUndo()) return;
+    document_->KeepChangesOutsideSteps();
+    steps->undo();
 }
 
 void frmMap::mnuEditRedo_Click() {
     if (InTheMiddleOfWork()) return;
     EndObjectDrag();
     if (editor_) editor_->EndStroke();
-    if (!undoStack_->canRedo()) return;
-    KeepChangesOutsideSteps();
-    undoStack_->redo();
+    QUndoStack* steps = document_->UndoStack();
+    if (!steps->canRedo()) return;
+    document_->KeepChangesOutsideSteps();
+    steps->redo();
 }
 
 // ---- Object commands as steps ----
 
 void frmMap::RecordObjectChange(const QString& text, const std::function<void()>& change) {
-    Battlefield& m = map_;
-    KeepChangesOutsideSteps();
-    const std::int32_t k = m.SelectedObject;
-    const bool wasModified = m.ScenarioModified;
-    const ObjectInSlot before = ObjectAt(k);
-    change();
-    if (k < 1 || k > m.ObjectCount) return;
-    const ObjectInSlot after = ObjectAt(k);
-    // A command that changed nothing (Ok on an unchanged object) is no step
-    // and leaves the battlefield as modified as it was.
-    if (SameObject(before, after)) {
-        m.ScenarioModified = wasModified;
-        return;
-    }
-    PushStep(new ChangeObjectStep(text, k, before, after, [this] { AfterObjectCommand(); }));
+    document_->ChangeSelectedObject(text, change);
 }
 
 void frmMap::RecordRestack(const QString& text, bool toFront) {
-    Battlefield& m = map_;
+    const Battlefield& m = Map();
     const std::int32_t k = m.SelectedObject;
     const std::int32_t to = toFront ? m.ObjectCount : 1;
     if (k < 1 || k > m.ObjectCount || k == to) return;
-    KeepChangesOutsideSteps();
-    PushStep(new RestackObjectStep(text, k, to, false, [this] { AfterObjectCommand(); }));
+    document_->KeepChangesOutsideSteps();
+    PushStep(new RestackObjectStep(*document_, text, k, to));
 }
 
 void frmMap::RecordDelete() {
-    Battlefield& m = map_;
+    const Battlefield& m = Map();
     const std::int32_t k = m.SelectedObject;
     if (k < 1 || k > m.ObjectCount) return;
-    KeepChangesOutsideSteps();
-    PushStep(new InsertObjectStep(QStringLiteral("Delete Object"), InsertObjectStep::Kind::Remove, k, {}, false,
-                                  [this] { AfterObjectCommand(); }));
+    document_->KeepChangesOutsideSteps();
+    PushStep(new InsertObjectStep(*document_, tr("Delete Object"), InsertObjectStep::Kind::Remove, k, {}));
 }
 
-void frmMap::BeginObjectDrag() {
-    Battlefield& m = map_;
-    KeepChangesOutsideSteps();
-    dragSlot_ = m.SelectedObject;
-    dragBefore_ = ObjectAt(dragSlot_);
-    dragWasModified_ = m.ScenarioModified;
-}
-
-void frmMap::EndObjectDrag() {
-    drag_.Dragging = false;
-    if (!dragBefore_) return;
-    const ObjectInSlot before = *dragBefore_;
-    dragBefore_.reset();
-    Battlefield& m = map_;
-    if (dragSlot_ < 1 || dragSlot_ > m.ObjectCount) return;
-    const ObjectInSlot after = ObjectAt(dragSlot_);
-    if (SameObject(before, after)) {
-        // Dropped where it was picked up: nothing to take back.
-        m.ScenarioModified = dragWasModified_;
-        return;
-    }
-    PushStep(new ChangeObjectStep(QStringLiteral("Move Object"), dragSlot_, before, after,
-                                  [this] { AfterObjectCommand(); }));
-}
+void frmMap::EndObjectDrag() { document_->EndObjectDrag(); }

@@ -25,13 +25,13 @@ void frmMap::mnuFileOpen_Click() {
         options.Title = "Save Scenario";
         options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*";
         options.DefaultExtension = "*.scn";
-        options.InitialFolder = map_.LastDirectory;
+        options.InitialFolder = Map().LastDirectory;
         options.FileName.clear();
         options.MustExist = true;
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
-        map_.LastDirectory = FolderOf(*path);
-        OpenScenario(map_, *this, *path, LoadSettings{DisplayLoadStages(), {}});
+        Map().LastDirectory = FolderOf(*path);
+        OpenScenario(Map(), *this, *path, LoadSettings{DisplayLoadStages(view_), {}});
         NoteRecentScenario(*path);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
@@ -46,8 +46,8 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         std::filesystem::path absolute = std::filesystem::absolute(given, error);
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
-        map_.LastDirectory = FolderOf(fullPath);
-        OpenScenario(map_, *this, fullPath, LoadSettings{DisplayLoadStages(), {}});
+        Map().LastDirectory = FolderOf(fullPath);
+        OpenScenario(Map(), *this, fullPath, LoadSettings{DisplayLoadStages(view_), {}});
         NoteRecentScenario(fullPath);
     } catch (...) {
     }
@@ -117,9 +117,9 @@ void frmMap::OpenRecentScenario(const QString& path) {
             RefreshRecentMenu();
             return;
         }
-        map_.LastDirectory = FolderOf(file);
-        OpenScenario(map_, *this, file, LoadSettings{DisplayLoadStages(), {}});
-        if (map_.ScenarioFileName == file && map_.HexCount() > 0) {
+        Map().LastDirectory = FolderOf(file);
+        OpenScenario(Map(), *this, file, LoadSettings{DisplayLoadStages(view_), {}});
+        if (Map().ScenarioFileName == file && Map().HexCount() > 0) {
             NoteRecentScenario(file);
         } else if (!QFileInfo::exists(path)) {
             // A file that has gone leaves the list; the load said why it failed.
@@ -132,7 +132,7 @@ void frmMap::OpenRecentScenario(const QString& path) {
 
 void frmMap::NoteRecentScenario(const std::string& path) {
     // Only a file that is now shown (or was just written) counts.
-    if (map_.ScenarioFileName != path || map_.HexCount() <= 0) return;
+    if (Map().ScenarioFileName != path || Map().HexCount() <= 0) return;
     AddRecentScenario(QString::fromStdString(path));
     if (mnuFileRecent_) RefreshRecentMenu();
 }

@@ -22,7 +22,7 @@ void frmMap::mnuGamePlanMove_Click() {
 }
 
 void frmMap::MoveUnit(std::int32_t slot, HexCoord to, int facing) {
-    Battlefield& m = map_;
+    Battlefield& m = Map();
     if (slot < 1 || slot > m.ObjectCount || to.X < 1 || to.X > m.TotalWidth || to.Y < 1 || to.Y > m.TotalHeight)
         return;
     m.SelectedObject = slot;

@@ -10,8 +10,7 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QInputDialog>
 
-GameTools::GameTools(frmMap& window, Battlefield& battlefield)
-    : QObject(&window), window_(window), map_(battlefield) {
+GameTools::GameTools(frmMap& window) : QObject(&window), window_(window) {
     panel_ = new FirePanel;
     dock_ = new QDockWidget(tr("Fire"), &window);
     dock_->setObjectName(QStringLiteral("dckFirePanel"));
@@ -33,6 +32,8 @@ GameTools::GameTools(frmMap& window, Battlefield& battlefield)
 
 GameTools::~GameTools() = default;
 
+Battlefield& GameTools::Map() const { return window_.Map(); }
+
 void GameTools::SetRules(const GameRules& rules) {
     rules_ = rules;
     // What was judged by the old rules is judged again.
@@ -51,12 +52,12 @@ void GameTools::SetFirePanelItem(QAction* item) {
 }
 
 void GameTools::EditRules() {
-    frmRules dialog(rules_, BattlefieldTerrainClasses(map_), window_, &window_);
+    frmRules dialog(rules_, BattlefieldTerrainClasses(Map()), window_, &window_);
     if (dialog.exec() == QDialog::Accepted) SetRules(dialog.Rules());
 }
 
 void GameTools::Measured(HexCoord from, HexCoord to) {
-    const FireReport report = MakeFireReport(map_, rules_, from, to);
+    const FireReport report = MakeFireReport(Map(), rules_, from, to);
     if (window_.View()) window_.View()->SetMeasurementBlockedAt(report.Sight.BlockedAt);
     panel_->Show(report);
     if ((!fireItem_ || fireItem_->isChecked()) && !dock_->isVisible()) dock_->show();
@@ -65,14 +66,14 @@ void GameTools::Measured(HexCoord from, HexCoord to) {
 // ---- Planning a move ----
 
 void GameTools::PlanMove() {
-    const std::int32_t unit = map_.SelectedObject;
-    if (unit < 1 || unit > map_.ObjectCount) {
+    const std::int32_t unit = Map().SelectedObject;
+    if (unit < 1 || unit > Map().ObjectCount) {
         window_.ShowMessage("Plan Move", "Select a unit first: click it on the map, then choose Plan Move.",
                             MessageIcon::Information, MessageButtons::Ok);
         return;
     }
-    const clsMapObject& object = map_.Objects[static_cast<std::size_t>(unit)];
-    const QString name = object.Name.empty() ? tr("the unit on %1").arg(QString::fromStdString(HexLabel(map_, object.X, object.Y)))
+    const clsMapObject& object = Map().Objects[static_cast<std::size_t>(unit)];
+    const QString name = object.Name.empty() ? tr("the unit on %1").arg(QString::fromStdString(HexLabel(Map(), object.X, object.Y)))
                                              : QString::fromStdString(object.Name);
     const std::optional<int> points = AskPoints(name, static_cast<int>(points_));
     if (!points) return;
@@ -80,19 +81,19 @@ void GameTools::PlanMove() {
 }
 
 bool GameTools::StartPlan(std::int32_t unit, std::int64_t points) {
-    if (unit < 1 || unit > map_.ObjectCount) return false;
-    const clsMapObject& object = map_.Objects[static_cast<std::size_t>(unit)];
+    if (unit < 1 || unit > Map().ObjectCount) return false;
+    const clsMapObject& object = Map().Objects[static_cast<std::size_t>(unit)];
     planning_ = true;
     unit_ = unit;
     points_ = points;
-    network_ = std::make_unique<MoveNetwork>(map_, rules_);
+    network_ = std::make_unique<MoveNetwork>(Map(), rules_);
     plan_ = std::make_unique<MovePlan>(*network_, HexCoord{object.X, object.Y}, object.Facing, points);
     hover_.reset();
     if (window_.View()) window_.View()->SetMovePlan(plan_->Reached(), {});
     status_ = tr("Plan Move: %1 hexes within %2 points of %3. Point at one for the way there, click to move, Esc to stop.")
                   .arg(plan_->Reached().size())
                   .arg(points)
-                  .arg(QString::fromStdString(HexLabel(map_, object.X, object.Y)));
+                  .arg(QString::fromStdString(HexLabel(Map(), object.X, object.Y)));
     window_.SetStatus(status_.toStdString());
     return true;
 }
@@ -110,13 +111,13 @@ void GameTools::EndPlan() {
 void GameTools::BattlefieldReset() { EndPlan(); }
 
 HexCoord GameTools::HexAt(const MapMouseEvent& event) const {
-    const ZoomGeometry g = GeometryForLevel(map_, map_.ZoomLevel);
-    const HexUnderPointer hex = HexAtMapPoint(g, event.X, event.Y, map_.TotalWidth, map_.TotalHeight);
+    const ZoomGeometry g = GeometryForLevel(Map(), Map().ZoomLevel);
+    const HexUnderPointer hex = HexAtMapPoint(g, event.X, event.Y, Map().TotalWidth, Map().TotalHeight);
     return {hex.ShownColumn + 1, hex.ShownRow + 1};
 }
 
 void GameTools::ShowPath(HexCoord hex) {
-    const std::string label = HexLabel(map_, hex.X, hex.Y);
+    const std::string label = HexLabel(Map(), hex.X, hex.Y);
     const std::optional<PlannedPath> path = plan_->PathTo(hex);
     if (!path) {
         if (window_.View()) window_.View()->SetMovePlan(window_.View()->Reachable(), {});
@@ -126,7 +127,7 @@ void GameTools::ShowPath(HexCoord hex) {
         QString way;
         for (const HexCoord& step : path->Hexes) {
             if (!way.isEmpty()) way += QLatin1Char(' ');
-            way += QString::fromStdString(HexLabel(map_, step.X, step.Y));
+            way += QString::fromStdString(HexLabel(Map(), step.X, step.Y));
         }
         status_ = tr("Plan Move to %1: cost %2 of %3, facing %4 | %5")
                       .arg(QString::fromStdString(label))
@@ -139,7 +140,7 @@ void GameTools::ShowPath(HexCoord hex) {
 }
 
 bool GameTools::MouseMove(const MapMouseEvent& event) {
-    if (!planning_ || map_.TotalWidth < 1 || map_.TotalHeight < 1) return false;
+    if (!planning_ || Map().TotalWidth < 1 || Map().TotalHeight < 1) return false;
     const HexCoord hex = HexAt(event);
     if (!hover_ || !(*hover_ == hex)) {
         hover_ = hex;
@@ -168,7 +169,7 @@ bool GameTools::MouseDown(const MapMouseEvent& event) {
     EndPlan();
     window_.MoveUnit(unit, hex, chosen.Facing);
     window_.SetStatus(tr("Moved to %1 for %2 points.")
-                          .arg(QString::fromStdString(HexLabel(map_, hex.X, hex.Y)))
+                          .arg(QString::fromStdString(HexLabel(Map(), hex.X, hex.Y)))
                           .arg(chosen.Cost)
                           .toStdString());
     return true;

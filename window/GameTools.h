@@ -28,7 +28,8 @@ class GameTools : public QObject {
     Q_OBJECT
 
 public:
-    GameTools(frmMap& window, Battlefield& battlefield);
+    // Works on the battlefield of the document the window shows.
+    explicit GameTools(frmMap& window);
     ~GameTools() override;
 
     const GameRules& Rules() const { return rules_; }
@@ -68,11 +69,11 @@ public:
     std::function<std::optional<int>(const QString& unit, int proposed)> AskPoints;
 
 private:
+    Battlefield& Map() const;
     HexCoord HexAt(const MapMouseEvent& event) const;
     void ShowPath(HexCoord hex);
 
     frmMap& window_;
-    Battlefield& map_;
     GameRules rules_;
     QDockWidget* dock_ = nullptr;
     FirePanel* panel_ = nullptr;

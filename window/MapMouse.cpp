@@ -6,6 +6,7 @@
 #include "MapView.h"
 #include "ObjectInteractions.h"
 #include "GameTools.h"
+#include "ScenarioDocument.h"
 #include "SheetEditor.h"
 #include "PointerTracking.h"
 #include "TerrainCatalogue.h"
@@ -138,7 +139,7 @@ void frmMap::FollowPointer() {
 }
 
 void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
-    Battlefield& m = map_;
+    Battlefield& m = Map();
     if (m.TotalWidth < 1 || m.TotalHeight < 1) return;
     const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
     const HexUnderPointer hex = HexAtMapPoint(g, event.X, event.Y, m.TotalWidth, m.TotalHeight);
@@ -158,12 +159,13 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
     if (editor_) editor_->MouseMove(event);
     SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow) +
               (editor_ ? editor_->StatusSuffix().toStdString() : std::string{}));
-    const bool wasDragging = drag_.Dragging;
-    if (TrackDrag(m, drag_, hex) || (wasDragging && !drag_.Dragging)) {
+    DragState& drag = Drag();
+    const bool wasDragging = drag.Dragging;
+    if (TrackDrag(m, drag, hex) || (wasDragging && !drag.Dragging)) {
         if (view_) view_->ObjectsChanged();
     }
     // A drag cancelled off the battlefield put the object back.
-    if (wasDragging && !drag_.Dragging) EndObjectDrag();
+    if (wasDragging && !drag.Dragging) EndObjectDrag();
 }
 
 void frmMap::picMap_MouseUp(const MapMouseEvent& event) {
@@ -173,15 +175,11 @@ void frmMap::picMap_MouseUp(const MapMouseEvent& event) {
 }
 
 void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
-    Battlefield& m = map_;
+    Battlefield& m = Map();
     if (object < 1 || object > m.ObjectCount) return;
-    SelectObjectByControlId(m.ObjectControls[static_cast<std::size_t>(object)].UniqueId);
-    const clsMapObject& selected = m.Objects[static_cast<std::size_t>(m.SelectedObject)];
+    SelectObjectByControlId(m, m.ObjectControls[static_cast<std::size_t>(object)].UniqueId);
     if (event.Button == Qt::LeftButton) {
-        drag_.Dragging = true;
-        drag_.DragStartX = selected.X;
-        drag_.DragStartY = selected.Y;
-        BeginObjectDrag();
+        Document().BeginObjectDrag();
     } else if (event.Button == Qt::RightButton) {
         // The popup takes the pointer: the release that would end a running
         // drag never reaches the map, and its commands may put another object
@@ -227,27 +225,27 @@ void frmMap::BuildPopupMenu() {
         });
     };
     auto change = [this](const char* text, auto command) {
-        return [this, text, command] { RecordObjectChange(QString::fromLatin1(text), command); };
+        return [this, text, command] { RecordObjectChange(tr(text), command); };
     };
-    on("mnuPopupRotateLeft", change("Rotate Object Left", [] { RotateSelectedLeft(); }));
-    on("mnuPopupRotateRight", change("Rotate Object Right", [] { RotateSelectedRight(); }));
+    on("mnuPopupRotateLeft", change(QT_TR_NOOP("Rotate Object Left"), [this] { RotateSelectedLeft(Map()); }));
+    on("mnuPopupRotateRight", change(QT_TR_NOOP("Rotate Object Right"), [this] { RotateSelectedRight(Map()); }));
     for (Side facing : AllSides) {
         const int side = SideDigit(facing);
         connect(PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side)), &QAction::triggered, this, [this, side] {
             SetPointer(PointerShape::Busy);
-            RecordObjectChange(QStringLiteral("Turn Object"),
-                               [side] { SetSelectedFacing(static_cast<std::int16_t>(side)); });
+            RecordObjectChange(tr("Turn Object"),
+                               [this, side] { SetSelectedFacing(Map(), static_cast<std::int16_t>(side)); });
             SetPointer(PointerShape::Map);
             AfterObjectCommand();
         });
     }
-    on("mnuPopupBringToFront", [this] { RecordRestack(QStringLiteral("Bring Object To Front"), true); });
-    on("mnuPopupSendToBack", [this] { RecordRestack(QStringLiteral("Send Object to Back"), false); });
+    on("mnuPopupBringToFront", [this] { RecordRestack(tr("Bring Object To Front"), true); });
+    on("mnuPopupSendToBack", [this] { RecordRestack(tr("Send Object to Back"), false); });
     on("mnuPopupDelete", [this] { RecordDelete(); });
     connect(PopupItem(QStringLiteral("mnuPopupEdit")), &QAction::triggered, this, [this] {
-        RecordObjectChange(QStringLiteral("Edit Object"), [this] {
-            map_.EditingObject = true;
-            frmObject dialog(map_);  // modal, without owner
+        RecordObjectChange(tr("Edit Object"), [this] {
+            Map().EditingObject = true;
+            frmObject dialog(Map());  // modal, without owner
             dialog.exec();
         });
         AfterObjectCommand();
@@ -262,7 +260,7 @@ QAction* frmMap::PopupItem(const QString& name) const {
 }
 
 void frmMap::ShowObjectPopup(std::optional<QPoint> at) {
-    const PopupMenuState state = PreparePopupMenu();
+    const PopupMenuState state = PreparePopupMenu(Map());
     PopupItem(QStringLiteral("mnuPopupRotate"))->setEnabled(state.RotateEnabled);
     if (state.FacingItemsUpdated) {
         for (Side facing : AllSides) {
@@ -285,7 +283,7 @@ bool frmMap::ShowObjectPopupFromKeyboard() {
     // The menu key (or Shift+F10) opens the popup menu of the selected object
     // (the one last clicked or added) at its place on the map, so that every
     // object command can be reached without the mouse.
-    const Battlefield& m = map_;
+    const Battlefield& m = Map();
     if (!view_ || !view_->MapShown() || !ShownLayers().Objects) return false;
     if (m.SelectedObject < 1 || m.SelectedObject > m.ObjectCount ||
         m.SelectedObject >= static_cast<std::int32_t>(m.Objects.size()))

@@ -28,10 +28,10 @@ bool frmMap::MeasureMouseDown(const MapMouseEvent& event) {
         EndMeasurement();
     }
     if (!StartsMeasurement(event.Button, event.Modifiers)) return false;
-    if (map_.TotalWidth < 1 || map_.TotalHeight < 1) return false;
+    if (Map().TotalWidth < 1 || Map().TotalHeight < 1) return false;
     measure_.Measuring = true;
     measure_.Button = event.Button;
-    measure_.From = measure_.To = HexAtEvent(map_, event);
+    measure_.From = measure_.To = HexAtEvent(Map(), event);
     ShowMeasurement();
     return true;
 }
@@ -43,7 +43,7 @@ bool frmMap::MeasureMouseMove(const MapMouseEvent& event) {
         EndMeasurement();
         return false;
     }
-    measure_.To = HexAtEvent(map_, event);
+    measure_.To = HexAtEvent(Map(), event);
     ShowMeasurement();
     return true;
 }
@@ -53,18 +53,18 @@ bool frmMap::MeasureMouseUp(const MapMouseEvent& event) {
     if (event.Button != measure_.Button) return true;
     EndMeasurement();
     // The status the pointer shows there, with the editor's tool while it is open.
-    const HexCoord hex = HexAtEvent(map_, event);
-    SetStatus(HexStatusText(map_, hex.X - 1, hex.Y - 1) +
+    const HexCoord hex = HexAtEvent(Map(), event);
+    SetStatus(HexStatusText(Map(), hex.X - 1, hex.Y - 1) +
               (editor_ ? editor_->StatusSuffix().toStdString() : std::string{}));
     return true;
 }
 
 void frmMap::ShowMeasurement() {
-    if (measure_.From.X > map_.TotalWidth || measure_.From.Y > map_.TotalHeight) {
+    if (measure_.From.X > Map().TotalWidth || measure_.From.Y > Map().TotalHeight) {
         EndMeasurement();
         return;
     }
-    const HexMeasurement measurement = MeasureHexes(map_, measure_.From, measure_.To);
+    const HexMeasurement measurement = MeasureHexes(Map(), measure_.From, measure_.To);
     if (view_) view_->SetMeasurement(measurement.Path);
     // The verdict of the game's rules: marked on the line and in the fire panel.
     if (game_) game_->Measured(measure_.From, measure_.To);

@@ -9,12 +9,11 @@
 
 namespace {
 
-bool HasSelection() {
-    const Battlefield& m = basMap();
+bool HasSelection(const Battlefield& m) {
     return m.SelectedObject >= 1 && m.SelectedObject <= m.ObjectCount;
 }
 
-clsMapObject& Selected() { return basMap().Objects[static_cast<std::size_t>(basMap().SelectedObject)]; }
+clsMapObject& Selected(Battlefield& m) { return m.Objects[static_cast<std::size_t>(m.SelectedObject)]; }
 
 // The appearance of a control moves between slots; its id stays with the slot.
 void MoveAppearance(ObjectControl& to, const ObjectControl& from) {
@@ -24,25 +23,22 @@ void MoveAppearance(ObjectControl& to, const ObjectControl& from) {
 }
 
 // Moves object and control `from` into slot `to` (the slot's id stays).
-void MoveSlot(std::size_t to, std::size_t from) {
-    Battlefield& m = basMap();
+void MoveSlot(Battlefield& m, std::size_t to, std::size_t from) {
     m.Objects[to] = m.Objects[from];
     MoveAppearance(m.ObjectControls[to], m.ObjectControls[from]);
 }
 
-bool ValidSlot(std::int32_t k) { return k >= 1 && k <= basMap().ObjectCount; }
+bool ValidSlot(const Battlefield& m, std::int32_t k) { return k >= 1 && k <= m.ObjectCount; }
 
 }  // namespace
 
-ObjectInSlot ObjectAt(std::int32_t k) {
-    const Battlefield& m = basMap();
-    if (!ValidSlot(k)) return {};
+ObjectInSlot ObjectAt(const Battlefield& m, std::int32_t k) {
+    if (!ValidSlot(m, k)) return {};
     return {m.Objects[static_cast<std::size_t>(k)], m.ObjectControls[static_cast<std::size_t>(k)]};
 }
 
-void PutObjectAt(std::int32_t k, const ObjectInSlot& object) {
-    Battlefield& m = basMap();
-    if (!ValidSlot(k)) return;
+void PutObjectAt(Battlefield& m, std::int32_t k, const ObjectInSlot& object) {
+    if (!ValidSlot(m, k)) return;
     m.Objects[static_cast<std::size_t>(k)] = object.Object;
     ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
     const bool shown = control.Enabled;
@@ -60,37 +56,34 @@ bool SameObject(const ObjectInSlot& a, const ObjectInSlot& b) {
     return record(a) == record(b);
 }
 
-void MoveObjectInStack(std::int32_t from, std::int32_t to) {
-    Battlefield& m = basMap();
-    if (!ValidSlot(from) || !ValidSlot(to) || from == to) return;
+void MoveObjectInStack(Battlefield& m, std::int32_t from, std::int32_t to) {
+    if (!ValidSlot(m, from) || !ValidSlot(m, to) || from == to) return;
     const auto f = static_cast<std::size_t>(from);
     const auto t = static_cast<std::size_t>(to);
     const clsMapObject object = m.Objects[f];
     const ObjectControl control = m.ObjectControls[f];
     if (f < t) {
-        for (std::size_t i = f; i < t; ++i) MoveSlot(i, i + 1);
+        for (std::size_t i = f; i < t; ++i) MoveSlot(m, i, i + 1);
     } else {
-        for (std::size_t i = f; i > t; --i) MoveSlot(i, i - 1);
+        for (std::size_t i = f; i > t; --i) MoveSlot(m, i, i - 1);
     }
     m.Objects[t] = object;
     MoveAppearance(m.ObjectControls[t], control);
 }
 
-ObjectInSlot RemoveObjectAt(std::int32_t k) {
-    Battlefield& m = basMap();
-    if (!ValidSlot(k)) return {};
-    ObjectInSlot removed = ObjectAt(k);
+ObjectInSlot RemoveObjectAt(Battlefield& m, std::int32_t k) {
+    if (!ValidSlot(m, k)) return {};
+    ObjectInSlot removed = ObjectAt(m, k);
     removed.Control.UniqueId = m.ObjectControls.back().UniqueId;
     const auto n = static_cast<std::size_t>(m.ObjectCount);
-    for (auto i = static_cast<std::size_t>(k); i < n; ++i) MoveSlot(i, i + 1);
+    for (auto i = static_cast<std::size_t>(k); i < n; ++i) MoveSlot(m, i, i + 1);
     m.Objects.pop_back();
     m.ObjectControls.pop_back();
     m.ObjectCount = static_cast<std::int32_t>(n) - 1;
     return removed;
 }
 
-void InsertObjectAt(std::int32_t k, const ObjectInSlot& object) {
-    Battlefield& m = basMap();
+void InsertObjectAt(Battlefield& m, std::int32_t k, const ObjectInSlot& object) {
     if (k < 1 || k > m.ObjectCount + 1) return;
     ObjectControl top;
     top.UniqueId = object.Control.UniqueId;
@@ -98,15 +91,14 @@ void InsertObjectAt(std::int32_t k, const ObjectInSlot& object) {
     m.Objects.emplace_back();
     m.ObjectControls.push_back(top);
     m.ObjectCount = static_cast<std::int32_t>(m.Objects.size()) - 1;
-    for (auto i = static_cast<std::size_t>(m.ObjectCount); i > static_cast<std::size_t>(k); --i) MoveSlot(i, i - 1);
+    for (auto i = static_cast<std::size_t>(m.ObjectCount); i > static_cast<std::size_t>(k); --i) MoveSlot(m, i, i - 1);
     m.Objects[static_cast<std::size_t>(k)] = object.Object;
     ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
     MoveAppearance(control, object.Control);
     control.Enabled = top.Enabled;
 }
 
-std::int32_t SelectObjectByControlId(std::int32_t uniqueId) {
-    Battlefield& m = basMap();
+std::int32_t SelectObjectByControlId(Battlefield& m, std::int32_t uniqueId) {
     m.SelectedObject = 1;
     for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
         if (m.ObjectControls[static_cast<std::size_t>(k)].UniqueId == uniqueId) {
@@ -117,10 +109,9 @@ std::int32_t SelectObjectByControlId(std::int32_t uniqueId) {
     return m.SelectedObject;
 }
 
-PopupMenuState PreparePopupMenu() {
+PopupMenuState PreparePopupMenu(const Battlefield& m) {
     PopupMenuState popup;
-    if (!HasSelection()) return popup;
-    const Battlefield& m = basMap();
+    if (!HasSelection(m)) return popup;
     const clsMapObject& object = m.Objects[static_cast<std::size_t>(m.SelectedObject)];
     popup.RotateEnabled = object.Facing > 0;
     if (popup.RotateEnabled) {
@@ -139,51 +130,50 @@ PopupMenuState PreparePopupMenu() {
     return popup;
 }
 
-void RedrawSelectedObject() {
-    if (!HasSelection()) return;
-    Battlefield& m = basMap();
+void RedrawSelectedObject(Battlefield& m) {
+    if (!HasSelection(m)) return;
     ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(m.SelectedObject)];
-    control.Source = Selected().ImageNumber();
-    control.Facing = Selected().Facing;
+    control.Source = Selected(m).ImageNumber();
+    control.Facing = Selected(m).Facing;
     m.ScenarioModified = true;
 }
 
-void SetSelectedFacing(std::int16_t facing) {
-    if (!HasSelection()) return;
-    Selected().Facing = facing;
-    RedrawSelectedObject();
+void SetSelectedFacing(Battlefield& m, std::int16_t facing) {
+    if (!HasSelection(m)) return;
+    Selected(m).Facing = facing;
+    RedrawSelectedObject(m);
 }
 
 namespace {
 
 // Turns the selected object by steps sixth-turns (positive clockwise). An
 // object without a facing (0) turns as from side 6.
-void RotateSelected(int steps) {
-    if (!HasSelection()) return;
-    const Side facing = SideFromDigit(Selected().Facing).value_or(Side::UpperLeft);
-    SetSelectedFacing(static_cast<std::int16_t>(SideDigit(Rotate(facing, steps))));
+void RotateSelected(Battlefield& m, int steps) {
+    if (!HasSelection(m)) return;
+    const Side facing = SideFromDigit(Selected(m).Facing).value_or(Side::UpperLeft);
+    SetSelectedFacing(m, static_cast<std::int16_t>(SideDigit(Rotate(facing, steps))));
 }
 
 }  // namespace
 
-void RotateSelectedLeft() { RotateSelected(-1); }
+void RotateSelectedLeft(Battlefield& m) { RotateSelected(m, -1); }
 
-void RotateSelectedRight() { RotateSelected(1); }
+void RotateSelectedRight(Battlefield& m) { RotateSelected(m, 1); }
 
-void BringSelectedToFront() {
-    if (!HasSelection()) return;
-    MoveObjectInStack(basMap().SelectedObject, basMap().ObjectCount);
-    basMap().ScenarioModified = true;
+void BringSelectedToFront(Battlefield& m) {
+    if (!HasSelection(m)) return;
+    MoveObjectInStack(m, m.SelectedObject, m.ObjectCount);
+    m.ScenarioModified = true;
 }
 
-void SendSelectedToBack() {
-    if (!HasSelection()) return;
-    MoveObjectInStack(basMap().SelectedObject, 1);
-    basMap().ScenarioModified = true;
+void SendSelectedToBack(Battlefield& m) {
+    if (!HasSelection(m)) return;
+    MoveObjectInStack(m, m.SelectedObject, 1);
+    m.ScenarioModified = true;
 }
 
-void DeleteSelectedObject() {
-    if (!HasSelection()) return;
-    RemoveObjectAt(basMap().SelectedObject);
-    basMap().ScenarioModified = true;
+void DeleteSelectedObject(Battlefield& m) {
+    if (!HasSelection(m)) return;
+    RemoveObjectAt(m, m.SelectedObject);
+    m.ScenarioModified = true;
 }

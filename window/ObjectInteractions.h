@@ -1,5 +1,5 @@
 #pragma once
-// What the user does to the objects on the battlefield: select, turn,
+// What the user does to the objects on a battlefield: select, turn,
 // restack and delete. Objects are kept in stacking order, bottom first; the
 // controls keep their ids (an id names a slot, not an object).
 
@@ -16,26 +16,26 @@ struct ObjectInSlot {
     ObjectControl Control;
 };
 
-// A copy of slot k (1 .. ObjectCount).
-ObjectInSlot ObjectAt(std::int32_t k);
+// A copy of slot k (1 .. ObjectCount) of m.
+ObjectInSlot ObjectAt(const Battlefield& m, std::int32_t k);
 // Writes record and appearance into slot k; the slot keeps its control id and
 // whether its control shows (that follows Display Objects).
-void PutObjectAt(std::int32_t k, const ObjectInSlot& object);
+void PutObjectAt(Battlefield& m, std::int32_t k, const ObjectInSlot& object);
 // Same record and same appearance; ids and shown state are not compared.
 bool SameObject(const ObjectInSlot& a, const ObjectInSlot& b);
 // Moves the object of slot `from` to slot `to`; those between shift one
 // place toward `from`.
-void MoveObjectInStack(std::int32_t from, std::int32_t to);
+void MoveObjectInStack(Battlefield& m, std::int32_t from, std::int32_t to);
 // Takes slot k out: the objects above move one place down and the last
 // control goes. Returns the object with that control's id, so that
 // InsertObjectAt puts everything back as it was.
-ObjectInSlot RemoveObjectAt(std::int32_t k);
+ObjectInSlot RemoveObjectAt(Battlefield& m, std::int32_t k);
 // Puts `object` in slot k (1 .. ObjectCount + 1): a control with the given
 // id is added at the top, the objects from k up move one place up.
-void InsertObjectAt(std::int32_t k, const ObjectInSlot& object);
+void InsertObjectAt(Battlefield& m, std::int32_t k, const ObjectInSlot& object);
 
 // SelectedObject from the control the press fell on; 1 when none matches.
-std::int32_t SelectObjectByControlId(std::int32_t uniqueId);
+std::int32_t SelectObjectByControlId(Battlefield& m, std::int32_t uniqueId);
 
 // The object popup menu, prepared for Objects(SelectedObject).
 struct PopupMenuState {
@@ -49,15 +49,15 @@ struct PopupMenuState {
     bool BringToFrontEnabled = false;
     bool SendToBackEnabled = false;
 };
-PopupMenuState PreparePopupMenu();
+PopupMenuState PreparePopupMenu(const Battlefield& m);
 
 // Facing commands on the selected object; each redraws its control and marks
 // the battlefield modified.
-void SetSelectedFacing(std::int16_t facing);
-void RotateSelectedLeft();
-void RotateSelectedRight();
-void RedrawSelectedObject();
+void SetSelectedFacing(Battlefield& m, std::int16_t facing);
+void RotateSelectedLeft(Battlefield& m);
+void RotateSelectedRight(Battlefield& m);
+void RedrawSelectedObject(Battlefield& m);
 
-void BringSelectedToFront();
-void SendSelectedToBack();
-void DeleteSelectedObject();
+void BringSelectedToFront(Battlefield& m);
+void SendSelectedToBack(Battlefield& m);
+void DeleteSelectedObject(Battlefield& m);

@@ -1,87 +1,67 @@
 #include "ObjectSteps.h"
 
-#include "basMap.h"
+#include "ScenarioDocument.h"
 
 #include <utility>
 
 namespace {
 
-void Select(std::int32_t k) { basMap().SelectedObject = k; }
-
-void Call(const StepRedraw& redraw) {
-    if (redraw) redraw();
+// The slot a step touched becomes the selected object; its objects are redrawn.
+void Touched(ScenarioDocument& document, std::int32_t k) {
+    document.Map().SelectedObject = k;
+    emit document.ObjectsChanged();
 }
 
 }  // namespace
 
-ChangeObjectStep::ChangeObjectStep(const QString& text, std::int32_t slot, ObjectInSlot before, ObjectInSlot after,
-                                   StepRedraw redraw)
-    : QUndoCommand(text), slot_(slot), before_(std::move(before)), after_(std::move(after)),
-      redraw_(std::move(redraw)) {}
+ChangeObjectStep::ChangeObjectStep(ScenarioDocument& document, const QString& text, std::int32_t slot,
+                                   ObjectInSlot before, ObjectInSlot after)
+    : QUndoCommand(text), document_(document), slot_(slot), before_(std::move(before)), after_(std::move(after)) {}
 
 void ChangeObjectStep::undo() {
-    PutObjectAt(slot_, before_);
-    Select(slot_);
-    Call(redraw_);
+    PutObjectAt(document_.Map(), slot_, before_);
+    Touched(document_, slot_);
 }
 
 void ChangeObjectStep::redo() {
-    PutObjectAt(slot_, after_);
-    Select(slot_);
-    Call(redraw_);
+    PutObjectAt(document_.Map(), slot_, after_);
+    Touched(document_, slot_);
 }
 
-InsertObjectStep::InsertObjectStep(const QString& text, Kind kind, std::int32_t slot, ObjectInSlot object,
-                                   bool alreadyDone, StepRedraw redraw)
-    : QUndoCommand(text), kind_(kind), slot_(slot), object_(std::move(object)), skipRedo_(alreadyDone),
-      redraw_(std::move(redraw)) {}
+InsertObjectStep::InsertObjectStep(ScenarioDocument& document, const QString& text, Kind kind, std::int32_t slot,
+                                   ObjectInSlot object)
+    : QUndoCommand(text), document_(document), kind_(kind), slot_(slot), object_(std::move(object)) {}
 
-void InsertObjectStep::Insert() {
-    InsertObjectAt(slot_, object_);
-    Select(slot_);
-}
+void InsertObjectStep::Insert() { InsertObjectAt(document_.Map(), slot_, object_); }
 
-void InsertObjectStep::Remove() {
-    object_ = RemoveObjectAt(slot_);
-    Select(slot_);
-}
+void InsertObjectStep::Remove() { object_ = RemoveObjectAt(document_.Map(), slot_); }
 
 void InsertObjectStep::undo() {
     if (kind_ == Kind::Insert)
         Remove();
     else
         Insert();
-    Call(redraw_);
+    Touched(document_, slot_);
 }
 
 void InsertObjectStep::redo() {
-    if (skipRedo_) {
-        skipRedo_ = false;
-        return;
-    }
     if (kind_ == Kind::Insert)
         Insert();
     else
         Remove();
-    Call(redraw_);
+    Touched(document_, slot_);
 }
 
-RestackObjectStep::RestackObjectStep(const QString& text, std::int32_t from, std::int32_t to, bool alreadyDone,
-                                     StepRedraw redraw)
-    : QUndoCommand(text), from_(from), to_(to), skipRedo_(alreadyDone), redraw_(std::move(redraw)) {}
+RestackObjectStep::RestackObjectStep(ScenarioDocument& document, const QString& text, std::int32_t from,
+                                     std::int32_t to)
+    : QUndoCommand(text), document_(document), from_(from), to_(to) {}
 
 void RestackObjectStep::undo() {
-    MoveObjectInStack(to_, from_);
-    Select(from_);
-    Call(redraw_);
+    MoveObjectInStack(document_.Map(), to_, from_);
+    Touched(document_, from_);
 }
 
 void RestackObjectStep::redo() {
-    if (skipRedo_) {
-        skipRedo_ = false;
-        return;
-    }
-    MoveObjectInStack(from_, to_);
-    Select(from_);
-    Call(redraw_);
+    MoveObjectInStack(document_.Map(), from_, to_);
+    Touched(document_, from_);
 }

@@ -2,6 +2,7 @@
 // hex size, with the layers the window shows.
 #include "DisplayLayers.h"
 #include "PrintBattlefield.h"
+#include "basMap.h"
 #include "frmMap.h"
 #include "frmPaper.h"
 
@@ -39,7 +40,7 @@ void frmMap::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrint
 bool frmMap::BattlefieldToPrint(const char* title) {
     // Said before any dialog, not after the paper, the printer and the file
     // were chosen for nothing.
-    if (map_.TotalWidth > 0 && map_.TotalHeight > 0) return true;
+    if (Map().TotalWidth > 0 && Map().TotalHeight > 0) return true;
     ShowMessage(title, "There is no battlefield to print.", MessageIcon::Exclamation, MessageButtons::Ok);
     return false;
 }
@@ -69,21 +70,21 @@ void frmMap::mnuFilePrint_Click() {
     LastPaperSettings() = settings;
     settings.Layers = ShownLayers();
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(PrintedName(map_));
+    printer.setDocName(PrintedName(Map()));
     printer.setPageSize(QPageSize(settings.Paper));
     printer.setPageOrientation(settings.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     // The preview draws the pages whenever the paper or the printer changes,
     // and once more to print them: each time the progress bar follows the pages.
     ShowPrintPreview(printer, [&](QPrinter& target) {
         RunShowingProgress("Print", "Printing...", [&](const PaperProgress& progress) {
-            return PrintBattlefield(target, map_, settings, PrintedName(map_), progress);
+            return PrintBattlefield(target, Map(), settings, PrintedName(Map()), progress);
         });
     });
 }
 
 void frmMap::mnuFileExportPdf_Click() {
     if (!BattlefieldToPrint("Export PDF")) return;
-    Battlefield& m = map_;
+    Battlefield& m = Map();
     PaperSettings settings = LastPaperSettings();
     if (!ChoosePaperSettings(QStringLiteral("Export PDF"), true, settings)) return;
     LastPaperSettings() = settings;

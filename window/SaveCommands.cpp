@@ -16,9 +16,9 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == 
 // After a load that failed, the chosen file's name stays and the save items
 // stay enabled, but the battlefield is empty: saving it would replace the file
 // that could not be read with a scenario of no hexes. Nothing is written.
-bool RefusedWithoutBattlefield(const Battlefield& m) {
+bool RefusedWithoutBattlefield(const Battlefield& m, UserInterface& ui) {
     if (m.TotalWidth >= 1 && m.TotalHeight >= 1) return false;
-    MainWindow().ShowMessage("Save Scenario", "There is no battlefield to save.", MessageIcon::Exclamation, MessageButtons::Ok);
+    ui.ShowMessage("Save Scenario", "There is no battlefield to save.", MessageIcon::Exclamation, MessageButtons::Ok);
     return true;
 }
 
@@ -31,12 +31,12 @@ std::string ProposedScenarioName(const std::string& current, const QDateTime& no
 
 void frmMap::mnuFileSave_Click() {
     try {
-        if (RefusedWithoutBattlefield(map_)) return;
+        if (RefusedWithoutBattlefield(Map(), MainWindow())) return;
         // A name of blanks only counts as no name, as it does for the proposal.
-        if (!IsBlank(map_.ScenarioFileName)) {
-            if (SaveScenario()) {
+        if (!IsBlank(Map().ScenarioFileName)) {
+            if (SaveScenario(Map(), MainWindow())) {
                 ScenarioSaved();
-                NoteRecentScenario(map_.ScenarioFileName);
+                NoteRecentScenario(Map().ScenarioFileName);
             }
         } else {
             mnuFileSaveAs_Click();
@@ -48,8 +48,8 @@ void frmMap::mnuFileSave_Click() {
 
 bool frmMap::mnuFileSaveAs_Click() {
     try {
-        Battlefield& m = map_;
-        if (RefusedWithoutBattlefield(m)) return false;
+        Battlefield& m = Map();
+        if (RefusedWithoutBattlefield(m, MainWindow())) return false;
         FileDialogOptions options;
         options.Save = true;
         options.Title = ScenarioDialogTitle;
@@ -61,7 +61,7 @@ bool frmMap::mnuFileSaveAs_Click() {
         if (!chosen) return false;
         m.ScenarioFileName = *chosen;
         m.LastDirectory = FolderOf(*chosen);
-        if (!SaveScenario()) return false;
+        if (!SaveScenario(m, MainWindow())) return false;
         ScenarioSaved();
         NoteRecentScenario(*chosen);
         return true;

@@ -20,9 +20,7 @@ bool SomethingNamed(const std::string& name) {
 
 }  // namespace
 
-bool SaveScenario(bool askOverwrite) {
-    Battlefield& m = basMap();
-    UserInterface& ui = MainWindow();
+bool SaveScenario(Battlefield& m, UserInterface& ui, bool askOverwrite) {
     const std::string name = m.ScenarioFileName;
     ui.SetStatus("");
     ui.SetPointer(PointerShape::Busy);

@@ -1,9 +1,12 @@
 #pragma once
-// Saving the battlefield as the scenario file named by ScenarioFileName:
+// Saving a battlefield as the scenario file named by its ScenarioFileName:
 // the engine's scenario text written in one atomic save. Reports success and
-// failure with message boxes.
+// failure to ui with message boxes.
+
+struct Battlefield;
+class UserInterface;
 
 // Returns true when the scenario was written. askOverwrite: ask before an
 // existing file is replaced (the command line replaces it without asking).
 // A failed save leaves the old file as it was.
-bool SaveScenario(bool askOverwrite = true);
+bool SaveScenario(Battlefield& m, UserInterface& ui, bool askOverwrite = true);

@@ -4,6 +4,7 @@
 #include "LoadPipeline.h"
 #include "LoadStages.h"
 #include "MapFormat.h"
+#include "MapView.h"
 #include "SaveFile.h"
 #include "SheetEditor.h"
 #include "UserInterface.h"
@@ -75,11 +76,10 @@ bool SaveMapSheet(const std::string& path, const MapSheet& sheet, bool askOverwr
     return true;
 }
 
-bool NewMapSheet(std::int32_t W, std::int32_t H, const std::string& boardType) {
+bool NewMapSheet(Battlefield& m, std::int32_t W, std::int32_t H, const std::string& boardType) {
     if (!FitsOneSheet(W, H)) return false;
-    Battlefield& m = basMap();
     if (!OpenSheetText(m, MainWindow(), "New Map Sheet", SheetText(EmptySheet(W, H, boardType)),
-                       LoadSettings{DisplayLoadStages(), {}}))
+                       LoadSettings{DisplayLoadStages(ActiveMapView()), {}}))
         return false;
     // A new sheet has no file yet: Save Scenario asks for a name.
     m.ScenarioFileName.clear();
@@ -91,7 +91,7 @@ void frmMap::mnuFileNewMapSheet_Click() {
     try {
         frmNewMapSheet dialog(this);
         if (dialog.exec() != QDialog::Accepted) return;
-        NewMapSheet(dialog.SheetWidth(), dialog.SheetHeight(), dialog.BoardType());
+        NewMapSheet(Map(), dialog.SheetWidth(), dialog.SheetHeight(), dialog.BoardType());
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
     }
@@ -99,7 +99,7 @@ void frmMap::mnuFileNewMapSheet_Click() {
 
 bool frmMap::mnuFileSaveMapSheetAs_Click() {
     try {
-        Battlefield& m = map_;
+        Battlefield& m = Map();
         if (m.TotalWidth < 1 || m.TotalHeight < 1) {
             // A failed load leaves the item enabled: said, as Save Scenario says it.
             ShowMessage("Save Map Sheet", "There is no battlefield to save.", MessageIcon::Exclamation,

@@ -13,9 +13,11 @@ bool SaveMapSheet(const std::string& path, const MapSheet& sheet, bool askOverwr
 // A map sheet holds at most 99 x 99 hexes: whether the battlefield's total size fits.
 bool FitsOneSheet(std::int32_t W, std::int32_t H);
 
-// Makes an empty one-area battlefield of W x H hexes of a board type, asking
+struct Battlefield;
+
+// Makes m an empty one-area battlefield of W x H hexes of a board type, asking
 // about unsaved changes first as Open does. True when it was made.
-bool NewMapSheet(std::int32_t W, std::int32_t H, const std::string& boardType);
+bool NewMapSheet(Battlefield& m, std::int32_t W, std::int32_t H, const std::string& boardType);
 
 // The settings of the map sheet file dialog.
 inline constexpr const char* MapSheetDialogTitle = "Save Map Sheet";

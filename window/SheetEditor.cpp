@@ -2,6 +2,7 @@
 
 #include "MapGeometry.h"
 #include "MapView.h"
+#include "ScenarioDocument.h"
 #include "TerrainPalette.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -17,25 +18,19 @@
 
 namespace {
 
-// One paint stroke as a step of the undo stack: the records of every hex it
-// changed, before and after. Made once the stroke is done, so its first redo passes.
+// One paint stroke as a step of the document's undo stack: the records of
+// every hex it changed, before and after, set on the document's sheet and
+// battlefield.
 class PaintStrokeStep : public QUndoCommand {
 public:
-    PaintStrokeStep(const QString& text, SheetEditor& editor, std::vector<HexChange> changes)
-        : QUndoCommand(text), editor_(editor), changes_(std::move(changes)) {}
-    void undo() override { editor_.Apply(changes_, true); }
-    void redo() override {
-        if (done_) {
-            done_ = false;
-            return;
-        }
-        editor_.Apply(changes_, false);
-    }
+    PaintStrokeStep(ScenarioDocument& document, const QString& text, std::vector<HexChange> changes)
+        : QUndoCommand(text), document_(document), changes_(std::move(changes)) {}
+    void undo() override { document_.ApplyHexChanges(changes_, true); }
+    void redo() override { document_.ApplyHexChanges(changes_, false); }
 
 private:
-    SheetEditor& editor_;
+    ScenarioDocument& document_;
     std::vector<HexChange> changes_;
-    bool done_ = true;
 };
 
 }  // namespace
@@ -120,29 +115,17 @@ SheetTool SheetEditor::Tool() const { return palette_->Tool(); }
 
 void SheetEditor::BattlefieldDisplayed() {
     stroke_.reset();
-    // The sheet is made from the battlefield when it is first needed (the
-    // palette shown, a save): only the editor changes the terrain, so it is
-    // the same sheet, and opening a large battlefield does not wait for it.
-    sheet_ = MapSheet{};
-    sheetPending_ = true;
+    window_.Document().SheetFollowsBattlefield();
     palette_->BoardChanged();
     if (shown_) CurrentSheet();
 }
 
 void SheetEditor::BattlefieldReset() {
     stroke_.reset();
-    sheet_ = MapSheet{};
-    sheetPending_ = false;
+    window_.Document().ForgetSheet();
 }
 
-MapSheet& SheetEditor::CurrentSheet() const {
-    if (sheetPending_) {
-        sheetPending_ = false;
-        sheet_ = SheetFromBattlefield(map_);
-        sheet_.Objects.clear();  // objects are the battlefield's own; they join the sheet when it is saved
-    }
-    return sheet_;
-}
+MapSheet& SheetEditor::CurrentSheet() const { return window_.Document().Sheet(); }
 
 MapSheet SheetEditor::SheetToSave() const {
     const MapSheet& current = CurrentSheet();
@@ -157,11 +140,11 @@ MapSheet SheetEditor::SheetToSave() const {
 QString SheetEditor::StepName() const {
     const SheetTool tool = palette_->Tool();
     switch (tool.Kind) {
-        case ToolKind::Road: return QStringLiteral("Draw Road");
-        case ToolKind::Creek: return QStringLiteral("Draw Creek");
-        case ToolKind::Elevation: return QStringLiteral("Change Elevation");
-        case ToolKind::Eraser: return QStringLiteral("Erase Terrain");
-        default: return QStringLiteral("Paint ") + palette_->ToolName();
+        case ToolKind::Road: return tr("Draw Road");
+        case ToolKind::Creek: return tr("Draw Creek");
+        case ToolKind::Elevation: return tr("Change Elevation");
+        case ToolKind::Eraser: return tr("Erase Terrain");
+        default: return tr("Paint %1").arg(palette_->ToolName());
     }
 }
 
@@ -194,7 +177,8 @@ void SheetEditor::EndStroke() {
     if (!stroke_) return;
     std::vector<HexChange> changes = stroke_->Changes();
     stroke_.reset();
-    if (!changes.empty()) window_.PushStep(new PaintStrokeStep(strokeName_, *this, std::move(changes)));
+    // The stroke showed its work as it went; its step sets the same records.
+    if (!changes.empty()) window_.PushStep(new PaintStrokeStep(window_.Document(), strokeName_, std::move(changes)));
 }
 
 void SheetEditor::Reach(const MapMouseEvent& event) {
@@ -210,10 +194,7 @@ void SheetEditor::Reach(const MapMouseEvent& event) {
 }
 
 void SheetEditor::Apply(const std::vector<HexChange>& changes, bool undo) {
-    ApplyHexChanges(CurrentSheet(), map_, changes, undo);
-    std::vector<HexCoord> hexes;
-    for (const HexChange& change : changes) hexes.push_back(change.Hex);
-    Redraw(hexes);
+    window_.Document().ApplyHexChanges(changes, undo);
 }
 
 void SheetEditor::Redraw(const std::vector<HexCoord>& hexes) {

@@ -2,8 +2,8 @@
 // The map-sheet editor of the main window: the terrain palette in a dock
 // beside the map (Battlefield > Edit Terrain shows and hides it), painting
 // with the chosen tool from press to release, one undo step per stroke, the
-// tool's one-key shortcuts while the palette is shown, and the sheet the
-// battlefield's terrain is kept as.
+// tool's one-key shortcuts while the palette is shown. The sheet it paints
+// is the shown document's.
 #include "MapSheet.h"
 #include "SheetTools.h"
 
@@ -73,13 +73,11 @@ private:
     void Redraw(const std::vector<HexCoord>& hexes);
     void ShowStatus();
     QString StepName() const;
-    // The sheet, made from the battlefield first if it is still to be made.
+    // The document's sheet, made from the battlefield first if it is still to be made.
     MapSheet& CurrentSheet() const;
 
     frmMap& window_;
     Battlefield& map_;
-    mutable MapSheet sheet_;
-    mutable bool sheetPending_ = false;  // the battlefield was displayed; its sheet is still to be made
     QDockWidget* dock_ = nullptr;
     TerrainPalette* palette_ = nullptr;
     QScrollArea* scroll_ = nullptr;

@@ -28,7 +28,7 @@ constexpr LayerToggle kLayerToggles[] = {
 }  // namespace
 
 void frmMap::CreateMapView() {
-    view_ = new MapView(picMapFrame_, map_);
+    view_ = new MapView(picMapFrame_, Map(), *this);
     view_->SetZoomItems(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), MenuItem(QStringLiteral("mnuBattlefieldZoomOut")));
     connect(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), &QAction::triggered, this, [this] { view_->ZoomIn(); });
     connect(MenuItem(QStringLiteral("mnuBattlefieldZoomOut")), &QAction::triggered, this, [this] { view_->ZoomOut(); });
@@ -46,7 +46,7 @@ void frmMap::CreateMapView() {
             if (!isCursor) SetPointer(PointerShape::Busy);
             ShownLayers().*field = checked;
             if (field == &DisplayLayers::Objects) {
-                Battlefield& m = map_;
+                Battlefield& m = Map();
                 for (std::int32_t k = 1; k <= m.ObjectCount && k < static_cast<std::int32_t>(m.ObjectControls.size()); ++k)
                     m.ObjectControls[static_cast<std::size_t>(k)].Enabled = checked;
             }
@@ -57,7 +57,7 @@ void frmMap::CreateMapView() {
 }
 
 void frmMap::mnuFileExportImage_Click() {
-    Battlefield& m = map_;
+    Battlefield& m = Map();
     // No battlefield (a failed load leaves the item enabled), or one too
     // large for the format: said before the file dialog, as Print and Export
     // PDF do, not after a file was chosen for nothing.
@@ -83,10 +83,10 @@ std::optional<std::string> frmMap::ChooseExportFile(const char* strTitle, const 
     options.DefaultExtension = "*" + extension;
     // The proposed name is often that of an earlier export: replacing it is asked.
     options.ConfirmOverwrite = true;
-    const ProposedExportFile proposed = ProposeExportFile(map_, extension);
+    const ProposedExportFile proposed = ProposeExportFile(Map(), extension);
     options.InitialFolder = proposed.Folder;
     options.FileName = proposed.FileName;
     std::optional<std::string> path = ChooseFile(options);
-    if (path) map_.LastDirectory = FolderOf(*path);
+    if (path) Map().LastDirectory = FolderOf(*path);
     return path;
 }

@@ -47,7 +47,7 @@ std::string ArgumentBytes(const QString& argument) {
 }
 
 bool OpenBattlefieldArgument(const QString& file, const char* purpose) {
-    OpenScenario(basMap(), MainWindow(), ArgumentBytes(file), LoadSettings{DisplayLoadStages(), {}});
+    OpenScenario(basMap(), MainWindow(), ArgumentBytes(file), LoadSettings{DisplayLoadStages(nullptr), {}});
     if (basMap().TotalWidth > 0 && basMap().TotalHeight > 0) return true;
     std::fprintf(stderr, "skirmark: '%s' gave no battlefield to %s\n", qPrintable(file), purpose);
     return false;

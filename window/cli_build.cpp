@@ -152,14 +152,14 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
     m.MapAreasDown = down;
     ClearMapFiles(m);
     for (const BuildArea& area : parsed) AddMapFile(m, area.Path, area.Flip, area.Mirror);
-    LoadBattlefield(m, console, LoadSettings{DisplayLoadStages(), {}});
+    LoadBattlefield(m, console, LoadSettings{DisplayLoadStages(nullptr), {}});
 
     // A load that stopped or failed leaves an empty battlefield: nothing to write.
     if (status == kStopped || m.HexCount() == 0) return kStopped;
 
     m.ScenarioFileName = output;
     console.OnMessage = {};  // the save's own message grades nothing
-    if (!SaveScenario(false)) return kStopped;
+    if (!SaveScenario(m, console, false)) return kStopped;
     return status;
 }
 

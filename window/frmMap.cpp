@@ -5,6 +5,7 @@
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
+#include "ScenarioDocument.h"
 #include "SheetEditor.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
@@ -94,7 +95,8 @@ constexpr MenuRow kHelpMenu[] = {
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     : QMainWindow(parent),
-      map_(basMap()),
+      // The program's first document shows the battlefield the program starts with.
+      document_(std::make_unique<ScenarioDocument>(basMap())),
       progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
@@ -121,7 +123,6 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     picProgressBarFrame_->hide();
 
     BuildMenus();
-    ConnectUndoStack();
 
     // Placement from the screen height: a portrait window.
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -133,11 +134,12 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
 
     // The file dialogs start where they were last used, on a first run in the
     // user's documents folder.
-    map_.LastDirectory = StartFolder().toStdString();
+    Map().LastDirectory = StartFolder().toStdString();
     CreateMapView();
     ConnectMapMouse();
-    editor_ = new SheetEditor(*this, map_);
-    game_ = new GameTools(*this, map_);
+    editor_ = new SheetEditor(*this, Map());
+    ConnectDocument();
+    game_ = new GameTools(*this);
     game_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
     HideHexCursor();
     SetStatus("");
@@ -146,9 +148,10 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
 }
 
 frmMap::~frmMap() {
-    // The undo stack is a child, deleted after this window's own members are
-    // gone: the signals it sends as it empties must not reach them.
-    if (undoStack_) undoStack_->disconnect(this);
+    // The document's steps are emptied as it goes: their signals must no
+    // longer reach this window, whose widgets are going too.
+    document_->UndoStack()->disconnect(this);
+    document_->disconnect(this);
     if (&MainWindow() == static_cast<UserInterface*>(this)) SetMainWindow(nullptr);
     FinishReadingMapPicturesAhead();
 }
@@ -512,7 +515,7 @@ void frmMap::BattlefieldDisplayed() {
 // ---- Exit ----
 
 bool frmMap::ConfirmExit() {
-    Battlefield& m = map_;
+    const Battlefield& m = Map();
     if (m.ScenarioModified) {
         std::string text = "Save scenario";
         const QString trimmed = QString::fromStdString(m.ScenarioFileName).trimmed();

@@ -1,9 +1,10 @@
 #pragma once
 // The main window: menus, the battlefield view, the status line and the
-// progress bar. It is the engine's user interface (UserInterface).
+// progress bar. It shows one document (ScenarioDocument), which holds the
+// battlefield, its steps and its file, and is the engine's user interface
+// (UserInterface).
 
 #include "MeasureDrag.h"
-#include "ObjectInteractions.h"
 #include "PointerTracking.h"
 #include "ProgressBar.h"
 #include "UserInterface.h"
@@ -29,6 +30,7 @@ class MapView;
 class QTimer;
 class QUndoCommand;
 class QUndoStack;
+class ScenarioDocument;
 class SheetEditor;
 class GameTools;
 struct Battlefield;
@@ -81,8 +83,9 @@ public:
     bool ProgressVisible() const;
     const ProgressBarState& Progress() const { return progress_; }
 
-    // The program's battlefield, which the window shows and hands to its view and dialogs.
-    Battlefield& Map() const { return map_; }
+    // The document shown, and its battlefield, which the window hands to its view and dialogs.
+    ScenarioDocument& Document() const { return *document_; }
+    Battlefield& Map() const;
 
     // The frame that holds the battlefield view (picMapFrame).
     QWidget* MapFrame() const { return picMapFrame_; }
@@ -109,18 +112,14 @@ public:
     void mnuHelpDiceRoller_Click();
     void mnuHelpAbout_Click();
 
-    // Every change the user makes to the battlefield is one step on this
-    // stack; Edit > Undo and Redo walk it, and the battlefield counts as
-    // modified exactly when the stack stands away from the state last saved
-    // or loaded. To add a kind of change (a paint stroke, say), subclass
-    // QUndoCommand with a redo() that makes the change and an undo() that
-    // takes it back, both redrawing what they touch, and hand it to
-    // PushStep. The stack calls redo() at once, so a step for a change that
-    // is already made lets its first redo() pass. Steps do not set
-    // ScenarioModified; the stack does. A load, a new battlefield and a new
-    // map sheet empty the stack (BattlefieldReset, or ClearSteps).
+    // The shown document's steps (see ScenarioDocument): Edit > Undo and
+    // Redo walk them. A load, a new battlefield and a new map sheet empty
+    // them (BattlefieldReset).
     void PushStep(QUndoCommand* step);
-    QUndoStack* UndoStack() const { return undoStack_; }
+    QUndoStack* UndoStack() const;
+    void ClearSteps();
+    // The battlefield was written to its file: the steps' current state is the saved one.
+    void ScenarioSaved();
     // The map-sheet editor: the terrain palette and painting on the map.
     SheetEditor* Editor() const { return editor_; }
     // The game's rules, the fire panel and the move planner.
@@ -128,10 +127,6 @@ public:
     // Moves the unit of slot `slot` to hex `to`, turned to `facing` (a unit
     // whose picture takes no facing keeps none), as one step.
     void MoveUnit(std::int32_t slot, HexCoord to, int facing);
-    void ClearSteps();
-    // The battlefield was written to its file (a scenario or a map sheet):
-    // the stack's current state is the saved one.
-    void ScenarioSaved();
 
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
@@ -154,7 +149,7 @@ public:
     void HideHexCursor();
     void StartHexCursorBlink();
     void tmrCursor_Timer();
-    DragState& Drag() { return drag_; }
+    DragState& Drag();
     // Measuring by dragging on the map: each takes the event when it belongs
     // to a measurement (true) and leaves it to the map otherwise.
     bool MeasureMouseDown(const MapMouseEvent& event);
@@ -204,18 +199,13 @@ private:
     void ConnectMapMouse();
     void BuildPopupMenu();
     void AfterObjectCommand();
-    // Edit menu and undo stack.
-    void ConnectUndoStack();
-    void FollowCleanState();
-    // A change made without a step (the modified flag set while the stack
-    // stands at the saved state) keeps the battlefield modified for good.
-    void KeepChangesOutsideSteps();
+    // The Edit menu follows the document's steps; the view redraws what they change.
+    void ConnectDocument();
     // Runs `change` on the selected object and records what it did as a step.
     void RecordObjectChange(const QString& text, const std::function<void()>& change);
     void RecordRestack(const QString& text, bool toFront);
     void RecordDelete();
     // An object drag becomes one step when the button is released.
-    void BeginObjectDrag();
     void EndObjectDrag();
     void ShowProgressDisplay();
     // False, after saying so, when there is no battlefield to print or export.
@@ -238,7 +228,7 @@ private:
     void ShowMeasurement();
     void EndMeasurement();
 
-    Battlefield& map_;
+    std::unique_ptr<ScenarioDocument> document_;
     ProgressBarState progress_;
     std::map<QString, QAction*> menuItems_;
     QWidget* central_ = nullptr;
@@ -247,7 +237,6 @@ private:
     QRect statusLine_;  // the status line's one-line place, from the layout
     ProgressBarWidget* picProgressBarFrame_ = nullptr;
     MapView* view_ = nullptr;
-    DragState drag_;
     MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;
@@ -270,12 +259,6 @@ private:
     // reaches the window now (a close, a drop, a queued pointer update) waits.
     bool InTheMiddleOfWork() const { return processingEvents_ > 0; }
     bool ending_ = false;
-    QUndoStack* undoStack_ = nullptr;
     SheetEditor* editor_ = nullptr;
     GameTools* game_ = nullptr;
-    bool clearingSteps_ = false;
-    // The dragged object as it stood when the drag began.
-    std::optional<ObjectInSlot> dragBefore_;
-    std::int32_t dragSlot_ = 0;
-    bool dragWasModified_ = false;
 };

@@ -15,6 +15,7 @@
 #              replaying them), and writing the good part and reading it back
 #   clipboard  the map-sheet editor's copies: clipboard text read as map
 #              records, written again, flipped, mirrored and pasted
+#   table      the reader of what a shared table's room says
 #   rules      reading rules files, writing them back, and the sight verdicts
 #              and cheapest moves they give on a small battlefield
 # Each corpus grows in tools/fuzz/corpus-work/TARGET (not kept in git),
@@ -26,7 +27,7 @@ ROOT="$(cd "$HERE/../.." && pwd)"
 SECONDS_TO_RUN="${1:-600}"
 shift || true
 TARGETS=("$@")
-((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing record clipboard rules)
+((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing record clipboard table rules)
 OUT="${SKIRMARK_FUZZ_DIR:-$ROOT/build-fuzz}"
 CXX="${CXX_FUZZ:-clang++}"
 FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
@@ -63,7 +64,7 @@ for f in "$ROOT"/examples/maps/*.map "$ROOT"/tests/data/mapfiles/*.map; do
   [ -f "$seed" ] || { printf '\0' > "$seed"; cat "$f" >> "$seed"; }
 done
 
-declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384 [record]=65536 [clipboard]=65536 [rules]=4096)
+declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384 [record]=65536 [clipboard]=65536 [table]=8192 [rules]=4096)
 # fuzz_one TARGET: one target for SECONDS_TO_RUN on its corpus; its summary
 # line goes to $OUT/fuzz_TARGET.summary, its output to $OUT/fuzz_TARGET.log.
 fuzz_one() {

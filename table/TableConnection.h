@@ -1,0 +1,89 @@
+#pragma once
+// A seat's connection to a table: one multi-user chat room (XEP-0045) on
+// any XMPP server, reached with libstrophe and driven from Qt's event loop.
+// TLS is required and the server's certificate must verify (against the
+// system's authorities, or the one certificate given for a server of one's
+// own). A dropped connection is made again with growing pauses, and the
+// room joined again; messages sent meanwhile wait and go out on rejoining.
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <deque>
+
+struct TableAccount {
+    QString Jid;       // user@server
+    QString Password;
+    QString Host;      // empty: the JID's domain
+    quint16 Port = 0;  // 0: the usual port
+    QString CaFile;    // a certificate to trust besides the system's
+};
+
+struct TableRoom {
+    QString Jid;       // room@conference.server
+    QString Nick;      // this seat's name in the room
+    QString Password;  // empty: none
+};
+
+class TableConnection : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Offline, Connecting, Joined, Waiting };
+
+    // Messages larger than this are dropped on arrival, and not sent.
+    static constexpr qsizetype MaxMessageBytes = 256 * 1024;
+
+    explicit TableConnection(QObject* parent = nullptr);
+    ~TableConnection() override;
+
+    // Connects and joins the room; reconnects until Close().
+    void Open(const TableAccount& account, const TableRoom& room);
+    void Close();
+    // Sends a message to the room, which reflects it to every seat, this one
+    // included. Offline, it waits for the next join. False when too large.
+    bool Send(const QString& body);
+
+    State CurrentState() const { return state_; }
+    QStringList Occupants() const { return occupants_; }
+    QString Nick() const { return room_.Nick; }
+
+signals:
+    void StateChanged(TableConnection::State state, const QString& reason);
+    // A message of the room; history is true for one the room kept from
+    // before this seat joined.
+    void MessageReceived(const QString& nick, const QString& body, bool history);
+    void OccupantsChanged(const QStringList& occupants);
+    // The server or the room said no for good (wrong password, nick taken).
+    void Refused(const QString& reason);
+
+private:
+    struct Library;  // libstrophe's handlers, in the source
+    struct _xmpp_ctx_t* Ctx() const;
+    struct _xmpp_conn_t* Conn() const;
+    void Connect();
+    void Release();
+    void Poll();
+    void ScheduleReconnect(const QString& reason);
+    void SetState(State state, const QString& reason = {});
+    void JoinRoom();
+    void ConfigureNewRoom();
+    void SendNow(const QString& body);
+
+    TableAccount account_;
+    TableRoom room_;
+    State state_ = State::Offline;
+    void* ctx_ = nullptr;   // xmpp_ctx_t
+    void* conn_ = nullptr;  // xmpp_conn_t
+    bool wanted_ = false;   // Open() without Close()
+    bool joinedBefore_ = false;
+    int failures_ = 0;
+    QStringList occupants_;
+    std::deque<QString> waiting_;
+    QSet<QString> seen_;  // ids of the messages heard, the newest kept
+    std::deque<QString> seenOrder_;
+    QTimer poll_;
+    QTimer reconnect_;
+};

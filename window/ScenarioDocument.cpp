@@ -1,0 +1,119 @@
+#include "ScenarioDocument.h"
+
+#include "ObjectSteps.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtGui/QUndoStack>
+
+ScenarioDocument::ScenarioDocument(QObject* parent) : ScenarioDocument(own_, parent) { FillZoomTables(own_); }
+
+ScenarioDocument::ScenarioDocument(Battlefield& shown, QObject* parent)
+    : QObject(parent), map_(shown), undoStack_(new QUndoStack(this)) {
+    connect(undoStack_, &QUndoStack::indexChanged, this, [this] { FollowCleanState(); });
+    connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { FollowCleanState(); });
+}
+
+ScenarioDocument::~ScenarioDocument() {
+    // The stack is a child, deleted after this document's own members are
+    // gone: the signals it sends as it empties must not reach them.
+    undoStack_->disconnect(this);
+}
+
+void ScenarioDocument::FollowCleanState() {
+    // Emptying the stack happens in a load, which sets the flag itself.
+    if (!clearingSteps_) map_.ScenarioModified = !undoStack_->isClean();
+}
+
+void ScenarioDocument::PushStep(QUndoCommand* step) { undoStack_->push(step); }
+
+void ScenarioDocument::ClearSteps() {
+    dragBefore_.reset();
+    clearingSteps_ = true;
+    undoStack_->clear();
+    clearingSteps_ = false;
+}
+
+void ScenarioDocument::MarkSaved() { undoStack_->setClean(); }
+
+void ScenarioDocument::KeepChangesOutsideSteps() {
+    if (map_.ScenarioModified && undoStack_->isClean()) undoStack_->resetClean();
+}
+
+// ---- The object drag ----
+
+void ScenarioDocument::BeginObjectDrag() {
+    const clsMapObject* selected = map_.SelectedObject >= 1 && map_.SelectedObject <= map_.ObjectCount
+                                       ? &map_.Objects[static_cast<std::size_t>(map_.SelectedObject)]
+                                       : nullptr;
+    drag_.Dragging = true;
+    drag_.DragStartX = selected ? selected->X : 0;
+    drag_.DragStartY = selected ? selected->Y : 0;
+    KeepChangesOutsideSteps();
+    dragSlot_ = map_.SelectedObject;
+    dragBefore_ = ObjectAt(map_, dragSlot_);
+    dragWasModified_ = map_.ScenarioModified;
+}
+
+void ScenarioDocument::EndObjectDrag() {
+    drag_.Dragging = false;
+    if (!dragBefore_) return;
+    const ObjectInSlot before = *dragBefore_;
+    dragBefore_.reset();
+    // The object followed the pointer; the step puts it where it was dropped.
+    RecordSlotChange(QCoreApplication::translate("ScenarioDocument", "Move Object"), dragSlot_, before,
+                     dragWasModified_);
+}
+
+void ScenarioDocument::ChangeSelectedObject(const QString& text, const std::function<void()>& change) {
+    KeepChangesOutsideSteps();
+    const std::int32_t k = map_.SelectedObject;
+    const bool wasModified = map_.ScenarioModified;
+    const ObjectInSlot before = ObjectAt(map_, k);
+    change();
+    RecordSlotChange(text, k, before, wasModified);
+}
+
+void ScenarioDocument::RecordSlotChange(const QString& text, std::int32_t k, const ObjectInSlot& before,
+                                        bool wasModified) {
+    if (k < 1 || k > map_.ObjectCount) return;
+    const ObjectInSlot after = ObjectAt(map_, k);
+    // A command that changed nothing (Ok on an unchanged object, a drop where
+    // the drag began) is no step and leaves the battlefield as modified as it was.
+    if (SameObject(before, after)) {
+        map_.ScenarioModified = wasModified;
+        return;
+    }
+    PutObjectAt(map_, k, before);
+    PushStep(new ChangeObjectStep(*this, text, k, before, after));
+}
+
+// ---- The map sheet ----
+
+MapSheet& ScenarioDocument::Sheet() {
+    if (sheetPending_) {
+        sheetPending_ = false;
+        sheet_ = SheetFromBattlefield(map_);
+        sheet_.Objects.clear();  // objects are the battlefield's own; they join the sheet when it is saved
+    }
+    return sheet_;
+}
+
+void ScenarioDocument::SheetFollowsBattlefield() {
+    // Made when first needed (the palette shown, a save): opening a large
+    // battlefield does not wait for it.
+    sheet_ = MapSheet{};
+    sheetPending_ = true;
+}
+
+void ScenarioDocument::ForgetSheet() {
+    sheet_ = MapSheet{};
+    sheetPending_ = false;
+}
+
+void ScenarioDocument::ApplyHexChanges(const std::vector<HexChange>& changes, bool undo) {
+    ::ApplyHexChanges(Sheet(), map_, changes, undo);
+    std::vector<HexCoord> hexes;
+    hexes.reserve(changes.size());
+    for (const HexChange& change : changes) hexes.push_back(change.Hex);
+    emit HexesChanged(hexes);
+}
