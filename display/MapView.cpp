@@ -351,6 +351,10 @@ void MapView::SetHexCursorVisible(bool visible) {
     canvas_->update();
 }
 
+void MapView::OverlayChanged() {
+    if (mapShown_) canvas_->update();
+}
+
 void MapView::SetMeasurement(std::vector<HexCoord> hexes) {
     if (hexes == measurement_) return;
     measurement_ = std::move(hexes);
@@ -448,6 +452,11 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
     // The cursor lies on the map and is cut off at its edges like everything on it.
     painter.setClipRect(QRect(-origin, renderer_.MapDeviceSize(settings)));
     renderer_.PaintMovePlan(painter, origin, device, settings);
+    if (overlay_) {
+        painter.save();
+        overlay_(painter, origin, settings);
+        painter.restore();
+    }
     renderer_.PaintMeasurement(painter, origin, settings);
     renderer_.PaintCursor(painter, origin, settings);
     painter.restore();

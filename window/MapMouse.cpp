@@ -102,7 +102,8 @@ void frmMap::tmrCursor_Timer() {
 }
 
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
-    if (MeasureMouseDown(event)) return;
+    // Shift+click measures, unless the editor's tool takes it (fill everywhere, add to a selection).
+    if (!(editor_ && editor_->TakesShiftClick(event) && !Measure().Measuring) && MeasureMouseDown(event)) return;
     // While a move is planned, a click chooses where the unit goes.
     if (game_ && game_->MouseDown(event)) return;
     // With a terrain tool the map is painted, objects and all.

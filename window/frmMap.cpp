@@ -63,6 +63,16 @@ constexpr MenuRow kFileMenu[] = {
 constexpr MenuRow kEditMenu[] = {
     {"mnuEditUndo", "&Undo", "Ctrl+Z", false, false},
     {"mnuEditRedo", "&Redo", "Ctrl+Shift+Z", false, false},
+    // The map-sheet editor's, while the terrain palette is shown: the usual
+    // Ctrl+X, Ctrl+C and Ctrl+A are Exit, Create Battlefield and Save Scenario As.
+    {"mnuEditSeperator1", "-", "", true, false},
+    {"mnuEditCut", "Cu&t", "Shift+Del", false, false},
+    {"mnuEditCopy", "&Copy", "Ctrl+Ins", false, false},
+    {"mnuEditPaste", "&Paste", "Shift+Ins", false, false},
+    {"mnuEditDelete", "&Delete", "Del", false, false},
+    {"mnuEditSelectAll", "Select &All", "Ctrl+Shift+A", false, false},
+    {"mnuEditFlipSelection", "&Flip Selection", "Ctrl+Shift+F", false, false},
+    {"mnuEditMirrorSelection", "&Mirror Selection", "Ctrl+Shift+M", false, false},
 };
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},

@@ -127,6 +127,8 @@ public:
     // Moves the unit of slot `slot` to hex `to`, turned to `facing` (a unit
     // whose picture takes no facing keeps none), as one step.
     void MoveUnit(std::int32_t slot, HexCoord to, int facing);
+    // A load, a zoom or a save is running: commands wait.
+    bool Busy() const { return InTheMiddleOfWork(); }
 
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
