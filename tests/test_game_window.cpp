@@ -3,7 +3,7 @@
 // fire panel with its profile), and planning a move: the hexes within reach,
 // the way to the hex under the pointer, and the move as one step.
 #include "FirePanel.h"
-#include "GameTools.h"
+#include "RulesTools.h"
 #include "MapGeometry.h"
 #include "MapTestSupport.h"
 #include "MapView.h"
@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(GameWindow, AMeasurementIsJudgedOnTheMapAndInTheFirePanel) {
-    GameTools& game = *window.Game();
+    RulesTools& game = *window.Rules();
     game.SetRules(Rules(R"({"sight": {"height": {"Heavy Woods": 2}}})"));
     // From Hammer (0308, facing up) to Anvil (0302, facing down), through the woods.
     window.picMap_MouseDown(AtHex({3, 8}, Qt::MiddleButton, Qt::MiddleButton));
@@ -156,7 +156,7 @@ TEST_F(GameWindow, TheProfileShowsGroundTerrainTheLineAndTheBlockingHex) {
 }
 
 TEST_F(GameWindow, PlanMoveShadesTheReachAndMovesTheUnitAsOneStep) {
-    GameTools& game = *window.Game();
+    RulesTools& game = *window.Rules();
     game.SetRules(Rules(R"({"move": {"enter": {"Clear": 1, "Heavy Woods": 3}, "impassable": ["Water"]}})"));
     EXPECT_TRUE(window.MenuItem(QStringLiteral("mnuGamePlanMove"))->isEnabled());
     // Without a unit chosen, it says what to do.

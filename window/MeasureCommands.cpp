@@ -1,5 +1,5 @@
 // Measuring between two hexes by dragging on the map.
-#include "GameTools.h"
+#include "RulesTools.h"
 #include "HexMeasure.h"
 #include "MapGeometry.h"
 #include "MapView.h"
@@ -67,7 +67,7 @@ void frmMap::ShowMeasurement() {
     const HexMeasurement measurement = MeasureHexes(Map(), measure_.From, measure_.To);
     if (view_) view_->SetMeasurement(measurement.Path);
     // The verdict of the game's rules: marked on the line and in the fire panel.
-    if (game_) game_->Measured(measure_.From, measure_.To);
+    if (rulesTools_) rulesTools_->Measured(measure_.From, measure_.To);
     SetStatus(MeasurementStatusText(measurement));
 }
 

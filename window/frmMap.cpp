@@ -1,7 +1,8 @@
 #include "frmMap.h"
 
 #include "BattlefieldPainter.h"
-#include "GameTools.h"
+#include "RulesTools.h"
+#include "GameSession.h"
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
@@ -89,10 +90,21 @@ constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldDisplayTerrain", "Display Terrain?", "", false, true},
 };
 constexpr MenuRow kGameMenu[] = {
+    {"mnuGameNewGame", "&New Game...", "", false, false},
+    {"mnuGameSeperator1", "-", "", true, false},
+    {"mnuGameSaveGame", "&Save Game", "Ctrl+G", false, false},
+    {"mnuGameSaveGameAs", "Save Game &As...", "", false, false},
+    {"mnuGameSeperator2", "-", "", true, false},
+    {"mnuGameEndTurn", "End &Turn", "Ctrl+T", false, false},
+    {"mnuGameAddNote", "Add N&ote...", "", false, false},
+    {"mnuGameSeperator3", "-", "", true, false},
+    {"mnuGameReplay", "&Replay", "Ctrl+R", false, false},
+    {"mnuGameSeperator4", "-", "", true, false},
     {"mnuGameRules", "R&ules...", "", true, false},
     {"mnuGamePlanMove", "Plan &Move", "Ctrl+M", false, false},
     {"mnuGameFirePanel", "&Fire Panel", "", true, true},
 };
+
 constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpContents", "&Contents          ", "F1", false, false},
     {"mnuHelpSeperator1", "-", "", true, false},
@@ -149,8 +161,8 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     ConnectMapMouse();
     editor_ = new SheetEditor(*this, Map());
     ConnectDocument();
-    game_ = new GameTools(*this);
-    game_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
+    rulesTools_ = new RulesTools(*this);
+    rulesTools_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
     HideHexCursor();
     SetStatus("");
     // The map's pictures are read while the window opens and a first file loads.
@@ -209,6 +221,12 @@ void frmMap::BuildMenus() {
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
     on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
+    on("mnuGameNewGame", [this] { mnuGameNewGame_Click(); });
+    on("mnuGameSaveGame", [this] { mnuGameSaveGame_Click(); });
+    on("mnuGameSaveGameAs", [this] { mnuGameSaveGameAs_Click(); });
+    on("mnuGameEndTurn", [this] { mnuGameEndTurn_Click(); });
+    on("mnuGameAddNote", [this] { mnuGameAddNote_Click(); });
+    on("mnuGameReplay", [this] { mnuGameReplay_Click(); });
     on("mnuGameRules", [this] { mnuGameRules_Click(); });
     on("mnuGamePlanMove", [this] { mnuGamePlanMove_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
@@ -428,7 +446,7 @@ void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString:
 
 void frmMap::keyPressEvent(QKeyEvent* event) {
     // While a move is planned, Esc ends it.
-    if (game_ && game_->Key(event->key())) {
+    if (rulesTools_ && rulesTools_->Key(event->key())) {
         event->accept();
         return;
     }
@@ -502,9 +520,10 @@ void frmMap::LayOut() {
 // ---- Battlefield shown and emptied ----
 
 void frmMap::BattlefieldReset() {
+    EndGame();
     ClearSteps();
     if (editor_) editor_->BattlefieldReset();
-    if (game_) game_->BattlefieldReset();
+    if (rulesTools_) rulesTools_->BattlefieldReset();
     measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
 }
@@ -520,7 +539,10 @@ void frmMap::BattlefieldDisplayed() {
     }
     if (editor_) editor_->BattlefieldDisplayed();
     if (view_) view_->ShowMap();
+    RefreshGameMenu();
 }
+
+bool frmMap::SaveScenarioAs() { return Game() ? mnuGameSaveGameAs_Click() : mnuFileSaveAs_Click(); }
 
 // ---- Exit ----
 

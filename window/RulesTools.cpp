@@ -1,4 +1,4 @@
-#include "GameTools.h"
+#include "RulesTools.h"
 
 #include "FirePanel.h"
 #include "MapGeometry.h"
@@ -10,7 +10,7 @@
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QInputDialog>
 
-GameTools::GameTools(frmMap& window) : QObject(&window), window_(window) {
+RulesTools::RulesTools(frmMap& window) : QObject(&window), window_(window) {
     panel_ = new FirePanel;
     dock_ = new QDockWidget(tr("Fire"), &window);
     dock_->setObjectName(QStringLiteral("dckFirePanel"));
@@ -30,18 +30,18 @@ GameTools::GameTools(frmMap& window) : QObject(&window), window_(window) {
     };
 }
 
-GameTools::~GameTools() = default;
+RulesTools::~RulesTools() = default;
 
-Battlefield& GameTools::Map() const { return window_.Map(); }
+Battlefield& RulesTools::Map() const { return window_.Map(); }
 
-void GameTools::SetRules(const GameRules& rules) {
+void RulesTools::SetRules(const GameRules& rules) {
     rules_ = rules;
     // What was judged by the old rules is judged again.
     if (window_.Measure().Measuring) Measured(window_.Measure().From, window_.Measure().To);
     if (planning_) StartPlan(unit_, points_);
 }
 
-void GameTools::SetFirePanelItem(QAction* item) {
+void RulesTools::SetFirePanelItem(QAction* item) {
     fireItem_ = item;
     connect(item, &QAction::toggled, this, [this](bool on) {
         if (!on) dock_->hide();
@@ -51,12 +51,12 @@ void GameTools::SetFirePanelItem(QAction* item) {
     // next measurement brings it back, unless the item is unticked.
 }
 
-void GameTools::EditRules() {
+void RulesTools::EditRules() {
     frmRules dialog(rules_, BattlefieldTerrainClasses(Map()), window_, &window_);
     if (dialog.exec() == QDialog::Accepted) SetRules(dialog.Rules());
 }
 
-void GameTools::Measured(HexCoord from, HexCoord to) {
+void RulesTools::Measured(HexCoord from, HexCoord to) {
     const FireReport report = MakeFireReport(Map(), rules_, from, to);
     if (window_.View()) window_.View()->SetMeasurementBlockedAt(report.Sight.BlockedAt);
     panel_->Show(report);
@@ -65,7 +65,7 @@ void GameTools::Measured(HexCoord from, HexCoord to) {
 
 // ---- Planning a move ----
 
-void GameTools::PlanMove() {
+void RulesTools::PlanMove() {
     const std::int32_t unit = Map().SelectedObject;
     if (unit < 1 || unit > Map().ObjectCount) {
         window_.ShowMessage("Plan Move", "Select a unit first: click it on the map, then choose Plan Move.",
@@ -80,7 +80,7 @@ void GameTools::PlanMove() {
     StartPlan(unit, *points);
 }
 
-bool GameTools::StartPlan(std::int32_t unit, std::int64_t points) {
+bool RulesTools::StartPlan(std::int32_t unit, std::int64_t points) {
     if (unit < 1 || unit > Map().ObjectCount) return false;
     const clsMapObject& object = Map().Objects[static_cast<std::size_t>(unit)];
     planning_ = true;
@@ -98,7 +98,7 @@ bool GameTools::StartPlan(std::int32_t unit, std::int64_t points) {
     return true;
 }
 
-void GameTools::EndPlan() {
+void RulesTools::EndPlan() {
     if (!planning_) return;
     planning_ = false;
     plan_.reset();
@@ -108,15 +108,15 @@ void GameTools::EndPlan() {
     if (window_.View()) window_.View()->SetMovePlan({}, {});
 }
 
-void GameTools::BattlefieldReset() { EndPlan(); }
+void RulesTools::BattlefieldReset() { EndPlan(); }
 
-HexCoord GameTools::HexAt(const MapMouseEvent& event) const {
+HexCoord RulesTools::HexAt(const MapMouseEvent& event) const {
     const ZoomGeometry g = GeometryForLevel(Map(), Map().ZoomLevel);
     const HexUnderPointer hex = HexAtMapPoint(g, event.X, event.Y, Map().TotalWidth, Map().TotalHeight);
     return {hex.ShownColumn + 1, hex.ShownRow + 1};
 }
 
-void GameTools::ShowPath(HexCoord hex) {
+void RulesTools::ShowPath(HexCoord hex) {
     const std::string label = HexLabel(Map(), hex.X, hex.Y);
     const std::optional<PlannedPath> path = plan_->PathTo(hex);
     if (!path) {
@@ -139,7 +139,7 @@ void GameTools::ShowPath(HexCoord hex) {
     window_.SetStatus(status_.toStdString());
 }
 
-bool GameTools::MouseMove(const MapMouseEvent& event) {
+bool RulesTools::MouseMove(const MapMouseEvent& event) {
     if (!planning_ || Map().TotalWidth < 1 || Map().TotalHeight < 1) return false;
     const HexCoord hex = HexAt(event);
     if (!hover_ || !(*hover_ == hex)) {
@@ -150,7 +150,7 @@ bool GameTools::MouseMove(const MapMouseEvent& event) {
     return true;
 }
 
-bool GameTools::MouseDown(const MapMouseEvent& event) {
+bool RulesTools::MouseDown(const MapMouseEvent& event) {
     if (!planning_) return false;
     if (event.Button == Qt::RightButton) {
         EndPlan();
@@ -175,7 +175,7 @@ bool GameTools::MouseDown(const MapMouseEvent& event) {
     return true;
 }
 
-bool GameTools::Key(int key) {
+bool RulesTools::Key(int key) {
     if (!planning_ || key != Qt::Key_Escape) return false;
     EndPlan();
     window_.SetStatus("");

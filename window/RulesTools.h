@@ -24,13 +24,13 @@ class QDockWidget;
 struct Battlefield;
 struct MapMouseEvent;
 
-class GameTools : public QObject {
+class RulesTools : public QObject {
     Q_OBJECT
 
 public:
     // Works on the battlefield of the document the window shows.
-    explicit GameTools(frmMap& window);
-    ~GameTools() override;
+    explicit RulesTools(frmMap& window);
+    ~RulesTools() override;
 
     const GameRules& Rules() const { return rules_; }
     void SetRules(const GameRules& rules);
