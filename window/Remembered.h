@@ -29,3 +29,8 @@ QStringList RecentScenarios();
 // Puts path first (once) and drops the oldest beyond the count.
 void AddRecentScenario(const QString& path);
 void ForgetRecentScenario(const QString& path);
+
+// The picture traced under a map sheet, kept by the sheet's file: the values
+// of UnderlayValues, or none. An empty list forgets it.
+QStringList RememberedUnderlay(const QString& sheetFile);
+void RememberUnderlay(const QString& sheetFile, const QStringList& values);
