@@ -16,6 +16,8 @@
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr qint64 kLargestPicturePixels = 100'000'000;
@@ -115,10 +117,18 @@ frmUnderlay::frmUnderlay(const Battlefield& battlefield, std::optional<UnderlayS
         auto* row = new QHBoxLayout;
         txtHex_[static_cast<std::size_t>(k)] = new QLineEdit(this);
         txtHex_[static_cast<std::size_t>(k)]->setObjectName(k == 0 ? QStringLiteral("txtFirstHex") : QStringLiteral("txtSecondHex"));
-        lblPoint_[static_cast<std::size_t>(k)] = new QLabel(this);
+        QLineEdit* point = new QLineEdit(this);
+        point->setObjectName(k == 0 ? QStringLiteral("txtFirstPoint") : QStringLiteral("txtSecondPoint"));
+        point->setPlaceholderText(tr("click the picture, or type x, y"));
+        point->setToolTip(tr("The hex's centre in the picture, in its pixels from the top left corner"));
+        txtPoint_[static_cast<std::size_t>(k)] = point;
+        connect(point, &QLineEdit::textEdited, this, [this] { ReadPoints(); });
         row->addWidget(txtHex_[static_cast<std::size_t>(k)]);
-        row->addWidget(lblPoint_[static_cast<std::size_t>(k)], 1);
-        form->addRow(k == 0 ? tr("&First hex:") : tr("&Second hex:"), row);
+        row->addWidget(new QLabel(tr("at"), this));
+        row->addWidget(point, 1);
+        auto* label = new QLabel(k == 0 ? tr("&First hex:") : tr("&Second hex:"), this);
+        label->setBuddy(txtHex_[static_cast<std::size_t>(k)]);
+        form->addRow(label, row);
     }
     auto* opacityRow = new QHBoxLayout;
     sldOpacity_ = new QSlider(Qt::Horizontal, this);
@@ -128,7 +138,9 @@ frmUnderlay::frmUnderlay(const Battlefield& battlefield, std::optional<UnderlayS
     lblOpacity_ = new QLabel(this);
     opacityRow->addWidget(sldOpacity_, 1);
     opacityRow->addWidget(lblOpacity_);
-    form->addRow(tr("&Opacity:"), opacityRow);
+    auto* opacityLabel = new QLabel(tr("&Opacity:"), this);
+    opacityLabel->setBuddy(sldOpacity_);
+    form->addRow(opacityLabel, opacityRow);
     layout->addLayout(form);
     lblProblem_ = new QLabel(this);
     lblProblem_->setObjectName(QStringLiteral("lblProblem"));
@@ -199,9 +211,21 @@ bool frmUnderlay::OpenPicture(const QString& file) {
 void frmUnderlay::ShowPoints() {
     for (int k = 0; k < 2; ++k) {
         const std::optional<QPointF>& p = picker_->Points()[static_cast<std::size_t>(k)];
-        lblPoint_[static_cast<std::size_t>(k)]->setText(
-            p ? tr("at %1, %2 of the picture").arg(p->x(), 0, 'f', 1).arg(p->y(), 0, 'f', 1) : tr("not clicked yet"));
+        txtPoint_[static_cast<std::size_t>(k)]->setText(
+            p ? QStringLiteral("%1, %2").arg(p->x(), 0, 'f', 1).arg(p->y(), 0, 'f', 1) : QString());
     }
+}
+
+void frmUnderlay::ReadPoints() {
+    std::array<std::optional<QPointF>, 2> points;
+    for (int k = 0; k < 2; ++k) {
+        const QStringList parts = txtPoint_[static_cast<std::size_t>(k)]->text().split(QLatin1Char(','));
+        if (parts.size() != 2) continue;
+        bool okX = false, okY = false;
+        const double x = parts[0].trimmed().toDouble(&okX), y = parts[1].trimmed().toDouble(&okY);
+        if (okX && okY && std::isfinite(x) && std::isfinite(y)) points[static_cast<std::size_t>(k)] = QPointF(x, y);
+    }
+    picker_->SetPoints(points);
 }
 
 bool frmUnderlay::Accept() {

@@ -64,6 +64,9 @@ public:
     UnderlayPicker* Picker() const { return picker_; }
     QLineEdit* FirstHex() const { return txtHex_[0]; }
     QLineEdit* SecondHex() const { return txtHex_[1]; }
+    // The points as text ("412.5, 230"): filled by the clicks, or typed.
+    QLineEdit* FirstPoint() const { return txtPoint_[0]; }
+    QLineEdit* SecondPoint() const { return txtPoint_[1]; }
     QSlider* Opacity() const { return sldOpacity_; }
     bool OpenPicture(const QString& file);
     // Checks the choices and closes with them; false (and a message) when one is wanting.
@@ -71,6 +74,7 @@ public:
 
 private:
     void ShowPoints();
+    void ReadPoints();
 
     const Battlefield& map_;
     std::function<QString()> chooseFile_;
@@ -78,7 +82,7 @@ private:
     QLabel* lblFile_ = nullptr;
     UnderlayPicker* picker_ = nullptr;
     std::array<QLineEdit*, 2> txtHex_{};
-    std::array<QLabel*, 2> lblPoint_{};
+    std::array<QLineEdit*, 2> txtPoint_{};
     QSlider* sldOpacity_ = nullptr;
     QLabel* lblOpacity_ = nullptr;
     QLabel* lblProblem_ = nullptr;

@@ -16,8 +16,9 @@
 
 QString SheetEditor::SheetFile() const {
     const Battlefield& m = map_;
-    QString file = QString::fromStdString(m.ScenarioFileName).trimmed();
-    if (file.isEmpty() && m.MapFiles.size() == 2) file = QString::fromStdString(m.MapFiles[1].FileName);
+    // One area: its sheet's (or scenario's) file; several: the scenario's.
+    const QString file = m.MapFiles.size() == 2 ? QString::fromStdString(m.MapFiles[1].FileName)
+                                                : QString::fromStdString(m.ScenarioFileName).trimmed();
     // A new sheet is named but has no file until it is saved.
     return !file.isEmpty() && QFileInfo(file).isFile() ? QFileInfo(file).absoluteFilePath() : QString();
 }
@@ -62,7 +63,7 @@ void SheetEditor::ChooseUnderlay() {
         map_, underlay_,
         [this]() -> QString {
             FileDialogOptions options;
-            options.Title = "Underlay Image";
+            options.Title = "Choose the Picture";
             options.Filter = "Pictures (*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|All Files (*.*)|*.*";
             options.InitialFolder = map_.LastDirectory;
             options.MustExist = true;
