@@ -28,6 +28,9 @@ constexpr int kMostUnderlays = 200;
 QString UnderlayKey(const QString& sheetFile) {
     return kUnderlayGroup + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(sheetFile));
 }
+const QString kPlayersKey = QStringLiteral("Game/Players");
+const QString kColorsKey = QStringLiteral("Game/Colors");
+const QString kAtKeyboardKey = QStringLiteral("Game/AtKeyboard");
 
 // What was remembered, read once when first asked; every change goes to
 // this copy and, when the file may be written, to the file.
@@ -35,6 +38,9 @@ struct RememberedValues {
     QString Folder;
     QStringList Recent;
     QMap<QString, QStringList> Underlays;  // by key
+    QStringList Players;
+    QList<std::uint32_t> Colors;
+    QString AtKeyboard;
     bool FileWritable = true;  // false: the file was refused and is left as it is
 };
 
@@ -117,6 +123,17 @@ RememberedValues ParseSettings(const QByteArray& bytes) {
     for (const QString& key : keys.mid(0, kMostUnderlays))
         values.Underlays.insert(kUnderlayGroup + QLatin1Char('/') + key, settings.value(key).toStringList());
     settings.endGroup();
+    // Players: at most as many as a game takes, each name one line of at most 60 characters.
+    for (const QString& name : settings.value(kPlayersKey).toStringList()) {
+        const QString simple = name.simplified().left(60);
+        if (!simple.isEmpty() && values.Players.size() < RememberedPlayerCount) values.Players << simple;
+    }
+    for (const QString& color : settings.value(kColorsKey).toStringList()) {
+        bool ok = false;
+        const unsigned value = color.toUInt(&ok);
+        values.Colors << (ok && value <= 0xFFFFFFu ? value : 0u);
+    }
+    values.AtKeyboard = settings.value(kAtKeyboardKey).toString().simplified().left(60);
     return values;
 }
 
@@ -209,4 +226,27 @@ void RememberUnderlay(const QString& sheetFile, const QStringList& values) {
     }
     Remembered().Underlays.insert(key, values);
     Store(key, values);
+}
+
+QStringList RememberedPlayers() { return Remembered().Players; }
+
+QList<std::uint32_t> RememberedPlayerColors() { return Remembered().Colors; }
+
+QString RememberedPlayerAtKeyboard() { return Remembered().AtKeyboard; }
+
+void RememberPlayers(const QStringList& names, const QList<std::uint32_t>& colors, const QString& atKeyboard) {
+    RememberedValues& values = Remembered();
+    values.Players = names.mid(0, RememberedPlayerCount);
+    values.Colors = colors.mid(0, RememberedPlayerCount);
+    values.AtKeyboard = atKeyboard;
+    QStringList colorTexts;
+    for (const std::uint32_t color : values.Colors) colorTexts << QString::number(color);
+    Store(kPlayersKey, values.Players);
+    Store(kColorsKey, colorTexts);
+    Store(kAtKeyboardKey, values.AtKeyboard);
+}
+
+void RememberPlayerAtKeyboard(const QString& name) {
+    Remembered().AtKeyboard = name;
+    Store(kAtKeyboardKey, name);
 }

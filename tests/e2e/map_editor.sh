@@ -61,7 +61,7 @@ managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 not_running() { ! kill -0 "$1" 2>/dev/null; }
 keys() { xdotool key --delay 40 "$@"; }
 settle() { sleep 0.4; }
-shot() { [ -n "$SHOTS" ] && import -window root "$SHOTS/$1.png"; }
+shot() { settle; [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
@@ -219,7 +219,8 @@ keys Return
 wait_until "the main window" main_active
 settle
 shot traced
-grep -q '^\[Underlays\]' "$XDG_CONFIG_HOME/skirmark/skirmark.conf" || fail "the underlay was not kept in the settings"
+kept() { grep -q 'traced.png, 0.5' "$XDG_CONFIG_HOME/skirmark/skirmark.conf"; }
+wait_until "the underlay in the settings" kept
 grep -q 'traced' "$WORK/Traced.map" && fail "the underlay went into the map file"
 # The traced sheet's water at (8,8) shows through at the centre of our hex (8,8).
 import -window root "$WORK/screen.png"
