@@ -602,6 +602,10 @@ std::string GameFileText(const GameRecord& record) {
     };
     for (std::size_t p = 0; p < record.Players.size(); ++p) checked(PlayerLine(p + 1, record.Players[p]));
     for (std::size_t k = 0; k < record.Steps.size(); ++k) checked(StepLine(k + 1, record.Steps[k]));
+    for (const GameBookmark& bookmark : record.Bookmarks) {
+        if (bookmark.Step <= record.Steps.size())
+            checked("bookmark " + std::to_string(bookmark.Step) + " " + Escaped(bookmark.Name, false));
+    }
     return text;
 }
 
@@ -892,6 +896,17 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         }
         const std::optional<std::string_view> line = checkedText(at);
         if (!line) break;
+        if (line->substr(0, 9) == "bookmark ") {
+            const std::optional<Pieces> words = TakeWords(*line, 2);
+            const auto step = words ? ParseNumber<std::size_t>(words->Words[1]) : std::nullopt;
+            const std::optional<std::string> name = words ? Unescaped(words->Rest) : std::nullopt;
+            if (!step || *step > read.Record.Steps.size() || !name) {
+                problem(at + 1, "malformed bookmark.");
+                break;
+            }
+            read.Record.Bookmarks.push_back({*step, *name});
+            continue;
+        }
         const std::optional<Pieces> pieces = TakeWords(*line, 3);
         if (!pieces) {
             problem(at + 1, "malformed step.");

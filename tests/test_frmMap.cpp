@@ -127,6 +127,19 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
              "Display Objects? (off) [x]",
              "Display Terrain? (off) [x]",
          }},
+        // The game record: no game at start, and none can begin without a battlefield.
+        {"&Game",
+         {
+             "&New Game... (off)",
+             "-",
+             "&Save Game\tCtrl+G (off)",
+             "Save Game &As... (off)",
+             "-",
+             "End &Turn\tCtrl+T (off)",
+             "Add N&ote... (off)",
+             "-",
+             "&Replay\tCtrl+R (off)",
+         }},
         {"&Help",
          {
              "&Contents          \tF1 (off)",

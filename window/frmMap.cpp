@@ -1,6 +1,7 @@
 #include "frmMap.h"
 
 #include "BattlefieldPainter.h"
+#include "GameSession.h"
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
@@ -87,6 +88,18 @@ constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldDisplayObjects", "Display Objects?", "", false, true},
     {"mnuBattlefieldDisplayTerrain", "Display Terrain?", "", false, true},
 };
+constexpr MenuRow kGameMenu[] = {
+    {"mnuGameNewGame", "&New Game...", "", false, false},
+    {"mnuGameSeperator1", "-", "", true, false},
+    {"mnuGameSaveGame", "&Save Game", "Ctrl+G", false, false},
+    {"mnuGameSaveGameAs", "Save Game &As...", "", false, false},
+    {"mnuGameSeperator2", "-", "", true, false},
+    {"mnuGameEndTurn", "End &Turn", "Ctrl+T", false, false},
+    {"mnuGameAddNote", "Add N&ote...", "", false, false},
+    {"mnuGameSeperator3", "-", "", true, false},
+    {"mnuGameReplay", "&Replay", "Ctrl+R", false, false},
+};
+
 constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpContents", "&Contents          ", "F1", false, false},
     {"mnuHelpSeperator1", "-", "", true, false},
@@ -182,6 +195,7 @@ void frmMap::BuildMenus() {
     addMenu("mnuFile", "&File", kFileMenu);
     addMenu("mnuEdit", "&Edit", kEditMenu);
     addMenu("mnuBattlefield", "&Battlefield", kBattlefieldMenu);
+    addMenu("mnuGame", "&Game", kGameMenu);
     addMenu("mnuHelp", "&Help", kHelpMenu);
 
     auto on = [this](const char* name, auto handler) {
@@ -200,6 +214,12 @@ void frmMap::BuildMenus() {
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
     on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
+    on("mnuGameNewGame", [this] { mnuGameNewGame_Click(); });
+    on("mnuGameSaveGame", [this] { mnuGameSaveGame_Click(); });
+    on("mnuGameSaveGameAs", [this] { mnuGameSaveGameAs_Click(); });
+    on("mnuGameEndTurn", [this] { mnuGameEndTurn_Click(); });
+    on("mnuGameAddNote", [this] { mnuGameAddNote_Click(); });
+    on("mnuGameReplay", [this] { mnuGameReplay_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
 
@@ -486,6 +506,7 @@ void frmMap::LayOut() {
 // ---- Battlefield shown and emptied ----
 
 void frmMap::BattlefieldReset() {
+    EndGame();
     ClearSteps();
     if (editor_) editor_->BattlefieldReset();
     measure_ = MeasureDrag{};
@@ -503,7 +524,10 @@ void frmMap::BattlefieldDisplayed() {
     }
     if (editor_) editor_->BattlefieldDisplayed();
     if (view_) view_->ShowMap();
+    RefreshGameMenu();
 }
+
+bool frmMap::SaveScenarioAs() { return Game() ? mnuGameSaveGameAs_Click() : mnuFileSaveAs_Click(); }
 
 // ---- Exit ----
 
