@@ -4,6 +4,7 @@
 // source.
 #include "DisplayBattlefield.h"
 #include "LoadPipeline.h"
+#include "LoadStages.h"
 #include "MapReader.h"
 #include "MapView.h"
 #include "MergeMaps.h"
@@ -22,7 +23,7 @@ inline Battlefield TestBattlefield() {
 // The display's stages show the battlefield in the view made last, if any.
 inline LoadSettings& TestLoadSettings() {
     static LoadSettings settings{
-        LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, ActiveMapView()); }},
+        LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, PlacementIn(ActiveMapView())); }},
         {}};
     return settings;
 }
