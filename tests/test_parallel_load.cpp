@@ -214,6 +214,7 @@ TEST_F(ParallelLoadTest, ALargeFileInPartsDecodesAsASmallOneWithTheSameRecords) 
 // step with the lines and faults that put them out of step (a skipped record's
 // next field read as a record), all as on one thread.
 TEST_F(ParallelLoadTest, ALargeAreaDecodedInStretchesGivesWhatOneThreadGives) {
+    Battlefield bf = TestBattlefield();
     const std::string remark = ";" + std::string(200, 'r') + "\r\n";
     std::string records;
     int line = 0;
@@ -234,12 +235,12 @@ TEST_F(ParallelLoadTest, ALargeAreaDecodedInStretchesGivesWhatOneThreadGives) {
     ASSERT_GT(records.size(), std::size_t{4} << 20);
     const fs::path large = folder_ / "Stretches.map";
     WriteAll(large, SheetHeader("normal", 99, 99) + records);
-    const LoadOutcome one = LoadWithThreads(1, 1, 1, {{large.string()}});
+    const LoadOutcome one = LoadWithThreads(bf, 1, 1, 1, {{large.string()}});
     ASSERT_GT(one.Messages.size(), 10u);
     ASSERT_FALSE(one.Objects.empty());
     for (const int threads : {3, 8}) {
         SCOPED_TRACE(threads);
-        EXPECT_EQ(LoadWithThreads(threads, 1, 1, {{large.string()}}), one);
+        EXPECT_EQ(LoadWithThreads(bf, threads, 1, 1, {{large.string()}}), one);
     }
 }
 
