@@ -158,3 +158,11 @@ std::string ChangedAfterMessage(std::int64_t step);
 
 // True when text begins like a game file.
 bool LooksLikeGameFile(std::string_view text);
+
+// The check value after the record's last line: its last step's, or its
+// last player's when it has no step yet.
+std::string LastCheck(const GameRecord& record);
+// Reads line (a step line without its check value) as the next step of the
+// record: its number, turn and player must be the next ones. False, with the
+// reason, when it is not (the step is then left as it was).
+bool ReadNextStep(const GameRecord& record, std::string_view line, GameStep& step, std::string& why);
