@@ -1,5 +1,6 @@
 #include "MapView.h"
 
+#include "DisplayBattlefield.h"
 #include "TerrainCatalogue.h"
 #include "UserInterface.h"
 #include "basMap.h"
@@ -64,24 +65,6 @@ private:
 };
 
 MapView* ActiveMapView() { return ActiveView(); }
-
-void ReportResizeStages(const Battlefield& m, UserInterface& ui) {
-    // Positions follow from the zoom level when the map is painted, so each
-    // stage only reports itself: the progress jumps at once to where one step
-    // per item from 1 ends.
-    auto stage = [&](const char* status, std::int64_t count) {
-        ui.SetStatus(status);
-        ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
-        if (count >= 1) ui.SetProgressBarValue(static_cast<float>(1 + count));
-    };
-    stage("Resizing Hex Borders...", m.HexCount());
-    stage("Resizing Elevation Changes...", m.ElevationLabelCount());
-    stage("Resizing Terrain...", m.TerrainPictureCount());
-    stage("Resizing Objects...", m.ObjectCount);
-    ui.HideProgressBar();
-    ui.SetStatus("Resizing Map Borders...");
-    ui.SetStatus("Resizing Hex Cursor...");
-}
 
 MapView::MapView(QWidget* frame, Battlefield& map, UserInterface& ui)
     : QWidget(frame), frame_(frame), map_(map), ui_(ui), renderer_(map) {

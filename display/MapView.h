@@ -188,6 +188,3 @@ private:
 // null when the program runs headless.
 MapView* ActiveMapView();
 
-// The status texts and progress of the placement stages of battlefield m,
-// for a display without a view, shown on ui.
-void ReportResizeStages(const Battlefield& m, UserInterface& ui);
