@@ -127,6 +127,9 @@ RenderSettings MapView::Settings() const {
     settings.CursorLeft = cursorLeft_;
     settings.CursorTop = cursorTop_;
     settings.Measurement = measurement_;
+    settings.MeasurementBlockedAt = measurementBlockedAt_;
+    settings.Reachable = reachable_;
+    settings.PlannedPath = plannedPath_;
     settings.Outside = frame_ ? frame_->palette().color(QPalette::Window) : QColor(128, 128, 128);
     return settings;
 }
@@ -272,6 +275,9 @@ void MapView::HideMap() {
     picMapCornerFiller_->hide();
     cursorVisible_ = false;
     measurement_.clear();
+    measurementBlockedAt_.reset();
+    reachable_.clear();
+    plannedPath_.clear();
     shown_ = QImage();
 }
 
@@ -335,6 +341,19 @@ void MapView::OverlayChanged() {
 void MapView::SetMeasurement(std::vector<HexCoord> hexes) {
     if (hexes == measurement_) return;
     measurement_ = std::move(hexes);
+    canvas_->update();
+}
+
+void MapView::SetMeasurementBlockedAt(std::optional<std::size_t> blockedAt) {
+    if (blockedAt == measurementBlockedAt_) return;
+    measurementBlockedAt_ = blockedAt;
+    canvas_->update();
+}
+
+void MapView::SetMovePlan(std::vector<HexCoord> reachable, std::vector<HexCoord> path) {
+    if (reachable == reachable_ && path == plannedPath_) return;
+    reachable_ = std::move(reachable);
+    plannedPath_ = std::move(path);
     canvas_->update();
 }
 
@@ -415,6 +434,7 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
     painter.drawImage(device.topLeft(), shown_, device.intersected(shown_.rect()));
     // The cursor lies on the map and is cut off at its edges like everything on it.
     painter.setClipRect(QRect(-origin, renderer_.MapDeviceSize(settings)));
+    renderer_.PaintMovePlan(painter, origin, device, settings);
     if (overlay_) {
         painter.save();
         overlay_(painter, origin, settings);

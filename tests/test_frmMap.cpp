@@ -115,6 +115,7 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
          {
              "&Add Object...           (off)",
              "&Edit Terrain (off) [ ]",
+             "&Underlay Image... (off)",
              "-",
              // The zoom items have the desktop's usual keys (the items' own list none).
              "Zoom &In\tCtrl++ (off)",
@@ -139,6 +140,10 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
              "Add N&ote... (off)",
              "-",
              "&Replay\tCtrl+R (off)",
+             "-",
+             "R&ules...",
+             "Plan &Move\tCtrl+M (off)",
+             "&Fire Panel [x]",
          }},
         {"&Help",
          {

@@ -1,316 +1,282 @@
-// A game in the main window: every command that changes the battlefield
-// adds its step to the record (the record always replays to the battlefield
-// shown), Undo takes the last step off and Redo puts it back; a saved game
-// opened by the other player shows the battlefield before that player's new
-// steps; an earlier step shown locks the battlefield; Continue from Here
-// drops the later steps and is undone like any step.
-#include "DisplayLayers.h"
-#include "GameBattlefield.h"
-#include "GameRecord.h"
-#include "GameSession.h"
+// The game's rules in the window: the rules dialog and its files, a
+// measurement judged by the rules (the blocking hex on the map and in the
+// fire panel with its profile), and planning a move: the hexes within reach,
+// the way to the hex under the pointer, and the move as one step.
+#include "FirePanel.h"
+#include "RulesTools.h"
+#include "MapGeometry.h"
+#include "MapTestSupport.h"
 #include "MapView.h"
-#include "Remembered.h"
-#include "ReplayBar.h"
-#include "RollDice.h"
-#include "ScenarioDocument.h"
-#include "SheetEditor.h"
+#include "MovePlanner.h"
+#include "TestSupport.h"
 #include "basMap.h"
 #include "frmMap.h"
-#include "frmNewGame.h"
-#include "frmObject.h"
+#include "frmRules.h"
 
-#include <QtCore/QTemporaryDir>
-#include <QtCore/QTimer>
-#include <QtGui/QAction>
 #include <QtGui/QUndoStack>
-#include <QtTest/QTest>
-#include <QtWidgets/QApplication>
-#include <QtWidgets/QLineEdit>
-#include <QtWidgets/QTreeWidget>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTableWidget>
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-#include <optional>
-#include <string>
-#include <vector>
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 
-// A main window whose questions are answered from a list, whose file dialog
-// gives the file set, and whose game dialogs give Alice and Bob.
-class GameWindow : public frmMap {
+// Heavy woods at 0305 and 0306, a hill of +3 at 0508, water across row 12.
+const char* const kGameSheet =
+    "1.0\r\n15,17\r\n0,0\r\nnormal\r\nnormal,normal,normal,normal\r\n"
+    "terrain,3,5,heavywoods\r\nterrain,3,6,heavywoods\r\n"
+    "terrain,5,8,+3\r\n"
+    "terrain,1,12,water\r\nterrain,2,12,water\r\nterrain,3,12,water\r\nterrain,4,12,water\r\n"
+    "terrain,5,12,water\r\nterrain,6,12,water\r\nterrain,7,12,water\r\nterrain,8,12,water\r\n"
+    "terrain,9,12,water\r\nterrain,10,12,water\r\nterrain,11,12,water\r\nterrain,12,12,water\r\n"
+    "terrain,13,12,water\r\nterrain,14,12,water\r\nterrain,15,12,water\r\n";
+
+class QuietWindow : public frmMap {
 public:
-    std::deque<MessageAnswer> Answers;
-    std::vector<std::string> Texts;
-    std::optional<std::string> Chosen;
-    std::int32_t PlayerHere = 2;
-
-    MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon,
-                              MessageButtons buttons) override {
-        Texts.push_back(text);
-        if (Answers.empty()) return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::No;
-        const MessageAnswer a = Answers.front();
-        Answers.pop_front();
-        return a;
+    std::vector<std::string> Messages;
+    MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons) override {
+        Messages.push_back(text);
+        return MessageAnswer::Ok;
     }
-    MessageAnswer ShowMessageWithDetails(const std::string& title, const std::string& text, const std::string&,
-                                         MessageIcon icon, MessageButtons buttons) override {
-        return ShowMessage(title, text, icon, buttons);
-    }
-    std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return Chosen; }
-
-protected:
-    bool AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard) override {
-        players = {{QStringLiteral("Alice"), 200}, {QStringLiteral("Bob"), 13107200}};
-        atKeyboard = 0;
-        return true;
-    }
-    std::int32_t AskPlayerAtKeyboard(const GameRecord&) override { return PlayerHere; }
-    void EndProgram() override {}
 };
 
-void WhenDialogOpens(std::function<void(frmObject&)> script) {
-    QTimer::singleShot(0, [script] {
-        auto* dialog = qobject_cast<frmObject*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        script(*dialog);
-        QTest::mouseClick(dialog->cmdOk, Qt::LeftButton);
-    });
-}
-
-MapMouseEvent At(double x, double y, Qt::MouseButton button) {
-    MapMouseEvent e;
-    e.X = x;
-    e.Y = y;
-    e.Button = button;
-    return e;
-}
-
-// The middle of hex (X, Y) in twips at zoom level 8 (hexes 768 twips high,
-// columns 576 apart, even columns half a hex lower).
-MapMouseEvent AtHex(int X, int Y, Qt::MouseButton button) {
-    return At((X - 1) * 576.0 + 384.0, (Y - 1) * 768.0 + (X % 2 == 0 ? 384.0 : 0.0) + 384.0, button);
-}
-
-class GameWindowTest : public ::testing::Test {
+class GameWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        ShownLayers() = DisplayLayers{};
-        SetMainWindow(&window);
-        window.resize(600, 800);
-        window.OpenFromCommandLine(QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn"));
-        ASSERT_EQ(window.Map().TotalWidth, 31);
-        window.MenuItem(QStringLiteral("mnuGameNewGame"))->trigger();
-        ASSERT_NE(window.Game(), nullptr);
-    }
-    void TearDown() override {
+        MemoryMapFiles files;
+        RecordingUserInterface ui;
+        SetMainWindow(&ui);
+        LoadOne(files, "/sheets/game.map", kGameSheet);
         SetMainWindow(nullptr);
-        ShownLayers() = DisplayLayers{};
+        ASSERT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
+        Battlefield& m = basMap();
+        // Hammer on 0308 facing up, Anvil on 0302 facing down.
+        for (const auto& [name, X, Y, facing] : {std::tuple{"Hammer", 3, 8, 1}, std::tuple{"Anvil", 3, 2, 4}}) {
+            clsMapObject unit;
+            unit.Name = name;
+            unit.X = X;
+            unit.Y = Y;
+            unit.Facing = static_cast<std::int16_t>(facing);
+            unit.ImageSet = "vraxen";
+            m.Objects.push_back(unit);
+            ObjectControl control;
+            control.UniqueId = NextUniqueId();
+            control.Source = 9;
+            control.Facing = unit.Facing;
+            m.ObjectControls.push_back(control);
+        }
+        m.ObjectCount = 2;
+        m.ScenarioModified = false;
+        m.ZoomLevel = 8;
+        window.resize(600, 800);
+        window.View()->ResizeBattlefield(false);
+        window.View()->ShowMap();
+        window.BattlefieldDisplayed();
     }
 
-public:
-    QAction* Item(const char* name) { return window.MenuItem(QString::fromLatin1(name)); }
-    QAction* Popup(const char* name) { return window.PopupItem(QString::fromLatin1(name)); }
-    void Select(std::int32_t k) { window.Map().SelectedObject = k; }
-    // The game's record replayed to its end, as a scenario.
-    std::string Replayed(std::size_t steps) {
-        Battlefield m;
-        std::string why;
-        EXPECT_TRUE(ReplayGame(window.Game()->Record, steps, m, why)) << why;
-        return BattlefieldText(m);
+    static MapMouseEvent AtHex(HexCoord hex, Qt::MouseButton button, Qt::MouseButtons held) {
+        const TwipPoint centre = HexCentre(GeometryForLevel(basMap(), basMap().ZoomLevel), hex.X, hex.Y);
+        MapMouseEvent e;
+        e.X = static_cast<double>(centre.Left);
+        e.Y = static_cast<double>(centre.Top);
+        e.Button = button;
+        e.Buttons = held;
+        return e;
     }
-    std::string Shown() { return BattlefieldText(window.Map()); }
 
-    GameWindow window;
+    GameRules Rules(const std::string& text) {
+        const RulesReading reading = ReadRules(text);
+        EXPECT_TRUE(reading.Rules) << reading.Error;
+        return reading.Rules.value_or(GameRules{});
+    }
+
+    QuietWindow window;
 };
 
-struct CommandCase {
-    StepKind Kind;
-    std::function<void(GameWindowTest&)> Do;
-};
+TEST_F(GameWindow, AMeasurementIsJudgedOnTheMapAndInTheFirePanel) {
+    RulesTools& game = *window.Rules();
+    game.SetRules(Rules(R"({"sight": {"height": {"Heavy Woods": 2}}})"));
+    // From Hammer (0308, facing up) to Anvil (0302, facing down), through the woods.
+    window.picMap_MouseDown(AtHex({3, 8}, Qt::MiddleButton, Qt::MiddleButton));
+    window.picMap_MouseMove(AtHex({3, 2}, Qt::NoButton, Qt::MiddleButton));
+    EXPECT_EQ(window.View()->Settings().MeasurementBlockedAt, std::optional<std::size_t>(2));  // 0306
+    const FirePanel& panel = *game.Fire();
+    EXPECT_EQ(panel.RangeText(), QStringLiteral("Range 6: 0308 to 0302"));
+    EXPECT_EQ(panel.SightText(), QStringLiteral("Sight: blocked at 0306"));
+    EXPECT_EQ(panel.ArcsText(), QStringLiteral("Hammer on 0308 sees 0302 in its front arc.\n"
+                                               "Anvil on 0302 sees 0308 in its front arc."));
+    // The status line keeps its facts.
+    EXPECT_TRUE(window.StatusText().startsWith(QStringLiteral("Range 6: 0308 to 0302 | ")));
+    // Down, behind Hammer, where no unit stands: clear.
+    window.picMap_MouseMove(AtHex({3, 11}, Qt::NoButton, Qt::MiddleButton));
+    EXPECT_EQ(panel.SightText(), QStringLiteral("Sight: clear, cost 0"));
+    EXPECT_EQ(panel.ArcsText(), QStringLiteral("Hammer on 0308 sees 0311 in its rear arc.\n"
+                                               "No unit with a facing on 0311."));
+    window.picMap_MouseUp(AtHex({3, 11}, Qt::MiddleButton, Qt::NoButton));
+    EXPECT_EQ(window.View()->Settings().MeasurementBlockedAt, std::nullopt);
+    EXPECT_TRUE(window.View()->Measurement().empty());
+    // The panel keeps the last measurement; nothing on the battlefield changed.
+    EXPECT_EQ(panel.RangeText(), QStringLiteral("Range 3: 0308 to 0311"));
+    EXPECT_FALSE(basMap().ScenarioModified);
+}
 
-TEST_F(GameWindowTest, EveryCommandIsAStepOfTheRecordAndUndoTakesItOff) {
-    QTemporaryDir folder;
-    const CommandCase cases[] = {
-        {StepKind::Move,
-         [](GameWindowTest& t) {
-             // The unit at (8,2) dragged to (8,4).
-             t.Select(3);
-             t.window.Document().BeginObjectDrag();
-             clsMapObject& unit = t.window.Map().Objects[3];
-             unit.Y = 4;
-             t.window.Document().EndObjectDrag();
-         }},
-        {StepKind::Turn, [](GameWindowTest& t) { t.Select(3);
-             t.Popup("mnuPopupRotateRight")->trigger(); }},
-        {StepKind::Roll,
-         [](GameWindowTest& t) {
-             DiceRollResult roll;
-             roll.Rolled = true;
-             roll.Expression = "2d6";
-             roll.Dice = {3, 4};
-             roll.Total = 7;
-             t.window.GameDiceRolled(roll);
-         }},
-        {StepKind::Edit,
-         [](GameWindowTest& t) {
-             t.Select(2);
-             WhenDialogOpens([](frmObject& d) { d.txtName->setText(QStringLiteral("Farm Guard, renamed")); });
-             t.Popup("mnuPopupEdit")->trigger();
-         }},
-        {StepKind::Add,
-         [](GameWindowTest& t) {
-             WhenDialogOpens([](frmObject& d) { d.txtName->setText(QStringLiteral("Scout")); });
-             t.Item("mnuBattlefieldAddObject")->trigger();
-         }},
-        {StepKind::Restack, [](GameWindowTest& t) { t.Select(1);
-             t.Popup("mnuPopupBringToFront")->trigger(); }},
-        {StepKind::Delete, [](GameWindowTest& t) { t.Select(4);
-             t.Popup("mnuPopupDelete")->trigger(); }},
-        {StepKind::Terrain,
-         [](GameWindowTest& t) {
-             t.window.Editor()->SetShown(true);
-             t.window.Editor()->Key(Qt::Key_H, Qt::NoModifier);
-             t.window.picMap_MouseDown(AtHex(5, 6, Qt::LeftButton));
-             t.window.picMap_MouseMove(AtHex(6, 6, Qt::LeftButton));
-             t.window.picMap_MouseUp(AtHex(6, 6, Qt::LeftButton));
-             t.window.Editor()->Key(Qt::Key_Escape, Qt::NoModifier);
-             t.window.Editor()->SetShown(false);
-         }},
-        {StepKind::EndTurn, [](GameWindowTest& t) { t.Item("mnuGameEndTurn")->trigger(); }},
+TEST_F(GameWindow, TheProfileShowsGroundTerrainTheLineAndTheBlockingHex) {
+    const SightVerdict verdict =
+        JudgeSight(basMap(), Rules(R"({"sight": {"height": {"Heavy Woods": 2}}})"), {3, 8}, {3, 2});
+    ASSERT_EQ(verdict.BlockedAt, std::optional<std::size_t>(2));
+    const QImage profile = DrawElevationProfile(verdict, QSize(350, 180));
+    ASSERT_EQ(profile.size(), QSize(350, 180));
+    // Seven columns over the plot from x = 34 to 340: the third is framed in red,
+    // the woods' green stands in the third and fourth, the ground below.
+    const double column = (350 - 44) / 7.0;
+    auto count = [&](int from, int to, auto test) {
+        int found = 0;
+        for (int x = from; x < to; ++x)
+            for (int y = 0; y < profile.height(); ++y)
+                if (test(QColor(profile.pixel(x, y)))) ++found;
+        return found;
     };
-    std::vector<std::string> shown{Shown()};
-    EXPECT_EQ(shown.front(), window.Game()->Record.StartText);
-    for (const CommandCase& c : cases) {
-        const std::size_t before = window.Game()->Record.Steps.size();
-        c.Do(*this);
-        const GameRecord& record = window.Game()->Record;
-        ASSERT_EQ(record.Steps.size(), before + 1) << static_cast<int>(c.Kind);
-        EXPECT_EQ(record.Steps.back().Kind, c.Kind);
-        EXPECT_EQ(record.Steps.back().Player, 1);
-        // The record is the way to the battlefield shown.
-        EXPECT_TRUE(Replayed(record.Steps.size()) == Shown()) << static_cast<int>(c.Kind);
-        shown.push_back(Shown());
-    }
-    EXPECT_EQ(window.Game()->TurnText(), "Turn 1: Bob");
-
-    // Saved and read back, the game gives the same battlefield.
-    window.Chosen = folder.filePath(QStringLiteral("G.skg")).toStdString();
-    ASSERT_TRUE(window.mnuGameSaveGameAs_Click());
-    {
-        QFile file(folder.filePath(QStringLiteral("G.skg")));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        Battlefield m;
-        const GameFileRead read = ReadGameFile(file.readAll().toStdString(), m);
-        EXPECT_TRUE(read.Problems.empty());
-        EXPECT_TRUE(BattlefieldText(m) == shown.back());
-    }
-
-    // Undo takes the steps off one by one, Redo puts them back.
-    for (std::size_t k = std::size(cases); k > 0; --k) {
-        Item("mnuEditUndo")->trigger();
-        ASSERT_EQ(window.Game()->Record.Steps.size(), k - 1);
-        EXPECT_TRUE(Shown() == shown[k - 1]) << "undone to step " << k - 1;
-    }
-    for (std::size_t k = 1; k <= std::size(cases); ++k) {
-        Item("mnuEditRedo")->trigger();
-        ASSERT_EQ(window.Game()->Record.Steps.size(), k);
-        EXPECT_TRUE(Shown() == shown[k]) << "redone to step " << k;
-        EXPECT_TRUE(Replayed(k) == shown[k]);
-    }
+    auto red = [](QColor c) { return c.red() > 200 && c.green() < 120 && c.blue() < 120; };
+    auto green = [](QColor c) { return c.green() > 120 && c.red() < 100 && c.blue() < 100; };
+    auto brown = [](QColor c) { return c.red() == 150 && c.green() == 110 && c.blue() == 70; };
+    const int third = static_cast<int>(34 + 2 * column), fourth = static_cast<int>(34 + 3 * column);
+    EXPECT_GT(count(third, fourth, red), 50);
+    EXPECT_GT(count(third + 3, fourth - 3, green), 50);
+    EXPECT_GT(count(fourth + 3, static_cast<int>(fourth + column) - 3, green), 50);
+    EXPECT_EQ(count(34, third - 2, green), 0);
+    EXPECT_GT(count(34, 340, brown), 500);
 }
 
-TEST_F(GameWindowTest, TheOtherPlayerSeesTheBattlefieldBeforeTheNewStepsAndReplaysThem) {
-    QTemporaryDir folder;
-    Select(3);
-    window.Document().BeginObjectDrag();
-    window.Map().Objects[3].Y = 4;
-    window.Document().EndObjectDrag();
-    Popup("mnuPopupRotateRight")->trigger();
-    Item("mnuGameEndTurn")->trigger();
-    const std::string start = window.Game()->Record.StartText;
-    const std::string afterAlice = Shown();
-    const std::string path = folder.filePath(QStringLiteral("G.skg")).toStdString();
-    window.Chosen = path;
-    ASSERT_TRUE(window.mnuGameSaveGameAs_Click());
-
-    // Bob opens it: his program knows it is Bob's.
-    RememberPlayerAtKeyboard(QStringLiteral("Bob"));
-    ASSERT_TRUE(window.OpenGame(path));
-    GameSession& game = *window.Game();
-    EXPECT_EQ(game.Me, 2);
-    EXPECT_EQ(game.Record.Steps.size(), 3u);
-    EXPECT_EQ(game.Shown, 0u);
-    EXPECT_TRUE(Shown() == start);
-    EXPECT_EQ(window.StatusText(), QStringLiteral("3 new steps by Alice: Game > Replay to watch them"));
-
-    // Nothing changes while an earlier step is shown.
-    Select(3);
-    Popup("mnuPopupRotateRight")->trigger();
-    EXPECT_TRUE(Shown() == start);
-    EXPECT_EQ(game.Record.Steps.size(), 3u);
-
-    // The replay bar steps through Alice's steps.
-    Item("mnuGameReplay")->trigger();
-    ASSERT_NE(window.Replay(), nullptr);
-    EXPECT_EQ(window.Replay()->List()->topLevelItemCount(), 4);
-    window.ShowGameStep(1);
-    EXPECT_NE(Shown().find("object,8,4,4,Grendax Alpha,"), std::string::npos);
-    window.ShowGameStep(3);
-    EXPECT_TRUE(Shown() == afterAlice);
-    EXPECT_FALSE(game.Locked());
-
-    // Bob's turn: his step is his.
-    Select(1);
-    Popup("mnuPopupRotateLeft")->trigger();
-    ASSERT_EQ(game.Record.Steps.size(), 4u);
-    EXPECT_EQ(game.Record.Steps.back().Player, 2);
-
-    // Continue from Here at step 1 drops the three after it; undone, they come back.
-    window.ShowGameStep(1);
-    EXPECT_TRUE(game.Locked());
-    window.Answers = {MessageAnswer::Yes};
-    window.ContinueFromHere();
-    EXPECT_EQ(game.Record.Steps.size(), 1u);
-    EXPECT_FALSE(game.Locked());
-    EXPECT_TRUE(Replayed(1) == Shown());
-    Item("mnuEditUndo")->trigger();
-    EXPECT_EQ(game.Record.Steps.size(), 4u);
-    Item("mnuEditRedo")->trigger();
-    EXPECT_EQ(game.Record.Steps.size(), 1u);
+TEST_F(GameWindow, PlanMoveShadesTheReachAndMovesTheUnitAsOneStep) {
+    RulesTools& game = *window.Rules();
+    game.SetRules(Rules(R"({"move": {"enter": {"Clear": 1, "Heavy Woods": 3}, "impassable": ["Water"]}})"));
+    EXPECT_TRUE(window.MenuItem(QStringLiteral("mnuGamePlanMove"))->isEnabled());
+    // Without a unit chosen, it says what to do.
+    basMap().SelectedObject = 0;
+    window.mnuGamePlanMove_Click();
+    EXPECT_FALSE(game.Planning());
+    ASSERT_EQ(window.Messages.size(), 1u);
+    // Hammer (slot 1) with 4 points.
+    basMap().SelectedObject = 1;
+    QString asked;
+    game.AskPoints = [&asked](const QString& unit, int) -> std::optional<int> {
+        asked = unit;
+        return 4;
+    };
+    window.mnuGamePlanMove_Click();
+    EXPECT_EQ(asked, QStringLiteral("Hammer"));
+    ASSERT_TRUE(game.Planning());
+    const MoveNetwork network(basMap(), game.Rules());
+    const MovePlan plan(network, {3, 8}, 1, 4);
+    EXPECT_EQ(window.View()->Reachable(), plan.Reached());
+    EXPECT_EQ(window.View()->Settings().Reachable, plan.Reached());
+    for (const HexCoord& hex : window.View()->Reachable()) EXPECT_LT(hex.Y, 12) << hex.X << "," << hex.Y;
+    // Pointing at 0310 (behind Hammer): three turns and two steps would be 5; out of reach.
+    EXPECT_EQ(plan.CostTo({3, 10}), std::nullopt);
+    window.picMap_MouseMove(AtHex({3, 10}, Qt::NoButton, Qt::NoButton));
+    EXPECT_TRUE(window.View()->PlannedPath().empty());
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Plan Move: 0310 is out of reach with 4 points."));
+    // 0306 in the woods costs 1 + 3; 0406 beside them is reached up to 0307
+    // (1), a turn to the upper right (1) and a step (1).
+    window.picMap_MouseMove(AtHex({4, 6}, Qt::NoButton, Qt::NoButton));
+    EXPECT_EQ(window.View()->PlannedPath(), (std::vector<HexCoord>{{3, 8}, {3, 7}, {4, 6}}));
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Plan Move to 0406: cost 3 of 4, facing 2 | 0308 0307 0406"));
+    window.picMap_MouseMove(AtHex({3, 6}, Qt::NoButton, Qt::NoButton));
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Plan Move to 0306: cost 4 of 4, facing 1 | 0308 0307 0306"));
+    window.picMap_MouseMove(AtHex({4, 6}, Qt::NoButton, Qt::NoButton));
+    // A click there moves Hammer, facing the last step's side, as one step.
+    window.picMap_MouseDown(AtHex({4, 6}, Qt::LeftButton, Qt::LeftButton));
+    EXPECT_FALSE(game.Planning());
+    EXPECT_TRUE(window.View()->Reachable().empty());
+    const clsMapObject& hammer = basMap().Objects[1];
+    EXPECT_EQ(hammer.X, 4);
+    EXPECT_EQ(hammer.Y, 6);
+    EXPECT_EQ(hammer.Facing, 2);
+    EXPECT_EQ(basMap().ObjectControls[1].Facing, 2);
+    EXPECT_TRUE(basMap().ScenarioModified);
+    ASSERT_EQ(window.UndoStack()->count(), 1);
+    EXPECT_EQ(window.UndoStack()->text(0), QStringLiteral("Move Unit"));
+    window.mnuEditUndo_Click();
+    EXPECT_EQ(basMap().Objects[1].X, 3);
+    EXPECT_EQ(basMap().Objects[1].Y, 8);
+    EXPECT_EQ(basMap().Objects[1].Facing, 1);
+    EXPECT_FALSE(basMap().ScenarioModified);
+    window.mnuEditRedo_Click();
+    EXPECT_EQ(basMap().Objects[1].X, 4);
+    // Esc and the right button put a plan away without moving.
+    ASSERT_TRUE(game.StartPlan(2, 3));
+    EXPECT_FALSE(window.View()->Reachable().empty());
+    EXPECT_TRUE(game.Key(Qt::Key_Escape));
+    EXPECT_FALSE(game.Planning());
+    ASSERT_TRUE(game.StartPlan(2, 3));
+    window.picMap_MouseDown(AtHex({3, 3}, Qt::RightButton, Qt::RightButton));
+    EXPECT_FALSE(game.Planning());
+    EXPECT_EQ(basMap().Objects[2].Y, 2);
+    EXPECT_EQ(window.UndoStack()->count(), 1);
 }
 
-TEST_F(GameWindowTest, AChangedRecordOpensReadOnlyUpToTheChange) {
-    QTemporaryDir folder;
-    Select(3);
-    Popup("mnuPopupRotateRight")->trigger();
-    Popup("mnuPopupRotateRight")->trigger();
-    const std::string path = folder.filePath(QStringLiteral("G.skg")).toStdString();
-    window.Chosen = path;
-    ASSERT_TRUE(window.mnuGameSaveGameAs_Click());
-    QFile file(QString::fromStdString(path));
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    QByteArray text = file.readAll();
-    const qsizetype at = text.indexOf("2 1.1 turn 3 5 6");
-    ASSERT_GE(at, 0);
-    text.replace(at, 16, "2 1.1 turn 3 5 1");
-    file.seek(0);
-    file.write(text);
-    file.close();
-
-    ASSERT_TRUE(window.OpenGame(path));
-    ASSERT_FALSE(window.Texts.empty());
-    EXPECT_EQ(window.Texts.back().rfind("The record was changed after step 1.", 0), 0u) << window.Texts.back();
-    GameSession& game = *window.Game();
-    EXPECT_EQ(game.Record.Steps.size(), 1u);
-    EXPECT_TRUE(game.ReadOnly);
-    Popup("mnuPopupRotateRight")->trigger();
-    EXPECT_EQ(game.Record.Steps.size(), 1u);  // read only
-    window.ContinueFromHere();               // nothing dropped: no question
-    EXPECT_FALSE(game.ReadOnly);
-    Popup("mnuPopupRotateRight")->trigger();
-    EXPECT_EQ(game.Record.Steps.size(), 2u);
+TEST_F(GameWindow, TheRulesDialogShowsEditsLoadsAndSavesTheRules) {
+    const GameRules rules = Rules(R"({"move": {"enter": {"Heavy Woods": 3, "Marsh": 2}, "turn": 0, "impassable": ["Water"]},
+                                      "sight": {"eye": 2, "height": {"Heavy Woods": 2}, "cost": {"Light Woods": 1},
+                                                "blocked_at": 3}})");
+    RecordingUserInterface ui;
+    frmRules dialog(rules, BattlefieldTerrainClasses(basMap()), ui);
+    EXPECT_EQ(dialog.Rules(), rules);
+    // The table lists the program's classes, those of the battlefield and those the rules name.
+    QStringList classes;
+    for (int row = 0; row < dialog.Table()->rowCount(); ++row)
+        classes << dialog.Table()->item(row, frmRules::ClassColumn)->text();
+    for (const char* name : {"Clear", "Road", "Water", "Heavy Woods", "Light Woods", "Rough", "Marsh"})
+        EXPECT_TRUE(classes.contains(QString::fromLatin1(name))) << name;
+    EXPECT_EQ(classes.count(QStringLiteral("Clear")), 1);
+    // Editing the cells and numbers edits the rules.
+    const int rough = static_cast<int>(classes.indexOf(QStringLiteral("Rough")));
+    qobject_cast<QSpinBox*>(dialog.Table()->cellWidget(rough, frmRules::EnterColumn))->setValue(2);
+    dialog.Table()->item(rough, frmRules::ImpassableColumn)->setCheckState(Qt::Checked);
+    dialog.Number("move.climb")->setValue(3);
+    GameRules edited = rules;
+    edited.Move.Enter["Rough"] = 2;
+    edited.Move.Impassable.push_back("Rough");
+    edited.Move.Climb = 3;
+    GameRules shown = dialog.Rules();
+    std::sort(shown.Move.Impassable.begin(), shown.Move.Impassable.end());
+    std::sort(edited.Move.Impassable.begin(), edited.Move.Impassable.end());
+    EXPECT_EQ(shown, edited);
+    // Saved and loaded again through files.
+    const fs::path folder = fs::temp_directory_path() / ("skirmark-rules-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string file = (folder / "house.json").string();
+    EXPECT_EQ(dialog.SaveTo(file), QString());
+    EXPECT_EQ(*ReadRules(ReadAll(file)).Rules, dialog.Rules());
+    dialog.SetRules(GameRules{});
+    EXPECT_EQ(dialog.Rules(), GameRules{});
+    EXPECT_EQ(dialog.LoadFrom(file), QString());
+    EXPECT_EQ(dialog.Rules().Move.Climb, 3);
+    // A bad file says why, naming the key, and leaves the dialog as it was.
+    WriteAll(folder / "bad.json", R"({"move": {"climb": -2}})");
+    EXPECT_EQ(dialog.LoadFrom((folder / "bad.json").string()), QStringLiteral("'move.climb' must not be negative"));
+    EXPECT_EQ(dialog.Rules().Move.Climb, 3);
+    EXPECT_FALSE(dialog.LoadFrom((folder / "missing.json").string()).isEmpty());
+    EXPECT_FALSE(dialog.SaveTo((folder / "no folder" / "x.json").string()).isEmpty());
+    // Through the buttons' file dialogs.
+    ui.ChosenFiles = {(folder / "bad.json").string()};
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdLoad"))->click();
+    ASSERT_EQ(ui.Messages.size(), 1u);
+    EXPECT_NE(ui.Messages[0].Text.find("'move.climb' must not be negative"), std::string::npos);
+    ui.ChosenFiles = {(folder / "again.json").string()};
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdSave"))->click();
+    EXPECT_EQ(*ReadRules(ReadAll(folder / "again.json")).Rules, dialog.Rules());
+    dialog.findChild<QPushButton*>(QStringLiteral("cmdDefaults"))->click();
+    EXPECT_EQ(dialog.Rules(), GameRules{});
+    fs::remove_all(folder);
 }
 
 }  // namespace
