@@ -20,6 +20,7 @@
 
 #include "DisplayBattlefield.h"
 #include "LoadStages.h"
+#include "MapView.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QUndoStack>
@@ -29,6 +30,7 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -364,7 +366,9 @@ void frmMap::ShowGameStep(std::size_t steps) {
     const std::string file = m.ScenarioFileName;
     const QString caption = windowTitle();
     m = std::move(shown);
-    DisplayBattlefield(m, *this, view_);
+    // The view places the battlefield; without one the stages only report themselves.
+    DisplayBattlefield(m, *this, view_ ? std::function<void()>([this] { view_->ResizeBattlefield(false); })
+                                       : std::function<void()>());
     m.ScenarioFileName = file;
     setWindowTitle(caption);
     Game()->Shown = steps;
