@@ -20,7 +20,6 @@
 
 #include "DisplayBattlefield.h"
 #include "LoadStages.h"
-#include "MapView.h"
 
 #include <QtCore/QFileInfo>
 #include <QtGui/QUndoStack>
@@ -30,7 +29,6 @@
 #include <QtWidgets/QTreeWidget>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -366,9 +364,7 @@ void frmMap::ShowGameStep(std::size_t steps) {
     const std::string file = m.ScenarioFileName;
     const QString caption = windowTitle();
     m = std::move(shown);
-    // The view places the battlefield; without one the stages only report themselves.
-    DisplayBattlefield(m, *this, view_ ? std::function<void()>([this] { view_->ResizeBattlefield(false); })
-                                       : std::function<void()>());
+    DisplayBattlefield(m, *this, PlacementIn(view_));
     m.ScenarioFileName = file;
     setWindowTitle(caption);
     Game()->Shown = steps;
