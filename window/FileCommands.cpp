@@ -1,5 +1,6 @@
 // File > Open Scenario, a file given on the command line, and File > Recent Scenarios.
 #include "LoadPipeline.h"
+#include "PendingLoad.h"
 #include "LoadStages.h"
 #include "basFilenames.h"
 #include "basMap.h"
@@ -31,7 +32,7 @@ void frmMap::mnuFileOpen_Click() {
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
         Map().LastDirectory = FolderOf(*path);
-        OpenScenario(Map(), *this, *path, LoadSettings{DisplayLoadStages(view_), {}});
+        OpenInNewDocument(*path);
         NoteRecentScenario(*path);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
@@ -47,7 +48,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
         Map().LastDirectory = FolderOf(fullPath);
-        OpenScenario(Map(), *this, fullPath, LoadSettings{DisplayLoadStages(view_), {}});
+        OpenInNewDocument(fullPath);
         NoteRecentScenario(fullPath);
     } catch (...) {
     }
@@ -74,6 +75,12 @@ void frmMap::dropEvent(QDropEvent* event) {
     if (InTheMiddleOfWork() || path.isEmpty()) return;
     event->acceptProposedAction();
     OpenFromCommandLine(path);
+}
+
+bool frmMap::OpenInNewDocument(const std::string& path) {
+    PendingLoad load(*this);
+    OpenScenario(load.Map(), load.Ui(), path, load.Settings());
+    return load.Shown();
 }
 
 // ---- File > Recent Scenarios ----
@@ -118,7 +125,7 @@ void frmMap::OpenRecentScenario(const QString& path) {
             return;
         }
         Map().LastDirectory = FolderOf(file);
-        OpenScenario(Map(), *this, file, LoadSettings{DisplayLoadStages(view_), {}});
+        OpenInNewDocument(file);
         if (Map().ScenarioFileName == file && Map().HexCount() > 0) {
             NoteRecentScenario(file);
         } else if (!QFileInfo::exists(path)) {

@@ -94,6 +94,17 @@ public:
     // the battlefield, and says which hexes to redraw.
     void ApplyHexChanges(const std::vector<HexChange>& changes, bool undo);
 
+    // ---- A new battlefield ----
+    // The battlefield a load starts from when it builds into a new document
+    // beside the shown one: what a load keeps of the shown battlefield (its
+    // grid and files, its file name and modified flag, the folder of the
+    // file dialogs, the zoom, the object template), without its hexes,
+    // pictures, labels and objects.
+    static Battlefield NextBattlefield(const Battlefield& shown);
+    // A load built battlefield into a new document and succeeded: this
+    // document now holds it, with no steps, no sheet and no drag.
+    void TakeBattlefield(Battlefield&& battlefield);
+
     // ---- The game record ----
     // (The moves of a game played on this battlefield will be kept here.)
 

@@ -119,6 +119,9 @@ public:
     // The map-sheet editor: the terrain palette and painting on the map.
     SheetEditor* Editor() const { return editor_; }
 
+    // Opens a map sheet or scenario in a new document, shown when it loaded
+    // (true); a load that fails leaves the shown battlefield as it was.
+    bool OpenInNewDocument(const std::string& path);
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
     void OpenFromCommandLine(const QString& path);
