@@ -1,6 +1,7 @@
 #include "TerrainPalette.h"
 
 #include "PictureLoader.h"
+#include "SheetEdits.h"
 #include "basMap.h"
 
 #include <QtGui/QPainter>
@@ -14,12 +15,15 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <QtCore/QSignalBlocker>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 // How a tool's button is drawn.
-enum class Icon { Picture, Pointer, Eraser };
+enum class Icon { Picture, Pointer, Eraser, Bucket, Selection, Picker };
 
 struct PaletteTool {
     const char* Name;
@@ -51,6 +55,9 @@ const PaletteTool kTools[] = {
     {"Moon", ToolKind::Terrain, "moon", 'M', Icon::Picture, TerrainGroup::Planet, Moon},
     {"Gravity Well", ToolKind::Arrow, "", 'G', Icon::Picture, TerrainGroup::Arrow, 0},
     {"Atmosphere", ToolKind::Atmosphere, "", 'T', Icon::Picture, TerrainGroup::Atmosphere, 0},
+    {"Fill", ToolKind::Fill, "", 'B', Icon::Bucket, TerrainGroup::Water, 0},
+    {"Select", ToolKind::Select, "", 'S', Icon::Selection, TerrainGroup::Water, 0},
+    {"Pick", ToolKind::Pick, "", 'I', Icon::Picker, TerrainGroup::Water, 0},
 };
 constexpr int kToolCount = static_cast<int>(sizeof kTools / sizeof kTools[0]);
 constexpr int kIconSize = 48;
@@ -76,7 +83,30 @@ QPainterPath HexPath(double size) {
     return path;
 }
 
-QIcon ToolIcon(const PaletteTool& tool, const Battlefield& m, const SheetTool& choice) {
+// The catalogue picture a tool's button shows.
+void DrawToolPicture(QPainter& painter, const PaletteTool& tool, const Battlefield& m, bool snow, const SheetTool& choice) {
+    TerrainGroup group = tool.Group;
+    if (snow && group == TerrainGroup::HeavyWoodsNormal) group = TerrainGroup::HeavyWoodsSnow;
+    if (snow && group == TerrainGroup::LightWoodsNormal) group = TerrainGroup::LightWoodsSnow;
+    int index = tool.Index;
+    if (index < 0) index = FindPictureByTag(group, std::to_string(-index));
+    if (tool.Kind == ToolKind::Arrow || tool.Kind == ToolKind::Atmosphere)
+        index = std::max(FindPictureByTag(group, choice.Value), 0);
+    if (index >= 0 && index < PictureCount(group)) {
+        const QImage picture = LoadPicture(TerrainAssetPath(group, index));
+        painter.drawImage(QRect(0, 0, kIconSize, kIconSize), picture);
+    }
+    if (tool.Kind == ToolKind::Elevation) {
+        painter.setPen(FromRgbValue(m.LabelColor));
+        QFont font = painter.font();
+        font.setBold(true);
+        font.setPixelSize(14);
+        painter.setFont(font);
+        painter.drawText(QRect(0, 0, kIconSize, kIconSize), Qt::AlignCenter, QStringLiteral("+1"));
+    }
+}
+
+QIcon ToolIcon(const PaletteTool& tool, const Battlefield& m, const SheetTool& choice, const PaletteTool& fillWith) {
     QImage image(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -85,26 +115,40 @@ QIcon ToolIcon(const PaletteTool& tool, const Battlefield& m, const SheetTool& c
     painter.fillPath(hex, FromRgbValue(m.BackgroundColor));
     const bool snow = m.AreaType.size() > 1 && m.AreaType[1] == "snowfield";
     switch (tool.Drawn) {
-        case Icon::Picture: {
-            TerrainGroup group = tool.Group;
-            if (snow && group == TerrainGroup::HeavyWoodsNormal) group = TerrainGroup::HeavyWoodsSnow;
-            if (snow && group == TerrainGroup::LightWoodsNormal) group = TerrainGroup::LightWoodsSnow;
-            int index = tool.Index;
-            if (index < 0) index = FindPictureByTag(group, std::to_string(-index));
-            if (tool.Kind == ToolKind::Arrow || tool.Kind == ToolKind::Atmosphere)
-                index = std::max(FindPictureByTag(group, choice.Value), 0);
-            if (index >= 0 && index < PictureCount(group)) {
-                const QImage picture = LoadPicture(TerrainAssetPath(group, index));
-                painter.drawImage(QRect(0, 0, kIconSize, kIconSize), picture);
-            }
-            if (tool.Kind == ToolKind::Elevation) {
-                painter.setPen(FromRgbValue(m.LabelColor));
-                QFont font = painter.font();
-                font.setBold(true);
-                font.setPixelSize(14);
-                painter.setFont(font);
-                painter.drawText(QRect(0, 0, kIconSize, kIconSize), Qt::AlignCenter, QStringLiteral("+1"));
-            }
+        case Icon::Picture: DrawToolPicture(painter, tool, m, snow, choice); break;
+        case Icon::Bucket: {
+            // The terrain it fills with, and a bucket pouring over it.
+            DrawToolPicture(painter, fillWith, m, snow, choice);
+            painter.setPen(QPen(Qt::black, 1.5));
+            painter.setBrush(QColor(250, 250, 250));
+            QPolygonF bucket;
+            bucket << QPointF(13, 18) << QPointF(31, 18) << QPointF(28, 38) << QPointF(16, 38);
+            painter.drawPolygon(bucket);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawArc(QRectF(14, 9, 16, 18), 0, 180 * 16);
+            painter.setBrush(QColor(40, 110, 220));
+            painter.drawEllipse(QRectF(32, 26, 6, 9));
+            break;
+        }
+        case Icon::Selection: {
+            // A dashed rectangle.
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(QPen(Qt::white, 2.5, Qt::SolidLine));
+            painter.drawRect(QRectF(11, 13, 26, 22));
+            painter.setPen(QPen(Qt::black, 2.5, Qt::DashLine));
+            painter.drawRect(QRectF(11, 13, 26, 22));
+            break;
+        }
+        case Icon::Picker: {
+            // An eye-dropper, tip at the lower left.
+            painter.translate(kIconSize / 2.0, kIconSize / 2.0);
+            painter.rotate(45);
+            painter.setPen(QPen(Qt::black, 1.5));
+            painter.setBrush(QColor(245, 245, 245));
+            painter.drawRoundedRect(QRectF(-3.5, -12, 7, 22), 2, 2);
+            painter.setBrush(QColor(60, 60, 60));
+            painter.drawRoundedRect(QRectF(-5.5, -19, 11, 8), 3, 3);
+            painter.drawLine(QPointF(0, 10), QPointF(0, 16));
             break;
         }
         case Icon::Pointer: {
@@ -218,6 +262,34 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
     // The choices take the keys only once clicked, so that tool keys reach the map.
     for (QWidget* choice : std::initializer_list<QWidget*>{spnStrength_, cmbColour_, cmbSide_, cmbAtmosphere_})
         choice->setFocusPolicy(Qt::ClickFocus);
+    // The brush of the whole-hex tools, the eraser and elevation.
+    brushOptions_ = new QWidget(this);
+    brushOptions_->setObjectName(QStringLiteral("fraBrush"));
+    auto* brush = new QFormLayout(brushOptions_);
+    brush->setContentsMargins(0, 0, 0, 0);
+    brush->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    spnBrushSize_ = new QSpinBox(brushOptions_);
+    spnBrushSize_->setObjectName(QStringLiteral("spnBrushSize"));
+    spnBrushSize_->setRange(SmallestBrush, LargestBrush);
+    spnBrushSize_->setValue(SmallestBrush);
+    spnBrushSize_->setToolTip(tr("Brush size: the hexes within size - 1 of the pointer ([ smaller, ] larger)"));
+    spnBrushSize_->setFocusPolicy(Qt::ClickFocus);
+    brush->addRow(tr("&Brush size:"), spnBrushSize_);
+    layout->addWidget(brushOptions_);
+    fillHint_ = new QLabel(this);
+    fillHint_->setObjectName(QStringLiteral("lblFillHint"));
+    fillHint_->setWordWrap(true);
+    layout->addWidget(fillHint_);
+    selectHint_ = new QLabel(tr("Drag a rectangle; Shift adds, Ctrl takes away. Copy, cut, paste, flip and "
+                                "mirror it from the Edit menu."),
+                             this);
+    selectHint_->setObjectName(QStringLiteral("lblSelectHint"));
+    selectHint_->setWordWrap(true);
+    layout->addWidget(selectHint_);
+    pickHint_ = new QLabel(tr("Click a hex to take its terrain as the tool (Alt+click with any tool)."), this);
+    pickHint_->setObjectName(QStringLiteral("lblPickHint"));
+    pickHint_->setWordWrap(true);
+    layout->addWidget(pickHint_);
     elevationHint_ = new QLabel(QStringLiteral("Left click raises, right click lowers."), this);
     elevationHint_->setObjectName(QStringLiteral("lblElevationHint"));
     elevationHint_->setWordWrap(true);
@@ -235,6 +307,7 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
     connect(cmbColour_, &QComboBox::currentIndexChanged, this, [chooseKind] { chooseKind(ToolKind::Arrow); });
     connect(cmbSide_, &QComboBox::currentIndexChanged, this, [chooseKind] { chooseKind(ToolKind::Arrow); });
     connect(cmbAtmosphere_, &QComboBox::currentIndexChanged, this, [chooseKind] { chooseKind(ToolKind::Atmosphere); });
+    connect(spnBrushSize_, &QSpinBox::valueChanged, this, [this] { emit ToolChosen(); });
     buttonList_[0]->setChecked(true);
     ShowToolOptions();
     BoardChanged();
@@ -242,6 +315,13 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
 
 void TerrainPalette::ShowToolOptions() {
     const ToolKind kind = kTools[current_].Kind;
+    brushOptions_->setVisible(UsesBrush(kind));
+    fillHint_->setText(tr("Fills with %1, the terrain tool chosen last: the hexes joined to the one clicked "
+                          "with its terrain and elevation; with Shift every hex of its terrain.")
+                           .arg(QString::fromLatin1(kTools[fillWith_].Name)));
+    fillHint_->setVisible(kind == ToolKind::Fill);
+    selectHint_->setVisible(kind == ToolKind::Select);
+    pickHint_->setVisible(kind == ToolKind::Pick);
     arrowOptions_->setVisible(kind == ToolKind::Arrow);
     atmosphereOptions_->setVisible(kind == ToolKind::Atmosphere);
     elevationHint_->setVisible(kind == ToolKind::Elevation);
@@ -254,13 +334,14 @@ void TerrainPalette::BoardChanged() {
             choice.Value = std::to_string(spnStrength_->value() / 2 * 2) + cmbColour_->currentText().toStdString() +
                            cmbSide_->currentText().toStdString();
         if (kTools[k].Kind == ToolKind::Atmosphere) choice.Value = cmbAtmosphere_->currentText().toStdString();
-        buttonList_[static_cast<std::size_t>(k)]->setIcon(ToolIcon(kTools[k], map_, choice));
+        buttonList_[static_cast<std::size_t>(k)]->setIcon(ToolIcon(kTools[k], map_, choice, kTools[fillWith_]));
     }
 }
 
 SheetTool TerrainPalette::Tool() const {
     const PaletteTool& tool = kTools[current_];
     SheetTool chosen{tool.Kind, tool.Value};
+    if (tool.Kind == ToolKind::Fill) chosen.Value = kTools[fillWith_].Value;
     if (tool.Kind == ToolKind::Arrow)
         chosen.Value = std::to_string(spnStrength_->value() / 2 * 2) + cmbColour_->currentText().toStdString() +
                        cmbSide_->currentText().toStdString();
@@ -276,6 +357,8 @@ QString TerrainPalette::ToolName() const {
                     .arg(spnStrength_->value() / 2 * 2)
                     .arg(cmbColour_->currentText(), cmbSide_->currentText());
     if (tool.Kind == ToolKind::Atmosphere) name += QLatin1Char(' ') + cmbAtmosphere_->currentText();
+    if (tool.Kind == ToolKind::Fill) name += QStringLiteral(" with ") + QString::fromLatin1(kTools[fillWith_].Name);
+    if (UsesBrush(tool.Kind) && BrushSize() > 1) name += tr(", brush %1").arg(BrushSize());
     return name;
 }
 
@@ -295,9 +378,58 @@ void TerrainPalette::Choose(int k) {
     if (k < 0 || k >= kToolCount) return;
     current_ = k;
     buttonList_[static_cast<std::size_t>(k)]->setChecked(true);
+    bool redraw = kTools[k].Kind == ToolKind::Arrow || kTools[k].Kind == ToolKind::Atmosphere;
+    if (kTools[k].Kind == ToolKind::Terrain && fillWith_ != k) {
+        // Fill pours the terrain chosen last, and its button shows it.
+        fillWith_ = k;
+        redraw = true;
+    }
     ShowToolOptions();
-    if (kTools[k].Kind == ToolKind::Arrow || kTools[k].Kind == ToolKind::Atmosphere) BoardChanged();
+    if (redraw) BoardChanged();
     emit ToolChosen();
+}
+
+bool TerrainPalette::UsesBrush(ToolKind kind) {
+    return kind == ToolKind::Terrain || kind == ToolKind::Eraser || kind == ToolKind::Elevation;
+}
+
+int TerrainPalette::BrushSize() const { return spnBrushSize_->value(); }
+
+void TerrainPalette::ChangeBrushSize(int step) {
+    spnBrushSize_->setValue(spnBrushSize_->value() + step);
+    emit ToolChosen();
+}
+
+bool TerrainPalette::ChooseTool(const SheetTool& tool) {
+    for (int k = 0; k < kToolCount; ++k) {
+        const PaletteTool& entry = kTools[k];
+        if (entry.Kind != tool.Kind) continue;
+        if (entry.Kind == ToolKind::Terrain && tool.Value != entry.Value) continue;
+        if (entry.Kind == ToolKind::Arrow) {
+            // "12red3": strength, colour, side.
+            const std::string& tag = tool.Value;
+            const std::size_t colour = tag.find_first_not_of("0123456789");
+            if (colour == std::string::npos || colour == 0 || tag.size() < colour + 2) return false;
+            const QString word = QString::fromStdString(tag.substr(colour, tag.size() - colour - 1));
+            const int strength = std::atoi(tag.substr(0, colour).c_str());
+            const int colourIndex = cmbColour_->findText(word);
+            const int sideIndex = cmbSide_->findText(QString(QChar::fromLatin1(tag.back())));
+            if (colourIndex < 0 || sideIndex < 0) return false;
+            const QSignalBlocker a(spnStrength_), b(cmbColour_), c(cmbSide_);
+            spnStrength_->setValue(strength);
+            cmbColour_->setCurrentIndex(colourIndex);
+            cmbSide_->setCurrentIndex(sideIndex);
+        }
+        if (entry.Kind == ToolKind::Atmosphere) {
+            const int part = cmbAtmosphere_->findText(QString::fromStdString(tool.Value));
+            if (part < 0) return false;
+            const QSignalBlocker block(cmbAtmosphere_);
+            cmbAtmosphere_->setCurrentIndex(part);
+        }
+        Choose(k);
+        return true;
+    }
+    return false;
 }
 
 QAbstractButton* TerrainPalette::Button(int k) const {

@@ -3,7 +3,9 @@
 // showing the tool's picture on the board's colour. Below them stand the
 // chosen tool's own settings, and only its own: strength, colour and side for
 // gravity-well arrows, the part for atmosphere, how the mouse buttons work
-// for elevation. Every tool has a one-key shortcut, listed in its tooltip.
+// for elevation, the brush size of the whole-hex tools, the eraser and
+// elevation, what Fill pours. Every tool has a one-key shortcut, listed in
+// its tooltip.
 #include "SheetTools.h"
 
 #include <QtWidgets/QWidget>
@@ -34,6 +36,15 @@ public:
     // false when no tool has it.
     bool ChooseByKey(int key);
     void ChoosePointer();
+    // Chooses the tool with the settings given (a picked hex's terrain);
+    // false when the palette has no such tool or setting.
+    bool ChooseTool(const SheetTool& tool);
+
+    // The brush of the whole-hex tools, the eraser and elevation (1 to 5);
+    // step -1 or +1 makes it smaller or larger, within those sizes.
+    int BrushSize() const;
+    void ChangeBrushSize(int step);
+    static bool UsesBrush(ToolKind kind);
 
     // The buttons, in palette order, for tests.
     QAbstractButton* Button(int k) const;
@@ -45,6 +56,9 @@ public:
     // The settings of the gravity well, of atmosphere and of elevation.
     QWidget* ArrowOptions() const { return arrowOptions_; }
     QWidget* AtmosphereOptions() const { return atmosphereOptions_; }
+    QWidget* BrushOptions() const { return brushOptions_; }
+    QSpinBox* BrushSizeBox() const { return spnBrushSize_; }
+    QLabel* FillHint() const { return fillHint_; }
     QWidget* ElevationHint() const;
 
     // The buttons stand in as many columns as fit in width (at least one);
@@ -74,6 +88,12 @@ private:
     QWidget* arrowOptions_ = nullptr;
     QWidget* atmosphereOptions_ = nullptr;
     QLabel* elevationHint_ = nullptr;
+    QWidget* brushOptions_ = nullptr;
+    QSpinBox* spnBrushSize_ = nullptr;
+    QLabel* fillHint_ = nullptr;
+    QLabel* selectHint_ = nullptr;
+    QLabel* pickHint_ = nullptr;
+    int fillWith_ = 1;  // the terrain tool Fill pours: the one chosen last, water to start
 };
 
 // The palette's tools with their keys, as the README lists them: "P Pointer", ...

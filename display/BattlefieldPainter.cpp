@@ -97,6 +97,15 @@ const Originals& Catalogue() {
     return *state.Loaded;
 }
 
+}  // namespace
+
+void ReadMapPicturesNow() {
+    Catalogue();
+    ObjectPictureSource(0);
+}
+
+namespace {
+
 QImage Scaled(const QImage& original, int size) {
     if (original.isNull() || size <= 0) return {};
     return original.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)

@@ -27,6 +27,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +69,10 @@ struct PaperTarget {
     // Pictures are drawn at this resolution or finer.
     double PictureDpi = 300;
     DisplayLayers Layers;
+    // How a picture is put into its rectangle (device units): drawn there
+    // unless this says otherwise (the PDF export puts a stand-in there and
+    // embeds each picture once for all pages).
+    std::function<void(QPainter&, const QRectF&, const QImage&)> DrawPicture;
 };
 
 // Starts reading the pictures every painter draws with on a thread of their
@@ -77,6 +82,13 @@ void ReadMapPicturesAhead();
 // Waits until a reading ahead is done (the window calls it as it closes, so
 // that no thread still reads pictures while the program ends).
 void FinishReadingMapPicturesAhead();
+
+// Reads the pictures every painter draws with, here and now: pictures are
+// read when first needed, by one thread at a time, so work that paints on
+// several threads at once calls this first on the thread that starts it.
+void ReadMapPicturesNow();
+
+class PaperLabelGlyphs;
 
 class BattlefieldRenderer {
 public:
@@ -91,6 +103,15 @@ public:
     // Draws from the index other painter made (of the same battlefield, as it
     // stands), instead of making one of its own; other may be on another thread.
     void ShareIndexOf(const BattlefieldRenderer& other);
+    // Paints paper with other's index and pictures scaled for paper, which
+    // both then share (the pictures under a lock), so that renderers drawing
+    // pages on several threads at once hold one copy. other's index is made
+    // here first.
+    void SharePaperOf(BattlefieldRenderer& other);
+    // Hands use every picture PaintPaper draws for target's hex size, each
+    // once, as it draws them: the terrain pictures in picture order, then the
+    // objects in object order.
+    void ForEachPaperPicture(const PaperTarget& target, const std::function<void(const QImage&)>& use);
 
     // Size of the whole map of battlefield m in device pixels.
     static QSize MapDeviceSize(const Battlefield& m, const RenderSettings& settings);
@@ -142,6 +163,11 @@ private:
     const QImage& ObjectImage(std::int32_t k, int size);
     const Sprite& ObjectSprite(std::int32_t k, int size);
     void ClearObjectImages();
+    // Pictures scaled for paper, width x height pixels for a hex's square:
+    // made ready for that size, then each looked up (and scaled the first time).
+    void FitPaperPictures(int width, int height);
+    QImage PaperTerrain(int group, int index);
+    QImage PaperObject(std::int32_t k);
 
     const Battlefield& map_;
     // Terrain pictures by row, one list per layer class, each in picture
@@ -172,4 +198,6 @@ private:
     int pictureGeneration_ = -1;
     std::vector<std::int32_t> gather_;
     std::shared_ptr<PaperPictures> paper_;  // pictures scaled for paper, at the last paper size
+    // The glyphs of the paper labels' font (fonts belong to the thread that made them).
+    std::shared_ptr<PaperLabelGlyphs> paperLabels_;
 };

@@ -1,11 +1,13 @@
 #include "ExportImage.h"
 
 #include "BattlefieldPainter.h"
+#include "DeflateJoin.h"
 #include "ObjectImage.h"
 #include "ParallelWork.h"
 #include "SaveFile.h"
 #include "basMap.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -38,13 +40,17 @@ std::string SizeProblem(const Battlefield& m, int zoomLevel) {
 // ---- PNG encoding ----
 //
 // The image is cut into bands of rows. Each band is drawn, its rows filtered
-// and deflated on its own, on as many threads as the machine has; the bands'
-// deflate streams are each flushed to a byte boundary, so written one after
-// the other behind one zlib header they make one valid stream, whose check
-// value is combined from the bands' own. Only a few bands are held at a time.
+// and deflated on its own (with libdeflate), on as many threads as the
+// program may use; every band's deflate stream but the last is made to go on
+// and end on a byte boundary, so written one after the other behind one zlib
+// header they make one valid stream, whose check value is combined from the
+// bands' own. Only a few bands are held at a time.
 
 constexpr std::size_t kBandBytes = 8u << 20;  // pixels of a band, about
-constexpr int kCompressionLevel = 2;
+// libdeflate's fastest level: on the filtered rows of battlefields it is both
+// quicker and smaller than zlib's level 2, and its files are within a per cent
+// of those of its levels 2 and 3.
+constexpr int kCompressionLevel = 1;
 
 void PutBigEndian(unsigned char* out, std::uint32_t value) {
     out[0] = static_cast<unsigned char>(value >> 24);
@@ -103,22 +109,23 @@ struct EncodedBand {
     bool Failed = false;
 };
 
-bool DeflateBand(const std::vector<unsigned char>& raw, bool last, EncodedBand& band) {
-    z_stream stream{};
-    if (deflateInit2(&stream, kCompressionLevel, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) return false;
-    band.Deflated.resize(deflateBound(&stream, static_cast<uLong>(raw.size())) + 64);
-    stream.next_in = const_cast<Bytef*>(raw.data());
-    stream.avail_in = static_cast<uInt>(raw.size());
-    stream.next_out = band.Deflated.data();
-    stream.avail_out = static_cast<uInt>(band.Deflated.size());
-    // A full flush ends the band on a byte boundary with nothing pending.
-    const int result = deflate(&stream, last ? Z_FINISH : Z_FULL_FLUSH);
-    const bool ok = last ? result == Z_STREAM_END : (result == Z_OK && stream.avail_in == 0);
-    band.Deflated.resize(stream.total_out);
-    deflateEnd(&stream);
-    band.Adler = adler32(adler32(0L, Z_NULL, 0), raw.data(), static_cast<uInt>(raw.size()));
+struct FreeCompressor {
+    void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
+};
+using Compressor = std::unique_ptr<libdeflate_compressor, FreeCompressor>;
+
+bool DeflateBand(libdeflate_compressor* compressor, const std::vector<unsigned char>& raw, bool last,
+                 EncodedBand& band) {
+    if (!compressor) return false;
+    band.Deflated.resize(libdeflate_deflate_compress_bound(compressor, raw.size()));
+    const std::size_t size =
+        libdeflate_deflate_compress(compressor, raw.data(), raw.size(), band.Deflated.data(), band.Deflated.size());
+    if (size == 0) return false;
+    band.Deflated.resize(size);
+    band.Adler = libdeflate_adler32(1, raw.data(), raw.size());
     band.RawLength = static_cast<z_off_t>(raw.size());
-    return ok;
+    // The stream of every band but the last goes on into the next band's.
+    return last || LetDeflateStreamGoOn(band.Deflated);
 }
 
 // What drawing a band takes: a painter sharing the index of the renderer
@@ -128,12 +135,14 @@ bool DeflateBand(const std::vector<unsigned char>& raw, bool last, EncodedBand& 
 // threads drawing at once.
 struct BandPainter {
     BandPainter(const Battlefield& m, const BattlefieldRenderer& first, int width, int bandRows)
-        : Renderer(m), Image(width, bandRows + 1, QImage::Format_RGB32) {
+        : Renderer(m), Image(width, bandRows + 1, QImage::Format_RGB32),
+          Deflater(libdeflate_alloc_compressor(kCompressionLevel)) {
         Renderer.ShareIndexOf(first);
     }
     BattlefieldRenderer Renderer;
     QImage Image;
     std::vector<unsigned char> Raw;
+    Compressor Deflater;
 };
 
 class BandPainters {
@@ -186,7 +195,7 @@ void EncodeBand(BandPainter& painter, const RenderSettings& settings, QSize size
             const unsigned char* prior = line > 0 ? strip.constScanLine(line - 1) : nullptr;
             FilterRow(strip.constScanLine(line), prior, width, filter, raw.data() + rowBytes * r);
         }
-        band.Failed = !DeflateBand(raw, b == bands - 1, band);
+        band.Failed = !DeflateBand(painter.Deflater.get(), raw, b == bands - 1, band);
     }
 }
 
@@ -275,8 +284,8 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
             [&](std::size_t b, EncodedBand& band) {
                 if (band.Failed) throw BandNotWritten{"not enough free memory to draw the image"};
                 if (b == 0) {
-                    // The zlib header (deflate with a 32K window, fast compression) before the first band.
-                    static const unsigned char zlibHeader[2] = {0x78, 0x5E};
+                    // The zlib header (deflate with a 32K window, fastest compression) before the first band.
+                    static const unsigned char zlibHeader[2] = {0x78, 0x01};
                     band.Deflated.insert(band.Deflated.begin(), zlibHeader, zlibHeader + 2);
                 }
                 adler = adler32_combine(adler, band.Adler, band.RawLength);

@@ -345,6 +345,10 @@ void MapView::SetHexCursorVisible(bool visible) {
     canvas_->update();
 }
 
+void MapView::OverlayChanged() {
+    if (mapShown_) canvas_->update();
+}
+
 void MapView::SetMeasurement(std::vector<HexCoord> hexes) {
     if (hexes == measurement_) return;
     measurement_ = std::move(hexes);
@@ -428,6 +432,11 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
     painter.drawImage(device.topLeft(), shown_, device.intersected(shown_.rect()));
     // The cursor lies on the map and is cut off at its edges like everything on it.
     painter.setClipRect(QRect(-origin, renderer_.MapDeviceSize(settings)));
+    if (overlay_) {
+        painter.save();
+        overlay_(painter, origin, settings);
+        painter.restore();
+    }
     renderer_.PaintMeasurement(painter, origin, settings);
     renderer_.PaintCursor(painter, origin, settings);
     painter.restore();

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -95,6 +96,15 @@ public:
     void SetMeasurement(std::vector<HexCoord> hexes);
     const std::vector<HexCoord>& Measurement() const { return measurement_; }
 
+    // What the window draws over the map, above the terrain and below the
+    // measurement and the cursor (the map-sheet editor's traced picture and
+    // outlines). The painter draws in device pixels, its (0, 0) the map
+    // device pixel origin, as the measurement does. Repaint after
+    // OverlayChanged.
+    using OverlayPainter = std::function<void(QPainter& painter, QPoint origin, const RenderSettings& settings)>;
+    void SetOverlay(OverlayPainter paint) { overlay_ = std::move(paint); }
+    void OverlayChanged();
+
     // Mouse presses, moves and releases over the map, in map coordinates with
     // the object under the pointer. Moves arrive without a button held too.
     using MouseHandler = std::function<void(const MapMouseEvent&)>;
@@ -160,6 +170,7 @@ private:
     bool followPending_ = false;
     bool pressedOnMap_ = false;  // the buttons now held were first pressed on the map
     MouseHandler press_, move_, release_;
+    OverlayPainter overlay_;
 
     void RenderInto(QImage& image, const QRect& part, QPoint origin, const RenderSettings& settings);
 

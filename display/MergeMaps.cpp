@@ -38,7 +38,9 @@ bool ContainsWater(const std::string& description) {
 // Whether a hex's description names water. Its elevation notes never do, so
 // its base text decides, worked out once per text.
 bool DescribesWater(const HexTerrain& hex) {
-    static std::vector<signed char> known;  // by text number: -1 not yet known
+    // By text number: -1 not yet known. One list a thread, as battlefields may
+    // be joined on several threads at once.
+    thread_local std::vector<signed char> known;
     const HexTextId id = hex.DescriptionId();
     if (id >= known.size()) known.resize(static_cast<std::size_t>(id) + 1, -1);
     if (known[id] < 0) known[id] = ContainsWater(HexText(id)) ? 1 : 0;

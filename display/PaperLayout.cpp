@@ -71,6 +71,14 @@ QSizeF PaperMapSize(const Battlefield& m, double hexSizeMm) {
                   static_cast<double>(WholeMapHeight(g, m.TotalWidth, m.TotalHeight)) * scale.Y);
 }
 
+std::int64_t PageCount(const QSizeF& mapSize, const QSizeF& printable, double overlapMm) {
+    const QSizeF cell(printable.width() - 2 * MarkBandMm, printable.height() - 2 * MarkBandMm - InfoLineMm);
+    if (cell.width() <= overlapMm + 1 || cell.height() <= overlapMm + 1) return 0;
+    if (mapSize.width() <= 0 || mapSize.height() <= 0) return 0;
+    return static_cast<std::int64_t>(PagesAlong(mapSize.width(), cell.width(), overlapMm)) *
+           PagesAlong(mapSize.height(), cell.height(), overlapMm);
+}
+
 PaperPlan PlanPages(const QSizeF& mapSize, const QSizeF& printable, double overlapMm) {
     PaperPlan plan;
     plan.OverlapMm = overlapMm;

@@ -78,6 +78,13 @@ struct PaperPlan {
     std::vector<PaperPage> Pages;  // reading order: rows top to bottom, each left to right
 };
 
+// The most pages printed or exported at once: the count is known before
+// anything is drawn, and a battlefield that takes more is refused with it.
+inline constexpr std::int64_t MaxPaperPages = 5000;
+// How many pages PlanPages would cut the map into (without making them);
+// 0 when the printable area is too small.
+std::int64_t PageCount(const QSizeF& mapSize, const QSizeF& printable, double overlapMm);
+
 // Cuts a map of mapSize (mm) into pages whose printable area is printable (mm);
 // neighbouring pages show the same overlap (mm) of the map. A map that fits
 // in one cell takes one page.

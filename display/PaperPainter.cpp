@@ -14,12 +14,19 @@
 #include "basMap.h"
 
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QGlyphRun>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
+#include <QtGui/QRawFont>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <set>
+#include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -41,12 +48,152 @@ QColor FromRgbValue(std::uint32_t value) {
 
 }  // namespace
 
+// The glyphs of the labels' characters in one font, looked up once: a label
+// is then laid out from these, one advance after another, without shaping
+// its text again (labels are letters, digits and signs, drawn without kerning).
+class PaperLabelGlyphs {
+public:
+    explicit PaperLabelGlyphs(const QFont& font) : font_(font), raw_(QRawFont::fromFont(font)) {}
+    const QFont& Font() const { return font_; }
+
+    // The glyphs and pen positions (from the label's start) of text; false
+    // when a character has no glyph of its own here (then the label is drawn as text).
+    bool Lay(std::string_view text, QList<quint32>& glyphs, QList<QPointF>& positions, double& width) {
+        glyphs.clear();
+        positions.clear();
+        width = 0;
+        if (!raw_.isValid()) return false;
+        for (const char ch : text) {
+            const auto code = static_cast<unsigned char>(ch);
+            if (code >= kCharacters) return false;
+            Glyph& glyph = glyphs_[code];
+            if (!glyph.Looked) Look(ch, glyph);
+            if (!glyph.Found) return false;
+            glyphs << glyph.Index;
+            positions << QPointF(width, 0);
+            width += glyph.Advance;
+        }
+        return true;
+    }
+    const QRawFont& Raw() const { return raw_; }
+
+private:
+    static constexpr int kCharacters = 128;
+    struct Glyph {
+        quint32 Index = 0;
+        double Advance = 0;
+        bool Looked = false;
+        bool Found = false;
+    };
+    void Look(char ch, Glyph& glyph) {
+        glyph.Looked = true;
+        const QList<quint32> indexes = raw_.glyphIndexesForString(QString(QLatin1Char(ch)));
+        if (indexes.size() != 1 || indexes[0] == 0) return;
+        const QList<QPointF> advances = raw_.advancesForGlyphIndexes(indexes);
+        if (advances.size() != 1) return;
+        glyph.Index = indexes[0];
+        glyph.Advance = advances[0].x();
+        glyph.Found = true;
+    }
+    QFont font_;
+    QRawFont raw_;
+    std::array<Glyph, kCharacters> glyphs_;
+};
+
+// Pictures scaled for paper; renderers on several threads may share them,
+// each look-up under the lock.
 struct BattlefieldRenderer::PaperPictures {
+    std::mutex Lock;
     int Width = 0, Height = 0;  // pixels of a hex square's pictures
     int Generation = -1;
     std::map<std::pair<int, int>, QImage> Terrain;  // by group and index
     ObjectImageCache Objects;
 };
+
+namespace {
+
+// Pixels of a hex square's pictures on paper at target's hex size and resolution.
+QSize PaperPictureSize(const PaperTarget& target) {
+    const ZoomGeometry g = GeometryForScale(kPaperScale);
+    const PaperScale scale = PaperScaleFor(target.HexSizeMm, g.d);
+    const double dpmm = target.PictureDpi / 25.4;
+    return QSize(static_cast<int>(std::ceil(g.d * scale.X * dpmm - 1e-9)),
+                 static_cast<int>(std::ceil(g.d * scale.Y * dpmm - 1e-9)));
+}
+
+}  // namespace
+
+void BattlefieldRenderer::FitPaperPictures(int width, int height) {
+    if (!paper_) paper_ = std::make_shared<PaperPictures>();
+    std::lock_guard<std::mutex> lock(paper_->Lock);
+    if (paper_->Width != width || paper_->Height != height || paper_->Generation != PictureGeneration()) {
+        paper_->Terrain.clear();
+        paper_->Objects.Clear();
+        paper_->Width = width;
+        paper_->Height = height;
+        paper_->Generation = PictureGeneration();
+    }
+}
+
+QImage BattlefieldRenderer::PaperTerrain(int group, int index) {
+    std::lock_guard<std::mutex> lock(paper_->Lock);
+    const auto key = std::make_pair(group, index);
+    auto it = paper_->Terrain.find(key);
+    if (it == paper_->Terrain.end()) {
+        const QImage& original = OriginalTerrain(group, index);
+        QImage scaled = original.isNull() ? QImage()
+                                          : original.scaled(paper_->Width, paper_->Height, Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation);
+        it = paper_->Terrain.emplace(key, std::move(scaled)).first;
+    }
+    return it->second;
+}
+
+QImage BattlefieldRenderer::PaperObject(std::int32_t k) {
+    const Battlefield& m = map_;
+    const clsMapObject& record = m.Objects[static_cast<std::size_t>(k)];
+    std::lock_guard<std::mutex> lock(paper_->Lock);
+    // Objects fill their hex's square; drawn at least as fine as the pictures across and down.
+    const int size = std::max(paper_->Width, paper_->Height);
+    if (k < static_cast<std::int32_t>(m.ObjectControls.size())) {
+        const ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
+        return paper_->Objects.Image(control.Source, control.Facing, control.MaskColor, size);
+    }
+    return paper_->Objects.Image(record.ImageNumber(), record.Facing, record.Color, size);
+}
+
+void BattlefieldRenderer::ForEachPaperPicture(const PaperTarget& target, const std::function<void(const QImage&)>& use) {
+    const Battlefield& m = map_;
+    EnsurePictures();
+    const QSize size = PaperPictureSize(target);
+    FitPaperPictures(size.width(), size.height());
+    std::set<std::pair<int, int>> terrain;
+    if (target.Layers.Terrain) {
+        const std::int32_t pictures = std::min<std::int32_t>(m.TerrainPictureCount(),
+                                                              static_cast<std::int32_t>(m.TerrainPictures.size()) - 1);
+        for (std::int32_t k = 1; k <= pictures; ++k) {
+            const ::TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(k)];
+            const auto key = std::make_pair(static_cast<int>(picture.Group), static_cast<int>(picture.Index));
+            if (!terrain.insert(key).second) continue;
+            const QImage image = PaperTerrain(key.first, key.second);
+            if (!image.isNull()) use(image);
+        }
+    }
+    if (target.Layers.Objects) {
+        std::set<qint64> objects;
+        for (std::int32_t k = 1; k <= m.ObjectCount && k < static_cast<std::int32_t>(m.Objects.size()); ++k) {
+            const QImage image = PaperObject(k);
+            if (!image.isNull() && objects.insert(image.cacheKey()).second) use(image);
+        }
+    }
+}
+
+void BattlefieldRenderer::SharePaperOf(BattlefieldRenderer& other) {
+    other.EnsureIndex();
+    ShareIndexOf(other);
+    if (!other.paper_) other.paper_ = std::make_shared<PaperPictures>();
+    paper_ = other.paper_;
+}
 
 void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& target) {
     const Battlefield& m = map_;
@@ -76,6 +223,13 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
     if (shown.isEmpty()) return;
     const QRectF clip(target.Origin + (shown.topLeft() - part.topLeft()) * u, shown.size() * u);
 
+    auto drawPicture = [&](const QRectF& rect, const QImage& image) {
+        if (target.DrawPicture)
+            target.DrawPicture(painter, rect, image);
+        else
+            painter.drawImage(rect, image);
+    };
+
     painter.save();
     painter.setClipRect(clip);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -83,17 +237,16 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
     painter.fillRect(clip, FromRgbValue(m.BackgroundColor));
 
     // Pictures of a hex square at the resolution asked for, made again when the size changes.
-    const double dpmm = target.PictureDpi / 25.4;
-    const int pictureWidth = static_cast<int>(std::ceil(g.d * scale.X * dpmm - 1e-9));
-    const int pictureHeight = static_cast<int>(std::ceil(g.d * scale.Y * dpmm - 1e-9));
-    if (!paper_) paper_ = std::make_shared<PaperPictures>();
-    if (paper_->Width != pictureWidth || paper_->Height != pictureHeight || paper_->Generation != PictureGeneration()) {
-        paper_->Terrain.clear();
-        paper_->Objects.Clear();
-        paper_->Width = pictureWidth;
-        paper_->Height = pictureHeight;
-        paper_->Generation = PictureGeneration();
-    }
+    const QSize pictureSize = PaperPictureSize(target);
+    FitPaperPictures(pictureSize.width(), pictureSize.height());
+    // Each picture is looked up under the lock once per page (the copies share pixels).
+    std::map<std::pair<int, int>, QImage> terrainHere;
+    auto terrainPicture = [&](int group, int index) {
+        const auto key = std::make_pair(group, index);
+        auto here = terrainHere.find(key);
+        if (here == terrainHere.end()) here = terrainHere.emplace(key, PaperTerrain(group, index)).first;
+        return here->second;
+    };
 
     // Items of the hexes in range, in item order.
     std::vector<std::int32_t> items;
@@ -112,18 +265,10 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
         for (int cls : kPaperClassOrder) {
             for (std::int32_t item : gather(index_->TerrainByRow, cls)) {
                 const ::TerrainPicture& picture = m.TerrainPictures[static_cast<std::size_t>(item)];
-                const auto key = std::make_pair(static_cast<int>(picture.Group), static_cast<int>(picture.Index));
-                auto it = paper_->Terrain.find(key);
-                if (it == paper_->Terrain.end()) {
-                    const QImage& original = OriginalTerrain(key.first, key.second);
-                    QImage scaled = original.isNull() ? QImage()
-                                                      : original.scaled(pictureWidth, pictureHeight, Qt::IgnoreAspectRatio,
-                                                                        Qt::SmoothTransformation);
-                    it = paper_->Terrain.emplace(key, std::move(scaled)).first;
-                }
-                if (it->second.isNull()) continue;
+                const QImage image = terrainPicture(static_cast<int>(picture.Group), static_cast<int>(picture.Index));
+                if (image.isNull()) continue;
                 const HexPosition& hex = m.TerrainImageHexes[static_cast<std::size_t>(item)];
-                painter.drawImage(squareAt(hex.Column, hex.Row), it->second);
+                drawPicture(squareAt(hex.Column, hex.Row), image);
             }
         }
     }
@@ -189,19 +334,12 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
 
     if (target.Layers.Objects && m.ObjectCount > 0) {
         // Objects fill their hex's square; drawn at least as fine as the pictures across and down.
-        const int size = std::max(pictureWidth, pictureHeight);
         for (std::int32_t k = 1; k <= m.ObjectCount && k < static_cast<std::int32_t>(m.Objects.size()); ++k) {
             const clsMapObject& record = m.Objects[static_cast<std::size_t>(k)];
             const QRectF rect = squareAt(record.X - 1, record.Y - 1);
             if (!rect.intersects(clip)) continue;
-            const QImage* image = nullptr;
-            if (k < static_cast<std::int32_t>(m.ObjectControls.size())) {
-                const ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
-                image = &paper_->Objects.Image(control.Source, control.Facing, control.MaskColor, size);
-            } else {
-                image = &paper_->Objects.Image(record.ImageNumber(), record.Facing, record.Color, size);
-            }
-            if (!image->isNull()) painter.drawImage(rect, *image);
+            const QImage image = PaperObject(k);
+            if (!image.isNull()) drawPicture(rect, image);
         }
     }
 
@@ -218,27 +356,41 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
         painter.setFont(font);
         painter.setPen(FromRgbValue(m.LabelColor));
         const QFontMetricsF metrics(font, painter.device());
+        if (!paperLabels_ || paperLabels_->Font() != font) paperLabels_ = std::make_shared<PaperLabelGlyphs>(font);
+        PaperLabelGlyphs& glyphs = *paperLabels_;
+        QList<quint32> indexes;
+        QList<QPointF> positions;
+        QGlyphRun run;
+        run.setRawFont(glyphs.Raw());
         // Each label is centred in its hex's width.
         // Labels wholly outside this part are left out, so that a PDF holds
         // only the text its page shows.
-        auto label = [&](const QString& text, const QRectF& square, double baseline) {
-            const double width = metrics.horizontalAdvance(text);
+        auto label = [&](std::string_view text, const QRectF& square, double baseline) {
+            double width = 0;
+            const bool laid = glyphs.Lay(text, indexes, positions, width);
+            const QString shaped = laid ? QString() : QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            if (!laid) width = metrics.horizontalAdvance(shaped);
             const QPointF at(square.left() + (square.width() - width) / 2, baseline);
             if (!clip.intersects(QRectF(at.x(), at.y() - metrics.ascent(), width, metrics.height()))) return;
-            painter.drawText(at, text);
+            if (!laid) {
+                painter.drawText(at, shaped);
+                return;
+            }
+            run.setGlyphIndexes(indexes);
+            run.setPositions(positions);
+            painter.drawGlyphRun(at, run);
         };
         for (std::int32_t item : gather(index_->LabelsByRow, 0)) {
             const HexPosition& hex = m.ElevationLabelHexes[static_cast<std::size_t>(item)];
             const QRectF square = squareAt(hex.Column, hex.Row);
             const double bottom = deviceY(static_cast<double>(HexSquare(g, hex.Column + 1, hex.Row + 1).Top + g.d - g.d / 32));
-            label(QString::fromStdString(m.ElevationLabels[static_cast<std::size_t>(item)]), square,
-                  bottom - metrics.descent());
+            label(m.ElevationLabels[static_cast<std::size_t>(item)], square, bottom - metrics.descent());
         }
         for (std::int32_t row = range.FirstRow; row <= range.LastRow; ++row) {
             for (std::int32_t column = range.FirstColumn; column <= range.LastColumn; ++column) {
                 const QRectF square = squareAt(column, row);
                 const double top = deviceY(static_cast<double>(HexNumberTop(g, column + 1, row + 1)));
-                label(QString::fromStdString(HexLabel(m, column + 1, row + 1)), square, top + metrics.ascent());
+                label(HexLabel(m, column + 1, row + 1), square, top + metrics.ascent());
             }
         }
     }

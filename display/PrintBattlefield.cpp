@@ -1,6 +1,8 @@
 #include "PrintBattlefield.h"
 
 #include "BattlefieldPainter.h"
+#include "ParallelWork.h"
+#include "PdfAssembly.h"
 #include "PlatformFonts.h"
 #include "SaveFile.h"
 #include "basMap.h"
@@ -12,7 +14,13 @@
 #include <QtGui/QPdfWriter>
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -66,35 +74,87 @@ PaperPlan PlanForDevice(const QPagedPaintDevice& device, const Battlefield& m, c
     return PlanPages(PaperMapSize(m, settings.HexSizeMm), printable.size(), settings.OverlapMm);
 }
 
-std::string PrintBattlefield(QPagedPaintDevice& device, const Battlefield& m, const PaperSettings& settings,
-                             const QString& scenario, const PaperProgress& progress) {
+namespace {
+
+// Why the battlefield cannot be put on pages of device, or nothing.
+std::string PagesProblem(const QPagedPaintDevice& device, const Battlefield& m, const PaperSettings& settings,
+                         PaperPlan& plan) {
     if (std::string problem = HexSizeProblem(settings.HexSizeMm); !problem.empty()) return problem;
     if (std::string problem = OverlapProblem(settings.OverlapMm); !problem.empty()) return problem;
     if (m.TotalWidth <= 0 || m.TotalHeight <= 0) return "There is no battlefield to print.";
-    const PaperPlan plan = PlanForDevice(device, m, settings);
+    // Counted before a single page is drawn.
+    const std::int64_t pages = PageCount(PaperMapSize(m, settings.HexSizeMm),
+                                         device.pageLayout().paintRect(QPageLayout::Millimeter).size(), settings.OverlapMm);
+    if (pages > MaxPaperPages) {
+        return "The battlefield takes " + std::to_string(pages) + " pages at " +
+               QString::number(settings.HexSizeMm).toStdString() + " mm on " + PaperName(settings.Paper).toStdString() +
+               "; at most " + std::to_string(MaxPaperPages) + " pages can be printed or exported at once.";
+    }
+    plan = PlanForDevice(device, m, settings);
     if (plan.Pages.empty()) return "The paper's printable area is too small for the overlap of the pages.";
-    const QSizeF printable = device.pageLayout().paintRect(QPageLayout::Millimeter).size();
+    return {};
+}
 
+// What every page is drawn with, the same for each.
+struct PageDrawing {
+    const PaperPlan& Plan;
+    QSizeF Printable;  // mm
+    double UnitsPerMm;
+    const PaperSettings& Settings;
+    QString Scenario;
+};
+
+// Draws page onto painter: its part of the map, the crop marks and its line.
+void DrawPage(QPainter& painter, BattlefieldRenderer& renderer, PaperTarget& target, const PageDrawing& drawing,
+              const PaperPage& page) {
+    target.MapPart = page.MapPart;
+    renderer.PaintPaper(painter, target);
+    DrawCropMarks(painter, drawing.Plan, page, drawing.UnitsPerMm);
+    DrawInfoLine(painter, PageInfoLine(page, drawing.Plan, drawing.Scenario, drawing.Settings.HexSizeMm),
+                 drawing.Printable, drawing.UnitsPerMm);
+}
+
+PaperTarget TargetFor(const PageDrawing& drawing) {
+    PaperTarget target;
+    target.HexSizeMm = drawing.Settings.HexSizeMm;
+    target.UnitsPerMm = drawing.UnitsPerMm;
+    target.Layers = drawing.Settings.Layers;
+    target.Origin = drawing.Plan.Cell.topLeft() * drawing.UnitsPerMm;
+    return target;
+}
+
+QPageLayout PdfLayout(const PaperSettings& settings) {
+    return QPageLayout(QPageSize(settings.Paper), settings.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(PdfMarginMm, PdfMarginMm, PdfMarginMm, PdfMarginMm), QPageLayout::Millimeter);
+}
+
+void SetUpPdfWriter(QPdfWriter& writer, const QString& scenario, const QPageLayout& layout) {
+    writer.setResolution(kPdfResolution);
+    writer.setCreator(QString::fromUtf8(ProgramName));
+    writer.setTitle(scenario);
+    writer.setPageLayout(layout);
+}
+
+}  // namespace
+
+std::string PrintBattlefield(QPagedPaintDevice& device, const Battlefield& m, const PaperSettings& settings,
+                             const QString& scenario, const PaperProgress& progress) {
+    PaperPlan plan;
+    if (std::string problem = PagesProblem(device, m, settings, plan); !problem.empty()) return problem;
     QPainter painter;
     if (!painter.begin(&device)) return "The printer could not be started.";
     // Device units per millimetre: the painter's origin is the printable area's top-left corner.
-    const double u = device.logicalDpiY() / 25.4;
+    const PageDrawing drawing{plan, device.pageLayout().paintRect(QPageLayout::Millimeter).size(),
+                              device.logicalDpiY() / 25.4, settings, scenario};
     BattlefieldRenderer renderer(m);
-    PaperTarget target;
-    target.HexSizeMm = settings.HexSizeMm;
-    target.UnitsPerMm = u;
-    target.Layers = settings.Layers;
-    target.Origin = plan.Cell.topLeft() * u;
+    PaperTarget target = TargetFor(drawing);
     const int pages = static_cast<int>(plan.Pages.size());
     for (const PaperPage& page : plan.Pages) {
         if (page.Number > 1 && !device.newPage()) {
             painter.end();
             return "A new page could not be started.";
         }
-        target.MapPart = page.MapPart;
-        renderer.PaintPaper(painter, target);
-        DrawCropMarks(painter, plan, page, u);
-        DrawInfoLine(painter, PageInfoLine(page, plan, scenario, settings.HexSizeMm), printable, u);
+        DrawPage(painter, renderer, target, drawing, page);
         if (progress) progress(page.Number, pages);
     }
     if (!painter.end()) return "The pages could not be finished.";
@@ -105,26 +165,105 @@ std::string ExportBattlefieldPdf(const std::string& path, const Battlefield& m, 
                                  const QString& scenario, const PaperProgress& progress) {
     if (std::string problem = HexSizeProblem(settings.HexSizeMm); !problem.empty()) return problem;
     if (std::string problem = OverlapProblem(settings.OverlapMm); !problem.empty()) return problem;
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
+    const QPageLayout layout = PdfLayout(settings);
+    PaperPlan plan;
+    QSizeF printable;
+    double unitsPerMm = 0;
     {
-        QPdfWriter writer(&buffer);
-        writer.setResolution(kPdfResolution);
-        writer.setCreator(QString::fromUtf8(ProgramName));
-        writer.setTitle(scenario);
-        const QPageLayout layout(QPageSize(settings.Paper),
-                                 settings.Landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
-                                 QMarginsF(PdfMarginMm, PdfMarginMm, PdfMarginMm, PdfMarginMm), QPageLayout::Millimeter);
-        if (!writer.setPageLayout(layout)) return "The paper " + PaperName(settings.Paper).toStdString() + " cannot be used.";
-        if (std::string problem = PrintBattlefield(writer, m, settings, scenario, progress); !problem.empty()) {
-            return problem;
+        // The plan, from the paper as the PDF writer sees it.
+        QBuffer nowhere;
+        QPdfWriter probe(&nowhere);
+        SetUpPdfWriter(probe, scenario, layout);
+        if (!probe.setPageLayout(layout)) return "The paper " + PaperName(settings.Paper).toStdString() + " cannot be used.";
+        if (std::string problem = PagesProblem(probe, m, settings, plan); !problem.empty()) return problem;
+        printable = probe.pageLayout().paintRect(QPageLayout::Millimeter).size();
+        unitsPerMm = probe.logicalDpiY() / 25.4;
+    }
+    const PageDrawing drawing{plan, printable, unitsPerMm, settings, scenario};
+
+    // The file is written as the pages come, through one atomic save: a
+    // failure leaves no file and never replaces an older one.
+    SaveFile file(path);
+    auto couldNotSave = [&] { return "Could not save '" + path + "'" + (file.Error().empty() ? "." : ": " + file.Error()); };
+    if (!file.Open()) return couldNotSave();
+    PdfAssembly pdf([&file](std::string_view bytes) { return file.Write(bytes.data(), bytes.size()); });
+    PdfPictures pictures;
+
+    // Each page is drawn into a PDF of its own by whichever thread is free,
+    // with a renderer of that thread's own (fonts and their glyphs belong to
+    // the thread that made them); the pages join the file in order.
+    struct Drawer {
+        explicit Drawer(const Battlefield& m) : Renderer(m) {}
+        BattlefieldRenderer Renderer;
+        PdfPictures::StandIns Seen;
+    };
+    // The pictures scaled for paper and the index of the map are shared by all.
+    BattlefieldRenderer shared(m);
+    std::mutex drawersMutex;
+    std::map<std::thread::id, std::unique_ptr<Drawer>> drawers;
+    auto drawerHere = [&]() -> Drawer& {
+        std::lock_guard<std::mutex> lock(drawersMutex);
+        std::unique_ptr<Drawer>& drawer = drawers[std::this_thread::get_id()];
+        if (!drawer) {
+            drawer = std::make_unique<Drawer>(m);
+            drawer->Renderer.SharePaperOf(shared);
         }
+        return *drawer;
+    };
+    struct DrawnPage {
+        QByteArray Bytes;
+        std::string Problem;
+    };
+    ReadMapPicturesNow();
+    // Every picture numbered here, in the battlefield's order, so that the
+    // file does not depend on which thread draws which page first.
+    shared.ForEachPaperPicture(TargetFor(drawing), [&pictures](const QImage& image) { pictures.Number(image); });
+    const std::size_t count = plan.Pages.size();
+    const std::size_t ahead = 2 * static_cast<std::size_t>(WorkerThreads()) + 2;
+    std::string problem;
+    try {
+        RunJobsInOrder<DrawnPage>(
+            count, ahead,
+            [&](std::size_t k, DrawnPage& drawn) {
+                drawn = DrawnPage{};
+                Drawer& drawer = drawerHere();
+                QBuffer buffer(&drawn.Bytes);
+                buffer.open(QIODevice::WriteOnly);
+                {
+                    QPdfWriter writer(&buffer);
+                    SetUpPdfWriter(writer, scenario, layout);
+                    QPainter painter;
+                    if (!painter.begin(&writer)) {
+                        drawn.Problem = "The PDF writer could not be started.";
+                    } else {
+                        PaperTarget target = TargetFor(drawing);
+                        target.DrawPicture = [&](QPainter& p, const QRectF& rect, const QImage& image) {
+                            pictures.DrawStandIn(p, rect, image, drawer.Seen);
+                        };
+                        DrawPage(painter, drawer.Renderer, target, drawing, plan.Pages[k]);
+                        if (!painter.end()) drawn.Problem = "The pages could not be finished.";
+                    }
+                }
+                buffer.close();
+            },
+            [&](std::size_t k, DrawnPage& drawn) {
+                if (!drawn.Problem.empty()) throw std::runtime_error(drawn.Problem);
+                if (!pdf.AddPage(drawn.Bytes, pictures)) throw std::runtime_error(pdf.Error());
+                drawn.Bytes.clear();
+                if (progress) progress(static_cast<int>(k) + 1, static_cast<int>(count));
+            });
+        if (!pdf.Finish()) problem = pdf.Error();
+    } catch (const std::bad_alloc&) {
+        problem = "Not enough memory for the PDF.";
+    } catch (const std::exception& failure) {
+        problem = failure.what();
     }
-    buffer.close();
-    const QByteArray& pdf = buffer.data();
-    std::string reason;
-    if (!SaveWholeFile(path, std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), reason)) {
-        return "Could not save '" + path + "'" + (reason.empty() ? "." : ": " + reason);
+    if (!problem.empty()) {
+        file.Cancel();
+        // A failed write is the file's own failure, with the system's reason.
+        if (!file.Error().empty()) return couldNotSave();
+        return problem;
     }
+    if (!file.Commit()) return couldNotSave();
     return {};
 }

@@ -24,12 +24,14 @@ inline constexpr double PdfMarginMm = 6;
 PaperPlan PlanForDevice(const QPagedPaintDevice& device, const Battlefield& m, const PaperSettings& settings);
 
 // Draws every page onto device (whose page layout is set); the scenario's name
-// goes into each page's line. Returns an empty text, or why nothing could be drawn.
+// goes into each page's line. Returns an empty text, or why nothing could be
+// drawn (among others a battlefield of more than MaxPaperPages pages).
 std::string PrintBattlefield(QPagedPaintDevice& device, const Battlefield& m, const PaperSettings& settings,
                              const QString& scenario, const PaperProgress& progress = {});
 
-// Draws the pages into a PDF in memory, then saves it in one step: a failure
-// leaves no file and never replaces an older one. Returns an empty text on
-// success, else what went wrong.
+// Draws the pages into a PDF on every worker thread and writes each to the
+// file in order as soon as it is its turn, through one atomic save: a failure
+// leaves no file and never replaces an older one. Each picture is embedded
+// once. Returns an empty text on success, else what went wrong.
 std::string ExportBattlefieldPdf(const std::string& path, const Battlefield& m, const PaperSettings& settings,
                                  const QString& scenario, const PaperProgress& progress = {});

@@ -26,19 +26,21 @@ private:
     int fd_;
 };
 
-bool Readable(const struct stat& status) {
-    return S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) <= LargestMapFile;
+bool Readable(const struct stat& status, std::uintmax_t largest) {
+    return S_ISREG(status.st_mode) && static_cast<std::uintmax_t>(status.st_size) <= largest;
 }
 
 }  // namespace
 
-std::optional<std::string> ReadRegularFile(const std::string& path) {
+std::optional<std::string> ReadRegularFile(const std::string& path) { return ReadRegularFileUpTo(path, LargestMapFile); }
+
+std::optional<std::string> ReadRegularFileUpTo(const std::string& path, std::uintmax_t largest) {
     // Looked at before it is opened: opening a device may already do something.
     struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 || !Readable(status)) return std::nullopt;
+    if (::stat(path.c_str(), &status) != 0 || !Readable(status, largest)) return std::nullopt;
     // Whatever took its place meanwhile is opened without waiting and looked at again.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !Readable(status)) return std::nullopt;
+    if (file.get() < 0 || ::fstat(file.get(), &status) != 0 || !Readable(status, largest)) return std::nullopt;
 
     // The string is sized as fstat said; once it is full a small probe tells
     // whether the file ended there (the usual case, which then costs no
@@ -49,17 +51,17 @@ std::optional<std::string> ReadRegularFile(const std::string& path) {
     while (true) {
         if (have == contents.size()) {
             char probe[4096];
-            const std::size_t room = std::min<std::size_t>(sizeof probe, LargestMapFile - have + 1);
+            const std::size_t room = std::min<std::size_t>(sizeof probe, largest - have + 1);
             const ssize_t more = ::read(file.get(), probe, room);
             if (more == 0) break;
             if (more < 0) {
                 if (errno == EINTR) continue;
                 return std::nullopt;
             }
-            if (have + static_cast<std::size_t>(more) > LargestMapFile) return std::nullopt;
+            if (have + static_cast<std::size_t>(more) > largest) return std::nullopt;
             contents.append(probe, static_cast<std::size_t>(more));
             have = contents.size();
-            contents.resize(std::min<std::size_t>(contents.size() + 65536, LargestMapFile));
+            contents.resize(std::min<std::size_t>(contents.size() + 65536, largest));
             continue;
         }
         const ssize_t got = ::read(file.get(), contents.data() + have, contents.size() - have);

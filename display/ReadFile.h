@@ -2,7 +2,12 @@
 // Reading map and scenario files without ever waiting on them: the file is
 // opened without blocking and read only when it is a regular file of at most
 // LargestMapFile bytes. A FIFO, device, socket or folder gives nothing at once.
+#include "MapReader.h"
+
+#include <cstdint>
 #include <optional>
 #include <string>
 
 std::optional<std::string> ReadRegularFile(const std::string& path);
+// The same for a file of at most largest bytes: a larger one gives nothing.
+std::optional<std::string> ReadRegularFileUpTo(const std::string& path, std::uintmax_t largest);

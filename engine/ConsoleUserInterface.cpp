@@ -36,7 +36,8 @@ std::size_t SequenceLength(const std::string& text, std::size_t i) {
     return length;
 }
 
-// Every control character but tab as \xHH; everything else as it is.
+}  // namespace
+
 std::string EscapeControls(const std::string& text) {
     std::string line;
     line.reserve(text.size());
@@ -67,10 +68,32 @@ std::string EscapeControls(const std::string& text) {
     return line;
 }
 
-}  // namespace
-
 std::string ConsoleUserInterface::OneLine(const std::string& title, const std::string& text) {
-    std::string line = title + ": ";
+    return OneLine(title + ": " + text);
+}
+
+MessageAnswer ConsoleUserInterface::ShowMessage(const std::string& strTitle, const std::string& strText,
+                                                MessageIcon icon, MessageButtons buttons) {
+    ShownMessage message{strTitle, strText, icon, buttons};
+    out_ << OneLine(strTitle, strText) << '\n';
+    out_.flush();
+    if (OnMessage) OnMessage(message);
+    if (keepMessages_) messages_.push_back(std::move(message));
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : QuestionAnswer;
+}
+
+MessageAnswer ConsoleUserInterface::ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
+                                                           const std::string& strDetails, MessageIcon icon,
+                                                           MessageButtons buttons) {
+    const MessageAnswer answer = ShowMessage(strTitle, strText, icon, buttons);
+    // The system's reason follows the message, on the error output.
+    details_ << "skirmark: " << OneLine(strDetails) << '\n';
+    details_.flush();
+    return answer;
+}
+
+std::string ConsoleUserInterface::OneLine(const std::string& text) {
+    std::string line;
     bool inBreak = false;
     for (char ch : text) {
         if (ch == '\r' || ch == '\n') {
@@ -82,14 +105,4 @@ std::string ConsoleUserInterface::OneLine(const std::string& title, const std::s
         }
     }
     return EscapeControls(line);
-}
-
-MessageAnswer ConsoleUserInterface::ShowMessage(const std::string& strTitle, const std::string& strText,
-                                                MessageIcon icon, MessageButtons buttons) {
-    ShownMessage message{strTitle, strText, icon, buttons};
-    out_ << OneLine(strTitle, strText) << '\n';
-    out_.flush();
-    if (OnMessage) OnMessage(message);
-    if (keepMessages_) messages_.push_back(std::move(message));
-    return buttons == MessageButtons::Ok ? MessageAnswer::Ok : QuestionAnswer;
 }

@@ -7,9 +7,15 @@
 #include "UserInterface.h"
 
 #include <functional>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
+
+// Every control character but tab (U+0000 to U+001F, U+007F to U+009F, and
+// a stray byte 0x80 to 0x9F outside UTF-8) as \xHH; everything else as it
+// is. For text from outside (files, the command line) printed to a terminal.
+std::string EscapeControls(const std::string& text);
 
 struct ShownMessage {
     std::string Title;
@@ -23,8 +29,10 @@ public:
     // keepMessages: remember every message for Messages(); the command line
     // keeps none (a check of many files may show millions) and hears each
     // one through OnMessage instead.
-    explicit ConsoleUserInterface(std::ostream& out, bool keepMessages = true)
-        : out_(out), keepMessages_(keepMessages) {}
+    // The system's reason for a failure (ShowMessageWithDetails) goes to
+    // details, the error output unless given.
+    explicit ConsoleUserInterface(std::ostream& out, bool keepMessages = true, std::ostream& details = std::cerr)
+        : out_(out), details_(details), keepMessages_(keepMessages) {}
 
     void SetStatus(const std::string&) override {}
     void SetProgressBarMinAndMax(float, float) override {}
@@ -34,6 +42,11 @@ public:
     void HideProgressBar() override {}
     MessageAnswer ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
                               MessageButtons buttons) override;
+    // The message as ShowMessage prints it, then "skirmark: DETAILS" on the
+    // error output, written as one line in the same way.
+    MessageAnswer ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
+                                         const std::string& strDetails, MessageIcon icon,
+                                         MessageButtons buttons) override;
     std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
     void SetPointer(PointerShape) override {}
     void SetCaption(const std::string&) override {}
@@ -48,9 +61,12 @@ public:
     // every control character but tab (U+0000 to U+001F, U+007F to U+009F,
     // and a stray byte 0x80 to 0x9F outside UTF-8) as \xHH.
     static std::string OneLine(const std::string& title, const std::string& text);
+    // TEXT alone, in the same way.
+    static std::string OneLine(const std::string& text);
 
 private:
     std::ostream& out_;
+    std::ostream& details_;
     bool keepMessages_;
     std::vector<ShownMessage> messages_;
 };

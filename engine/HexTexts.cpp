@@ -1,6 +1,9 @@
 #include "HexTexts.h"
 
+#include <atomic>
 #include <deque>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -8,12 +11,22 @@
 
 namespace {
 
+// Battlefields may be loaded on several threads at once: new texts are
+// entered under a lock, and a text once entered is read without one.
 struct TextTable {
     // A deque keeps every text where it is while the table grows, so the
     // references HexText hands out stay valid.
     std::deque<std::string> Texts{std::string{}, std::string("Clear")};
     std::unordered_map<std::string_view, HexTextId> Numbers{{std::string_view{}, HexTextId{0}},
                                                             {std::string_view(Texts[ClearHexText]), ClearHexText}};
+    // Every text by its number, set once the text is in place.
+    std::unique_ptr<std::atomic<const std::string*>[]> Kept{new std::atomic<const std::string*>[0x10000]()};
+    std::mutex Entering;
+
+    TextTable() {
+        Kept[0].store(&Texts[0]);
+        Kept[ClearHexText].store(&Texts[ClearHexText]);
+    }
 };
 
 TextTable& Table() {
@@ -26,9 +39,11 @@ struct NoteLink {
     HexTextId Elevation;
 };
 
+// Used under its lock: chains are entered and read far less often than texts.
 struct NoteChains {
     std::vector<NoteLink> Links{NoteLink{0, 0}};
     std::unordered_map<std::uint64_t, ElevationNotes> Numbers;
+    std::mutex Guard;
 };
 
 NoteChains& Chains() {
@@ -40,18 +55,21 @@ NoteChains& Chains() {
 
 HexTextId HexTextNumber(std::string_view text) {
     TextTable& table = Table();
+    const std::lock_guard<std::mutex> lock(table.Entering);
     const auto found = table.Numbers.find(text);
     if (found != table.Numbers.end()) return found->second;
     if (table.Texts.size() > 0xFFFF) throw std::length_error("too many distinct hex texts");
     const std::string& kept = table.Texts.emplace_back(text);
     const auto id = static_cast<HexTextId>(table.Texts.size() - 1);
     table.Numbers.emplace(std::string_view(kept), id);
+    table.Kept[id].store(&kept, std::memory_order_release);
     return id;
 }
 
 const std::string& HexText(HexTextId id) {
-    const TextTable& table = Table();
-    return id < table.Texts.size() ? table.Texts[id] : table.Texts[0];
+    static const std::string none;
+    const std::string* kept = Table().Kept[id].load(std::memory_order_acquire);
+    return kept ? *kept : none;
 }
 
 ElevationNotes AddElevationNote(ElevationNotes notes, std::string_view elevation) {
@@ -60,6 +78,7 @@ ElevationNotes AddElevationNote(ElevationNotes notes, std::string_view elevation
 
 ElevationNotes AddElevationNote(ElevationNotes notes, HexTextId text) {
     NoteChains& chains = Chains();
+    const std::lock_guard<std::mutex> lock(chains.Guard);
     const std::uint64_t key = (static_cast<std::uint64_t>(notes) << 16) | text;
     const auto found = chains.Numbers.find(key);
     if (found != chains.Numbers.end()) return found->second;
@@ -71,11 +90,14 @@ ElevationNotes AddElevationNote(ElevationNotes notes, HexTextId text) {
 }
 
 void AppendElevationNotes(std::string& text, ElevationNotes notes) {
-    const NoteChains& chains = Chains();
+    NoteChains& chains = Chains();
     std::vector<HexTextId> newestFirst;
-    while (notes != 0 && notes < chains.Links.size()) {
-        newestFirst.push_back(chains.Links[notes].Elevation);
-        notes = chains.Links[notes].Before;
+    {
+        const std::lock_guard<std::mutex> lock(chains.Guard);
+        while (notes != 0 && notes < chains.Links.size()) {
+            newestFirst.push_back(chains.Links[notes].Elevation);
+            notes = chains.Links[notes].Before;
+        }
     }
     for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it) {
         text += ", Elevation ";

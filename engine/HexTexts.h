@@ -4,9 +4,11 @@
 // A battlefield has millions of hexes but only a few hundred distinct
 // descriptions and feature texts ("Heavy Woods", "road25", ...). Each hex and
 // picture therefore holds small numbers, and the texts are worked out when
-// asked for. The tables only grow; they are used from the thread that loads,
-// joins and saves battlefields (areas decoded on other threads look up only
-// numbers given before they start, and keep new chains of notes aside).
+// asked for. The tables only grow, and are shared by every battlefield: any
+// thread may enter and read texts and chains of notes (areas decoded beside
+// others look up only numbers given before they start, and keep new chains
+// of notes aside, so that the numbers come out as decoding the areas one by
+// one gives them).
 
 #include <cstdint>
 #include <string>

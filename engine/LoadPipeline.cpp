@@ -7,7 +7,9 @@
 #include "basFilenames.h"
 #include "basMap.h"
 
+#include <memory>
 #include <new>
+#include <system_error>
 
 namespace {
 
@@ -84,6 +86,12 @@ void ForgetSizes(Battlefield& m) {
 
 }  // namespace
 
+// What the failure message of a load that ran out of memory may need.
+constexpr std::size_t kMessageReserve = 1 << 20;
+constexpr const char* kOutOfMemory =
+    "Not enough free memory to load selected map(s).\r\n\r\n"
+    "Quit any running programs not in use to free up system resources.";
+
 void OpenScenario(Battlefield& m, UserInterface& ui, const std::string& Path, const LoadSettings& settings) {
     ClearMapFiles(m);
     AddMapFile(m, Path, false, false);
@@ -102,6 +110,9 @@ bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& sett
     const char* failure = nullptr;
     std::string reason;  // the system's, for a file that could not be read
     ui.BeginMessageSeries();
+    // Memory set aside for the failure message: a load that ran out of memory
+    // gives it back before the message is made and shown.
+    std::unique_ptr<char[]> reserve(new (std::nothrow) char[kMessageReserve]);
     try {
         if (!RunLoad(m, ui, settings)) ForgetSizes(m);
     } catch (const UnreadableFile& unreadable) {
@@ -111,9 +122,13 @@ bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& sett
         } catch (...) {
         }
     } catch (const std::bad_alloc&) {
-        failure =
-            "Not enough free memory to load selected map(s).\r\n\r\n"
-            "Quit any running programs not in use to free up system resources.";
+        reserve.reset();
+        failure = kOutOfMemory;
+    } catch (const std::system_error& error) {
+        // A worker thread the system had no memory to start (its stack).
+        reserve.reset();
+        failure = error.code() == std::errc::resource_unavailable_try_again ? kOutOfMemory
+                                                                            : "Unknown error while loading map(s).";
     } catch (...) {
         failure = "Unknown error while loading map(s).";
     }

@@ -88,7 +88,10 @@ SheetHex TouchHex(const SheetHex& hex, const SheetTool& tool, int elevationStep)
         case ToolKind::Eraser: result = SheetHex{}; break;
         case ToolKind::Pointer:
         case ToolKind::Road:
-        case ToolKind::Creek: break;
+        case ToolKind::Creek:
+        case ToolKind::Fill:
+        case ToolKind::Select:
+        case ToolKind::Pick: break;
     }
     return result;
 }
@@ -182,7 +185,9 @@ std::vector<HexCoord> SheetStroke::Reach(HexCoord hex) {
         last_ = hex;
         return changed;
     }
-    if (tool_.Kind == ToolKind::Pointer) return changed;
+    if (tool_.Kind == ToolKind::Pointer || tool_.Kind == ToolKind::Fill || tool_.Kind == ToolKind::Select ||
+        tool_.Kind == ToolKind::Pick)
+        return changed;
     // Single-hex tools work once on every hex of a stroke.
     const bool brush = tool_.Kind == ToolKind::Terrain || tool_.Kind == ToolKind::Eraser || tool_.Kind == ToolKind::Elevation;
     const std::vector<HexCoord> hexes =

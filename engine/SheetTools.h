@@ -14,12 +14,14 @@
 
 struct Battlefield;
 
-enum class ToolKind { Pointer, Terrain, Road, Creek, Arrow, Atmosphere, Elevation, Eraser };
+// Fill, Select and Pick work on many hexes or none and are the editor's own
+// (see SheetEdits.h); a stroke and TouchHex leave hexes alone with them.
+enum class ToolKind { Pointer, Terrain, Road, Creek, Arrow, Atmosphere, Elevation, Eraser, Fill, Select, Pick };
 
 struct SheetTool {
     ToolKind Kind = ToolKind::Pointer;
-    // Terrain: the whole-hex keyword ("heavywoods"); Arrow and Atmosphere: the
-    // tag chosen ("12red3", "core").
+    // Terrain and Fill: the whole-hex keyword ("heavywoods"); Arrow and
+    // Atmosphere: the tag chosen ("12red3", "core").
     std::string Value;
     bool operator==(const SheetTool&) const = default;
 };

@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -181,6 +182,10 @@ struct TableConnection::Library {
 
 TableConnection::TableConnection(QObject* parent) : QObject(parent) {
     xmpp_initialize();
+    // The TLS library writes to the socket without MSG_NOSIGNAL: a server
+    // that went away would end the program with SIGPIPE instead of a failed
+    // write that brings the reconnection.
+    std::signal(SIGPIPE, SIG_IGN);
     poll_.setInterval(PollMilliseconds);
     connect(&poll_, &QTimer::timeout, this, &TableConnection::Poll);
     reconnect_.setSingleShot(true);

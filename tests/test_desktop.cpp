@@ -208,7 +208,7 @@ TEST_F(Desktop, PreviewFitsTheWholeBattlefieldIntoTheSquare) {
     const QString out = folder.path() + QStringLiteral("/none.png");
     testing::internal::CaptureStdout();
     testing::internal::CaptureStderr();
-    EXPECT_EQ(RunExportThumbnail(out, 64, folder.path() + QStringLiteral("/missing.scn")), 1);
+    EXPECT_EQ(RunExportThumbnail(out, 64, folder.path() + QStringLiteral("/missing.scn")), ExitFailed);
     testing::internal::GetCapturedStdout();
     EXPECT_NE(testing::internal::GetCapturedStderr().find("no battlefield"), std::string::npos);
     EXPECT_FALSE(QFileInfo::exists(out));

@@ -102,6 +102,14 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
          {
              "&Undo\tCtrl+Z (off)",
              "&Redo\tCtrl+Shift+Z (off)",
+             "-",
+             "Cu&t\tShift+Del (off)",
+             "&Copy\tCtrl+Ins (off)",
+             "&Paste\tShift+Ins (off)",
+             "&Delete\tDel (off)",
+             "Select &All\tCtrl+Shift+A (off)",
+             "&Flip Selection\tCtrl+Shift+F (off)",
+             "&Mirror Selection\tCtrl+Shift+M (off)",
          }},
         {"&Battlefield",
          {
@@ -119,6 +127,19 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
              "Display Objects? (off) [x]",
              "Display Terrain? (off) [x]",
          }},
+        // The game record: no game at start, and none can begin without a battlefield.
+        {"&Game",
+         {
+             "&New Game... (off)",
+             "-",
+             "&Save Game\tCtrl+G (off)",
+             "Save Game &As... (off)",
+             "-",
+             "End &Turn\tCtrl+T (off)",
+             "Add N&ote... (off)",
+             "-",
+             "&Replay\tCtrl+R (off)",
+         }},
         {"&Help",
          {
              "&Contents          \tF1 (off)",
@@ -133,7 +154,7 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
         if (title->menu()) shown.emplace_back(title->text().toStdString(), MenuLines(*title->menu()));
     EXPECT_EQ(shown, expected);
     // The items keep the names the program's commands find them by.
-    for (const char* separator : {"mnuFileSeperator1", "mnuFileSeperator2", "mnuBattlefieldSeperator1",
+    for (const char* separator : {"mnuFileSeperator1", "mnuFileSeperator2", "mnuEditSeperator1", "mnuBattlefieldSeperator1",
                                   "mnuBattlefieldSeperator2", "mnuHelpSeperator1", "mnuHelpSeperator2"}) {
         QAction* item = window.MenuItem(QString::fromLatin1(separator));
         ASSERT_NE(item, nullptr) << separator;

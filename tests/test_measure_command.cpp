@@ -249,7 +249,6 @@ TEST_F(MeasureCommand, WhatCannotBeMeasured) {
         {{QStringLiteral("--measure"), QStringLiteral("0101"), QStringLiteral("0202"), f, f},
          "--measure needs FROM, TO and one FILE"},
         {{QStringLiteral("--measure")}, "Missing value"},
-        {{QStringLiteral("--measure"), QStringLiteral("0101"), QStringLiteral("0202"), missing}, "gave no battlefield"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = Measure(c.arguments);
@@ -258,6 +257,12 @@ TEST_F(MeasureCommand, WhatCannotBeMeasured) {
         EXPECT_TRUE(run.Lines.empty()) << run.Lines.front();
         EXPECT_NE(run.Errors.find(c.error), std::string::npos) << run.Errors;
     }
+    // A file that gives no battlefield is a failure of the command, not of its line.
+    const ProgramRun none =
+        Measure({QStringLiteral("--measure"), QStringLiteral("0101"), QStringLiteral("0202"), missing});
+    EXPECT_EQ(none.Exit, 2);
+    EXPECT_TRUE(none.Lines.empty());
+    EXPECT_NE(none.Errors.find("gave no battlefield"), std::string::npos) << none.Errors;
 }
 
 }  // namespace

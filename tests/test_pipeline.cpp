@@ -454,7 +454,9 @@ TEST(OpenScenarioCommand, DialogSettingsLastDirectoryAndTheLoad) {
     EXPECT_FALSE(options.Save);
     EXPECT_TRUE(options.MustExist);
     EXPECT_EQ(options.Title, "Save Scenario");
-    EXPECT_EQ(options.Filter, "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*");
+    // Scenarios first; games are opened here too.
+    EXPECT_EQ(options.Filter,
+              "Skirmark Scenario Files (*.scn)|*.scn|Skirmark Game Files (*.skg)|*.skg|All Files (*.*)|*.*");
     EXPECT_EQ(options.DefaultExtension, "*.scn");
     EXPECT_EQ(options.InitialFolder, "/start/here");
     EXPECT_EQ(options.FileName, "");

@@ -3,7 +3,7 @@
 # configures and builds incrementally in build/. Used by tools/run.sh and tools/test.sh.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-PACKAGES=(cmake g++ make lld qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev zlib1g-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2 xdg-utils poppler-utils
+PACKAGES=(cmake g++ make lld qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev zlib1g-dev libdeflate-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2 xdg-utils poppler-utils
   # the shared table: the XMPP client library, and the server its tests start
   libstrophe-dev prosody openssl
   # the real-window test: a virtual display, a window manager, keyboard input

@@ -1,9 +1,13 @@
 #pragma once
 // The headless commands of the command line. Each returns the exit status.
+#include "MapReader.h"
+
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
+#include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 
 // The program's arguments as texts; an argument that is not valid in the
@@ -20,8 +24,17 @@ int RunBuild(const QString& size, const QString& output, const QStringList& area
 int RunRoll(const QString& expression);
 // --export-image OUT.png [--zoom LEVEL] FILE
 int RunExportImage(const QString& output, int zoomLevel, const QString& file);
-// --export-image OUT.png --size N FILE: the whole battlefield within N x N pixels
+// --export-image OUT.png --size N FILE: the whole battlefield within N x N
+// pixels, for file managers' previews; nothing of the load is printed.
 int RunExportThumbnail(const QString& output, int size, const QString& file);
+// A preview reads only regular files of at most LargestPreviewFile bytes.
+// The bounds it sets itself before anything else (LimitPreview): address
+// space and processor time, and the same time on the wall clock; past a
+// limit the preview ends with ExitFailed.
+inline constexpr std::uintmax_t LargestPreviewFile = std::uintmax_t{8} << 20;
+inline constexpr unsigned long PreviewMemory = 512ul << 20;
+inline constexpr unsigned PreviewSeconds = 5;
+void LimitPreview();
 // --export-pdf OUT.pdf [--hex-size MM] [--paper A4|A3|Letter|Legal] [--landscape] [--overlap MM] FILE
 int RunExportPdf(const QString& output, const QString& hexSize, const QString& paper, bool landscape,
                  const QString& overlap, const QString& file);
@@ -41,11 +54,29 @@ int RunRecord(const QString& file);
 // --replay GAME.skg [--step N] -o OUT.scn: the battlefield after step N (empty: the last)
 int RunReplay(const QString& file, const QString& step, const QString& output);
 
-// Opens FILE as Open Scenario would, through the user interface in place.
-// When it gives no battlefield, says so on the error stream ("'FILE' gave no
-// battlefield to PURPOSE") and returns false.
-bool OpenBattlefieldArgument(const QString& file, const char* purpose);
-
+// The exit status, one rule for every command:
+inline constexpr int ExitSuccess = 0;
+// The command did its work, but faults in records were reported (hexes
+// skipped or defaults used); or a roll was not valid.
+inline constexpr int ExitRecordFaults = 1;
+// The command could not do its work: a file could not be loaded (the load
+// stopped, or it gave no battlefield), memory ran out, or its output could
+// not be written.
+inline constexpr int ExitFailed = 2;
+// The command line was wrong (for --measure also: a hex off the battlefield).
 inline constexpr int ExitUsage = 64;
+
+// ARGUMENT as it was given, in single quotes, its control characters
+// escaped as the load's messages write them, for the command's messages.
+std::string Quoted(const QString& argument);
+
+// Opens FILE as Open Scenario would (reading files through files, when
+// given), each message of the load printed on messages as one line (nowhere
+// when messages is null) and graded as --check grades it. Returns
+// ExitSuccess, ExitRecordFaults when faults in records were reported, or,
+// when FILE gives no battlefield, ExitFailed after saying so on the error
+// output ("'FILE' gave no battlefield to PURPOSE").
+int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages,
+                            const MapFileSource& files = {});
 // The largest preview --size draws.
 inline constexpr int MaxThumbnailSize = 4096;

@@ -3,6 +3,7 @@
 #include "CommandTable.h"
 
 #include "CommandLine.h"
+#include "ConsoleUserInterface.h"
 #include "basMap.h"
 
 #include <algorithm>
@@ -14,17 +15,17 @@ namespace {
 // The end of --help: what the exit status tells a script.
 constexpr const char* kExitStatuses =
     "\n"
-    "Exit status:\n"
+    "Exit status, the same rule for every command:\n"
     "  0   success\n"
-    "  1   faults in records were reported (hexes skipped or defaults used),\n"
-    "      a roll was not valid, an image or PDF could not be written, or\n"
-    "      --path found no way\n"
-    "  2   a file could not be loaded (the load stopped), the scenario\n"
-    "      could not be saved, or a game's record was changed\n"
+    "  1   the command did its work, but faults in records were reported\n"
+    "      (hexes skipped, defaults used, or a game's record cut short at a\n"
+    "      bad line); --path found no way; or a roll was not valid\n"
+    "  2   the command could not do its work: a file could not be loaded (the\n"
+    "      load stopped, or it gave no battlefield), memory ran out, its output\n"
+    "      could not be written, or a game's record was changed\n"
     "  64  the command line was wrong (for --measure and --path also: a hex\n"
-    "      off the battlefield, a file that gives no battlefield, or a rules\n"
-    "      file that cannot be read or is not valid; for --replay: a step\n"
-    "      past the end of the game)\n";
+    "      off the battlefield, or a rules file that cannot be read or is not\n"
+    "      valid; for --replay: a step past the end of the game)\n";
 
 constexpr std::array kOptions = {
     CommandOption{"h|help", "Show this help.", nullptr, nullptr, nullptr},
@@ -184,6 +185,7 @@ QString OptionProblem(const QCommandLineParser& parser) {
 }
 
 int UsageError(const QString& text) {
-    std::fprintf(stderr, "skirmark: %s\n", qPrintable(text));
+    // The text may quote the command line (an unknown option, for one).
+    std::fprintf(stderr, "skirmark: %s\n", EscapeControls(text.toStdString()).c_str());
     return ExitUsage;
 }

@@ -24,7 +24,7 @@ void frmMap::mnuFileOpen_Click() {
         FileDialogOptions options;
         options.Save = false;
         options.Title = "Save Scenario";
-        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*";
+        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|Skirmark Game Files (*.skg)|*.skg|All Files (*.*)|*.*";
         options.DefaultExtension = "*.scn";
         options.InitialFolder = Map().LastDirectory;
         options.FileName.clear();
@@ -32,7 +32,7 @@ void frmMap::mnuFileOpen_Click() {
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
         Map().LastDirectory = FolderOf(*path);
-        OpenInNewDocument(*path);
+        OpenAnyFile(*path);
         NoteRecentScenario(*path);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
@@ -48,7 +48,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
         Map().LastDirectory = FolderOf(fullPath);
-        OpenInNewDocument(fullPath);
+        OpenAnyFile(fullPath);
         NoteRecentScenario(fullPath);
     } catch (...) {
     }
@@ -125,7 +125,7 @@ void frmMap::OpenRecentScenario(const QString& path) {
             return;
         }
         Map().LastDirectory = FolderOf(file);
-        OpenInNewDocument(file);
+        OpenAnyFile(file);
         if (Map().ScenarioFileName == file && Map().HexCount() > 0) {
             NoteRecentScenario(file);
         } else if (!QFileInfo::exists(path)) {

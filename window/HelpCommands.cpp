@@ -37,6 +37,8 @@ void frmMap::mnuHelpDiceRoller_Click() {
         // A roller still open when the program ends goes with it.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, dice, &QObject::deleteLater);
     }
+    // While a game is open, every roll goes into its record.
+    dice->OnRolled = [this](const DiceRollResult& roll) { GameDiceRolled(roll); };
     if (dice->isMinimized()) dice->showNormal();
     else dice->show();
     dice->raise();

@@ -101,7 +101,10 @@ void frmMap::tmrCursor_Timer() {
 }
 
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
-    if (MeasureMouseDown(event)) return;
+    // Shift+click measures, unless the editor's tool takes it (fill everywhere, add to a selection).
+    if (!(editor_ && editor_->TakesShiftClick(event) && !Measure().Measuring) && MeasureMouseDown(event)) return;
+    // An earlier step of a game is shown: zooming works, changing does not.
+    if ((event.Object > 0 || (editor_ && editor_->Painting())) && ChangesLocked()) return;
     // With a terrain tool the map is painted, objects and all.
     if (editor_ && editor_->MouseDown(event)) {
         FollowPointer();
@@ -276,6 +279,7 @@ void frmMap::ShowObjectPopup(std::optional<QPoint> at) {
 }
 
 bool frmMap::ShowObjectPopupFromKeyboard() {
+    if (ChangesLocked()) return false;
     // The menu key (or Shift+F10) opens the popup menu of the selected object
     // (the one last clicked or added) at its place on the map, so that every
     // object command can be reached without the mouse.

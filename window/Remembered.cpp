@@ -19,12 +19,18 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("FileDialogs/LastFolder");
 const QString kRecentKey = QStringLiteral("RecentScenarios/Files");
+const QString kPlayersKey = QStringLiteral("Game/Players");
+const QString kColorsKey = QStringLiteral("Game/Colors");
+const QString kAtKeyboardKey = QStringLiteral("Game/AtKeyboard");
 
 // What was remembered, read once when first asked; every change goes to
 // this copy and, when the file may be written, to the file.
 struct RememberedValues {
     QString Folder;
     QStringList Recent;
+    QStringList Players;
+    QList<std::uint32_t> Colors;
+    QString AtKeyboard;
     bool FileWritable = true;  // false: the file was refused and is left as it is
 };
 
@@ -102,6 +108,17 @@ RememberedValues ParseSettings(const QByteArray& bytes) {
     values.Recent = settings.value(kRecentKey).toStringList();
     values.Recent.removeAll(QString());
     if (values.Recent.size() > RecentScenarioCount) values.Recent = values.Recent.mid(0, RecentScenarioCount);
+    // Players: at most as many as a game takes, each name one line of at most 60 characters.
+    for (const QString& name : settings.value(kPlayersKey).toStringList()) {
+        const QString simple = name.simplified().left(60);
+        if (!simple.isEmpty() && values.Players.size() < RememberedPlayerCount) values.Players << simple;
+    }
+    for (const QString& color : settings.value(kColorsKey).toStringList()) {
+        bool ok = false;
+        const unsigned value = color.toUInt(&ok);
+        values.Colors << (ok && value <= 0xFFFFFFu ? value : 0u);
+    }
+    values.AtKeyboard = settings.value(kAtKeyboardKey).toString().simplified().left(60);
     return values;
 }
 
@@ -172,4 +189,27 @@ void ForgetRecentScenario(const QString& path) {
     if (files.removeAll(path) == 0) return;
     Remembered().Recent = files;
     Store(kRecentKey, files);
+}
+
+QStringList RememberedPlayers() { return Remembered().Players; }
+
+QList<std::uint32_t> RememberedPlayerColors() { return Remembered().Colors; }
+
+QString RememberedPlayerAtKeyboard() { return Remembered().AtKeyboard; }
+
+void RememberPlayers(const QStringList& names, const QList<std::uint32_t>& colors, const QString& atKeyboard) {
+    RememberedValues& values = Remembered();
+    values.Players = names.mid(0, RememberedPlayerCount);
+    values.Colors = colors.mid(0, RememberedPlayerCount);
+    values.AtKeyboard = atKeyboard;
+    QStringList colorTexts;
+    for (const std::uint32_t color : values.Colors) colorTexts << QString::number(color);
+    Store(kPlayersKey, values.Players);
+    Store(kColorsKey, colorTexts);
+    Store(kAtKeyboardKey, values.AtKeyboard);
+}
+
+void RememberPlayerAtKeyboard(const QString& name) {
+    Remembered().AtKeyboard = name;
+    Store(kAtKeyboardKey, name);
 }

@@ -42,10 +42,11 @@ std::string ProposedScenarioName(const std::string& current, const QDateTime& no
 void frmMap::mnuFileSave_Click() {
     try {
         if (RefusedWithoutBattlefield(Map(), MainWindow())) return;
-        // A name of blanks only counts as no name, as it does for the proposal;
-        // a battlefield shown from a map sheet is saved as a scenario under a
-        // name of its own, never over the sheet.
-        if (!IsBlank(Map().ScenarioFileName) && !IsMapSheetName(Map().ScenarioFileName)) {
+        // A name of blanks only counts as no name, as it does for the proposal.
+        // A game's file holds the game, and a map sheet's file the sheet: the
+        // scenario is saved under a name of its own, never over them.
+        if (!IsBlank(Map().ScenarioFileName) && !IsGameFileName(Map().ScenarioFileName) &&
+            !IsMapSheetName(Map().ScenarioFileName)) {
             if (SaveScenario(Map(), MainWindow())) {
                 ScenarioSaved();
                 NoteRecentScenario(Map().ScenarioFileName);
@@ -68,7 +69,9 @@ bool frmMap::mnuFileSaveAs_Click() {
         options.Filter = ScenarioDialogFilter;
         options.DefaultExtension = ScenarioDialogExtension;
         options.InitialFolder = m.LastDirectory;
-        options.FileName = ProposedScenarioName(m.ScenarioFileName, QDateTime::currentDateTime());
+        std::string current = m.ScenarioFileName;
+        if (IsGameFileName(current)) current.resize(current.size() - 4);
+        options.FileName = ProposedScenarioName(current, QDateTime::currentDateTime());
         const std::optional<std::string> chosen = MainWindow().ChooseFile(options);
         if (!chosen) return false;
         if (IsMapSheetName(*chosen)) {

@@ -66,7 +66,9 @@ SheetEditor::SheetEditor(frmMap& window, Battlefield& battlefield)
     connect(palette_, &TerrainPalette::ToolChosen, this, [this] {
         hint_.clear();
         ShowStatus();
+        OverlayChanged();
     });
+    ConnectEditCommands();
 }
 
 void SheetEditor::SetShown(bool shown) {
@@ -89,6 +91,9 @@ void SheetEditor::SetShown(bool shown) {
         });
     }
     if (!shown) EndStroke();  // what a stroke painted so far stays one step
+    if (!shown) paste_.reset();
+    UpdateEditItems();
+    OverlayChanged();
     // The tools' keys are read on the map: it takes the keyboard when shown or clicked.
     if (MapView* view = window_.View(); view && shown) {
         if (view->Canvas()->focusPolicy() == Qt::NoFocus) view->Canvas()->setFocusPolicy(Qt::ClickFocus);
@@ -118,11 +123,13 @@ void SheetEditor::BattlefieldDisplayed() {
     window_.Document().SheetFollowsBattlefield();
     palette_->BoardChanged();
     if (shown_) CurrentSheet();
+    ResetSelection();
 }
 
 void SheetEditor::BattlefieldReset() {
     stroke_.reset();
     window_.Document().ForgetSheet();
+    ResetSelection();
 }
 
 MapSheet& SheetEditor::CurrentSheet() const { return window_.Document().Sheet(); }
@@ -149,24 +156,30 @@ QString SheetEditor::StepName() const {
 }
 
 bool SheetEditor::MouseDown(const MapMouseEvent& event) {
-    if (!Painting()) return false;
+    // Alt+click picks a hex's terrain with any tool, the pointer's too.
+    const bool picking = shown_ && event.Button == Qt::LeftButton && (event.Modifiers & Qt::AltModifier);
+    if (!Painting() && !picking && !(shown_ && paste_)) return false;
     MapSheet& sheet = CurrentSheet();
     if (sheet.Width != map_.TotalWidth || sheet.Height != map_.TotalHeight) return false;
+    if (ToolMouseDown(event)) return true;
     if (event.Button != Qt::LeftButton && event.Button != Qt::RightButton) return true;
     const SheetTool tool = palette_->Tool();
     // The right button lowers with the elevation tool; other tools paint with the left one only.
     if (event.Button == Qt::RightButton && tool.Kind != ToolKind::Elevation) return true;
-    stroke_.emplace(sheet, map_, tool, event.Button == Qt::RightButton ? -1 : 1);
+    stroke_.emplace(sheet, map_, tool, event.Button == Qt::RightButton ? -1 : 1,
+                    TerrainPalette::UsesBrush(tool.Kind) ? palette_->BrushSize() : 1);
     strokeName_ = StepName();
     Reach(event);
     return true;
 }
 
 void SheetEditor::MouseMove(const MapMouseEvent& event) {
+    if (shown_) ToolMouseMove(event);
     if (stroke_) Reach(event);
 }
 
 bool SheetEditor::MouseUp(const MapMouseEvent& event) {
+    if (ToolMouseUp(event)) return true;
     if (!stroke_) return false;
     Reach(event);
     EndStroke();
@@ -204,7 +217,19 @@ void SheetEditor::Redraw(const std::vector<HexCoord>& hexes) {
 bool SheetEditor::Key(int key, Qt::KeyboardModifiers modifiers) {
     if (!shown_ || (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return false;
     if (key == Qt::Key_Escape) {
-        palette_->ChoosePointer();
+        // Esc drops a paste first, then a selection drag, then chooses the pointer.
+        if (paste_) {
+            CancelPaste();
+        } else if (selecting_) {
+            selecting_ = false;
+            OverlayChanged();
+        } else {
+            palette_->ChoosePointer();
+        }
+        return true;
+    }
+    if (key == Qt::Key_BracketLeft || key == Qt::Key_BracketRight) {
+        palette_->ChangeBrushSize(key == Qt::Key_BracketLeft ? -1 : 1);
         return true;
     }
     if (key < Qt::Key_A || key > Qt::Key_Z) return false;
@@ -213,6 +238,13 @@ bool SheetEditor::Key(int key, Qt::KeyboardModifiers modifiers) {
 
 QString SheetEditor::StatusSuffix() const {
     if (!shown_) return {};
+    if (paste_) {
+        const qsizetype count = static_cast<qsizetype>(paste_->Hexes.size());
+        QString text = (count == 1 ? tr("    Paste: click to place 1 hex, Esc drops it")
+                                   : tr("    Paste: click to place %1 hexes, Esc drops them").arg(count));
+        if (!pasteNote_.isEmpty()) text += QStringLiteral(" (") + pasteNote_ + QLatin1Char(')');
+        return text;
+    }
     if (!hint_.isEmpty()) return QStringLiteral("    ") + hint_;
     return QStringLiteral("    Tool: ") + palette_->ToolName();
 }

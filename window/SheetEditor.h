@@ -5,20 +5,27 @@
 // tool's one-key shortcuts while the palette is shown. The sheet it paints
 // is the shown document's.
 #include "MapSheet.h"
+#include "SheetEdits.h"
 #include "SheetTools.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPoint>
 #include <QtCore/QString>
+#include <QtGui/QImage>
 
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class frmMap;
 class QDockWidget;
 class QScrollArea;
+class QPainter;
 class TerrainPalette;
 struct Battlefield;
 struct MapMouseEvent;
+struct RenderSettings;
 
 class SheetEditor : public QObject {
     Q_OBJECT
@@ -64,6 +71,29 @@ public:
     int DockWidthForColumns(int columns) const;
     const MapSheet& Sheet() const { return CurrentSheet(); }
 
+    // The tools over many hexes (SheetEditorTools.cpp). The Edit menu's
+    // commands work while the palette is shown: copies go through the system
+    // clipboard as map records; a paste follows the pointer until a click
+    // places it (Esc or the right button drops it); Flip and Mirror turn the
+    // paste while it follows the pointer, else the selection in place.
+    const HexSelection& Selection() const { return selection_; }
+    bool Pasting() const { return paste_.has_value(); }
+    void SelectAll();
+    void Copy();
+    void Cut();
+    void Paste();
+    void DeleteSelection();
+    void FlipSelection();
+    void MirrorSelection();
+    // Starts a paste of map-record text, as Paste does with the clipboard's;
+    // false (after saying why) when the text holds no hexes.
+    bool StartPaste(const QString& text);
+    // The hex's terrain becomes the tool (Pick, or Alt+click with any tool).
+    void PickAt(HexCoord hex);
+    // A Shift+click that the chosen tool takes (fill everywhere, add to the
+    // selection, place a paste) rather than a measurement.
+    bool TakesShiftClick(const MapMouseEvent& event) const;
+
 protected:
     // Lays the palette's buttons out again when its room changes width.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,6 +106,22 @@ private:
     // The document's sheet, made from the battlefield first if it is still to be made.
     MapSheet& CurrentSheet() const;
 
+    void ConnectEditCommands();
+    void UpdateEditItems();
+    bool SheetFits() const;
+    void ResetSelection();
+    void OverlayChanged();
+    void PushEdit(const QString& name, std::vector<HexChange> changes);
+    std::optional<HexCoord> HexAt(const MapMouseEvent& event) const;
+    // Fill, selection, pick and paste: true when the press was theirs.
+    bool ToolMouseDown(const MapMouseEvent& event);
+    void ToolMouseMove(const MapMouseEvent& event);
+    bool ToolMouseUp(const MapMouseEvent& event);
+    void CancelPaste();
+    void TurnSelection(bool flip, bool mirror);
+    void PaintOverlay(QPainter& painter, QPoint origin, const RenderSettings& settings);
+    const QImage& PreviewPicture(TerrainGroup group, int index);
+
     frmMap& window_;
     Battlefield& map_;
     QDockWidget* dock_ = nullptr;
@@ -86,4 +132,12 @@ private:
     std::optional<SheetStroke> stroke_;
     QString strokeName_;
     QString hint_;
+    HexSelection selection_;
+    bool selecting_ = false;  // a rectangle is being dragged
+    HexCoord selectFrom_, selectTo_;
+    Qt::KeyboardModifiers selectModifiers_;
+    std::optional<HexClip> paste_;
+    QString pasteNote_;  // what reading the pasted text skipped
+    std::optional<HexCoord> pointerHex_;
+    std::map<std::pair<int, int>, QImage> previewPictures_;
 };

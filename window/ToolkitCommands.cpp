@@ -2,12 +2,14 @@
 // toolkit application that the program has made.
 #include "CommandLine.h"
 #include "CommandTable.h"
+#include "ParallelWork.h"
 #include "assets_init.h"
 #include "basMap.h"
 #include "frmMap.h"
 
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -21,9 +23,12 @@ int ExportPdf(int& argc, char** argv, const CommandArguments& arguments) {
 }
 
 int ExportImage(int& argc, char** argv, const CommandArguments& arguments) {
-    QApplication app(argc, argv);
-    InitAssets();
     if (arguments.IsSet("size")) {
+        // A preview bounds itself before the toolkit starts.
+        LimitPreview();
+        SetWorkerThreads(std::min(WorkerThreads(), 2));
+        QApplication app(argc, argv);
+        InitAssets();
         bool ok = false;
         const int pixels = arguments.Value("size").toInt(&ok);
         if (!ok || pixels < 1 || pixels > MaxThumbnailSize || arguments.Files.size() != 1 || arguments.IsSet("zoom"))
@@ -31,6 +36,8 @@ int ExportImage(int& argc, char** argv, const CommandArguments& arguments) {
                                   .arg(MaxThumbnailSize));
         return RunExportThumbnail(arguments.Value("export-image"), pixels, arguments.Files.first());
     }
+    QApplication app(argc, argv);
+    InitAssets();
     bool ok = false;
     const int level = arguments.Value("zoom").toInt(&ok);
     if (!ok || level < 1 || level > 11 || arguments.Files.size() != 1)

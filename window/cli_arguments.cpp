@@ -7,15 +7,19 @@
 // bytes are kept, so that a path given on the command line always names the
 // file that was given.
 #include "CommandLine.h"
+#include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"
 #include "LoadStages.h"
+#include "MapCheck.h"
 #include "UserInterface.h"
 #include "basMap.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 
+#include <algorithm>
 #include <cstdio>
+#include <iostream>
 
 namespace {
 
@@ -46,9 +50,45 @@ std::string ArgumentBytes(const QString& argument) {
     return QFile::encodeName(argument).toStdString();
 }
 
-bool OpenBattlefieldArgument(const QString& file, const char* purpose) {
-    OpenScenario(basMap(), MainWindow(), ArgumentBytes(file), LoadSettings{DisplayLoadStages(nullptr), {}});
-    if (basMap().TotalWidth > 0 && basMap().TotalHeight > 0) return true;
-    std::fprintf(stderr, "skirmark: '%s' gave no battlefield to %s\n", qPrintable(file), purpose);
-    return false;
+std::string Quoted(const QString& argument) { return "'" + EscapeControls(ArgumentBytes(argument)) + "'"; }
+
+namespace {
+
+// The console of a command: every message printed (when there is somewhere
+// to print it) and graded, none kept.
+class CommandConsole : public ConsoleUserInterface {
+public:
+    explicit CommandConsole(std::ostream* messages)
+        : ConsoleUserInterface(messages ? *messages : std::cerr, false), print_(messages != nullptr) {}
+
+    MessageAnswer ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
+                              MessageButtons buttons) override {
+        // The join's "merged water" only tells what it did.
+        if (!(strTitle == ProgramName && strText == "merged water"))
+            Status = std::max(Status, CheckStatusOfMessage(strText) == CheckRecordFaults ? ExitRecordFaults : ExitFailed);
+        if (print_) return ConsoleUserInterface::ShowMessage(strTitle, strText, icon, buttons);
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : QuestionAnswer;
+    }
+    MessageAnswer ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
+                                         const std::string& strDetails, MessageIcon icon,
+                                         MessageButtons buttons) override {
+        if (print_) return ConsoleUserInterface::ShowMessageWithDetails(strTitle, strText, strDetails, icon, buttons);
+        return ShowMessage(strTitle, strText, icon, buttons);
+    }
+
+    int Status = ExitSuccess;
+
+private:
+    bool print_;
+};
+
+}  // namespace
+
+int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages,
+                            const MapFileSource& files) {
+    CommandConsole console(messages);
+    OpenScenario(basMap(), console, ArgumentBytes(file), LoadSettings{DisplayLoadStages(nullptr), files});
+    if (basMap().TotalWidth > 0 && basMap().TotalHeight > 0) return std::min(console.Status, ExitRecordFaults);
+    std::fprintf(stderr, "skirmark: %s gave no battlefield to %s\n", Quoted(file).c_str(), purpose);
+    return ExitFailed;
 }

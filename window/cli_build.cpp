@@ -112,12 +112,12 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
     int down = 0;
     if (!ParseBuildSize(size, across, down)) {
         err << "skirmark: --build needs a size AxD with 1 to " << kMostAreas << " areas across and down, not '"
-            << size << "'\n";
+            << EscapeControls(size) << "'\n";
         return ExitUsage;
     }
     if (static_cast<int>(areas.size()) != across * down) {
-        err << "skirmark: --build " << size << " needs " << across * down << " AREA file(s), " << areas.size()
-            << " given\n";
+        err << "skirmark: --build " << EscapeControls(size) << " needs " << across * down << " AREA file(s), "
+            << areas.size() << " given\n";
         return ExitUsage;
     }
     if (output.empty()) {
@@ -128,11 +128,12 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
     for (const std::string& text : areas) {
         parsed.push_back(ParseBuildArea(text));
         if (parsed.back().Path.empty()) {
-            err << "skirmark: AREA '" << text << "' names no file\n";
+            err << "skirmark: AREA '" << EscapeControls(text) << "' names no file\n";
             return ExitUsage;
         }
         if (HasUnknownSuffix(parsed.back())) {
-            err << "skirmark: AREA '" << text << "' ends in a suffix other than :flip and :mirror (each at most once)\n";
+            err << "skirmark: AREA '" << EscapeControls(text)
+                << "' ends in a suffix other than :flip and :mirror (each at most once)\n";
             return ExitUsage;
         }
     }

@@ -5,32 +5,32 @@
 #include "ExportImage.h"
 #include "SaveFile.h"
 #include "LoadPipeline.h"
+#include "ReadFile.h"
 #include "basMap.h"
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
 // Loads FILE as Open Scenario would and draws the whole battlefield with
 // every layer on, without the hex cursor.
 int RunExportImage(const QString& output, int zoomLevel, const QString& file) {
-    ConsoleUserInterface console(std::cout);
-    SetMainWindow(&console);
-    int status = 0;
-    if (!OpenBattlefieldArgument(file, "export")) {
-        status = 1;
-    } else {
-        const std::string problem = ExportBattlefieldImage(basMap(), ArgumentBytes(output), zoomLevel, DisplayLayers{});
-        if (!problem.empty()) {
-            std::fprintf(stderr, "skirmark: %s\n", problem.c_str());
-            status = 1;
-        }
+    const int loaded = OpenBattlefieldArgument(file, "export", &std::cout);
+    if (loaded == ExitFailed) return loaded;
+    const std::string problem = ExportBattlefieldImage(basMap(), ArgumentBytes(output), zoomLevel, DisplayLayers{});
+    if (!problem.empty()) {
+        std::fprintf(stderr, "skirmark: %s\n", EscapeControls(problem).c_str());
+        return ExitFailed;
     }
-    SetMainWindow(nullptr);
-    return status;
+    return loaded;
 }
 
 namespace {
@@ -66,28 +66,61 @@ QImage PreviewSource(const Battlefield& m, int size) {
 // The whole battlefield fitted into size x size pixels (its longer side is
 // size), for file managers' previews.
 int RunExportThumbnail(const QString& output, int size, const QString& file) {
-    ConsoleUserInterface console(std::cout);
-    SetMainWindow(&console);
-    int status = 0;
-    if (!OpenBattlefieldArgument(file, "export")) {
-        status = 1;
-    } else {
-        const QImage drawn = PreviewSource(basMap(), size);
-        QByteArray png;
-        QBuffer buffer(&png);
-        SaveFile out(ArgumentBytes(output));
-        if (drawn.isNull()) {
-            std::fprintf(stderr, "skirmark: not enough memory for a preview of %d pixels\n", size);
-            status = 1;
-        } else if (!buffer.open(QIODevice::WriteOnly) ||
-                   !drawn.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(&buffer, "PNG")) {
-            std::fprintf(stderr, "skirmark: the preview could not be made\n");
-            status = 1;
-        } else if (!out.Open() || !out.Write(png.constData(), static_cast<std::size_t>(png.size())) || !out.Commit()) {
-            std::fprintf(stderr, "skirmark: cannot write '%s': %s\n", qPrintable(output), out.Error().c_str());
-            status = 1;
-        }
+    // File managers run previews on every file shown, downloads included,
+    // and read nothing of what they say: no message of the load is printed
+    // or kept (a file of junk may bring millions).
+    // Only a file of a few megabytes is read; anything larger, or anything
+    // but a regular file, gives no battlefield.
+    const int loaded = OpenBattlefieldArgument(file, "preview", nullptr, [](const std::string& path) {
+        return ReadRegularFileUpTo(path, LargestPreviewFile);
+    });
+    if (loaded == ExitFailed) return loaded;
+    const QImage drawn = PreviewSource(basMap(), size);
+    QByteArray png;
+    QBuffer buffer(&png);
+    SaveFile out(ArgumentBytes(output));
+    if (drawn.isNull()) {
+        std::fprintf(stderr, "skirmark: not enough memory for a preview of %d pixels\n", size);
+        return ExitFailed;
     }
-    SetMainWindow(nullptr);
-    return status;
+    if (!buffer.open(QIODevice::WriteOnly) ||
+        !drawn.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(&buffer, "PNG")) {
+        std::fprintf(stderr, "skirmark: the preview could not be made\n");
+        return ExitFailed;
+    }
+    if (!out.Open() || !out.Write(png.constData(), static_cast<std::size_t>(png.size())) || !out.Commit()) {
+        std::fprintf(stderr, "skirmark: cannot write %s: %s\n", Quoted(output).c_str(),
+                     EscapeControls(out.Error()).c_str());
+        return ExitFailed;
+    }
+    return loaded;
+}
+
+namespace {
+
+[[noreturn]] void EndPreview(int) { ::_exit(ExitFailed); }
+
+// Lowers a limit of the process to at most value (never raises one).
+void LowerLimit(int resource, rlim_t soft, rlim_t hard) {
+    rlimit limit{};
+    if (::getrlimit(resource, &limit) != 0) return;
+    if (limit.rlim_max != RLIM_INFINITY && limit.rlim_max < hard) hard = limit.rlim_max;
+    limit.rlim_cur = std::min(soft, hard);
+    limit.rlim_max = hard;
+    ::setrlimit(resource, &limit);
+}
+
+}  // namespace
+
+void LimitPreview() {
+
+    // Past the limits the preview ends with the failure status: no file
+    // makes it run for long or take much memory.
+    std::signal(SIGXCPU, EndPreview);
+    std::signal(SIGALRM, EndPreview);
+    LowerLimit(RLIMIT_AS, PreviewMemory, PreviewMemory);
+    LowerLimit(RLIMIT_CPU, PreviewSeconds, PreviewSeconds + 1);
+    ::alarm(PreviewSeconds);
+    // One memory arena: each thread's own would claim 64 MB of the address space.
+    ::mallopt(M_ARENA_MAX, 1);
 }

@@ -28,13 +28,14 @@ int RunExportPdf(const QString& output, const QString& hexSize, const QString& p
     const std::optional<double> size = Millimetres(hexSize);
     const std::string sizeProblem = size ? HexSizeProblem(*size) : HexSizeProblem(-1);
     if (!sizeProblem.empty()) {
-        std::fprintf(stderr, "skirmark: --hex-size '%s': %s\n", qPrintable(hexSize), sizeProblem.c_str());
+        std::fprintf(stderr, "skirmark: --hex-size %s: %s\n", Quoted(hexSize).c_str(), sizeProblem.c_str());
         return ExitUsage;
     }
     settings.HexSizeMm = *size;
     const std::optional<QPageSize::PageSizeId> chosen = PaperByName(paper);
     if (!chosen) {
-        std::fprintf(stderr, "skirmark: --paper '%s': the paper must be A4, A3, Letter or Legal.\n", qPrintable(paper));
+        std::fprintf(stderr, "skirmark: --paper %s: the paper must be A4, A3, Letter or Legal.\n",
+                     Quoted(paper).c_str());
         return ExitUsage;
     }
     settings.Paper = *chosen;
@@ -42,24 +43,18 @@ int RunExportPdf(const QString& output, const QString& hexSize, const QString& p
     const std::optional<double> margin = Millimetres(overlap);
     const std::string overlapProblem = margin ? OverlapProblem(*margin) : OverlapProblem(-1);
     if (!overlapProblem.empty()) {
-        std::fprintf(stderr, "skirmark: --overlap '%s': %s\n", qPrintable(overlap), overlapProblem.c_str());
+        std::fprintf(stderr, "skirmark: --overlap %s: %s\n", Quoted(overlap).c_str(), overlapProblem.c_str());
         return ExitUsage;
     }
     settings.OverlapMm = *margin;
 
-    ConsoleUserInterface console(std::cout);
-    SetMainWindow(&console);
-    int status = 0;
+    const int loaded = OpenBattlefieldArgument(file, "export", &std::cout);
+    if (loaded == ExitFailed) return loaded;
     const Battlefield& m = basMap();
-    if (!OpenBattlefieldArgument(file, "export")) {
-        status = 1;
-    } else {
-        const std::string problem = ExportBattlefieldPdf(ArgumentBytes(output), m, settings, PrintedName(m));
-        if (!problem.empty()) {
-            std::fprintf(stderr, "skirmark: %s\n", problem.c_str());
-            status = 1;
-        }
+    const std::string problem = ExportBattlefieldPdf(ArgumentBytes(output), m, settings, PrintedName(m));
+    if (!problem.empty()) {
+        std::fprintf(stderr, "skirmark: %s\n", EscapeControls(problem).c_str());
+        return ExitFailed;
     }
-    SetMainWindow(nullptr);
-    return status;
+    return loaded;
 }

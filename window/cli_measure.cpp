@@ -17,11 +17,8 @@ int RunMeasure(const QString& from, const QString& to, const QString& file, cons
     if (!rules || !facing) return ExitUsage;
     // The lines are the output; whatever the load has to say goes to the
     // error stream, so that a script reads only them.
-    ConsoleUserInterface console(std::cerr);
-    SetMainWindow(&console);
-    const bool opened = OpenBattlefieldArgument(file, "measure on");
-    SetMainWindow(nullptr);
-    if (!opened) return ExitUsage;
+    const int loaded = OpenBattlefieldArgument(file, "measure on", &std::cerr);
+    if (loaded == ExitFailed) return loaded;
     const Battlefield& m = basMap();
     const auto hexes = HexesOfArguments(m, from, to);
     if (!hexes) return ExitUsage;
@@ -37,5 +34,5 @@ int RunMeasure(const QString& from, const QString& to, const QString& file, cons
         std::fputs(VerdictLines(m, *rules, first, last, startFacing).c_str(), stdout);
     }
     std::fflush(stdout);
-    return 0;
+    return loaded;
 }

@@ -8,6 +8,7 @@
 #include "HexMeasure.h"
 #include "LineOfSight.h"
 #include "LoadPipeline.h"
+#include "MapReader.h"
 #include "MovePlanner.h"
 #include "ReadFile.h"
 #include "basMap.h"
@@ -20,12 +21,14 @@ std::optional<GameRules> RulesOfArguments(const RulesArguments& arguments) {
     const QString& file = *arguments.RulesFile;
     const std::optional<std::string> text = ReadRegularFile(ArgumentBytes(file));
     if (!text) {
-        std::fprintf(stderr, "skirmark: cannot read the rules file '%s'\n", qPrintable(file));
+        std::fprintf(stderr, "skirmark: cannot read the rules file %s: %s\n", Quoted(file).c_str(),
+                     EscapeControls(WhyUnreadable(ArgumentBytes(file))).c_str());
         return std::nullopt;
     }
     RulesReading reading = ReadRules(*text);
     if (!reading.Rules) {
-        std::fprintf(stderr, "skirmark: rules file '%s': %s\n", qPrintable(file), reading.Error.c_str());
+        std::fprintf(stderr, "skirmark: rules file %s: %s\n", Quoted(file).c_str(),
+                     EscapeControls(reading.Error).c_str());
         return std::nullopt;
     }
     return std::move(reading.Rules);
@@ -36,8 +39,8 @@ std::optional<int> FacingOfArguments(const RulesArguments& arguments) {
     bool ok = false;
     const int facing = arguments.Facing->trimmed().toInt(&ok);
     if (!ok || facing < 0 || facing > 6) {
-        std::fprintf(stderr, "skirmark: --facing needs a side from 1 to 6 (or 0 for none), not '%s'\n",
-                     qPrintable(*arguments.Facing));
+        std::fprintf(stderr, "skirmark: --facing needs a side from 1 to 6 (or 0 for none), not %s\n",
+                     Quoted(*arguments.Facing).c_str());
         return std::nullopt;
     }
     return facing;
@@ -50,9 +53,9 @@ std::optional<std::pair<HexCoord, HexCoord>> HexesOfArguments(const Battlefield&
     for (const auto& [hex, text] : {std::pair{first, from}, std::pair{last, to}}) {
         if (!hex) {
             std::fprintf(stderr,
-                         "skirmark: '%s' is no hex of the battlefield (give a label such as %s or \"X,Y\" "
+                         "skirmark: %s is no hex of the battlefield (give a label such as %s or \"X,Y\" "
                          "with X from 1 to %d and Y from 1 to %d)\n",
-                         qPrintable(text), HexLabel(m, 1, 1).c_str(), m.TotalWidth, m.TotalHeight);
+                         Quoted(text).c_str(), HexLabel(m, 1, 1).c_str(), m.TotalWidth, m.TotalHeight);
             return std::nullopt;
         }
     }
@@ -82,11 +85,8 @@ int RunPath(const QString& from, const QString& to, const QString& file, const R
     if (!rules || !facing) return ExitUsage;
     // The three lines are the output; whatever the load has to say goes to
     // the error stream.
-    ConsoleUserInterface console(std::cerr);
-    SetMainWindow(&console);
-    const bool opened = OpenBattlefieldArgument(file, "plan a move on");
-    SetMainWindow(nullptr);
-    if (!opened) return ExitUsage;
+    const int loaded = OpenBattlefieldArgument(file, "plan a move on", &std::cerr);
+    if (loaded == ExitFailed) return loaded;
     const Battlefield& m = basMap();
     const auto hexes = HexesOfArguments(m, from, to);
     if (!hexes) return ExitUsage;
@@ -97,7 +97,7 @@ int RunPath(const QString& from, const QString& to, const QString& file, const R
     if (!path) {
         std::printf("Cost: none\n");
         std::fflush(stdout);
-        return 1;
+        return ExitRecordFaults;
     }
     std::string labels;
     for (const HexCoord& hex : path->Hexes) {
@@ -106,5 +106,5 @@ int RunPath(const QString& from, const QString& to, const QString& file, const R
     }
     std::printf("Cost: %lld\nPath: %s\nFacing: %d\n", static_cast<long long>(path->Cost), labels.c_str(), path->Facing);
     std::fflush(stdout);
-    return 0;
+    return loaded;
 }

@@ -1,6 +1,7 @@
 #include "frmMap.h"
 
 #include "BattlefieldPainter.h"
+#include "GameSession.h"
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
@@ -62,6 +63,16 @@ constexpr MenuRow kFileMenu[] = {
 constexpr MenuRow kEditMenu[] = {
     {"mnuEditUndo", "&Undo", "Ctrl+Z", false, false},
     {"mnuEditRedo", "&Redo", "Ctrl+Shift+Z", false, false},
+    // The map-sheet editor's, while the terrain palette is shown: the usual
+    // Ctrl+X, Ctrl+C and Ctrl+A are Exit, Create Battlefield and Save Scenario As.
+    {"mnuEditSeperator1", "-", "", true, false},
+    {"mnuEditCut", "Cu&t", "Shift+Del", false, false},
+    {"mnuEditCopy", "&Copy", "Ctrl+Ins", false, false},
+    {"mnuEditPaste", "&Paste", "Shift+Ins", false, false},
+    {"mnuEditDelete", "&Delete", "Del", false, false},
+    {"mnuEditSelectAll", "Select &All", "Ctrl+Shift+A", false, false},
+    {"mnuEditFlipSelection", "&Flip Selection", "Ctrl+Shift+F", false, false},
+    {"mnuEditMirrorSelection", "&Mirror Selection", "Ctrl+Shift+M", false, false},
 };
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
@@ -77,6 +88,18 @@ constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldDisplayObjects", "Display Objects?", "", false, true},
     {"mnuBattlefieldDisplayTerrain", "Display Terrain?", "", false, true},
 };
+constexpr MenuRow kGameMenu[] = {
+    {"mnuGameNewGame", "&New Game...", "", false, false},
+    {"mnuGameSeperator1", "-", "", true, false},
+    {"mnuGameSaveGame", "&Save Game", "Ctrl+G", false, false},
+    {"mnuGameSaveGameAs", "Save Game &As...", "", false, false},
+    {"mnuGameSeperator2", "-", "", true, false},
+    {"mnuGameEndTurn", "End &Turn", "Ctrl+T", false, false},
+    {"mnuGameAddNote", "Add N&ote...", "", false, false},
+    {"mnuGameSeperator3", "-", "", true, false},
+    {"mnuGameReplay", "&Replay", "Ctrl+R", false, false},
+};
+
 constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpContents", "&Contents          ", "F1", false, false},
     {"mnuHelpSeperator1", "-", "", true, false},
@@ -172,6 +195,7 @@ void frmMap::BuildMenus() {
     addMenu("mnuFile", "&File", kFileMenu);
     addMenu("mnuEdit", "&Edit", kEditMenu);
     addMenu("mnuBattlefield", "&Battlefield", kBattlefieldMenu);
+    addMenu("mnuGame", "&Game", kGameMenu);
     addMenu("mnuHelp", "&Help", kHelpMenu);
 
     auto on = [this](const char* name, auto handler) {
@@ -190,6 +214,12 @@ void frmMap::BuildMenus() {
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
     on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
+    on("mnuGameNewGame", [this] { mnuGameNewGame_Click(); });
+    on("mnuGameSaveGame", [this] { mnuGameSaveGame_Click(); });
+    on("mnuGameSaveGameAs", [this] { mnuGameSaveGameAs_Click(); });
+    on("mnuGameEndTurn", [this] { mnuGameEndTurn_Click(); });
+    on("mnuGameAddNote", [this] { mnuGameAddNote_Click(); });
+    on("mnuGameReplay", [this] { mnuGameReplay_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
 
@@ -476,6 +506,7 @@ void frmMap::LayOut() {
 // ---- Battlefield shown and emptied ----
 
 void frmMap::BattlefieldReset() {
+    EndGame();
     ClearSteps();
     if (editor_) editor_->BattlefieldReset();
     measure_ = MeasureDrag{};
@@ -493,7 +524,10 @@ void frmMap::BattlefieldDisplayed() {
     }
     if (editor_) editor_->BattlefieldDisplayed();
     if (view_) view_->ShowMap();
+    RefreshGameMenu();
 }
+
+bool frmMap::SaveScenarioAs() { return Game() ? mnuGameSaveGameAs_Click() : mnuFileSaveAs_Click(); }
 
 // ---- Exit ----
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -47,10 +48,16 @@ int main(int argc, char* argv[]) {
     // Commands that only read, decode and write files need no toolkit
     // application, whose set-up (platform, fonts) would cost more than a
     // small build itself.
-    if (command->Run) return command->Run(given);
-    const auto toolkit = ToolkitCommands();
-    const auto runner = std::find_if(toolkit.begin(), toolkit.end(), [command](const ToolkitCommand& row) {
-        return std::strcmp(row.Option, command->Option) == 0;
-    });
-    return runner->Run(argc, argv, given);
+    try {
+        if (command->Run) return command->Run(given);
+        const auto toolkit = ToolkitCommands();
+        const auto runner = std::find_if(toolkit.begin(), toolkit.end(), [command](const ToolkitCommand& row) {
+            return std::strcmp(row.Option, command->Option) == 0;
+        });
+        return runner->Run(argc, argv, given);
+    } catch (const std::bad_alloc&) {
+        // Said without needing memory, and ended as a failure, not an abort.
+        std::fputs("skirmark: not enough memory\n", stderr);
+        return ExitFailed;
+    }
 }

@@ -1,0 +1,180 @@
+#!/usr/bin/env bash
+# The map editor's power tools in a real window, driven with the mouse and
+# the keyboard on a virtual X display: a new 15 x 17 sheet; a brush of size 3
+# of heavy woods at (8,9); W, B and a click at (1,1) to fill every other hex
+# with water; a selection of (7,8) to (9,10) copied with Ctrl+Insert and
+# pasted with Shift+Insert at (3,3); each step undone. After each step the
+# sheet is saved (Save Map Sheet As) and checked: its records, and that
+# `skirmark --check` finds nothing to say about it.
+#
+#   map_editor.sh SKIRMARK [SCREENSHOT_FOLDER]
+#
+# The map's place on the screen is found in a screenshot (the top-left pixel
+# of the board's colour); hexes are clicked at their centres from the zoom
+# level's hex size. Exits 77 (skipped) when Xvfb, openbox, xdotool or
+# ImageMagick is missing.
+set -uo pipefail
+SKIRMARK="$1"
+SHOTS="${2:-}"
+for tool in Xvfb openbox xdotool import convert python3; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+WORK="$(mktemp -d)"
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+LIMIT=60
+
+fail() {
+  echo "FAILED: $*"
+  echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)"
+  [ -n "$SHOTS" ] && import -window root "$SHOTS/failed.png" 2>/dev/null && echo "screen: $SHOTS/failed.png"
+  echo "--- program output"
+  cat "$WORK/program.log" 2>/dev/null
+  exit 1
+}
+wait_until() {
+  local what="$1"
+  shift
+  local deadline=$((SECONDS + LIMIT))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS >= deadline)) && fail "waited ${LIMIT} s for $what"
+    sleep 0.1
+  done
+}
+active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+main_active() { [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" == "Skirmark Mapping System"* ]]; }
+wait_for_window() { wait_until "the window '$1'" active_is "$1"; }
+has_display() { [ -s "$WORK/display" ]; }
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+not_running() { ! kill -0 "$1" 2>/dev/null; }
+keys() { xdotool key --delay 40 "$@"; }
+settle() { sleep 0.4; }
+shot() { [ -n "$SHOTS" ] && import -window root "$SHOTS/$1.png"; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+PIDS+=($!)
+wait_until "the X display" has_display
+export DISPLAY=":$(head -n1 "$WORK/display")"
+openbox >"$WORK/openbox.log" 2>&1 &
+PIDS+=($!)
+if command -v xprop >/dev/null; then wait_until "the window manager" managed; fi
+
+"$SKIRMARK" >"$WORK/program.log" 2>&1 &
+APP=$!
+PIDS+=($APP)
+wait_for_window "Skirmark Mapping System"
+
+# File > New Map Sheet: 15 x 17, normal, as the dialog proposes. Then the palette.
+keys ctrl+n
+wait_for_window "New Map Sheet"
+keys Return
+wait_for_window "Skirmark Mapping System"
+keys alt+b e
+settle
+
+# The map's top-left corner: the first pixel of the normal board's green.
+import -window root "$WORK/screen.png"
+convert "$WORK/screen.png" "ppm:$WORK/screen.ppm"
+ORIGIN="$(python3 - "$WORK/screen.ppm" <<'EOF'
+import sys
+data = open(sys.argv[1], 'rb').read()
+header = data.split(b'\n', 3)
+w, h = map(int, header[1].split())
+pixels = header[3]
+board = bytes((32, 128, 0))
+for y in range(h):
+    row = pixels[3 * w * y:3 * w * (y + 1)]
+    if board * 40 in row:
+        x = next(x for x in range(w) if row[3 * x:3 * x + 3] == board)
+        print(x, y)
+        break
+EOF
+)"
+[ -n "$ORIGIN" ] || fail "the map was not found on the screen"
+read -r X0 Y0 <<<"$ORIGIN"
+# The centre of hex (X, Y) at the new sheet's zoom level 8: hexes 768 twips
+# across, columns 576 apart, even columns 384 lower, 15 twips a pixel.
+centre() { python3 -c "print(int($X0 + (($1 - 1) * 576 + 384) / 15), int($Y0 + (($2 - 1) * 768 + 384 + (384 if $1 % 2 == 0 else 0)) / 15))"; }
+click_hex() { read -r x y <<<"$(centre "$1" "$2")"; xdotool mousemove "$x" "$y" click 1; settle; }
+
+# Save Map Sheet As: the neighbour types as proposed, then the file.
+save() {
+  keys alt+f m
+  wait_for_window "Neighbour Types"
+  keys Return
+  wait_for_window "Save Map Sheet"
+  xdotool type --delay 20 "$WORK/$1.map"
+  keys Return
+  wait_for_window "Save Successful"
+  keys Return
+  wait_until "the main window" main_active
+  local messages
+  messages="$("$SKIRMARK" --check "$WORK/$1.map" 2>&1)" || fail "--check of $1.map: $messages"
+  [ -z "$messages" ] || fail "--check of $1.map says: $messages"
+}
+count() { grep -c ",$2\$" <(tr -d '\r' <"$WORK/$1.map"); }
+expect_count() { local n; n="$(count "$1" "$2")"; [ "$n" -eq "$3" ] || fail "$1.map holds $n $2 hexes, not $3"; }
+
+# A brush of size 3 of heavy woods at (8,9): 19 hexes.
+keys h bracketright bracketright
+click_hex 8 9
+save brush
+expect_count brush heavywoods 19
+
+# W, then B (Fill pours water), a click at (1,1): every other hex.
+keys w b
+click_hex 1 1
+save fill
+expect_count fill heavywoods 19
+expect_count fill water $((15 * 17 - 19))
+
+# S, a drag from (7,8) to (9,10); Ctrl+Insert copies, Shift+Insert pastes,
+# a click at (3,3) places it.
+keys s
+read -r x y <<<"$(centre 7 8)"
+xdotool mousemove "$x" "$y" mousedown 1
+read -r x y <<<"$(centre 9 10)"
+xdotool mousemove $((x - 6)) $((y - 6)); settle
+xdotool mousemove "$x" "$y"; settle
+xdotool mouseup 1; settle
+keys ctrl+Insert shift+Insert
+read -r x y <<<"$(centre 3 3)"
+xdotool mousemove "$x" "$y"; settle
+shot paste-following-the-pointer
+xdotool click 1; settle
+shot pasted
+save paste
+expect_count paste heavywoods $((19 + 9))
+for dx in 0 1 2; do
+  for dy in 0 1 2; do
+    grep -q "^terrain,$((3 + dx)),$((3 + dy)),heavywoods"$'\r'"\$" "$WORK/paste.map" ||
+      fail "hex ($((3 + dx)),$((3 + dy))) did not get the copied woods"
+  done
+done
+
+# Each step undone: the paste, the fill, the brush.
+keys ctrl+z
+save undo-paste
+cmp -s "$WORK/fill.map" "$WORK/undo-paste.map" || fail "undoing the paste did not give the filled sheet back"
+keys ctrl+z
+save undo-fill
+cmp -s "$WORK/brush.map" "$WORK/undo-fill.map" || fail "undoing the fill did not give the brushed sheet back"
+keys ctrl+z
+save undo-brush
+[ "$(grep -c '^terrain' "$WORK/undo-brush.map")" -eq 0 ] || fail "undoing the brush left terrain"
+
+keys ctrl+q
+wait_until "the program to end" not_running "$APP"
+echo "brush, fill, copy and paste worked in the real window, each undone, each sheet checked clean"
