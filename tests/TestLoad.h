@@ -3,6 +3,7 @@
 // test serves map files from memory, that source.
 #include "DisplayBattlefield.h"
 #include "LoadPipeline.h"
+#include "LoadStages.h"
 #include "MapReader.h"
 #include "MapView.h"
 #include "MergeMaps.h"
@@ -12,7 +13,7 @@
 // The display's stages show the battlefield in the view made last, if any.
 inline LoadSettings& TestLoadSettings() {
     static LoadSettings settings{
-        LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, ActiveMapView()); }},
+        LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, PlacementIn(ActiveMapView())); }},
         {}};
     return settings;
 }

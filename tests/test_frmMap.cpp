@@ -139,6 +139,10 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
              "Add N&ote... (off)",
              "-",
              "&Replay\tCtrl+R (off)",
+             "-",
+             "R&ules...",
+             "Plan &Move\tCtrl+M (off)",
+             "&Fire Panel [x]",
          }},
         {"&Help",
          {

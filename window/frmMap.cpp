@@ -1,6 +1,7 @@
 #include "frmMap.h"
 
 #include "BattlefieldPainter.h"
+#include "RulesTools.h"
 #include "GameSession.h"
 #include "MapView.h"
 #include "ProgressBarWidget.h"
@@ -98,6 +99,10 @@ constexpr MenuRow kGameMenu[] = {
     {"mnuGameAddNote", "Add N&ote...", "", false, false},
     {"mnuGameSeperator3", "-", "", true, false},
     {"mnuGameReplay", "&Replay", "Ctrl+R", false, false},
+    {"mnuGameSeperator4", "-", "", true, false},
+    {"mnuGameRules", "R&ules...", "", true, false},
+    {"mnuGamePlanMove", "Plan &Move", "Ctrl+M", false, false},
+    {"mnuGameFirePanel", "&Fire Panel", "", true, true},
 };
 
 constexpr MenuRow kHelpMenu[] = {
@@ -156,6 +161,8 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     ConnectMapMouse();
     editor_ = new SheetEditor(*this, Map());
     ConnectDocument();
+    rulesTools_ = new RulesTools(*this);
+    rulesTools_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
     HideHexCursor();
     SetStatus("");
     // The map's pictures are read while the window opens and a first file loads.
@@ -220,6 +227,8 @@ void frmMap::BuildMenus() {
     on("mnuGameEndTurn", [this] { mnuGameEndTurn_Click(); });
     on("mnuGameAddNote", [this] { mnuGameAddNote_Click(); });
     on("mnuGameReplay", [this] { mnuGameReplay_Click(); });
+    on("mnuGameRules", [this] { mnuGameRules_Click(); });
+    on("mnuGamePlanMove", [this] { mnuGamePlanMove_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
 
@@ -436,6 +445,11 @@ void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString:
 // ---- Layout (window resize) ----
 
 void frmMap::keyPressEvent(QKeyEvent* event) {
+    // While a move is planned, Esc ends it.
+    if (rulesTools_ && rulesTools_->Key(event->key())) {
+        event->accept();
+        return;
+    }
     // While the terrain palette is shown, a tool's key chooses it.
     if (editor_ && editor_->Key(event->key(), event->modifiers())) {
         event->accept();
@@ -509,6 +523,7 @@ void frmMap::BattlefieldReset() {
     EndGame();
     ClearSteps();
     if (editor_) editor_->BattlefieldReset();
+    if (rulesTools_) rulesTools_->BattlefieldReset();
     measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
 }
@@ -519,7 +534,7 @@ void frmMap::BattlefieldDisplayed() {
           "mnuBattlefieldAddObject", "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut",
           "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
-          "mnuBattlefieldDisplayTerrain"}) {
+          "mnuBattlefieldDisplayTerrain", "mnuGamePlanMove"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
     if (editor_) editor_->BattlefieldDisplayed();

@@ -38,6 +38,7 @@ class GameSession;
 class ReplayBar;
 class ScenarioDocument;
 class SheetEditor;
+class RulesTools;
 struct DiceRollResult;
 struct GameStep;
 struct NewGamePlayer;
@@ -115,6 +116,9 @@ public:
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
     void mnuBattlefieldAddObject_Click();
+    // Game > Rules... and Game > Plan Move (GameCommands.cpp).
+    void mnuGameRules_Click();
+    void mnuGamePlanMove_Click();
     void mnuHelpDiceRoller_Click();
     void mnuHelpAbout_Click();
 
@@ -153,6 +157,11 @@ public:
     void ScenarioSaved();
     // The map-sheet editor: the terrain palette and painting on the map.
     SheetEditor* Editor() const { return editor_; }
+    // The game's rules, the fire panel and the move planner.
+    RulesTools* Rules() const { return rulesTools_; }
+    // Moves the unit of slot `slot` to hex `to`, turned to `facing` (a unit
+    // whose picture takes no facing keeps none), as one step.
+    void MoveUnit(std::int32_t slot, HexCoord to, int facing);
     // A load, a zoom or a save is running: commands wait.
     bool Busy() const { return InTheMiddleOfWork(); }
 
@@ -304,6 +313,7 @@ private:
     bool InTheMiddleOfWork() const { return processingEvents_ > 0; }
     bool ending_ = false;
     SheetEditor* editor_ = nullptr;
+    RulesTools* rulesTools_ = nullptr;
     QDockWidget* replayDock_ = nullptr;
     ReplayBar* replayBar_ = nullptr;
 };
