@@ -115,6 +115,7 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
          {
              "&Add Object...           (off)",
              "&Edit Terrain (off) [ ]",
+             "&Underlay Image... (off)",
              "-",
              // The zoom items have the desktop's usual keys (the items' own list none).
              "Zoom &In\tCtrl++ (off)",

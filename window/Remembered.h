@@ -33,6 +33,11 @@ QStringList RecentScenarios();
 void AddRecentScenario(const QString& path);
 void ForgetRecentScenario(const QString& path);
 
+// The picture traced under a map sheet, kept by the sheet's file: the values
+// of UnderlayValues, or none. An empty list forgets it.
+QStringList RememberedUnderlay(const QString& sheetFile);
+void RememberUnderlay(const QString& sheetFile, const QStringList& values);
+
 // The players of the last game begun here (Game > New Game), their colours,
 // and the name of the player at this keyboard.
 inline constexpr int RememberedPlayerCount = 16;

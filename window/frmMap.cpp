@@ -78,6 +78,7 @@ constexpr MenuRow kEditMenu[] = {
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
     {"mnuBattlefieldEditTerrain", "&Edit Terrain", "", false, true},
+    {"mnuBattlefieldUnderlayImage", "&Underlay Image...", "", false, false},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
     {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
     {"mnuBattlefieldZoomOut", "Zoom &Out", "", false, false},
@@ -531,7 +532,7 @@ void frmMap::BattlefieldReset() {
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
          {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuFileExportPdf", "mnuFilePrint",
-          "mnuBattlefieldAddObject", "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut",
+          "mnuBattlefieldAddObject", "mnuBattlefieldEditTerrain", "mnuBattlefieldUnderlayImage", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut",
           "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
           "mnuBattlefieldDisplayTerrain", "mnuGamePlanMove"}) {
