@@ -20,7 +20,7 @@ void SilentUserInterface::BattlefieldDisplayed() {
 
 LoadSettings& BenchLoadSettings() {
     static LoadSettings settings{
-        LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, ActiveMapView()); }},
+        LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, PlacementIn(ActiveMapView())); }},
         {}};
     return settings;
 }

@@ -116,6 +116,16 @@ std::optional<int> DiceNumberToInteger(double dblValue) {
     return static_cast<int>(whole);
 }
 
+namespace {
+
+DiceRollResult NotARoll(const char* line) {
+    DiceRollResult result;
+    result.Line = line;
+    return result;
+}
+
+}  // namespace
+
 DiceRollResult RollDiceLine(const std::string& strExpression) {
     const std::string expression = LowerCaseAscii(strExpression);
 
@@ -131,31 +141,31 @@ DiceRollResult RollDiceLine(const std::string& strExpression) {
         else separator = std::max(plus, minus);
         dicePart = Trim(expression.substr(0, separator));
         constant = Trim(expression.substr(separator));
-        if (constant.size() < 2) return {DiceNoConstantLine, false};
+        if (constant.size() < 2) return NotARoll(DiceNoConstantLine);
     }
 
     const auto d = dicePart.find('d');
-    if (d == std::string::npos) return {DiceNoSeparatorLine, false};
+    if (d == std::string::npos) return NotARoll(DiceNoSeparatorLine);
     const std::string diceText = Trim(dicePart.substr(0, d));
     const std::string sidesText = Trim(dicePart.substr(d + 1));
 
     const auto dice = ParseDiceNumber(diceText);
-    if (!dice) return {DiceInvalidDiceLine, false};
+    if (!dice) return NotARoll(DiceInvalidDiceLine);
     const auto sides = ParseDiceNumber(sidesText);
-    if (!sides) return {DiceInvalidSidesLine, false};
+    if (!sides) return NotARoll(DiceInvalidSidesLine);
     std::optional<double> constantValue;
     if (!constant.empty()) {
         constantValue = ParseDiceNumber(constant);
-        if (!constantValue) return {DiceInvalidConstantLine, false};
+        if (!constantValue) return NotARoll(DiceInvalidConstantLine);
     }
 
     // All three are converted before the range checks.
     const auto diceCount = DiceNumberToInteger(*dice);
     const auto sideCount = DiceNumberToInteger(*sides);
     const auto constantNumber = constantValue ? DiceNumberToInteger(*constantValue) : std::optional<int>(0);
-    if (!diceCount || !sideCount || !constantNumber) return {DiceOutOfRangeLine, false};
-    if (*diceCount < 1) return {DiceNonPositiveDiceLine, false};
-    if (*sideCount < 1) return {DiceNonPositiveSidesLine, false};
+    if (!diceCount || !sideCount || !constantNumber) return NotARoll(DiceOutOfRangeLine);
+    if (*diceCount < 1) return NotARoll(DiceNonPositiveDiceLine);
+    if (*sideCount < 1) return NotARoll(DiceNonPositiveSidesLine);
 
     std::vector<int> rolls;
     rolls.reserve(static_cast<std::size_t>(*diceCount));
@@ -187,5 +197,11 @@ DiceRollResult RollDiceLine(const std::string& strExpression) {
         line += " = ";
     }
     line += std::to_string(total);
-    return {line, true};
+    DiceRollResult result;
+    result.Line = line;
+    result.Rolled = true;
+    result.Expression = diceText + "d" + sidesText + sign + constantDigits;
+    result.Dice = std::move(rolls);
+    result.Total = static_cast<int>(total);
+    return result;
 }

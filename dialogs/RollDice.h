@@ -4,10 +4,15 @@
 // --roll command line both use it. Rolls draw from NextRandom().
 #include <optional>
 #include <string>
+#include <vector>
 
 struct DiceRollResult {
     std::string Line;     // the roll with its total, or why the text is not a roll
     bool Rolled = false;  // false for an error line (no random value was drawn)
+    // A roll made: the roll as the line echoes it ("2d6+1"), each die, and the total.
+    std::string Expression;
+    std::vector<int> Dice;
+    int Total = 0;
 };
 
 // Parses strExpression, rolls it and returns the line to log.

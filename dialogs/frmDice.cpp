@@ -130,6 +130,7 @@ void frmDice::RollDice(const QString& strExpression) {
     // A wrapped roll may end below what the caret's line brings into view.
     txtResults_->verticalScrollBar()->setValue(txtResults_->verticalScrollBar()->maximum());
     cmdClear_->setEnabled(true);
+    if (result.Rolled && OnRolled) OnRolled(result);
 }
 
 QString frmDice::Log() const { return txtResults_->toPlainText(); }

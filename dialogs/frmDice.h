@@ -3,7 +3,11 @@
 // or two six-sided dice from its quick buttons, and logs one line per roll
 // (or the reason a typed roll is not valid). It is modeless and has no
 // owner; its log lives as long as the window.
+#include "RollDice.h"
+
 #include <QtWidgets/QDialog>
+
+#include <functional>
 
 class QLineEdit;
 class QPlainTextEdit;
@@ -17,6 +21,9 @@ public:
 
     // Rolls strExpression and appends its line to the log, the caret after it.
     void RollDice(const QString& strExpression);
+
+    // Told of every roll made (not of a text that is no roll).
+    std::function<void(const DiceRollResult&)> OnRolled;
 
     // The log as shown: every line followed by a line break.
     QString Log() const;

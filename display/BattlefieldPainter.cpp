@@ -647,27 +647,105 @@ void BattlefieldRenderer::PaintMeasurement(QPainter& painter, QPoint origin, con
     // The hexes of the line, outlined in orange with a dark edge under it, so
     // that it stands out on light and dark ground alike.
     QPolygonF hexagon(6);
+    auto outline = [&](const HexCoord& hex) {
+        const std::array<TwipPoint, 6> corners = HexCorners(g, hex.X, hex.Y);
+        for (int i = 0; i < 6; ++i) hexagon[i] = device(corners[static_cast<std::size_t>(i)]);
+        painter.drawPolygon(hexagon);
+    };
     for (int pass = 0; pass < 2; ++pass) {
         painter.setPen(pass == 0 ? QPen(QColor(0, 0, 0, 160), width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
                                  : QPen(QColor(255, 140, 0), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        for (const HexCoord& hex : settings.Measurement) {
-            const std::array<TwipPoint, 6> corners = HexCorners(g, hex.X, hex.Y);
-            for (int i = 0; i < 6; ++i) hexagon[i] = device(corners[static_cast<std::size_t>(i)]);
-            painter.drawPolygon(hexagon);
-        }
+        for (const HexCoord& hex : settings.Measurement) outline(hex);
     }
-    // The line from centre to centre, white on a dark edge, with a dot at each end.
+    const std::optional<std::size_t> blocked =
+        settings.MeasurementBlockedAt && *settings.MeasurementBlockedAt < settings.Measurement.size()
+            ? settings.MeasurementBlockedAt
+            : std::nullopt;
+    // The hex that blocks sight, in red over the orange.
+    if (blocked) {
+        painter.setPen(QPen(QColor(220, 0, 0), width * 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        outline(settings.Measurement[*blocked]);
+    }
+    // The line from centre to centre, white on a dark edge, with a dot at each
+    // end; where sight is blocked, broken and red from the blocking hex on.
     const HexCoord first = settings.Measurement.front(), last = settings.Measurement.back();
     const QPointF from = device(HexCentre(g, first.X, first.Y)), to = device(HexCentre(g, last.X, last.Y));
+    QPointF seen = to;
+    if (blocked) {
+        const HexCoord stop = settings.Measurement[*blocked];
+        const QPointF centre = device(HexCentre(g, stop.X, stop.Y));
+        // The point of the line nearest the blocking hex's centre.
+        const QPointF along = to - from;
+        const double length2 = along.x() * along.x() + along.y() * along.y();
+        const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(centre - from, along) / length2, 0.0, 1.0) : 0.0;
+        seen = from + along * t;
+    }
     painter.setPen(QPen(QColor(0, 0, 0, 200), width + 2.5, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(from, to);
     painter.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(from, to);
+    painter.drawLine(from, seen);
+    if (blocked) {
+        painter.setPen(QPen(QColor(255, 60, 60), width, Qt::DashLine, Qt::FlatCap));
+        painter.drawLine(seen, to);
+    }
     painter.setPen(QPen(QColor(0, 0, 0, 200), 1.5));
     painter.setBrush(Qt::white);
     const double dot = width * 1.6;
     painter.drawEllipse(from, dot, dot);
+    painter.setBrush(blocked ? QColor(255, 60, 60) : QColor(Qt::white));
     painter.drawEllipse(to, dot, dot);
+    painter.restore();
+}
+
+void BattlefieldRenderer::PaintMovePlan(QPainter& painter, QPoint origin, const QRect& visible,
+                                        const RenderSettings& settings) const {
+    if (settings.Reachable.empty() && settings.PlannedPath.empty()) return;
+    const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);
+    const double k = settings.PixelsPerTwip;
+    auto device = [&](TwipPoint p) { return QPointF(p.Left * k - origin.x(), p.Top * k - origin.y()); };
+    const double width = std::clamp(g.d * k / 24.0, 1.5, 4.0);
+    QPolygonF hexagon(6);
+    auto place = [&](const HexCoord& hex) {
+        const std::array<TwipPoint, 6> corners = HexCorners(g, hex.X, hex.Y);
+        for (int i = 0; i < 6; ++i) hexagon[i] = device(corners[static_cast<std::size_t>(i)]);
+    };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    // The hexes within reach: a light blue wash with a thin edge.
+    painter.setPen(QPen(QColor(20, 70, 200, 150), 1.0));
+    painter.setBrush(QColor(70, 150, 255, 80));
+    const QRectF shown = QRectF(visible).adjusted(-g.d * k, -g.d * k, g.d * k, g.d * k);
+    for (const HexCoord& hex : settings.Reachable) {
+        if (!shown.contains(device(HexCentre(g, hex.X, hex.Y)))) continue;
+        place(hex);
+        painter.drawPolygon(hexagon);
+    }
+    // The path: its hexes outlined in green on a dark edge, the line through
+    // their centres, a dot where it starts and a ring where it ends.
+    if (!settings.PlannedPath.empty()) {
+        painter.setBrush(Qt::NoBrush);
+        for (int pass = 0; pass < 2; ++pass) {
+            painter.setPen(pass == 0 ? QPen(QColor(0, 0, 0, 160), width + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)
+                                     : QPen(QColor(40, 220, 90), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            for (const HexCoord& hex : settings.PlannedPath) {
+                place(hex);
+                painter.drawPolygon(hexagon);
+            }
+        }
+        QPolygonF line;
+        for (const HexCoord& hex : settings.PlannedPath) line << device(HexCentre(g, hex.X, hex.Y));
+        painter.setPen(QPen(QColor(0, 0, 0, 200), width + 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(line);
+        painter.setPen(QPen(Qt::white, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(line);
+        const double dot = width * 1.6;
+        painter.setPen(QPen(QColor(0, 0, 0, 200), 1.5));
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(line.front(), dot, dot);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, width));
+        painter.drawEllipse(line.back(), dot * 2, dot * 2);
+    }
     painter.restore();
 }
 

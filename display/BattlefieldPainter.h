@@ -30,6 +30,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -51,6 +52,13 @@ struct RenderSettings {
     // A measurement being taken: the hexes of its line, first to last (empty
     // when none). Drawn above everything but the cursor.
     std::vector<HexCoord> Measurement;
+    // Where sight along that line is blocked by the game's rules (an index
+    // into Measurement): the hex is marked, and the line beyond it drawn broken.
+    std::optional<std::size_t> MeasurementBlockedAt;
+    // A move being planned: the hexes within reach, shaded, and the cheapest
+    // path to the hex under the pointer, first to last (both empty when none).
+    std::vector<HexCoord> Reachable;
+    std::vector<HexCoord> PlannedPath;
     // Drawn where the rectangle lies outside the map.
     QColor Outside = QColor(128, 128, 128);
     // The map reaches down to the lower edge of the last hexes of the even
@@ -131,6 +139,10 @@ public:
     // Draws the measurement (when there is one) the same way: every hex of its
     // line outlined, and the line from the centre of the first to the last.
     void PaintMeasurement(QPainter& painter, QPoint origin, const RenderSettings& settings) const;
+    // Draws a move being planned the same way: the hexes within reach shaded
+    // (those whose squares meet `visible`, device pixels from origin), and the
+    // planned path outlined with a line through the centres of its hexes.
+    void PaintMovePlan(QPainter& painter, QPoint origin, const QRect& visible, const RenderSettings& settings) const;
 
     // The topmost object whose drawn picture covers map point (X, Y) in twips;
     // 0 when none or when objects are not shown.

@@ -3,7 +3,6 @@
 #include "DisplayLayers.h"
 #include "ElevationChanges.h"
 #include "HexSides.h"
-#include "MapView.h"
 #include "ParallelWork.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
@@ -111,15 +110,33 @@ void FindElevationChanges(Battlefield& m, UserInterface& ui) {
     progress.Advance(hexes);
 }
 
-void DisplayBattlefield(Battlefield& m, UserInterface& ui, MapView* view) {
+void ReportResizeStages(const Battlefield& m, UserInterface& ui) {
+    // Positions follow from the zoom level when the map is painted, so each
+    // stage only reports itself: the progress jumps at once to where one step
+    // per item from 1 ends.
+    auto stage = [&](const char* status, std::int64_t count) {
+        ui.SetStatus(status);
+        ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
+        if (count >= 1) ui.SetProgressBarValue(static_cast<float>(1 + count));
+    };
+    stage("Resizing Hex Borders...", m.HexCount());
+    stage("Resizing Elevation Changes...", m.ElevationLabelCount());
+    stage("Resizing Terrain...", m.TerrainPictureCount());
+    stage("Resizing Objects...", m.ObjectCount);
+    ui.HideProgressBar();
+    ui.SetStatus("Resizing Map Borders...");
+    ui.SetStatus("Resizing Hex Cursor...");
+}
+
+void DisplayBattlefield(Battlefield& m, UserInterface& ui, const std::function<void()>& placeInView) {
     const DisplayLayers& layers = ShownLayers();
     const std::int64_t hexes = m.HexCount();
 
     FindElevationChanges(m, ui);
 
     // Placement for the current zoom level; the map stays hidden until the end.
-    if (view)
-        view->ResizeBattlefield(false);
+    if (placeInView)
+        placeInView();
     else {
         ReportResizeStages(m, ui);
         // Fitting the scroll bars ends the placement by clearing the status line.

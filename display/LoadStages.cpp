@@ -6,8 +6,8 @@
 #include "MergeMaps.h"
 #include "ReadFile.h"
 
-LoadStages DisplayLoadStages(MapView* view) {
-    return LoadStages{&MergeMaps, [view](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, view); }};
+LoadStages ReportedLoadStages() {
+    return LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, {}); }};
 }
 
 void InstallFileSystemReader() { SetFileSystemReader(&ReadRegularFile); }

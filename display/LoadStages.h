@@ -1,6 +1,8 @@
 #pragma once
 // The joining and display stages of a load, and the reader of files that
 // never waits on them.
+#include <functional>
+
 class MapView;
 struct LoadStages;
 
@@ -8,6 +10,11 @@ struct LoadStages;
 // sheets and showing the battlefield in view (none: headless, the placement
 // stages are only reported). The view must outlive the loads.
 LoadStages DisplayLoadStages(MapView* view);
+// The same without a view, as the command line loads.
+LoadStages ReportedLoadStages();
+// The display's placement of the battlefield in view (for DisplayBattlefield);
+// nothing for no view.
+std::function<void()> PlacementIn(MapView* view);
 
 // Installs the program's reader of files, which opens a FIFO or a device
 // without waiting on it.

@@ -1,5 +1,6 @@
 #include "MapView.h"
 
+#include "DisplayBattlefield.h"
 #include "TerrainCatalogue.h"
 #include "UserInterface.h"
 #include "basMap.h"
@@ -65,24 +66,6 @@ private:
 
 MapView* ActiveMapView() { return ActiveView(); }
 
-void ReportResizeStages(const Battlefield& m, UserInterface& ui) {
-    // Positions follow from the zoom level when the map is painted, so each
-    // stage only reports itself: the progress jumps at once to where one step
-    // per item from 1 ends.
-    auto stage = [&](const char* status, std::int64_t count) {
-        ui.SetStatus(status);
-        ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
-        if (count >= 1) ui.SetProgressBarValue(static_cast<float>(1 + count));
-    };
-    stage("Resizing Hex Borders...", m.HexCount());
-    stage("Resizing Elevation Changes...", m.ElevationLabelCount());
-    stage("Resizing Terrain...", m.TerrainPictureCount());
-    stage("Resizing Objects...", m.ObjectCount);
-    ui.HideProgressBar();
-    ui.SetStatus("Resizing Map Borders...");
-    ui.SetStatus("Resizing Hex Cursor...");
-}
-
 MapView::MapView(QWidget* frame, Battlefield& map, UserInterface& ui)
     : QWidget(frame), frame_(frame), map_(map), ui_(ui), renderer_(map) {
     setObjectName(QStringLiteral("MapView"));
@@ -144,6 +127,9 @@ RenderSettings MapView::Settings() const {
     settings.CursorLeft = cursorLeft_;
     settings.CursorTop = cursorTop_;
     settings.Measurement = measurement_;
+    settings.MeasurementBlockedAt = measurementBlockedAt_;
+    settings.Reachable = reachable_;
+    settings.PlannedPath = plannedPath_;
     settings.Outside = frame_ ? frame_->palette().color(QPalette::Window) : QColor(128, 128, 128);
     return settings;
 }
@@ -289,6 +275,9 @@ void MapView::HideMap() {
     picMapCornerFiller_->hide();
     cursorVisible_ = false;
     measurement_.clear();
+    measurementBlockedAt_.reset();
+    reachable_.clear();
+    plannedPath_.clear();
     shown_ = QImage();
 }
 
@@ -352,6 +341,19 @@ void MapView::OverlayChanged() {
 void MapView::SetMeasurement(std::vector<HexCoord> hexes) {
     if (hexes == measurement_) return;
     measurement_ = std::move(hexes);
+    canvas_->update();
+}
+
+void MapView::SetMeasurementBlockedAt(std::optional<std::size_t> blockedAt) {
+    if (blockedAt == measurementBlockedAt_) return;
+    measurementBlockedAt_ = blockedAt;
+    canvas_->update();
+}
+
+void MapView::SetMovePlan(std::vector<HexCoord> reachable, std::vector<HexCoord> path) {
+    if (reachable == reachable_ && path == plannedPath_) return;
+    reachable_ = std::move(reachable);
+    plannedPath_ = std::move(path);
     canvas_->update();
 }
 
@@ -432,6 +434,7 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
     painter.drawImage(device.topLeft(), shown_, device.intersected(shown_.rect()));
     // The cursor lies on the map and is cut off at its edges like everything on it.
     painter.setClipRect(QRect(-origin, renderer_.MapDeviceSize(settings)));
+    renderer_.PaintMovePlan(painter, origin, device, settings);
     if (overlay_) {
         painter.save();
         overlay_(painter, origin, settings);

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -95,6 +96,14 @@ public:
     // the battlefield does not change.
     void SetMeasurement(std::vector<HexCoord> hexes);
     const std::vector<HexCoord>& Measurement() const { return measurement_; }
+    // Where the game's rules block sight along the measurement (an index into
+    // its hexes), marked on it; none when sight is clear or not judged.
+    void SetMeasurementBlockedAt(std::optional<std::size_t> blockedAt);
+    // A move being planned: the hexes within reach, shaded, and the path to
+    // the hex under the pointer; both empty for none. Only a picture on the map.
+    void SetMovePlan(std::vector<HexCoord> reachable, std::vector<HexCoord> path);
+    const std::vector<HexCoord>& Reachable() const { return reachable_; }
+    const std::vector<HexCoord>& PlannedPath() const { return plannedPath_; }
 
     // What the window draws over the map, above the terrain and below the
     // measurement and the cursor (the map-sheet editor's traced picture and
@@ -166,6 +175,9 @@ private:
     bool cursorVisible_ = false;
     std::int64_t cursorLeft_ = 0, cursorTop_ = 0;
     std::vector<HexCoord> measurement_;
+    std::optional<std::size_t> measurementBlockedAt_;
+    std::vector<HexCoord> reachable_;
+    std::vector<HexCoord> plannedPath_;
     int wheelRemainder_ = 0;
     bool followPending_ = false;
     bool pressedOnMap_ = false;  // the buttons now held were first pressed on the map
@@ -188,6 +200,3 @@ private:
 // null when the program runs headless.
 MapView* ActiveMapView();
 
-// The status texts and progress of the placement stages of battlefield m,
-// for a display without a view, shown on ui.
-void ReportResizeStages(const Battlefield& m, UserInterface& ui);

@@ -8,7 +8,7 @@
 struct Battlefield;
 
 // The scenario text of m (lines ending in CR LF), reporting nothing.
-std::string BattlefieldText(Battlefield& m);
+std::string BattlefieldText(const Battlefield& m);
 
 // Loads scenario text into `into` as a one-area battlefield, reporting nothing
 // to the user: the messages the load showed go to `messages`. False when the

@@ -602,6 +602,10 @@ std::string GameFileText(const GameRecord& record) {
     };
     for (std::size_t p = 0; p < record.Players.size(); ++p) checked(PlayerLine(p + 1, record.Players[p]));
     for (std::size_t k = 0; k < record.Steps.size(); ++k) checked(StepLine(k + 1, record.Steps[k]));
+    for (const GameBookmark& bookmark : record.Bookmarks) {
+        if (bookmark.Step <= record.Steps.size())
+            checked("bookmark " + std::to_string(bookmark.Step) + " " + Escaped(bookmark.Name, false));
+    }
     return text;
 }
 
@@ -892,6 +896,17 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         }
         const std::optional<std::string_view> line = checkedText(at);
         if (!line) break;
+        if (line->substr(0, 9) == "bookmark ") {
+            const std::optional<Pieces> words = TakeWords(*line, 2);
+            const auto step = words ? ParseNumber<std::size_t>(words->Words[1]) : std::nullopt;
+            const std::optional<std::string> name = words ? Unescaped(words->Rest) : std::nullopt;
+            if (!step || *step > read.Record.Steps.size() || !name) {
+                problem(at + 1, "malformed bookmark.");
+                break;
+            }
+            read.Record.Bookmarks.push_back({*step, *name});
+            continue;
+        }
         const std::optional<Pieces> pieces = TakeWords(*line, 3);
         if (!pieces) {
             problem(at + 1, "malformed step.");
@@ -935,4 +950,50 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         read.Descriptions.push_back(std::move(description));
     }
     return read;
+}
+
+std::string LastCheck(const GameRecord& record) {
+    std::string check = StartCheck(record.StartText);
+    for (std::size_t p = 0; p < record.Players.size(); ++p) check = NextCheck(check, PlayerLine(p + 1, record.Players[p]));
+    for (std::size_t k = 0; k < record.Steps.size(); ++k) check = NextCheck(check, StepLine(k + 1, record.Steps[k]));
+    return check;
+}
+
+bool ReadNextStep(const GameRecord& record, std::string_view line, GameStep& step, std::string& why) {
+    if (line.size() > LongestGameLine) {
+        why = "the step is too long";
+        return false;
+    }
+    const std::size_t number = record.Steps.size() + 1;
+    const std::optional<Pieces> pieces = TakeWords(line, 3);
+    if (!pieces) {
+        why = "malformed step";
+        return false;
+    }
+    const auto stepNumber = ParseNumber<std::size_t>(pieces->Words[0]);
+    const std::size_t dot = pieces->Words[1].find('.');
+    const auto turn = ParseNumber<std::int32_t>(pieces->Words[1].substr(0, dot));
+    const auto player =
+        dot == std::string_view::npos ? std::nullopt : ParseNumber<std::int32_t>(pieces->Words[1].substr(dot + 1));
+    if (!stepNumber || *stepNumber != number) {
+        why = "it is not step " + std::to_string(number);
+        return false;
+    }
+    const std::int32_t dueTurn = record.TurnAfter(number - 1);
+    const std::int32_t duePlayer = record.PlayerAfter(number - 1);
+    if (!turn || !player || *turn != dueTurn || *player != duePlayer) {
+        why = "step " + std::to_string(number) + " should be in turn " + std::to_string(dueTurn) + " of " +
+              record.PlayerName(duePlayer);
+        return false;
+    }
+    const std::optional<StepKind> kind = KindOf(pieces->Words[2]);
+    GameStep read;
+    if (!kind || !ParseArguments(*kind, pieces->Rest, read)) {
+        why = kind ? "malformed step " + std::to_string(number) : "unknown step";
+        return false;
+    }
+    read.Turn = dueTurn;
+    read.Player = duePlayer;
+    step = std::move(read);
+    return true;
 }

@@ -8,6 +8,7 @@
 //     ...
 //     player 1 255 Alice #3f0c...  number, colour, name; then the check value
 //     1 1.1 move 3 8,2 8,4 #9a1e...   step 1, turn 1, player 1: object 3 from (8,2) to (8,4)
+//     bookmark 1 The first move #77d0...  a name for the battlefield after step 1
 //
 // Every player and step line ends in " #" and a check value: the first 16
 // hexadecimal digits of SHA-256 over the check value before it and the line
@@ -80,12 +81,22 @@ inline constexpr std::size_t LargestGameSteps = 1000000;
 inline constexpr std::size_t LargestGamePlayers = 16;
 inline constexpr std::size_t LongestGameLine = 1 << 20;
 
+// A named place in a game: the battlefield after step Step.
+struct GameBookmark {
+    std::size_t Step = 0;
+    std::string Name;
+    bool operator==(const GameBookmark&) const = default;
+};
+
 class GameRecord {
 public:
     std::vector<GamePlayer> Players;
     // The starting battlefield's scenario text, lines ending in CR LF.
     std::string StartText;
     std::vector<GameStep> Steps;
+    // Written after the steps ("bookmark 12 The ford is taken #..."); those
+    // past the last step are not written.
+    std::vector<GameBookmark> Bookmarks;
 
     // Whose turn it is after the first `steps` steps: the turn (from 1) and
     // the player (from 1). Turns count rounds of all players.
@@ -147,3 +158,11 @@ std::string ChangedAfterMessage(std::int64_t step);
 
 // True when text begins like a game file.
 bool LooksLikeGameFile(std::string_view text);
+
+// The check value after the record's last line: its last step's, or its
+// last player's when it has no step yet.
+std::string LastCheck(const GameRecord& record);
+// Reads line (a step line without its check value) as the next step of the
+// record: its number, turn and player must be the next ones. False, with the
+// reason, when it is not (the step is then left as it was).
+bool ReadNextStep(const GameRecord& record, std::string_view line, GameStep& step, std::string& why);

@@ -13,13 +13,14 @@ struct KindName {
     bool HasPayload;
 };
 
-constexpr std::array<KindName, 6> Kinds{{
+constexpr std::array<KindName, 7> Kinds{{
     {TableMessageKind::Step, "step", 1, true},
     {TableMessageKind::GameRequest, "game-request", 0, false},
     {TableMessageKind::GamePart, "game-part", 3, true},
     {TableMessageKind::Chat, "chat", 0, true},
     {TableMessageKind::Ruler, "ruler", 2, false},
     {TableMessageKind::Refused, "refused", 1, false},
+    {TableMessageKind::Seat, "seat", 1, false},
 }};
 
 const KindName* FindKind(std::string_view name) {
@@ -68,6 +69,7 @@ std::string WriteTableMessage(const TableMessage& message) {
         text += ' ' + message.GameId + ' ' + std::to_string(message.Part) + ' ' + std::to_string(message.Parts);
         break;
     case TableMessageKind::Ruler: text += ' ' + message.From + ' ' + message.To; break;
+    case TableMessageKind::Seat: text += ' ' + std::to_string(message.Part); break;
     case TableMessageKind::GameRequest:
     case TableMessageKind::Chat: break;
     }
@@ -123,6 +125,10 @@ std::optional<TableMessage> ReadTableMessage(std::string_view text, std::string*
     case TableMessageKind::Ruler:
         message.From = std::string(words[1]);
         message.To = std::string(words[2]);
+        break;
+    case TableMessageKind::Seat:
+        if (!ReadCount(words[1], message.Part) || message.Part == 0 || message.Part > 64)
+            return Refuse(reason, "a player number out of range");
         break;
     case TableMessageKind::GameRequest:
     case TableMessageKind::Chat: break;

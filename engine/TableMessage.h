@@ -11,19 +11,20 @@
 //   chat                 payload: one line a player typed
 //   ruler FROM TO        a measurement a player shows the table (hex labels)
 //   refused CHECK        a seat could not apply the step with check value CHECK
+//   seat N               the sender takes the chair of player N (from 1)
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
-enum class TableMessageKind { Step, GameRequest, GamePart, Chat, Ruler, Refused };
+enum class TableMessageKind { Step, GameRequest, GamePart, Chat, Ruler, Refused, Seat };
 
 struct TableMessage {
     TableMessageKind Kind = TableMessageKind::Chat;
     std::string Check;          // step: PREVIOUS; refused: CHECK
     std::string GameId;         // game-part
-    std::uint32_t Part = 0;     // game-part: 1 .. Parts
+    std::uint32_t Part = 0;     // game-part: 1 .. Parts; seat: the player
     std::uint32_t Parts = 0;
     std::string From, To;       // ruler
     std::string Payload;        // step, game-part, chat

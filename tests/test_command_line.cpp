@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 
 #include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QStringList>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -25,8 +26,10 @@ struct ProgramRun {
 };
 
 // Runs the program; addressSpace: a limit in bytes set in the child before it starts.
-ProgramRun RunProgram(const QStringList& arguments, rlim_t addressSpace = 0) {
+ProgramRun RunProgram(const QStringList& arguments, rlim_t addressSpace = 0,
+                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess program;
+    program.setProcessEnvironment(environment);
     program.setProgram(QStringLiteral(SKIRMARK_PROGRAM));
     program.setArguments(arguments);
     if (addressSpace)
@@ -261,6 +264,54 @@ TEST_F(CommandLine, OutOfMemoryIsAFailureNotAnAbort) {
                 << run.Out << run.Errors;
         }
     }
+}
+
+// The commands that read, check and write text load Qt Core alone; the
+// exports load Qt Gui but no widgets; only the window loads those.
+TEST_F(CommandLine, EachCommandLoadsOnlyTheLibrariesItNeeds) {
+    WriteAll(folder_ / "game.skg", "");
+    const QString clean = Path("clean.map");
+    const char* const kGui[] = {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libQt6OpenGL"};
+    struct Case {
+        QStringList arguments;
+        int forbidden;  // how many of kGui must not be loaded: all, or the widgets' only
+    };
+    const Case cases[] = {
+        {{"--version"}, 4},
+        {{"--help"}, 4},
+        {{"--check", clean}, 4},
+        {{"--build", "1x1", "-o", Path("built.scn"), clean}, 4},
+        {{"--roll", "2d6"}, 4},
+        {{"--measure", "0101", "0301", clean}, 4},
+        {{"--path", "0101", "0301", clean}, 4},
+        {{"--record", Path("game.skg")}, 4},
+        {{"--export-image", Path("x.png"), "--zoom", "1", clean}, 3},
+        {{"--export-image", Path("y.png"), "--size", "64", clean}, 3},
+        {{"--export-pdf", Path("x.pdf"), clean}, 3},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("libs"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        const ProgramRun run = RunProgram(c.arguments, 0, environment);
+        EXPECT_TRUE(run.Exited);
+        // The dynamic linker names each library it initialises.
+        ASSERT_NE(run.Errors.find("calling init:"), std::string::npos) << run.Errors.substr(0, 400);
+        EXPECT_NE(run.Errors.find("libQt6Core.so"), std::string::npos);
+        for (int k = 4 - c.forbidden; k < 4; ++k) {
+            EXPECT_EQ(run.Errors.find(std::string(kGui[k]) + ".so"), std::string::npos) << kGui[k];
+        }
+        if (c.forbidden == 3) {
+            EXPECT_NE(run.Errors.find("libQt6Gui.so"), std::string::npos);
+        }
+    }
+    // The program users run is linked to Qt Core alone.
+    QProcess ldd;
+    ldd.start(QStringLiteral("ldd"), {QStringLiteral(SKIRMARK_PROGRAM)});
+    ASSERT_TRUE(ldd.waitForFinished(60000));
+    const std::string linked = ldd.readAllStandardOutput().toStdString();
+    EXPECT_NE(linked.find("libQt6Core.so"), std::string::npos) << linked;
+    for (const char* library : kGui) EXPECT_EQ(linked.find(library), std::string::npos) << linked;
 }
 
 }  // namespace

@@ -115,6 +115,7 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
          {
              "&Add Object...           (off)",
              "&Edit Terrain (off) [ ]",
+             "&Underlay Image... (off)",
              "-",
              // The zoom items have the desktop's usual keys (the items' own list none).
              "Zoom &In\tCtrl++ (off)",
@@ -126,6 +127,23 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
              "Display Numbers? (off) [x]",
              "Display Objects? (off) [x]",
              "Display Terrain? (off) [x]",
+         }},
+        // The game record: no game at start, and none can begin without a battlefield.
+        {"&Game",
+         {
+             "&New Game... (off)",
+             "-",
+             "&Save Game\tCtrl+G (off)",
+             "Save Game &As... (off)",
+             "-",
+             "End &Turn\tCtrl+T (off)",
+             "Add N&ote... (off)",
+             "-",
+             "&Replay\tCtrl+R (off)",
+             "-",
+             "R&ules...",
+             "Plan &Move\tCtrl+M (off)",
+             "&Fire Panel [x]",
          }},
         {"&Help",
          {

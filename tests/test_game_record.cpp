@@ -130,6 +130,7 @@ Played PlayEveryKind() {
     record(DeleteStep(4));
     record(EndTurnStep());
     record(EndTurnStep());
+    played.Record.Bookmarks = {{0, "The start"}, {3, "After Alice's roll"}};
     return played;
 }
 
@@ -150,6 +151,7 @@ TEST(GameRecord, EveryKindOfStepReplaysToTheBattlefieldOfItsMoment) {
     ASSERT_TRUE(read.Problems.empty()) << read.Problems.front();
     EXPECT_EQ(read.ChangedAfter, -1);
     EXPECT_EQ(read.Record.Players, record.Players);
+    EXPECT_EQ(read.Record.Bookmarks, record.Bookmarks);
     ASSERT_EQ(read.Record.Steps.size(), record.Steps.size());
     EXPECT_EQ(BattlefieldText(reopened), played.Saved.back());
     // Written again, the file is the same.
@@ -196,11 +198,11 @@ TEST(GameRecord, ChangingAnyLineBreaksTheChainThere) {
     const std::size_t startLines = std::stoul(lines[1].substr(6));
     const std::size_t firstPlayer = 2 + startLines;
     const std::size_t firstStep = firstPlayer + played.Record.Players.size();
-    ASSERT_EQ(lines.size(), firstStep + played.Record.Steps.size());
+    ASSERT_EQ(lines.size(), firstStep + played.Record.Steps.size() + played.Record.Bookmarks.size());
 
     // A terrain line of the start, a player, and every step.
     std::vector<std::size_t> changed{2 + 20, firstPlayer, firstPlayer + 1};
-    for (std::size_t k = firstStep; k < lines.size(); ++k) changed.push_back(k);
+    for (std::size_t k = firstStep; k < firstStep + played.Record.Steps.size(); ++k) changed.push_back(k);
     for (const std::size_t index : changed) {
         std::vector<std::string> copy = lines;
         std::string& line = copy[index];
@@ -237,6 +239,7 @@ TEST(GameRecord, ABadStepIsReportedWithItsLineAndTheGoodPartKept) {
     const Played played = PlayEveryKind();
     GameRecord first = played.Record;
     first.Steps.resize(2);
+    first.Bookmarks.clear();
     const std::string good = GameFileText(first);
     std::string check = StartCheck(first.StartText);
     check = NextCheck(check, "player 1 255 Alice");

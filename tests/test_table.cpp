@@ -1,7 +1,11 @@
 // The seat's connection to a table against a real Prosody server of the
 // tests' own on 127.0.0.1: joining, messages in the room's order, a late
 // joiner, a server restart, a room's password and an untrusted certificate.
+#include "GameBattlefield.h"
 #include "TableConnection.h"
+#include "TableSeat.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -159,4 +163,158 @@ TEST_F(TableTest, AWrongRoomPasswordIsRefusedAndAnUntrustedCertificateNeverConne
     EXPECT_FALSE(carol.Joined());
 }
 
+
+// A game of Crossing between Alice and Bob, before its first step.
+GameRecord CrossingGame() {
+    QFile file(QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    Battlefield m;
+    std::vector<std::string> messages;
+    EXPECT_TRUE(LoadBattlefieldText(file.readAll().toStdString(), m, messages));
+    GameRecord game;
+    game.StartText = BattlefieldText(m);
+    game.Players = {{"Alice", 255}, {"Bob", 255 * 65536}};
+    return game;
+}
+
+// A move of the first object one hex down, from where it stands on seat's battlefield.
+GameStep MoveDown(const TableSeat& seat) {
+    const clsMapObject& object = seat.Map().Objects[1];
+    return MoveStep(1, object.X, object.Y, object.X, object.Y + 1);
+}
+
+struct SeatAt {
+    TableSeat seat;
+    QStringList refusals, notices;
+    SeatAt() {
+        QObject::connect(&seat, &TableSeat::StepRefused, [this](const QString& why) { refusals.append(why); });
+        QObject::connect(&seat, &TableSeat::Notice, [this](const QString& line) { notices.append(line); });
+    }
+    TableRoom Room(const QString& user, const QString& name) const {
+        return {name + QStringLiteral("@conference.localhost"), user, {}};
+    }
+    std::size_t Steps() const { return seat.Record().Steps.size(); }
+};
+
+TEST_F(TableTest, SeatsMakeEachOthersStepsALateWatcherGetsTheGameAndARestartLosesNoStep) {
+    SeatAt alice, bob;
+    alice.seat.Host(TheServer->Account(QStringLiteral("alice")), alice.Room(QStringLiteral("alice"), QStringLiteral("game")),
+                    CrossingGame(), 1);
+    ASSERT_TRUE(WaitFor([&] { return alice.seat.Connection().CurrentState() == TableConnection::State::Joined; }));
+    bob.seat.Join(TheServer->Account(QStringLiteral("bob")), bob.Room(QStringLiteral("bob"), QStringLiteral("game")), 2);
+    ASSERT_TRUE(WaitFor([&] { return bob.seat.HasGame() && bob.seat.Chairs().size() == 2; }));
+
+    // A step at each seat appears at the other.
+    ASSERT_TRUE(alice.seat.MakeStep(MoveDown(alice.seat)));
+    ASSERT_TRUE(WaitFor([&] { return alice.Steps() == 1 && bob.Steps() == 1; }));
+    ASSERT_TRUE(bob.seat.MakeStep(RollStep("2d6", {3, 5}, 8)));
+    ASSERT_TRUE(bob.seat.MakeStep(EndTurnStep()));
+    ASSERT_TRUE(WaitFor([&] { return alice.Steps() == 3 && bob.Steps() == 3; }));
+    EXPECT_EQ(alice.seat.GameText(), bob.seat.GameText());
+    EXPECT_EQ(alice.seat.Map().Objects[1].Y, bob.seat.Map().Objects[1].Y);
+
+    // A watcher who comes late gets the game as it stands and cannot make steps.
+    SeatAt carol;
+    carol.seat.Join(TheServer->Account(QStringLiteral("carol")), carol.Room(QStringLiteral("carol"), QStringLiteral("game")), 0);
+    ASSERT_TRUE(WaitFor([&] { return carol.Steps() == 3; }));
+    EXPECT_EQ(carol.seat.GameText(), alice.seat.GameText());
+    EXPECT_FALSE(carol.seat.MakeStep(NoteStep("mine now")));
+
+    // The server goes away; a step made meanwhile waits, and after the
+    // restart every seat has it, once.
+    TheServer->Stop();
+    ASSERT_TRUE(WaitFor([&] { return alice.seat.Connection().CurrentState() != TableConnection::State::Joined; }));
+    ASSERT_TRUE(alice.seat.MakeStep(MoveDown(alice.seat)));
+    ASSERT_TRUE(TheServer->Start());
+    ASSERT_TRUE(WaitFor([&] { return alice.Steps() == 4 && bob.Steps() == 4 && carol.Steps() == 4; }, 45000));
+    QTest::qWait(500);
+    EXPECT_EQ(bob.seat.GameText(), alice.seat.GameText());
+    EXPECT_EQ(carol.seat.GameText(), alice.seat.GameText());
+    EXPECT_TRUE(alice.refusals.isEmpty()) << alice.refusals.join(u'|').toStdString();
+}
+
+TEST_F(TableTest, TwoStepsAtOnceGiveOneOrderAndForgedStepsArePassedOver) {
+    SeatAt alice, bob, carol;
+    alice.seat.Host(TheServer->Account(QStringLiteral("alice")), alice.Room(QStringLiteral("alice"), QStringLiteral("race")),
+                    CrossingGame(), 1);
+    ASSERT_TRUE(WaitFor([&] { return alice.seat.Connection().CurrentState() == TableConnection::State::Joined; }));
+    bob.seat.Join(TheServer->Account(QStringLiteral("bob")), bob.Room(QStringLiteral("bob"), QStringLiteral("race")), 2);
+    carol.seat.Join(TheServer->Account(QStringLiteral("carol")), carol.Room(QStringLiteral("carol"), QStringLiteral("race")), 0);
+    ASSERT_TRUE(WaitFor([&] { return bob.seat.HasGame() && carol.seat.HasGame() && bob.seat.Chairs().size() == 2; }));
+
+    // Both make a step on the same battlefield: the room's order decides,
+    // the second is passed over at every seat and its sender told.
+    ASSERT_TRUE(alice.seat.MakeStep(NoteStep("Alice first")));
+    ASSERT_TRUE(bob.seat.MakeStep(NoteStep("Bob first")));
+    ASSERT_TRUE(WaitFor([&] { return alice.refusals.size() + bob.refusals.size() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return alice.Steps() == 1 && bob.Steps() == 1 && carol.Steps() == 1; }));
+    QTest::qWait(300);
+    EXPECT_EQ(alice.seat.GameText(), bob.seat.GameText());
+    EXPECT_EQ(carol.seat.GameText(), alice.seat.GameText());
+    EXPECT_EQ((alice.refusals + bob.refusals).front(), QStringLiteral("another step came first"));
+
+    // Carol holds no chair; a step she forges, or a step with a wrong check
+    // value, or words that are no message, change nothing anywhere.
+    const std::string check = LastCheck(alice.seat.Record());
+    GameRecord next = alice.seat.Record();
+    next.Append(NoteStep("forged"));
+    const std::string line = StepLine(2, next.Steps.back());
+    carol.seat.Connection().Send(QString::fromStdString("skirmark-table 1 step " + check + "\n" + line + " #" +
+                                                        NextCheck(check, line)));
+    bob.seat.Connection().Send(QString::fromStdString("skirmark-table 1 step " + check + "\n" + line + " #0000"));
+    bob.seat.Connection().Send(QStringLiteral("skirmark-table 1 step \x01"));
+    ASSERT_TRUE(WaitFor([&] { return alice.notices.size() >= 3; }));
+    EXPECT_TRUE(alice.notices.filter(QStringLiteral("carol holds no chair")).size() == 1) << alice.notices.join(u'|').toStdString();
+    EXPECT_TRUE(alice.notices.filter(QStringLiteral("its check value is wrong")).size() == 1);
+    EXPECT_EQ(alice.Steps(), 1u);
+    EXPECT_EQ(bob.Steps(), 1u);
+}
+
+
+// The command line's watcher writes the game the seats hold, step for step;
+// a wrong password or room is a failure with a message.
+TEST_F(TableTest, JoinWritesTheGameTheSeatsHold) {
+    SeatAt alice;
+    alice.seat.Host(TheServer->Account(QStringLiteral("alice")), alice.Room(QStringLiteral("alice"), QStringLiteral("archive")),
+                    CrossingGame(), 1);
+    ASSERT_TRUE(WaitFor([&] { return alice.seat.Chairs().size() == 1; }));
+    ASSERT_TRUE(alice.seat.MakeStep(MoveDown(alice.seat)));
+    ASSERT_TRUE(alice.seat.MakeStep(RollStep("1d6", {4}, 4)));
+    ASSERT_TRUE(WaitFor([&] { return alice.Steps() == 2; }));
+
+    QTemporaryDir dir;
+    const TableAccount bob = TheServer->Account(QStringLiteral("bob"));
+    const QString passwords = dir.filePath(QStringLiteral("password"));
+    QFile file(passwords);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bob.Password.toUtf8() + "\n");
+    file.close();
+    const QString out = dir.filePath(QStringLiteral("G.skg"));
+    auto join = [&](const QString& room, const QString& passwordFile) {
+        QProcess program;
+        program.start(QStringLiteral(SKIRMARK_PROGRAM),
+                      {QStringLiteral("--join"), room, QStringLiteral("--jid"), bob.Jid, QStringLiteral("--server"),
+                       QStringLiteral("127.0.0.1:%1").arg(bob.Port), QStringLiteral("--ca-file"), bob.CaFile,
+                       QStringLiteral("--password-file"), passwordFile, QStringLiteral("--seconds"), QStringLiteral("10"),
+                       QStringLiteral("-o"), out});
+        // The seat in this process answers the newcomer while it waits.
+        EXPECT_TRUE(WaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000));
+        return std::make_pair(program.exitCode(), QString::fromUtf8(program.readAllStandardError()));
+    };
+    const auto [status, errors] = join(QStringLiteral("archive@conference.localhost"), passwords);
+    EXPECT_EQ(status, 0) << errors.toStdString();
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), alice.seat.GameText());
+
+    QFile wrong(dir.filePath(QStringLiteral("wrong")));
+    ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
+    wrong.write("not-the-password\n");
+    wrong.close();
+    const auto [refused, why] = join(QStringLiteral("archive@conference.localhost"), wrong.fileName());
+    EXPECT_EQ(refused, 2);
+    EXPECT_TRUE(why.contains(QStringLiteral("no game came from the table"))) << why.toStdString();
+}
+
 }  // namespace
+

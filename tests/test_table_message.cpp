@@ -13,7 +13,8 @@ TEST(TableMessage, EveryKindWritesAndReadsBack) {
     TableMessage chat{TableMessageKind::Chat, {}, {}, 0, 0, {}, {}, "Your turn, Bob. \xc3\xa9"};
     TableMessage request{TableMessageKind::GameRequest, {}, {}, 0, 0, {}, {}, {}};
     TableMessage refused{TableMessageKind::Refused, "77aa01", {}, 0, 0, {}, {}, {}};
-    for (const TableMessage& message : {step, part, ruler, chat, request, refused}) {
+    TableMessage seat{TableMessageKind::Seat, {}, {}, 2, 0, {}, {}, {}};
+    for (const TableMessage& message : {step, part, ruler, chat, request, refused, seat}) {
         const std::string text = WriteTableMessage(message);
         const auto read = ReadTableMessage(text);
         ASSERT_TRUE(read) << text;
@@ -55,6 +56,8 @@ TEST(TableMessage, TextsThatAreNotOursOrBreakABoundAreRefused) {
         {"skirmark-table 1 game-part g 1 99999\nx", "a part number out of range"},
         {"skirmark-table 1 game-part g 1 -3\nx", "a part number out of range"},
         {"skirmark-table 1 ruler " + std::string(700, 'A'), "the first line is too long"},
+        {"skirmark-table 1 seat 0", "a player number out of range"},
+        {"skirmark-table 1 seat 65", "a player number out of range"},
     };
     for (const auto& c : cases) {
         std::string reason;

@@ -43,7 +43,7 @@ struct Command {
     // and before the other options are checked.
     bool AboutTheProgram;
     // Runs it and returns the exit status; nullptr for the commands that
-    // need more than Qt Core, which ToolkitCommands() runs.
+    // need more than Qt Core, which ExportCommands() and WindowCommands() run.
     int (*Run)(const CommandArguments&);
 };
 
@@ -58,7 +58,17 @@ struct ToolkitCommand {
     const char* Option;
     int (*Run)(int& argc, char** argv, const CommandArguments&);
 };
-std::span<const ToolkitCommand> ToolkitCommands();
+// Those of skirmark-export: the image and PDF exports (Toolkit::Gui).
+std::span<const ToolkitCommand> ExportCommands();
+// That of skirmark-window: the window (Toolkit::Widgets).
+std::span<const ToolkitCommand> WindowCommands();
+
+// The program's main(), in each of its executables. skirmark itself, linked
+// to Qt Core alone, runs the commands that need no more; it hands every
+// other command, with the whole command line, to the executable of its
+// toolkit (skirmark-export or skirmark-window, which have its runner in
+// toolkit), so that only they load the libraries of pictures and windows.
+int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolkit);
 
 // The parser set up with every option of the table.
 void AddCommandOptions(QCommandLineParser& parser);

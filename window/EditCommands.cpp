@@ -58,6 +58,7 @@ void frmMap::mnuEditUndo_Click() {
     if (editor_) editor_->EndStroke();
     QUndoStack* steps = document_->UndoStack();
     if (!steps->canUndo()) return;
+    if (!UndoesContinueFromHere(steps->command(steps->index() - 1)) && ChangesLocked()) return;
     document_->KeepChangesOutsideSteps();
     steps->undo();
 }
@@ -68,6 +69,7 @@ void frmMap::mnuEditRedo_Click() {
     if (editor_) editor_->EndStroke();
     QUndoStack* steps = document_->UndoStack();
     if (!steps->canRedo()) return;
+    if (!UndoesContinueFromHere(steps->command(steps->index())) && ChangesLocked()) return;
     document_->KeepChangesOutsideSteps();
     steps->redo();
 }

@@ -23,7 +23,7 @@ void frmMap::mnuFileOpen_Click() {
         FileDialogOptions options;
         options.Save = false;
         options.Title = "Save Scenario";
-        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*";
+        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|Skirmark Game Files (*.skg)|*.skg|All Files (*.*)|*.*";
         options.DefaultExtension = "*.scn";
         options.InitialFolder = Map().LastDirectory;
         options.FileName.clear();
@@ -31,7 +31,7 @@ void frmMap::mnuFileOpen_Click() {
         const std::optional<std::string> path = ChooseFile(options);
         if (!path) return;
         Map().LastDirectory = FolderOf(*path);
-        OpenScenario(Map(), *this, *path, LoadSettings{DisplayLoadStages(view_), {}});
+        OpenAnyFile(*path);
         NoteRecentScenario(*path);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
@@ -47,7 +47,7 @@ void frmMap::OpenFromCommandLine(const QString& path) {
         if (error) absolute = given;
         const std::string fullPath = absolute.lexically_normal().string();
         Map().LastDirectory = FolderOf(fullPath);
-        OpenScenario(Map(), *this, fullPath, LoadSettings{DisplayLoadStages(view_), {}});
+        OpenAnyFile(fullPath);
         NoteRecentScenario(fullPath);
     } catch (...) {
     }
@@ -118,7 +118,7 @@ void frmMap::OpenRecentScenario(const QString& path) {
             return;
         }
         Map().LastDirectory = FolderOf(file);
-        OpenScenario(Map(), *this, file, LoadSettings{DisplayLoadStages(view_), {}});
+        OpenAnyFile(file);
         if (Map().ScenarioFileName == file && Map().HexCount() > 0) {
             NoteRecentScenario(file);
         } else if (!QFileInfo::exists(path)) {

@@ -11,11 +11,12 @@
 namespace {
 
 // Where ReadMe.txt lies: beside the program in the build tree, in the
-// documentation folder once installed (share/doc/skirmark beside bin/).
+// documentation folder once installed (share/doc/skirmark, reached from the
+// window's program in libexec/skirmark).
 QString ReadMeFolder() {
     const QString beside = QCoreApplication::applicationDirPath();
     if (QFileInfo(beside + QStringLiteral("/ReadMe.txt")).isFile()) return beside;
-    const QString installed = QDir::cleanPath(beside + QStringLiteral("/" SKIRMARK_DOC_FROM_BIN));
+    const QString installed = QDir::cleanPath(beside + QStringLiteral("/" SKIRMARK_DOC_FROM_PROGRAM));
     if (QFileInfo(installed + QStringLiteral("/ReadMe.txt")).isFile()) return installed;
     return beside;
 }
@@ -37,6 +38,8 @@ void frmMap::mnuHelpDiceRoller_Click() {
         // A roller still open when the program ends goes with it.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, dice, &QObject::deleteLater);
     }
+    // While a game is open, every roll goes into its record.
+    dice->OnRolled = [this](const DiceRollResult& roll) { GameDiceRolled(roll); };
     if (dice->isMinimized()) dice->showNormal();
     else dice->show();
     dice->raise();

@@ -5,6 +5,7 @@
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "ObjectInteractions.h"
+#include "RulesTools.h"
 #include "ScenarioDocument.h"
 #include "SheetEditor.h"
 #include "PointerTracking.h"
@@ -103,6 +104,10 @@ void frmMap::tmrCursor_Timer() {
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
     // Shift+click measures, unless the editor's tool takes it (fill everywhere, add to a selection).
     if (!(editor_ && editor_->TakesShiftClick(event) && !Measure().Measuring) && MeasureMouseDown(event)) return;
+    // An earlier step of a game is shown: zooming works, changing does not.
+    if ((event.Object > 0 || (editor_ && editor_->Painting())) && ChangesLocked()) return;
+    // While a move is planned, a click chooses where the unit goes.
+    if (rulesTools_ && rulesTools_->MouseDown(event)) return;
     // With a terrain tool the map is painted, objects and all.
     if (editor_ && editor_->MouseDown(event)) {
         FollowPointer();
@@ -153,6 +158,7 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
         }
     }
     if (MeasureMouseMove(event)) return;
+    if (rulesTools_ && rulesTools_->MouseMove(event)) return;
     if (editor_) editor_->MouseMove(event);
     SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow) +
               (editor_ ? editor_->StatusSuffix().toStdString() : std::string{}));
@@ -277,6 +283,7 @@ void frmMap::ShowObjectPopup(std::optional<QPoint> at) {
 }
 
 bool frmMap::ShowObjectPopupFromKeyboard() {
+    if (ChangesLocked()) return false;
     // The menu key (or Shift+F10) opens the popup menu of the selected object
     // (the one last clicked or added) at its place on the map, so that every
     // object command can be reached without the mouse.

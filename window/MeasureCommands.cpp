@@ -1,4 +1,5 @@
 // Measuring between two hexes by dragging on the map.
+#include "RulesTools.h"
 #include "HexMeasure.h"
 #include "MapGeometry.h"
 #include "MapView.h"
@@ -65,10 +66,15 @@ void frmMap::ShowMeasurement() {
     }
     const HexMeasurement measurement = MeasureHexes(Map(), measure_.From, measure_.To);
     if (view_) view_->SetMeasurement(measurement.Path);
+    // The verdict of the game's rules: marked on the line and in the fire panel.
+    if (rulesTools_) rulesTools_->Measured(measure_.From, measure_.To);
     SetStatus(MeasurementStatusText(measurement));
 }
 
 void frmMap::EndMeasurement() {
     measure_ = MeasureDrag{};
-    if (view_) view_->SetMeasurement({});
+    if (view_) {
+        view_->SetMeasurement({});
+        view_->SetMeasurementBlockedAt(std::nullopt);
+    }
 }

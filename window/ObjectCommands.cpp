@@ -7,6 +7,7 @@
 
 void frmMap::mnuBattlefieldAddObject_Click() {
     Battlefield& m = Map();
+    if (ChangesLocked()) return;
     // After a load that failed the item stays enabled, but there is no hex to
     // stand on: an object there would be saved at 0,0, off any battlefield.
     if (m.TotalWidth < 1 || m.TotalHeight < 1) {

@@ -3,9 +3,11 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMap>
 #include <QtCore/QSettings>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QUrl>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,12 +21,26 @@ namespace {
 
 const QString kFolderKey = QStringLiteral("FileDialogs/LastFolder");
 const QString kRecentKey = QStringLiteral("RecentScenarios/Files");
+// One key a sheet file, its path percent-encoded so that no "/" makes groups.
+const QString kUnderlayGroup = QStringLiteral("Underlays");
+constexpr int kMostUnderlays = 200;
+
+QString UnderlayKey(const QString& sheetFile) {
+    return kUnderlayGroup + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(sheetFile));
+}
+const QString kPlayersKey = QStringLiteral("Game/Players");
+const QString kColorsKey = QStringLiteral("Game/Colors");
+const QString kAtKeyboardKey = QStringLiteral("Game/AtKeyboard");
 
 // What was remembered, read once when first asked; every change goes to
 // this copy and, when the file may be written, to the file.
 struct RememberedValues {
     QString Folder;
     QStringList Recent;
+    QMap<QString, QStringList> Underlays;  // by key
+    QStringList Players;
+    QList<std::uint32_t> Colors;
+    QString AtKeyboard;
     bool FileWritable = true;  // false: the file was refused and is left as it is
 };
 
@@ -102,6 +118,22 @@ RememberedValues ParseSettings(const QByteArray& bytes) {
     values.Recent = settings.value(kRecentKey).toStringList();
     values.Recent.removeAll(QString());
     if (values.Recent.size() > RecentScenarioCount) values.Recent = values.Recent.mid(0, RecentScenarioCount);
+    settings.beginGroup(kUnderlayGroup);
+    const QStringList keys = settings.childKeys();
+    for (const QString& key : keys.mid(0, kMostUnderlays))
+        values.Underlays.insert(kUnderlayGroup + QLatin1Char('/') + key, settings.value(key).toStringList());
+    settings.endGroup();
+    // Players: at most as many as a game takes, each name one line of at most 60 characters.
+    for (const QString& name : settings.value(kPlayersKey).toStringList()) {
+        const QString simple = name.simplified().left(60);
+        if (!simple.isEmpty() && values.Players.size() < RememberedPlayerCount) values.Players << simple;
+    }
+    for (const QString& color : settings.value(kColorsKey).toStringList()) {
+        bool ok = false;
+        const unsigned value = color.toUInt(&ok);
+        values.Colors << (ok && value <= 0xFFFFFFu ? value : 0u);
+    }
+    values.AtKeyboard = settings.value(kAtKeyboardKey).toString().simplified().left(60);
     return values;
 }
 
@@ -130,7 +162,12 @@ RememberedValues& Remembered() {
 void Store(const QString& key, const QVariant& value) {
     if (!Remembered().FileWritable) return;
     if (ReadSettingsFile(SettingsFilePath()).State == FileState::Refused) return;
-    QSettings(SettingsFilePath(), QSettings::IniFormat).setValue(key, value);
+    QSettings settings(SettingsFilePath(), QSettings::IniFormat);
+    if (value.isValid()) {
+        settings.setValue(key, value);
+    } else {
+        settings.remove(key);
+    }
 }
 
 }  // namespace
@@ -172,4 +209,44 @@ void ForgetRecentScenario(const QString& path) {
     if (files.removeAll(path) == 0) return;
     Remembered().Recent = files;
     Store(kRecentKey, files);
+}
+
+QStringList RememberedUnderlay(const QString& sheetFile) {
+    if (sheetFile.isEmpty()) return {};
+    return Remembered().Underlays.value(UnderlayKey(sheetFile));
+}
+
+void RememberUnderlay(const QString& sheetFile, const QStringList& values) {
+    if (sheetFile.isEmpty()) return;
+    const QString key = UnderlayKey(sheetFile);
+    if (values.isEmpty()) {
+        if (Remembered().Underlays.remove(key) == 0) return;
+        Store(key, QVariant());
+        return;
+    }
+    Remembered().Underlays.insert(key, values);
+    Store(key, values);
+}
+
+QStringList RememberedPlayers() { return Remembered().Players; }
+
+QList<std::uint32_t> RememberedPlayerColors() { return Remembered().Colors; }
+
+QString RememberedPlayerAtKeyboard() { return Remembered().AtKeyboard; }
+
+void RememberPlayers(const QStringList& names, const QList<std::uint32_t>& colors, const QString& atKeyboard) {
+    RememberedValues& values = Remembered();
+    values.Players = names.mid(0, RememberedPlayerCount);
+    values.Colors = colors.mid(0, RememberedPlayerCount);
+    values.AtKeyboard = atKeyboard;
+    QStringList colorTexts;
+    for (const std::uint32_t color : values.Colors) colorTexts << QString::number(color);
+    Store(kPlayersKey, values.Players);
+    Store(kColorsKey, colorTexts);
+    Store(kAtKeyboardKey, values.AtKeyboard);
+}
+
+void RememberPlayerAtKeyboard(const QString& name) {
+    Remembered().AtKeyboard = name;
+    Store(kAtKeyboardKey, name);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // What the program remembers between runs, in the user's settings: the
-// folder the file dialogs last used and the scenarios last opened or saved.
-// Nothing else persists; zoom, layer toggles and window placement start
-// afresh on every run.
+// folder the file dialogs last used, the scenarios last opened or saved, and
+// the players of the last game begun. Nothing else persists; zoom, layer
+// toggles and window placement start afresh on every run.
 #include <QtCore/QString>
+#include <QtCore/QList>
 #include <QtCore/QStringList>
+
+#include <cstdint>
 
 // How many files File > Recent Scenarios lists.
 inline constexpr int RecentScenarioCount = 8;
@@ -29,3 +32,17 @@ QStringList RecentScenarios();
 // Puts path first (once) and drops the oldest beyond the count.
 void AddRecentScenario(const QString& path);
 void ForgetRecentScenario(const QString& path);
+
+// The picture traced under a map sheet, kept by the sheet's file: the values
+// of UnderlayValues, or none. An empty list forgets it.
+QStringList RememberedUnderlay(const QString& sheetFile);
+void RememberUnderlay(const QString& sheetFile, const QStringList& values);
+
+// The players of the last game begun here (Game > New Game), their colours,
+// and the name of the player at this keyboard.
+inline constexpr int RememberedPlayerCount = 16;
+QStringList RememberedPlayers();
+QList<std::uint32_t> RememberedPlayerColors();
+QString RememberedPlayerAtKeyboard();
+void RememberPlayers(const QStringList& names, const QList<std::uint32_t>& colors, const QString& atKeyboard);
+void RememberPlayerAtKeyboard(const QString& name);

@@ -33,7 +33,8 @@ void frmMap::mnuFileSave_Click() {
     try {
         if (RefusedWithoutBattlefield(Map(), MainWindow())) return;
         // A name of blanks only counts as no name, as it does for the proposal.
-        if (!IsBlank(Map().ScenarioFileName)) {
+        // A game's file holds the game: the scenario is saved under a name of its own.
+        if (!IsBlank(Map().ScenarioFileName) && !IsGameFileName(Map().ScenarioFileName)) {
             if (SaveScenario(Map(), MainWindow())) {
                 ScenarioSaved();
                 NoteRecentScenario(Map().ScenarioFileName);
@@ -56,7 +57,9 @@ bool frmMap::mnuFileSaveAs_Click() {
         options.Filter = ScenarioDialogFilter;
         options.DefaultExtension = ScenarioDialogExtension;
         options.InitialFolder = m.LastDirectory;
-        options.FileName = ProposedScenarioName(m.ScenarioFileName, QDateTime::currentDateTime());
+        std::string current = m.ScenarioFileName;
+        if (IsGameFileName(current)) current.resize(current.size() - 4);
+        options.FileName = ProposedScenarioName(current, QDateTime::currentDateTime());
         const std::optional<std::string> chosen = MainWindow().ChooseFile(options);
         if (!chosen) return false;
         m.ScenarioFileName = *chosen;

@@ -1,5 +1,7 @@
 #include "ScenarioDocument.h"
 
+#include "GameRecord.h"
+#include "GameSession.h"
 #include "ObjectSteps.h"
 
 #include <QtCore/QCoreApplication>
@@ -24,7 +26,33 @@ void ScenarioDocument::FollowCleanState() {
     if (!clearingSteps_) map_.ScenarioModified = !undoStack_->isClean();
 }
 
-void ScenarioDocument::PushStep(QUndoCommand* step) { undoStack_->push(step); }
+void ScenarioDocument::PushStep(QUndoCommand* step) {
+    if (game_) step = new RecordedChange(*game_, *this, step);
+    undoStack_->push(step);
+}
+
+void ScenarioDocument::StartGame(std::unique_ptr<GameSession> game) {
+    EndGame();
+    game_ = std::move(game);
+}
+
+void ScenarioDocument::EndGame() {
+    if (!game_) return;
+    // The steps wrapped for the game hold it.
+    ClearSteps();
+    game_.reset();
+}
+
+void ScenarioDocument::WatchHexes() { watched_.emplace(); }
+
+std::vector<TerrainHex> ScenarioDocument::StopWatchingHexes() {
+    std::vector<TerrainHex> hexes;
+    if (watched_) {
+        for (const HexChange& change : *watched_) hexes.push_back({change.Hex.X, change.Hex.Y, change.After});
+    }
+    watched_.reset();
+    return hexes;
+}
 
 void ScenarioDocument::ClearSteps() {
     dragBefore_.reset();
@@ -112,6 +140,12 @@ void ScenarioDocument::ForgetSheet() {
 
 void ScenarioDocument::ApplyHexChanges(const std::vector<HexChange>& changes, bool undo) {
     ::ApplyHexChanges(Sheet(), map_, changes, undo);
+    if (watched_) {
+        for (HexChange change : changes) {
+            if (undo) change.After = change.Before;
+            watched_->push_back(std::move(change));
+        }
+    }
     std::vector<HexCoord> hexes;
     hexes.reserve(changes.size());
     for (const HexChange& change : changes) hexes.push_back(change.Hex);

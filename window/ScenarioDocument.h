@@ -14,12 +14,15 @@
 #include <QtCore/QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+class GameSession;
 class QUndoCommand;
 class QUndoStack;
+struct TerrainHex;
 
 class ScenarioDocument : public QObject {
     Q_OBJECT
@@ -95,7 +98,16 @@ public:
     void ApplyHexChanges(const std::vector<HexChange>& changes, bool undo);
 
     // ---- The game record ----
-    // (The moves of a game played on this battlefield will be kept here.)
+    // The game played on this battlefield, if any. While there is one, every
+    // step pushed is wrapped so that what it does goes into the game's record
+    // (RecordedChange), and the steps before the game began are gone.
+    GameSession* Game() const { return game_.get(); }
+    void StartGame(std::unique_ptr<GameSession> game);
+    // The game ends (a load, a new game): its steps leave the stack with it.
+    void EndGame();
+    // The hexes ApplyHexChanges sets from now until StopWatchingHexes, as they then stand.
+    void WatchHexes();
+    std::vector<TerrainHex> StopWatchingHexes();
 
 signals:
     // The objects changed (a step was made, undone or redone): redraw them.
@@ -120,4 +132,6 @@ private:
     bool dragWasModified_ = false;
     MapSheet sheet_;
     bool sheetPending_ = false;  // the battlefield was shown; its sheet is still to be made
+    std::unique_ptr<GameSession> game_;
+    std::optional<std::vector<HexChange>> watched_;  // hexes set while watching, as set
 };

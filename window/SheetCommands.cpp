@@ -144,6 +144,8 @@ bool frmMap::mnuFileSaveMapSheetAs_Click() {
         }
         // The work is on disk: the stack's state now is the saved one.
         ScenarioSaved();
+        // A traced picture chosen before the sheet had a file is kept with it now.
+        if (editor_) editor_->SheetFileChanged();
         return true;
     } catch (...) {
         return false;

@@ -124,12 +124,15 @@ void SheetEditor::BattlefieldDisplayed() {
     palette_->BoardChanged();
     if (shown_) CurrentSheet();
     ResetSelection();
+    LoadUnderlay();
 }
 
 void SheetEditor::BattlefieldReset() {
     stroke_.reset();
     window_.Document().ForgetSheet();
     ResetSelection();
+    underlay_.reset();
+    underlayImage_ = QImage();
 }
 
 MapSheet& SheetEditor::CurrentSheet() const { return window_.Document().Sheet(); }

@@ -6,6 +6,7 @@
 // is the shown document's.
 #include "MapSheet.h"
 #include "SheetEdits.h"
+#include "Underlay.h"
 #include "SheetTools.h"
 
 #include <QtCore/QObject>
@@ -94,6 +95,18 @@ public:
     // selection, place a paste) rather than a measurement.
     bool TakesShiftClick(const MapMouseEvent& event) const;
 
+    // Battlefield > Underlay Image...: the picture traced under the map,
+    // kept in the settings by the sheet's file (UnderlayCommands.cpp).
+    void ChooseUnderlay();
+    // Shows the picture of setting (none: no picture) and keeps it with the
+    // sheet's file; false (after saying why) when the picture cannot be read.
+    bool SetUnderlay(const std::optional<UnderlaySetting>& setting);
+    const std::optional<UnderlaySetting>& Underlay() const { return underlay_; }
+    // The sheet was saved under a file: a picture chosen before is kept with it.
+    void SheetFileChanged();
+    // The file the sheet's settings are kept by; empty when it has none yet.
+    QString SheetFile() const;
+
 protected:
     // Lays the palette's buttons out again when its room changes width.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,6 +134,8 @@ private:
     void TurnSelection(bool flip, bool mirror);
     void PaintOverlay(QPainter& painter, QPoint origin, const RenderSettings& settings);
     const QImage& PreviewPicture(TerrainGroup group, int index);
+    void LoadUnderlay();
+    void PaintUnderlay(QPainter& painter, QPoint origin, const RenderSettings& settings);
 
     frmMap& window_;
     Battlefield& map_;
@@ -140,4 +155,6 @@ private:
     QString pasteNote_;  // what reading the pasted text skipped
     std::optional<HexCoord> pointerHex_;
     std::map<std::pair<int, int>, QImage> previewPictures_;
+    std::optional<UnderlaySetting> underlay_;
+    QImage underlayImage_;
 };

@@ -97,6 +97,11 @@ void SheetEditor::ConnectEditCommands() {
             (this->*run)();
         });
     }
+    if (QAction* item = window_.MenuItem(QStringLiteral("mnuBattlefieldUnderlayImage"))) {
+        connect(item, &QAction::triggered, this, [this] {
+            if (!window_.Busy()) ChooseUnderlay();
+        });
+    }
     if (MapView* view = window_.View()) {
         view->SetOverlay([this](QPainter& painter, QPoint origin, const RenderSettings& settings) {
             PaintOverlay(painter, origin, settings);
@@ -316,6 +321,7 @@ void SheetEditor::MirrorSelection() { TurnSelection(false, true); }
 // ---- What the editor draws over the map ----
 
 void SheetEditor::PaintOverlay(QPainter& painter, QPoint origin, const RenderSettings& settings) {
+    PaintUnderlay(painter, origin, settings);
     if (!shown_ || !SheetFits()) return;
     const Battlefield& m = map_;
     // The selection, dashed white.

@@ -87,7 +87,7 @@ private:
 int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages,
                             const MapFileSource& files) {
     CommandConsole console(messages);
-    OpenScenario(basMap(), console, ArgumentBytes(file), LoadSettings{DisplayLoadStages(nullptr), files});
+    OpenScenario(basMap(), console, ArgumentBytes(file), LoadSettings{ReportedLoadStages(), files});
     if (basMap().TotalWidth > 0 && basMap().TotalHeight > 0) return std::min(console.Status, ExitRecordFaults);
     std::fprintf(stderr, "skirmark: %s gave no battlefield to %s\n", Quoted(file).c_str(), purpose);
     return ExitFailed;

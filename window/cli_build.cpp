@@ -153,7 +153,7 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
     m.MapAreasDown = down;
     ClearMapFiles(m);
     for (const BuildArea& area : parsed) AddMapFile(m, area.Path, area.Flip, area.Mirror);
-    LoadBattlefield(m, console, LoadSettings{DisplayLoadStages(nullptr), {}});
+    LoadBattlefield(m, console, LoadSettings{ReportedLoadStages(), {}});
 
     // A load that stopped or failed leaves an empty battlefield: nothing to write.
     if (status == kStopped || m.HexCount() == 0) return kStopped;

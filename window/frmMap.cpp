@@ -1,6 +1,8 @@
 #include "frmMap.h"
 
 #include "BattlefieldPainter.h"
+#include "RulesTools.h"
+#include "GameSession.h"
 #include "MapView.h"
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
@@ -76,6 +78,7 @@ constexpr MenuRow kEditMenu[] = {
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
     {"mnuBattlefieldEditTerrain", "&Edit Terrain", "", false, true},
+    {"mnuBattlefieldUnderlayImage", "&Underlay Image...", "", false, false},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
     {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
     {"mnuBattlefieldZoomOut", "Zoom &Out", "", false, false},
@@ -87,6 +90,22 @@ constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldDisplayObjects", "Display Objects?", "", false, true},
     {"mnuBattlefieldDisplayTerrain", "Display Terrain?", "", false, true},
 };
+constexpr MenuRow kGameMenu[] = {
+    {"mnuGameNewGame", "&New Game...", "", false, false},
+    {"mnuGameSeperator1", "-", "", true, false},
+    {"mnuGameSaveGame", "&Save Game", "Ctrl+G", false, false},
+    {"mnuGameSaveGameAs", "Save Game &As...", "", false, false},
+    {"mnuGameSeperator2", "-", "", true, false},
+    {"mnuGameEndTurn", "End &Turn", "Ctrl+T", false, false},
+    {"mnuGameAddNote", "Add N&ote...", "", false, false},
+    {"mnuGameSeperator3", "-", "", true, false},
+    {"mnuGameReplay", "&Replay", "Ctrl+R", false, false},
+    {"mnuGameSeperator4", "-", "", true, false},
+    {"mnuGameRules", "R&ules...", "", true, false},
+    {"mnuGamePlanMove", "Plan &Move", "Ctrl+M", false, false},
+    {"mnuGameFirePanel", "&Fire Panel", "", true, true},
+};
+
 constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpContents", "&Contents          ", "F1", false, false},
     {"mnuHelpSeperator1", "-", "", true, false},
@@ -143,6 +162,8 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     ConnectMapMouse();
     editor_ = new SheetEditor(*this, Map());
     ConnectDocument();
+    rulesTools_ = new RulesTools(*this);
+    rulesTools_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
     HideHexCursor();
     SetStatus("");
     // The map's pictures are read while the window opens and a first file loads.
@@ -182,6 +203,7 @@ void frmMap::BuildMenus() {
     addMenu("mnuFile", "&File", kFileMenu);
     addMenu("mnuEdit", "&Edit", kEditMenu);
     addMenu("mnuBattlefield", "&Battlefield", kBattlefieldMenu);
+    addMenu("mnuGame", "&Game", kGameMenu);
     addMenu("mnuHelp", "&Help", kHelpMenu);
 
     auto on = [this](const char* name, auto handler) {
@@ -200,6 +222,14 @@ void frmMap::BuildMenus() {
     on("mnuEditUndo", [this] { mnuEditUndo_Click(); });
     on("mnuEditRedo", [this] { mnuEditRedo_Click(); });
     on("mnuBattlefieldAddObject", [this] { mnuBattlefieldAddObject_Click(); });
+    on("mnuGameNewGame", [this] { mnuGameNewGame_Click(); });
+    on("mnuGameSaveGame", [this] { mnuGameSaveGame_Click(); });
+    on("mnuGameSaveGameAs", [this] { mnuGameSaveGameAs_Click(); });
+    on("mnuGameEndTurn", [this] { mnuGameEndTurn_Click(); });
+    on("mnuGameAddNote", [this] { mnuGameAddNote_Click(); });
+    on("mnuGameReplay", [this] { mnuGameReplay_Click(); });
+    on("mnuGameRules", [this] { mnuGameRules_Click(); });
+    on("mnuGamePlanMove", [this] { mnuGamePlanMove_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
 
@@ -416,6 +446,11 @@ void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString:
 // ---- Layout (window resize) ----
 
 void frmMap::keyPressEvent(QKeyEvent* event) {
+    // While a move is planned, Esc ends it.
+    if (rulesTools_ && rulesTools_->Key(event->key())) {
+        event->accept();
+        return;
+    }
     // While the terrain palette is shown, a tool's key chooses it.
     if (editor_ && editor_->Key(event->key(), event->modifiers())) {
         event->accept();
@@ -486,8 +521,10 @@ void frmMap::LayOut() {
 // ---- Battlefield shown and emptied ----
 
 void frmMap::BattlefieldReset() {
+    EndGame();
     ClearSteps();
     if (editor_) editor_->BattlefieldReset();
+    if (rulesTools_) rulesTools_->BattlefieldReset();
     measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
 }
@@ -495,15 +532,18 @@ void frmMap::BattlefieldReset() {
 void frmMap::BattlefieldDisplayed() {
     for (const char* name :
          {"mnuFileSave", "mnuFileSaveAs", "mnuFileSaveMapSheetAs", "mnuFileExportImage", "mnuFileExportPdf", "mnuFilePrint",
-          "mnuBattlefieldAddObject", "mnuBattlefieldEditTerrain", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut",
+          "mnuBattlefieldAddObject", "mnuBattlefieldEditTerrain", "mnuBattlefieldUnderlayImage", "mnuBattlefieldZoomIn", "mnuBattlefieldZoomOut",
           "mnuBattlefieldDisplayCursor", "mnuBattlefieldDisplayHexBorders",
           "mnuBattlefieldDisplayMapAreaBorders", "mnuBattlefieldDisplayNumbers", "mnuBattlefieldDisplayObjects",
-          "mnuBattlefieldDisplayTerrain"}) {
+          "mnuBattlefieldDisplayTerrain", "mnuGamePlanMove"}) {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
     if (editor_) editor_->BattlefieldDisplayed();
     if (view_) view_->ShowMap();
+    RefreshGameMenu();
 }
+
+bool frmMap::SaveScenarioAs() { return Game() ? mnuGameSaveGameAs_Click() : mnuFileSaveAs_Click(); }
 
 // ---- Exit ----
 

@@ -16,6 +16,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAbstractButton;
 class QAction;
@@ -30,8 +32,16 @@ class MapView;
 class QTimer;
 class QUndoCommand;
 class QUndoStack;
+class QDockWidget;
+class GameRecord;
+class GameSession;
+class ReplayBar;
 class ScenarioDocument;
 class SheetEditor;
+class RulesTools;
+struct DiceRollResult;
+struct GameStep;
+struct NewGamePlayer;
 struct Battlefield;
 struct MapMouseEvent;
 
@@ -62,7 +72,8 @@ public:
     void SetCaption(const std::string& strCaption) override;
     void BattlefieldReset() override;
     void BattlefieldDisplayed() override;
-    bool SaveScenarioAs() override { return mnuFileSaveAs_Click(); }
+    // With a game open, its changes are kept by saving the game.
+    bool SaveScenarioAs() override;
     // A load's fault boxes carry "Ignore the Rest": the messages after it are
     // kept and shown in one list when the load ends.
     void BeginMessageSeries() override;
@@ -105,8 +116,36 @@ public:
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
     void mnuBattlefieldAddObject_Click();
+    // Game > Rules... and Game > Plan Move (GameCommands.cpp).
+    void mnuGameRules_Click();
+    void mnuGamePlanMove_Click();
     void mnuHelpDiceRoller_Click();
     void mnuHelpAbout_Click();
+
+    // The Game menu (GameCommands.cpp). A game is the battlefield shown when
+    // it began and the record of every step made since; while one is open,
+    // every step of the undo stack adds its steps to the record.
+    void mnuGameNewGame_Click();
+    bool mnuGameSaveGame_Click();
+    bool mnuGameSaveGameAs_Click();
+    void mnuGameEndTurn_Click();
+    void mnuGameAddNote_Click();
+    void mnuGameReplay_Click();
+    // The game open in the document shown, if any.
+    GameSession* Game() const;
+    ReplayBar* Replay() const { return replayBar_; }
+    // Opens a game file as Open Scenario opens a scenario; true when it opened.
+    bool OpenGame(const std::string& path);
+    // A game file or a scenario or map file, whichever path holds.
+    void OpenAnyFile(const std::string& path);
+    // Shows the battlefield after the first `steps` steps of the game.
+    void ShowGameStep(std::size_t steps);
+    // Drops the steps after the one shown, after asking (an undo step).
+    void ContinueFromHere();
+    // The record changed: the menu and the replay bar follow.
+    void GameRecordChanged();
+    // A roll of the dice roller, recorded while a game is open.
+    void GameDiceRolled(const DiceRollResult& roll);
 
     // The shown document's steps (see ScenarioDocument): Edit > Undo and
     // Redo walk them. A load, a new battlefield and a new map sheet empty
@@ -118,6 +157,11 @@ public:
     void ScenarioSaved();
     // The map-sheet editor: the terrain palette and painting on the map.
     SheetEditor* Editor() const { return editor_; }
+    // The game's rules, the fire panel and the move planner.
+    RulesTools* Rules() const { return rulesTools_; }
+    // Moves the unit of slot `slot` to hex `to`, turned to `facing` (a unit
+    // whose picture takes no facing keeps none), as one step.
+    void MoveUnit(std::int32_t slot, HexCoord to, int facing);
     // A load, a zoom or a save is running: commands wait.
     bool Busy() const { return InTheMiddleOfWork(); }
 
@@ -171,6 +215,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Ends the program at once (tests replace it).
     virtual void EndProgram();
+    // Asks the players of a new game and the one at this keyboard; false when cancelled (tests replace it).
+    virtual bool AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard);
+    // Asks which of a game's players is at this keyboard; 0 when cancelled (tests replace it).
+    virtual std::int32_t AskPlayerAtKeyboard(const GameRecord& record);
     // Asks the hex size and overlap (and for a PDF the paper); false when cancelled (tests replace it).
     virtual bool ChoosePaperSettings(const QString& title, bool withPaper, PaperSettings& settings);
     // Shows the print preview, which draws the pages through paint and prints them (tests replace it).
@@ -178,6 +226,15 @@ protected:
 
 private:
     void BuildMenus();
+    void StartGame(std::unique_ptr<GameSession> game);
+    // The game ends (a load, a new game): its steps leave the undo stack.
+    void EndGame();
+    void RefreshGameMenu();
+    // True, after saying why on the status line, when the battlefield may not
+    // change now: an earlier step of the game is shown, or its record was changed.
+    bool ChangesLocked();
+    void RecordGameStep(const QString& text, GameStep step);
+    bool WriteGameFile(const std::string& path);
     void AddStandardShortcuts();
     void BuildRecentMenu();
     void RefreshRecentMenu();
@@ -253,4 +310,13 @@ private:
     bool InTheMiddleOfWork() const { return processingEvents_ > 0; }
     bool ending_ = false;
     SheetEditor* editor_ = nullptr;
+    RulesTools* rulesTools_ = nullptr;
+    QDockWidget* replayDock_ = nullptr;
+    ReplayBar* replayBar_ = nullptr;
 };
+
+// True for a path that names a game file (*.skg).
+bool IsGameFileName(const std::string& path);
+// True for the undo step of Continue from Here (which undo and redo reach
+// while an earlier step is shown).
+bool UndoesContinueFromHere(const QUndoCommand* step);

@@ -61,7 +61,7 @@ managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 not_running() { ! kill -0 "$1" 2>/dev/null; }
 keys() { xdotool key --delay 40 "$@"; }
 settle() { sleep 0.4; }
-shot() { [ -n "$SHOTS" ] && import -window root "$SHOTS/$1.png"; }
+shot() { settle; [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
 PIDS+=($!)
@@ -177,4 +177,60 @@ save undo-brush
 
 keys ctrl+q
 wait_until "the program to end" not_running "$APP"
-echo "brush, fill, copy and paste worked in the real window, each undone, each sheet checked clean"
+wait "$APP"
+
+# A picture to trace: an example sheet drawn by the program's own export at
+# zoom level 8 (a pixel is 15 twips), then scaled to 0.8, turned 3 degrees
+# and moved, as a scan would be. Battlefield > Underlay Image... takes it with
+# the places of the centres of hexes (3,3) and (12,14) in it, typed into the
+# dialog's fields (the dialog's clicks are the unit tests').
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+"$SKIRMARK" --export-image "$WORK/drawn.png" --zoom 8 "$ROOT/examples/maps/Riverford.map" || fail "the export failed"
+convert "$WORK/drawn.png" -background white -virtual-pixel background -distort SRT "0,0 0.8 3 40,20" "$WORK/traced.png"
+placed() { python3 -c "
+import math
+s, a = 0.8, math.radians(3)
+x = (($1 - 1) * 576 + 384) / 15
+y = (($2 - 1) * 768 + 384 + (384 if $1 % 2 == 0 else 0)) / 15
+print('%.2f, %.2f' % (s * (x * math.cos(a) - y * math.sin(a)) + 40, s * (x * math.sin(a) + y * math.cos(a)) + 20))"; }
+printf '1.0\r\n15,17\r\n0,0\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\n' >"$WORK/Traced.map"
+"$SKIRMARK" "$WORK/Traced.map" >"$WORK/program.log" 2>&1 &
+APP=$!
+PIDS+=($APP)
+wait_until "the main window" main_active
+keys alt+b u
+wait_for_window "Underlay Image"
+keys alt+p
+wait_for_window "Choose the Picture"
+xdotool type --delay 20 "$WORK/traced.png"
+keys Return
+wait_for_window "Underlay Image"
+keys alt+f
+xdotool type --delay 20 "3,3"
+keys Tab
+xdotool type --delay 20 "$(placed 3 3)"
+keys Tab
+xdotool type --delay 20 "12,14"
+keys Tab
+xdotool type --delay 20 "$(placed 12 14)"
+settle
+shot underlay-dialog
+keys Return
+wait_until "the main window" main_active
+settle
+shot traced
+kept() { grep -q 'traced.png, 0.5' "$XDG_CONFIG_HOME/skirmark/skirmark.conf"; }
+wait_until "the underlay in the settings" kept
+grep -q 'traced' "$WORK/Traced.map" && fail "the underlay went into the map file"
+# The traced sheet's water at (8,8) shows through at the centre of our hex (8,8).
+import -window root "$WORK/screen.png"
+convert "$WORK/screen.png" "ppm:$WORK/screen.ppm"
+read -r x y <<<"$(centre 8 8)"
+blue="$(python3 -c "
+data = open('$WORK/screen.ppm', 'rb').read().split(b'\n', 3)
+w = int(data[1].split()[0])
+print(data[3][3 * ($y * w + $x) + 2])")"
+[ "$blue" -gt 40 ] || fail "no traced water at hex (8,8) (blue $blue)"
+keys ctrl+q
+wait_until "the program to end" not_running "$APP"
+echo "brush, fill, copy and paste worked in the real window, each undone, each sheet checked clean; the traced picture lies under the hexes"

@@ -1,0 +1,435 @@
+// The Game menu: New Game, Save Game, Save Game As, End Turn, Add Note and
+// Replay; opening game files; the replay bar; and what a game records of the
+// window's other commands (dice rolls, every change to the battlefield).
+#include "GameBattlefield.h"
+#include "GameRecord.h"
+#include "GameSession.h"
+#include "LoadPipeline.h"
+#include "MapReader.h"
+#include "MapSheet.h"
+#include "Remembered.h"
+#include "ReplayBar.h"
+#include "RollDice.h"
+#include "SaveFile.h"
+#include "SheetEditor.h"
+#include "basFilenames.h"
+#include "basMap.h"
+#include "frmMap.h"
+#include "frmNewGame.h"
+#include "ScenarioDocument.h"
+
+#include "DisplayBattlefield.h"
+#include "LoadStages.h"
+
+#include <QtCore/QFileInfo>
+#include <QtGui/QUndoStack>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QTreeWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kGameFilter = "Skirmark Game Files (*.skg)|*.skg|All Files (*.*)|*.*";
+
+std::string LowerCase(std::string text) {
+    for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return text;
+}
+
+// "3 new steps by Alice", "1 new step by Alice and Carol".
+std::string NewStepsText(std::size_t count, const std::vector<std::string>& names) {
+    std::string text = std::to_string(count) + (count == 1 ? " new step by " : " new steps by ");
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) text += k + 1 == names.size() ? " and " : ", ";
+        text += names[k];
+    }
+    return text + (count == 1 ? ": Game > Replay to watch it" : ": Game > Replay to watch them");
+}
+
+}  // namespace
+
+bool IsGameFileName(const std::string& path) {
+    return path.size() >= 4 && LowerCase(path.substr(path.size() - 4)) == ".skg";
+}
+
+// ---- The game and the window ----
+
+bool frmMap::ChangesLocked() {
+    if (!Game() || !Game()->Locked()) return false;
+    SetStatus(Game()->ReadOnly
+                  ? "The record was changed: Game > Replay, Continue from Here to play on from a step."
+                  : "An earlier step is shown: go to the last step, or Continue from Here, to play on.");
+    return true;
+}
+
+GameSession* frmMap::Game() const { return Document().Game(); }
+
+void frmMap::StartGame(std::unique_ptr<GameSession> game) {
+    game->RecordChanged = [this] { GameRecordChanged(); };
+    Document().StartGame(std::move(game));
+    GameRecordChanged();
+}
+
+void frmMap::EndGame() {
+    if (!Game()) return;
+    Document().EndGame();
+    if (replayDock_) replayDock_->hide();
+    RefreshGameMenu();
+}
+
+void frmMap::GameRecordChanged() {
+    RefreshGameMenu();
+    if (replayBar_ && Game()) replayBar_->ShowRecord(Game()->Record, Game()->Descriptions, Game()->Shown, Game()->ReadOnly);
+}
+
+void frmMap::RefreshGameMenu() {
+    const bool shown = Map().TotalWidth > 0 && Map().TotalHeight > 0;
+    const bool game = Game() != nullptr;
+    MenuItem(QStringLiteral("mnuGameNewGame"))->setEnabled(shown);
+    for (const char* name : {"mnuGameSaveGame", "mnuGameSaveGameAs", "mnuGameReplay"})
+        MenuItem(QString::fromLatin1(name))->setEnabled(game);
+    const bool playing = game && !Game()->Locked();
+    MenuItem(QStringLiteral("mnuGameEndTurn"))->setEnabled(playing);
+    MenuItem(QStringLiteral("mnuGameAddNote"))->setEnabled(playing);
+}
+
+// ---- New Game ----
+
+void frmMap::mnuGameNewGame_Click() {
+    if (InTheMiddleOfWork() || Map().TotalWidth < 1) return;
+    std::vector<NewGamePlayer> players;
+    const QStringList names = RememberedPlayers();
+    const QList<std::uint32_t> colors = RememberedPlayerColors();
+    for (int k = 0; k < names.size(); ++k)
+        players.push_back({names[k], k < colors.size() ? colors[k] : DefaultPlayerColor(k)});
+    int atKeyboard = static_cast<int>(std::max<qsizetype>(names.indexOf(RememberedPlayerAtKeyboard()), 0));
+    if (!AskNewGame(players, atKeyboard)) return;
+    if (players.size() < 2) return;
+
+    if (editor_) editor_->EndStroke();
+    EndObjectDrag();
+    GameRecord record;
+    QStringList chosenNames;
+    QList<std::uint32_t> chosenColors;
+    for (const NewGamePlayer& player : players) {
+        record.Players.push_back({player.Name.toStdString(), player.Color});
+        chosenNames << player.Name;
+        chosenColors << player.Color;
+    }
+    record.StartText = BattlefieldText(Map());
+    RememberPlayers(chosenNames, chosenColors, players[static_cast<std::size_t>(atKeyboard)].Name);
+    // The game begins from the battlefield shown: what came before it is not
+    // the game's to take back.
+    EndGame();
+    auto game = std::make_unique<GameSession>(Map(), std::move(record), std::vector<std::string>{});
+    game->Me = atKeyboard + 1;
+    StartGame(std::move(game));
+    SetStatus("New game: " + Game()->TurnText());
+}
+
+bool frmMap::AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard) {
+    frmNewGame dialog(players, atKeyboard, this);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    players = dialog.Players();
+    atKeyboard = dialog.AtKeyboard();
+    return true;
+}
+
+// ---- Steps that change nothing on the battlefield ----
+
+void frmMap::RecordGameStep(const QString& text, GameStep step) {
+    if (!Game() || ChangesLocked()) return;
+    Document().UndoStack()->push(new RecordedStep(text, *Game(), std::move(step)));
+}
+
+void frmMap::mnuGameEndTurn_Click() {
+    if (InTheMiddleOfWork() || !Game()) return;
+    if (editor_) editor_->EndStroke();
+    RecordGameStep(QStringLiteral("End Turn"), EndTurnStep());
+    if (Game() && !Game()->Locked()) SetStatus(Game()->TurnText());
+}
+
+void frmMap::mnuGameAddNote_Click() {
+    if (InTheMiddleOfWork() || !Game() || ChangesLocked()) return;
+    bool ok = false;
+    const QString note = QInputDialog::getMultiLineText(this, QStringLiteral("Add Note"), QStringLiteral("Note:"),
+                                                        QString(), &ok);
+    if (!ok || note.trimmed().isEmpty()) return;
+    RecordGameStep(QStringLiteral("Add Note"), NoteStep(note.toStdString()));
+}
+
+void frmMap::GameDiceRolled(const DiceRollResult& roll) {
+    if (!Game() || Game()->Locked()) return;
+    RecordGameStep(QStringLiteral("Roll Dice"), RollStep(roll.Expression, roll.Dice, roll.Total));
+}
+
+// ---- Saving ----
+
+bool frmMap::mnuGameSaveGame_Click() {
+    if (!Game()) return false;
+    if (Game()->FileName.empty()) return mnuGameSaveGameAs_Click();
+    return WriteGameFile(Game()->FileName);
+}
+
+bool frmMap::mnuGameSaveGameAs_Click() {
+    if (!Game() || InTheMiddleOfWork()) return false;
+    FileDialogOptions options;
+    options.Save = true;
+    options.Title = "Save Game";
+    options.Filter = kGameFilter;
+    options.DefaultExtension = "*.skg";
+    options.InitialFolder = Map().LastDirectory;
+    std::string proposed = Game()->FileName;
+    if (proposed.empty()) {
+        proposed = Map().ScenarioFileName;
+        const std::size_t dot = proposed.rfind('.');
+        if (dot != std::string::npos && proposed.find('/', dot) == std::string::npos) proposed.resize(dot);
+        if (proposed.empty()) proposed = "Game";
+        proposed += ".skg";
+    }
+    options.FileName = proposed;
+    const std::optional<std::string> chosen = ChooseFile(options);
+    if (!chosen) return false;
+    std::string path = *chosen;
+    if (QFileInfo(QString::fromStdString(path)).suffix().isEmpty()) path += ".skg";
+    Map().LastDirectory = FolderOf(path);
+    return WriteGameFile(path);
+}
+
+bool frmMap::WriteGameFile(const std::string& path) {
+    const std::string text = GameFileText(Game()->Record);
+    SaveFile file(path);
+    if (!file.Open() || !file.Write(text.data(), text.size()) || !file.Commit()) {
+        ShowMessageWithDetails("Save Unsuccessful", "Unable to save game as '" + path + "'.", file.Error(),
+                               MessageIcon::Exclamation, MessageButtons::Ok);
+        return false;
+    }
+    Game()->FileName = path;
+    // The game file holds the battlefield as it stands: nothing is left to save.
+    ScenarioSaved();
+    NoteRecentScenario(path);
+    SetCaption(std::string(ProgramName) + " [" + QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString() + "]");
+    SetStatus("Game saved as '" + path + "'.");
+    return true;
+}
+
+// ---- Opening ----
+
+void frmMap::OpenAnyFile(const std::string& path) {
+    bool game = IsGameFileName(path);
+    if (!game) {
+        // A game file under another name is still a game.
+        const std::optional<std::string> start = ReadWholeFile(path);
+        game = start && LooksLikeGameFile(std::string_view(*start).substr(0, 64));
+    }
+    if (game)
+        OpenGame(path);
+    else
+        OpenScenario(Map(), *this, path, LoadSettings{DisplayLoadStages(view_), {}});
+}
+
+bool frmMap::OpenGame(const std::string& path) {
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        ShowMessage("Open Game", "Unable to read game '" + path + "'.", MessageIcon::Exclamation, MessageButtons::Ok);
+        return false;
+    }
+    Battlefield read;
+    FillZoomTables(read);
+    GameFileRead opened = ReadGameFile(*text, read);
+    if (!opened.StartLoaded) {
+        std::string problems;
+        for (const std::string& problem : opened.Problems) problems += problem + "\n";
+        ShowMessageWithDetails("Open Game", "The game '" + BareFileName(path) + "' cannot be opened.", problems,
+                               MessageIcon::Exclamation, MessageButtons::Ok);
+        return false;
+    }
+
+    // Which player sits here: the one remembered, when the game has one of that name.
+    std::int32_t me = 0;
+    const std::string remembered = RememberedPlayerAtKeyboard().toStdString();
+    for (std::size_t p = 0; p < opened.Record.Players.size(); ++p) {
+        if (opened.Record.Players[p].Name == remembered) me = static_cast<std::int32_t>(p) + 1;
+    }
+    if (me == 0) me = AskPlayerAtKeyboard(opened.Record);
+    if (me == 0) return false;
+
+    // The steps the others made since this player's last: shown before them.
+    std::size_t firstNew = opened.Record.Steps.size();
+    while (firstNew > 0 && opened.Record.Steps[firstNew - 1].Player != me) --firstNew;
+    const std::size_t newSteps = opened.Record.Steps.size() - firstNew;
+
+    // The battlefield is loaded as any scenario is (the question about unsaved
+    // changes first), then stands at the step to show.
+    const std::string shownText = BattlefieldText(read);
+    if (!OpenSheetText(Map(), *this, path, shownText, LoadSettings{DisplayLoadStages(view_), {}}) || Map().TotalWidth < 1)
+        return false;
+    auto game = std::make_unique<GameSession>(Map(), std::move(opened.Record), std::move(opened.Descriptions));
+    game->Me = me;
+    game->FileName = path;
+    game->ReadOnly = opened.ChangedAfter >= 0;
+    StartGame(std::move(game));
+    ScenarioSaved();
+    NoteRecentScenario(path);
+    if (!opened.Problems.empty()) {
+        std::string problems;
+        for (const std::string& problem : opened.Problems) problems += problem + "\n";
+        const std::string message = opened.ChangedAfter >= 0 ? ChangedAfterMessage(opened.ChangedAfter) +
+                                                                   " The game opens read only up to that step."
+                                                             : "The game '" + BareFileName(path) +
+                                                                   "' opens up to the step before what is wrong.";
+        ShowMessageWithDetails("Open Game", message, problems, MessageIcon::Exclamation, MessageButtons::Ok);
+    }
+    if (newSteps > 0 && !Game()->ReadOnly) {
+        std::vector<std::string> names;
+        for (std::size_t k = firstNew; k < Game()->Record.Steps.size(); ++k) {
+            const std::string name = Game()->Record.PlayerName(Game()->Record.Steps[k].Player);
+            if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+        }
+        ShowGameStep(firstNew);
+        SetStatus(NewStepsText(newSteps, names));
+    } else {
+        SetStatus(Game()->TurnText());
+    }
+    return true;
+}
+
+std::int32_t frmMap::AskPlayerAtKeyboard(const GameRecord& record) {
+    QStringList names;
+    for (const GamePlayer& player : record.Players) names << QString::fromStdString(player.Name);
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Open Game"),
+                                                 QStringLiteral("Which player is at this keyboard?"), names, 0, false, &ok);
+    if (!ok) return 0;
+    RememberPlayerAtKeyboard(chosen);
+    return static_cast<std::int32_t>(names.indexOf(chosen)) + 1;
+}
+
+// ---- Replay ----
+
+void frmMap::mnuGameReplay_Click() {
+    if (!Game()) return;
+    if (!replayDock_) {
+        replayDock_ = new QDockWidget(QStringLiteral("Replay"), this);
+        replayDock_->setObjectName(QStringLiteral("dockReplay"));
+        replayBar_ = new ReplayBar(replayDock_);
+        replayDock_->setWidget(replayBar_);
+        addDockWidget(Qt::BottomDockWidgetArea, replayDock_);
+        connect(replayBar_, &ReplayBar::StepChosen, this, [this](std::size_t steps) { ShowGameStep(steps); });
+        connect(replayBar_, &ReplayBar::ContinueFromHere, this, [this] { ContinueFromHere(); });
+        connect(replayBar_, &ReplayBar::BookmarkAdded, this, [this](const QString& name) {
+            if (!Game()) return;
+            Game()->Record.Bookmarks.push_back({Game()->Shown, name.toStdString()});
+            GameRecordChanged();
+        });
+        connect(replayDock_, &QDockWidget::visibilityChanged, this, [this] { RefreshGameMenu(); });
+    }
+    if (replayDock_->isVisible()) {
+        replayDock_->hide();
+    } else {
+        replayBar_->ShowRecord(Game()->Record, Game()->Descriptions, Game()->Shown, Game()->ReadOnly);
+        replayDock_->show();
+        // The keys walk the list of steps at once (Up, Down, Home, End).
+        replayBar_->List()->setFocus();
+    }
+    RefreshGameMenu();
+}
+
+void frmMap::ShowGameStep(std::size_t steps) {
+    if (!Game() || InTheMiddleOfWork()) return;
+    steps = std::min(steps, Game()->Record.Steps.size());
+    if (editor_) editor_->EndStroke();
+    EndObjectDrag();
+    Battlefield shown;
+    std::string why;
+    if (!ReplayGame(Game()->Record, steps, shown, why)) {
+        ShowMessage("Replay", "Step " + std::to_string(steps) + " cannot be shown: " + why + ".",
+                    MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    // What the window keeps of its battlefield stays: the zoom, the folder,
+    // the file and whether there is something to save.
+    Battlefield& m = Map();
+    shown.ZoomLevel = m.ZoomLevel;
+    std::copy(std::begin(m.ZoomHexSizes), std::end(m.ZoomHexSizes), std::begin(shown.ZoomHexSizes));
+    std::copy(std::begin(m.ZoomFontSizes), std::end(m.ZoomFontSizes), std::begin(shown.ZoomFontSizes));
+    std::copy(std::begin(m.ZoomFontNames), std::end(m.ZoomFontNames), std::begin(shown.ZoomFontNames));
+    shown.LastDirectory = m.LastDirectory;
+    shown.MapFiles = m.MapFiles;
+    shown.MapFileCount = m.MapFileCount;
+    shown.ScenarioModified = m.ScenarioModified;
+    const std::string file = m.ScenarioFileName;
+    const QString caption = windowTitle();
+    m = std::move(shown);
+    DisplayBattlefield(m, *this, PlacementIn(view_));
+    m.ScenarioFileName = file;
+    setWindowTitle(caption);
+    Game()->Shown = steps;
+    if (Game()->AtEnd()) Game()->TakeBattlefield();
+    if (replayBar_) replayBar_->ShowStep(steps, Game()->ReadOnly);
+    RefreshGameMenu();
+    const std::size_t all = Game()->Record.Steps.size();
+    if (steps == 0)
+        SetStatus("The start of the game (" + std::to_string(all) + " steps in all)");
+    else
+        SetStatus("Step " + std::to_string(steps) + " of " + std::to_string(all) + ": " +
+                  Game()->Descriptions[steps - 1]);
+}
+
+// Drops the steps after the one shown (and lets the record be played on);
+// undone, they come back.
+class ContinueFromHereStep : public QUndoCommand {
+public:
+    ContinueFromHereStep(frmMap& window, GameSession& game)
+        : QUndoCommand(QStringLiteral("Continue from Here")), window_(window), game_(game), from_(game.Shown),
+          wasReadOnly_(game.ReadOnly), wasShown_(game.Shown) {}
+    void redo() override {
+        dropped_.assign(game_.Record.Steps.begin() + static_cast<std::ptrdiff_t>(from_), game_.Record.Steps.end());
+        droppedDescriptions_.assign(game_.Descriptions.begin() + static_cast<std::ptrdiff_t>(from_),
+                                    game_.Descriptions.end());
+        game_.Record.Steps.resize(from_);
+        game_.Descriptions.resize(from_);
+        game_.ReadOnly = false;
+        game_.Shown = from_;
+        game_.TakeBattlefield();
+        window_.GameRecordChanged();
+    }
+    void undo() override {
+        game_.Record.Steps.insert(game_.Record.Steps.end(), dropped_.begin(), dropped_.end());
+        game_.Descriptions.insert(game_.Descriptions.end(), droppedDescriptions_.begin(), droppedDescriptions_.end());
+        game_.ReadOnly = wasReadOnly_;
+        window_.ShowGameStep(wasShown_);
+        window_.GameRecordChanged();
+    }
+
+private:
+    frmMap& window_;
+    GameSession& game_;
+    std::size_t from_;
+    bool wasReadOnly_;
+    std::size_t wasShown_;
+    std::vector<GameStep> dropped_;
+    std::vector<std::string> droppedDescriptions_;
+};
+
+bool UndoesContinueFromHere(const QUndoCommand* step) {
+    return dynamic_cast<const ContinueFromHereStep*>(step) != nullptr;
+}
+
+void frmMap::ContinueFromHere() {
+    if (!Game() || InTheMiddleOfWork()) return;
+    const std::size_t later = Game()->Record.Steps.size() - Game()->Shown;
+    if (later == 0 && !Game()->ReadOnly) return;
+    if (later > 0) {
+        const std::string text = "Continue the game from step " + std::to_string(Game()->Shown) + "? The " +
+                                 std::to_string(later) + (later == 1 ? " step" : " steps") +
+                                 " after it will be dropped (Edit > Undo brings them back).";
+        if (ShowMessage("Continue from Here", text, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+            return;
+    }
+    Document().UndoStack()->push(new ContinueFromHereStep(*this, *Game()));
+    SetStatus(Game()->TurnText());
+}

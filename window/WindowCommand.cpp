@@ -1,0 +1,43 @@
+// The window itself, in the program that skirmark hands it to
+// (skirmark-window).
+#include "CommandLine.h"
+#include "CommandTable.h"
+#include "RecoveryJournal.h"
+#include "assets_init.h"
+#include "basMap.h"
+#include "frmMap.h"
+
+#include <QtWidgets/QApplication>
+
+#include <array>
+
+namespace {
+
+int Window(int& argc, char** argv, const CommandArguments& arguments) {
+    if (arguments.Files.size() > 1) return UsageError(QStringLiteral("give at most one FILE to open"));
+    QApplication app(argc, argv);
+    InitAssets();
+    QApplication::setApplicationName(QString::fromUtf8(ProgramName));
+    // The desktop matches the window to its menu entry (and its icon) by this id.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SKIRMARK_APP_ID));
+    frmMap window;
+    SetMainWindow(&window);
+    window.show();
+    // Changes a crash or a kill left unsaved are offered first.
+    RecoveryJournal journal(window);
+    const bool recovered = journal.OfferRecovery();
+    if (!recovered && !arguments.Files.isEmpty()) window.OpenFromCommandLine(arguments.Files.first());
+    const int status = QApplication::exec();
+    // The window ended as asked: its changes were saved or given up.
+    journal.Discard();
+    SetMainWindow(nullptr);
+    return status;
+}
+
+constexpr std::array kWindowCommands = {
+    ToolkitCommand{"", Window},
+};
+
+}  // namespace
+
+std::span<const ToolkitCommand> WindowCommands() { return kWindowCommands; }
