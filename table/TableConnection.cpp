@@ -87,6 +87,7 @@ struct TableConnection::Library {
                 return;
             }
             self->failures_ = 0;
+            self->signedIn_ = true;
             xmpp_handler_add(self->Conn(), OnMessage, nullptr, "message", nullptr, self);
             xmpp_handler_add(self->Conn(), OnPresence, nullptr, "presence", nullptr, self);
             self->JoinRoom();
@@ -95,6 +96,9 @@ struct TableConnection::Library {
         QString reason;
         if (streamError && streamError->text) reason = QString::fromUtf8(streamError->text);
         else if (error) reason = QString::fromUtf8(qt_error_string(error).toUtf8());
+        else if (!self->signedIn_)
+            reason = QStringLiteral("The server closed the connection before this seat signed in: the account, its "
+                                    "password or the server's certificate may be wrong.");
         else reason = QStringLiteral("The connection was closed.");
         // Handlers must not free the connection they run in: later, from the loop.
         QMetaObject::invokeMethod(self, [self, reason] { self->ScheduleReconnect(reason); }, Qt::QueuedConnection);
@@ -244,6 +248,7 @@ void TableConnection::Connect() {
     xmpp_conn_set_sockopt_callback(Conn(), xmpp_sockopt_cb_keepalive);
     const QByteArray host = account_.Host.toUtf8();
     SetState(State::Connecting);
+    signedIn_ = false;
     if (xmpp_connect_client(Conn(), host.isEmpty() ? nullptr : host.constData(), account_.Port,
                             Library::OnConnection, this) != XMPP_EOK) {
         ScheduleReconnect(QStringLiteral("The server could not be reached."));

@@ -47,6 +47,9 @@ public:
     bool Send(const QString& body);
 
     State CurrentState() const { return state_; }
+    // Tries in a row that ended before signing in (a wrong password, an
+    // untrusted certificate, no server there).
+    int FailedTries() const { return failures_; }
     QStringList Occupants() const { return occupants_; }
     QString Nick() const { return room_.Nick; }
 
@@ -79,6 +82,7 @@ private:
     void* conn_ = nullptr;  // xmpp_conn_t
     bool wanted_ = false;   // Open() without Close()
     bool joinedBefore_ = false;
+    bool signedIn_ = false;  // this connection got past signing in
     int failures_ = 0;
     QStringList occupants_;
     std::deque<QString> waiting_;

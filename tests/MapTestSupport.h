@@ -43,21 +43,21 @@ struct GridArea {
     bool Mirror = false;
 };
 
-// Loads a grid of areas given row by row, with nothing unsaved.
-inline void LoadGrid(int across, int down, const std::vector<GridArea>& areas) {
-    ClearMapFiles(basMap());
-    for (const GridArea& area : areas) AddMapFile(basMap(), area.Path, area.Flip, area.Mirror);
-    basMap().MapAreasAcross = across;
-    basMap().MapAreasDown = down;
-    basMap().ScenarioModified = false;
-    LoadBattlefield(basMap(), MainWindow(), TestLoadSettings());
+// Loads a grid of areas given row by row into m, with nothing unsaved.
+inline void LoadGrid(Battlefield& m, int across, int down, const std::vector<GridArea>& areas) {
+    ClearMapFiles(m);
+    for (const GridArea& area : areas) AddMapFile(m, area.Path, area.Flip, area.Mirror);
+    m.MapAreasAcross = across;
+    m.MapAreasDown = down;
+    m.ScenarioModified = false;
+    LoadBattlefield(m, MainWindow(), TestLoadSettings());
 }
 
-// Opens one file from memory as Open Scenario would.
-inline void LoadOne(MemoryMapFiles& files, const std::string& path, const std::string& contents) {
+// Opens one file from memory into m as Open Scenario would.
+inline void LoadOne(Battlefield& m, MemoryMapFiles& files, const std::string& path, const std::string& contents) {
     files.Files[path] = contents;
-    basMap().ScenarioModified = false;
-    OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
+    m.ScenarioModified = false;
+    OpenScenario(m, MainWindow(), path, TestLoadSettings());
 }
 
 // The texts of the messages shown, in order.

@@ -1,6 +1,7 @@
 #pragma once
-// The settings the tests' loads run with: the display's stages and, while a
-// test serves map files from memory, that source.
+// A test's own battlefield, and the settings the tests' loads run with: the
+// display's stages and, while a test serves map files from memory, that
+// source.
 #include "DisplayBattlefield.h"
 #include "LoadPipeline.h"
 #include "LoadStages.h"
@@ -8,7 +9,16 @@
 #include "MapView.h"
 #include "MergeMaps.h"
 
+#include "basMap.h"
+
 #include <utility>
+
+// An empty battlefield with its zoom tables, as the program starts with.
+inline Battlefield TestBattlefield() {
+    Battlefield m;
+    FillZoomTables(m);
+    return m;
+}
 
 // The display's stages show the battlefield in the view made last, if any.
 inline LoadSettings& TestLoadSettings() {

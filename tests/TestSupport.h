@@ -16,14 +16,14 @@
 
 // Resets and sets up a battlefield of across x down areas of width x height
 // sheets, every hex as set-up leaves it; with a type, every area is of that type.
-inline void EmptyBattlefield(int across, int down, int width, int height, const std::string& type = {}) {
-    Battlefield& m = basMap();
+inline void EmptyBattlefield(Battlefield& m, int across, int down, int width, int height,
+                             const std::string& type = {}) {
     m.MapAreasAcross = across;
     m.MapAreasDown = down;
-    ResetBattlefield(basMap(), MainWindow());
+    ResetBattlefield(m, MainWindow());
     m.SubmapWidth = width;
     m.SubmapHeight = height;
-    SetUpBattlefield(basMap(), MainWindow());
+    SetUpBattlefield(m, MainWindow());
     if (!type.empty())
         for (std::size_t a = 1; a < m.AreaType.size(); ++a) m.AreaType[a] = type;
 }
@@ -42,11 +42,10 @@ inline void WriteAll(const std::filesystem::path& path, const std::string& text)
 
 // The state a wizard test starts from: one area, no map files, and the file
 // dialogs' folder "/start".
-inline void StartWizardFromScratch() {
-    Battlefield& m = basMap();
+inline void StartWizardFromScratch(Battlefield& m) {
     m.MapAreasAcross = 1;
     m.MapAreasDown = 1;
-    ClearMapFiles(basMap());
+    ClearMapFiles(m);
     m.LastDirectory = "/start";
 }
 

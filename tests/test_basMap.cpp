@@ -13,18 +13,18 @@
 namespace {
 
 // A battlefield of areasAcross x areasDown sheets of width x height, set up.
-void SetUpGrid(int areasAcross, int areasDown, int width, int height, bool scenario = false, int totalW = 0,
+void SetUpGrid(Battlefield& bf, int areasAcross, int areasDown, int width, int height, bool scenario = false, int totalW = 0,
            int totalH = 0) {
-    Battlefield& m = basMap();
+    Battlefield& m = bf;
     m.MapAreasAcross = areasAcross;
     m.MapAreasDown = areasDown;
-    ResetBattlefield(basMap(), MainWindow());
+    ResetBattlefield(bf, MainWindow());
     m.SubmapWidth = width;
     m.SubmapHeight = height;
     m.TotalWidth = totalW;
     m.TotalHeight = totalH;
     m.ScenarioLoaded = scenario;
-    SetUpBattlefield(basMap(), MainWindow());
+    SetUpBattlefield(bf, MainWindow());
 }
 
 struct SizeCase {
@@ -33,6 +33,7 @@ struct SizeCase {
 };
 
 TEST(SetUpBattlefield, SizesFromSheetsAndGrid) {
+    Battlefield bf = TestBattlefield();
     const SizeCase cases[] = {
         {1, 1, 15, 17, 16, 15, 17, 1, 1},
         {3, 1, 15, 17, 16, 47, 17, 3, 1},
@@ -41,8 +42,8 @@ TEST(SetUpBattlefield, SizesFromSheetsAndGrid) {
         {2, 1, 99, 10, 100, 199, 10, 2, 1},
     };
     for (const SizeCase& c : cases) {
-        SetUpGrid(c.Across, c.Down, c.Width, c.Height);
-        const Battlefield& m = basMap();
+        SetUpGrid(bf, c.Across, c.Down, c.Width, c.Height);
+        const Battlefield& m = bf;
         SCOPED_TRACE(std::to_string(c.Across) + "x" + std::to_string(c.Down));
         EXPECT_EQ(m.SubmapStride, c.Stride);
         EXPECT_EQ(m.TotalWidth, c.TotalWidth);
@@ -100,19 +101,22 @@ TEST(HexTerrain, ManyElevationNotesStayLinear) {
 }
 
 TEST(SetUpBattlefield, ScenarioDeclaringSubmapsCountsDisplayedAreas) {
-    SetUpGrid(1, 1, 15, 17, true, 47, 17);
-    EXPECT_EQ(basMap().DisplayAreasAcross, 3);
-    EXPECT_EQ(basMap().DisplayAreasDown, 1);
-    EXPECT_EQ(HexLabel(basMap(), 33, 1), "C0101");
+    Battlefield bf = TestBattlefield();
+    SetUpGrid(bf, 1, 1, 15, 17, true, 47, 17);
+    EXPECT_EQ(bf.DisplayAreasAcross, 3);
+    EXPECT_EQ(bf.DisplayAreasDown, 1);
+    EXPECT_EQ(HexLabel(bf, 33, 1), "C0101");
 }
 
 TEST(SetUpBattlefield, LargeBattlefieldsNeedNoSixteenBitIndex) {
-    SetUpGrid(25, 25, 15, 17);
-    EXPECT_EQ(basMap().HexCount(), 399 * 425);
-    EXPECT_GT(basMap().HexCount(), 32767);
+    Battlefield bf = TestBattlefield();
+    SetUpGrid(bf, 25, 25, 15, 17);
+    EXPECT_EQ(bf.HexCount(), 399 * 425);
+    EXPECT_GT(bf.HexCount(), 32767);
 }
 
 TEST(SetUpBattlefield, BoardColoursFollowFieldSixAsWritten) {
+    Battlefield bf = TestBattlefield();
     struct Case { const char* Type; std::uint32_t Background, Label; } cases[] = {
         {"dark", RGB(112, 48, 32), RGB(224, 224, 224)},
         {"moonscape", RGB(144, 144, 144), RGB(224, 224, 224)},
@@ -122,26 +126,27 @@ TEST(SetUpBattlefield, BoardColoursFollowFieldSixAsWritten) {
         {"Snowfield", RGB(32, 128, 0), RGB(224, 224, 224)},
     };
     for (const Case& c : cases) {
-        Battlefield& m = basMap();
+        Battlefield& m = bf;
         m.MapAreasAcross = m.MapAreasDown = 1;
-        ResetBattlefield(basMap(), MainWindow());
+        ResetBattlefield(bf, MainWindow());
         // Area 1's file: version, sizes, then the type as written.
         MemoryMapFiles files;
         files.Files["board.map"] = std::string("1\r\n15\r\n17\r\n0\r\n0\r\n") + c.Type + "\r\n";
-        ClearMapFiles(basMap());
-        AddMapFile(basMap(), "board.map", false, false);
-        ReadMapFile(basMap(), MainWindow(), 1, TestReading());
+        ClearMapFiles(bf);
+        AddMapFile(bf, "board.map", false, false);
+        ReadMapFile(bf, MainWindow(), 1, TestReading());
         m.SubmapWidth = 15;
         m.SubmapHeight = 17;
-        SetUpBattlefield(basMap(), MainWindow());
+        SetUpBattlefield(bf, MainWindow());
         EXPECT_EQ(m.BackgroundColor, c.Background) << c.Type;
         EXPECT_EQ(m.LabelColor, c.Label) << c.Type;
     }
 }
 
 TEST(SetUpBattlefield, ReportsItsPhases) {
+    Battlefield bf = TestBattlefield();
     ScopedRecordingUserInterface ui;
-    SetUpGrid(1, 1, 15, 17);
+    SetUpGrid(bf, 1, 1, 15, 17);
     const std::vector<std::string> expected = {"Resetting Map...", "Clearing Map Borders...", "Clearing Objects...",
                                                "Clearing Hex Borders...", "", "Setting Up Map...",
                                                "Allocating Memory for Terrain...",
@@ -156,6 +161,7 @@ struct LabelCase {
 };
 
 TEST(HexLabel, AreaLettersColumnAndRow) {
+    Battlefield bf = TestBattlefield();
     const LabelCase cases[] = {
         {2, 2, 15, 17, 1, 1, "A0101"},   {2, 2, 15, 17, 17, 1, "B0101"},
         {2, 2, 15, 17, 16, 5, "A1605"},  {2, 2, 15, 17, 31, 34, "D1517"},
@@ -166,8 +172,8 @@ TEST(HexLabel, AreaLettersColumnAndRow) {
         {2, 1, 99, 10, 100, 1, "A0001"},  // seam column of 99-wide sheets shows column 00
     };
     for (const LabelCase& c : cases) {
-        SetUpGrid(c.Across, c.Down, c.Width, c.Height);
-        EXPECT_EQ(HexLabel(basMap(), c.X, c.Y), c.Label) << c.X << "," << c.Y;
+        SetUpGrid(bf, c.Across, c.Down, c.Width, c.Height);
+        EXPECT_EQ(HexLabel(bf, c.X, c.Y), c.Label) << c.X << "," << c.Y;
     }
 }
 
@@ -175,6 +181,7 @@ TEST(HexLabel, AreaLettersColumnAndRow) {
 // builds: past 26 areas across or down, the area's number in row order is
 // written in three letters, so no label runs past Z.
 TEST(HexLabel, ThreeLettersPastZZ) {
+    Battlefield bf = TestBattlefield();
     struct Case {
         int TotalWidth, TotalHeight, X, Y;
         const char* Label;
@@ -187,20 +194,21 @@ TEST(HexLabel, ThreeLettersPastZZ) {
         {2500, 100, 2500, 100, "HCXR0201"},                      // 125 000 areas: four letters
     };
     for (const Case& c : cases) {
-        SetUpGrid(1, 1, 2, 1, true, c.TotalWidth, c.TotalHeight);
-        EXPECT_EQ(HexLabel(basMap(), c.X, c.Y), c.Label) << c.TotalWidth << "x" << c.TotalHeight << " " << c.X << "," << c.Y;
+        SetUpGrid(bf, 1, 1, 2, 1, true, c.TotalWidth, c.TotalHeight);
+        EXPECT_EQ(HexLabel(bf, c.X, c.Y), c.Label) << c.TotalWidth << "x" << c.TotalHeight << " " << c.X << "," << c.Y;
     }
 }
 
 TEST(ResetBattlefield, EmptiesEverythingButTheFileListAndScenario) {
-    SetUpGrid(1, 1, 15, 17);
-    Battlefield& m = basMap();
-    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Water, 0, LowPriority, "water");
-    AddElevationLabel(basMap(), 1, 1, "2");
-    ClearMapFiles(basMap());
-    AddMapFile(basMap(), "a.map", true, false);
+    Battlefield bf = TestBattlefield();
+    SetUpGrid(bf, 1, 1, 15, 17);
+    Battlefield& m = bf;
+    AddTerrainPicture(bf, 1, 1, TerrainGroup::Water, 0, LowPriority, "water");
+    AddElevationLabel(bf, 1, 1, "2");
+    ClearMapFiles(bf);
+    AddMapFile(bf, "a.map", true, false);
     m.ScenarioFileName = "x.scn";
-    ResetBattlefield(basMap(), MainWindow());
+    ResetBattlefield(bf, MainWindow());
     EXPECT_EQ(m.TotalWidth, 0);
     EXPECT_EQ(m.TerrainPictureCount(), 0);
     EXPECT_EQ(m.ElevationLabelCount(), 0);
@@ -211,11 +219,12 @@ TEST(ResetBattlefield, EmptiesEverythingButTheFileListAndScenario) {
 }
 
 TEST(ResetBattlefield, TheObjectTemplateKeepsAnIdNoOtherControlGets) {
-    Battlefield& m = basMap();
-    ResetBattlefield(basMap(), MainWindow());
+    Battlefield bf = TestBattlefield();
+    Battlefield& m = bf;
+    ResetBattlefield(bf, MainWindow());
     const std::int32_t templateId = m.ObjectControls[0].UniqueId;
     for (int k = 0; k < 3; ++k) EXPECT_NE(NextUniqueId(), templateId);
-    ResetBattlefield(basMap(), MainWindow());
+    ResetBattlefield(bf, MainWindow());
     EXPECT_EQ(m.ObjectControls[0].UniqueId, templateId);
 }
 

@@ -81,12 +81,12 @@ std::string Replace(std::string text, const std::string& from, const std::string
 }
 
 // Opens path as Open Scenario does and saves it as again; returns the messages.
-std::vector<std::string> OpenAndSaveAgain(const fs::path& path, const fs::path& again) {
+std::vector<std::string> OpenAndSaveAgain(Battlefield& bf, const fs::path& path, const fs::path& again) {
     ScopedRecordingUserInterface ui;
-    basMap().ScenarioModified = false;
-    OpenScenario(basMap(), MainWindow(), path.string(), TestLoadSettings());
-    basMap().ScenarioFileName = again.string();
-    SaveScenario(basMap(), MainWindow(), false);
+    bf.ScenarioModified = false;
+    OpenScenario(bf, MainWindow(), path.string(), TestLoadSettings());
+    bf.ScenarioFileName = again.string();
+    SaveScenario(bf, MainWindow(), false);
     std::vector<std::string> shown;
     for (const auto& message : ui.Messages) shown.push_back(message.Title + ": " + message.Text);
     return shown;
@@ -109,6 +109,7 @@ protected:
 }  // namespace
 
 TEST_F(BuildConformance, EveryCase) {
+    Battlefield bf = TestBattlefield();
     const std::vector<BuildCase> cases = ReadCases();
     ASSERT_GE(cases.size(), 25u);
     const std::string old = "old file\r\n";
@@ -145,13 +146,13 @@ TEST_F(BuildConformance, EveryCase) {
         // save's own. Areas of mixed board types take the first area's type
         // once; from then on the scenario stays as it is.
         const fs::path again = own / "AGAIN.scn";
-        EXPECT_EQ(OpenAndSaveAgain(out, again),
+        EXPECT_EQ(OpenAndSaveAgain(bf, out, again),
                   std::vector<std::string>{"Save Successful: Scenario saved as '" + again.string() + "'."});
         if (c.Reopen == "same") {
             EXPECT_EQ(ReadAll(again), written);
         } else {
             const fs::path third = own / "THIRD.scn";
-            OpenAndSaveAgain(again, third);
+            OpenAndSaveAgain(bf, again, third);
             EXPECT_EQ(ReadAll(third), ReadAll(again));
         }
     }

@@ -424,15 +424,17 @@ std::vector<CheckCase> FileCases() {
 }
 
 TEST(CheckConformance, EachFileGivesExactlyItsLinesAndStatus) {
+    Battlefield bf = TestBattlefield();
     for (const CheckCase& c : FileCases()) {
         SCOPED_TRACE(c.File);
         std::ostringstream out;
-        EXPECT_EQ(CheckMapFiles(basMap(), {kDir + c.File}, out, TestLoadSettings()), c.Status);
+        EXPECT_EQ(CheckMapFiles(bf, {kDir + c.File}, out, TestLoadSettings()), c.Status);
         EXPECT_EQ(out.str(), Joined(c.Lines));
     }
 }
 
 TEST(CheckConformance, SeveralFilesAreLoadedAloneAndTheWorstStatusCounts) {
+    Battlefield bf = TestBattlefield();
     const struct {
         std::vector<std::string> Files;
         int Status;
@@ -454,28 +456,29 @@ TEST(CheckConformance, SeveralFilesAreLoadedAloneAndTheWorstStatusCounts) {
         }
         SCOPED_TRACE(expected);
         std::ostringstream out;
-        EXPECT_EQ(CheckMapFiles(basMap(), paths, out, TestLoadSettings()), c.Status);
+        EXPECT_EQ(CheckMapFiles(bf, paths, out, TestLoadSettings()), c.Status);
         EXPECT_EQ(out.str(), expected);
     }
 
     // Nothing of one file stays for the next: a scenario with a declared
     // block, then a sheet with one object.
     std::ostringstream out;
-    CheckMapFiles(basMap(), {kDir + "Scenario.scn", kDir + "OddCase.map"}, out, TestLoadSettings());
-    EXPECT_EQ(basMap().ObjectCount, 1);
-    EXPECT_EQ(basMap().TotalWidth, 15);
-    EXPECT_FALSE(basMap().ScenarioLoaded);
+    CheckMapFiles(bf, {kDir + "Scenario.scn", kDir + "OddCase.map"}, out, TestLoadSettings());
+    EXPECT_EQ(bf.ObjectCount, 1);
+    EXPECT_EQ(bf.TotalWidth, 15);
+    EXPECT_FALSE(bf.ScenarioLoaded);
 }
 
 TEST(CheckConformance, FilesThatCannotBeReadFailTheLoad) {
+    Battlefield bf = TestBattlefield();
     const std::filesystem::path folder = TemporaryPath("folder.map");
     std::filesystem::create_directories(folder);
     for (const std::string& path : {kDir + "Missing.map", folder.string(), std::string()}) {
         SCOPED_TRACE(path);
         std::ostringstream out;
-        EXPECT_EQ(CheckMapFiles(basMap(), {path}, out, TestLoadSettings()), 2);
+        EXPECT_EQ(CheckMapFiles(bf, {path}, out, TestLoadSettings()), 2);
         EXPECT_EQ(out.str(), kUnknown + "\n");
-        EXPECT_EQ(basMap().HexCount(), 0);
+        EXPECT_EQ(bf.HexCount(), 0);
     }
     std::filesystem::remove(folder);
 }
@@ -483,6 +486,7 @@ TEST(CheckConformance, FilesThatCannotBeReadFailTheLoad) {
 // A file name that is not valid UTF-8 (from an older Latin-1 system) still
 // names its file when given on the command line, and the message names it.
 TEST(CheckConformance, CommandLineNamesOutsideUtf8StillNameTheirFile) {
+    Battlefield bf = TestBattlefield();
     const std::string name = "caf\xE9";
     const std::filesystem::path path = TemporaryPath(name + ".map");
     {
@@ -500,12 +504,13 @@ TEST(CheckConformance, CommandLineNamesOutsideUtf8StillNameTheirFile) {
     EXPECT_EQ(ArgumentBytes(arguments[0]), "skirmark");
 
     std::ostringstream out;
-    EXPECT_EQ(CheckMapFiles(basMap(), {ArgumentBytes(arguments[1])}, out, TestLoadSettings()), 2);
+    EXPECT_EQ(CheckMapFiles(bf, {ArgumentBytes(arguments[1])}, out, TestLoadSettings()), 2);
     EXPECT_EQ(out.str(), "Error: Not enough information to generate a map in '" + path.stem().string() + "'. Processing stopped.\n");
     std::filesystem::remove(path);
 }
 
 TEST(CheckConformance, FilesWithMoreThanSixteenBitsOfFields) {
+    Battlefield bf = TestBattlefield();
     // 9000 records of four fields each, the last one faulty.
     std::string contents = "1.0,15,17,0,0,normal,normal,normal,normal,normal\r\n";
     for (int k = 0; k < 9000; ++k) contents += "terrain," + std::to_string(k % 15 + 1) + ",1,+0\r\n";
@@ -516,14 +521,15 @@ TEST(CheckConformance, FilesWithMoreThanSixteenBitsOfFields) {
         file << contents;
     }
     std::ostringstream out;
-    EXPECT_EQ(CheckMapFiles(basMap(), {path.string()}, out, TestLoadSettings()), 1);
+    EXPECT_EQ(CheckMapFiles(bf, {path.string()}, out, TestLoadSettings()), 1);
     EXPECT_EQ(out.str(), Skipped("Invalid terrain feature 'LAVA' for coordinates '(3,3)' in '" +
                                  path.stem().string() + "' map.") + "\n");
-    EXPECT_EQ(basMap().MapFieldCount, 10 + 9001 * 4);
+    EXPECT_EQ(bf.MapFieldCount, 10 + 9001 * 4);
     std::filesystem::remove(path);
 }
 
 TEST(CheckConformance, ObjectsHoldTheirDefaultsAfterTheCheck) {
+    Battlefield bf = TestBattlefield();
     struct Expected {
         std::string Name;
         int Facing;
@@ -547,8 +553,8 @@ TEST(CheckConformance, ObjectsHoldTheirDefaultsAfterTheCheck) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.File);
         std::ostringstream out;
-        CheckMapFiles(basMap(), {kDir + c.File}, out, TestLoadSettings());
-        const Battlefield& m = basMap();
+        CheckMapFiles(bf, {kDir + c.File}, out, TestLoadSettings());
+        const Battlefield& m = bf;
         ASSERT_EQ(m.ObjectCount, static_cast<std::int32_t>(c.Objects.size()));
         for (std::size_t k = 0; k < c.Objects.size(); ++k) {
             const clsMapObject& object = m.Objects[k + 1];
@@ -562,8 +568,8 @@ TEST(CheckConformance, ObjectsHoldTheirDefaultsAfterTheCheck) {
 
     // The facings and colours of the number forms.
     std::ostringstream out;
-    CheckMapFiles(basMap(), {kDir + "ObjectFaults.map"}, out, TestLoadSettings());
-    const Battlefield& m = basMap();
+    CheckMapFiles(bf, {kDir + "ObjectFaults.map"}, out, TestLoadSettings());
+    const Battlefield& m = bf;
     ASSERT_EQ(m.ObjectCount, 18);
     const int facings[] = {0, 0, 2, 0, 6, 0, 0, 3, 0, 3, 3, 3, 3, 3, 3, 3, 3, 0};
     const std::uint32_t colors[] = {255,      255,      255,      255,      255, 255,      255,     255,      255,
@@ -581,7 +587,7 @@ TEST(CheckConformance, ObjectsHoldTheirDefaultsAfterTheCheck) {
 
 // Loads a grid of sheets from memory with the console's interface and gives
 // the lines printed and the check's status of them.
-std::pair<std::string, int> CheckGrid(int across, int down, const std::vector<std::pair<std::string, std::string>>& sheets,
+std::pair<std::string, int> CheckGrid(Battlefield& bf, int across, int down, const std::vector<std::pair<std::string, std::string>>& sheets,
                                       const std::vector<GridArea>& turns = {}) {
     MemoryMapFiles files;
     std::vector<GridArea> areas;
@@ -598,7 +604,7 @@ std::pair<std::string, int> CheckGrid(int across, int down, const std::vector<st
     std::ostringstream out;
     ConsoleUserInterface console(out);
     SetMainWindow(&console);
-    LoadGrid(across, down, areas);
+    LoadGrid(bf, across, down, areas);
     SetMainWindow(nullptr);
     int status = CheckClean;
     for (const ShownMessage& message : console.Messages()) status = std::max(status, CheckStatusOfMessage(message.Text));
@@ -606,6 +612,7 @@ std::pair<std::string, int> CheckGrid(int across, int down, const std::vector<st
 }
 
 TEST(CheckConformance, GridsCheckNeighboursAndKeepRecordsInTheirOwnSheet) {
+    Battlefield bf = TestBattlefield();
     const std::string normal = SheetHeader();
     const struct {
         int Across, Down;
@@ -661,7 +668,7 @@ TEST(CheckConformance, GridsCheckNeighboursAndKeepRecordsInTheirOwnSheet) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.Lines));
-        const auto [output, status] = CheckGrid(c.Across, c.Down, c.Sheets, c.Turns);
+        const auto [output, status] = CheckGrid(bf, c.Across, c.Down, c.Sheets, c.Turns);
         EXPECT_EQ(output, Joined(c.Lines));
         EXPECT_EQ(status, c.Status);
     }

@@ -1,5 +1,6 @@
 // Decoding records: the side remaps, the picture catalogues, every terrain
 // kind, elevations, objects, placement on turned sheets and every record fault.
+#include "TestLoad.h"
 #include "MapDecoder.h"
 #include "MapTestSupport.h"
 #include "ObjectCatalogue.h"
@@ -147,6 +148,7 @@ TEST(ObjectCatalogue, TagsTooltipsAndFacings) {
 }
 
 TEST(MapObjectRecord, DefaultsImageNumberNotesAndNeighbours) {
+    Battlefield bf = TestBattlefield();
     clsMapObject object;
     EXPECT_EQ(object.Name, "");
     EXPECT_EQ(object.ImageSet, "unknown");
@@ -163,23 +165,23 @@ TEST(MapObjectRecord, DefaultsImageNumberNotesAndNeighbours) {
 
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
-    LoadOne(files, "Wide.map", "1.0,30,34,0,0,a,b,c,d,e");
+    LoadOne(bf, files, "Wide.map", "1.0,30,34,0,0,a,b,c,d,e");
     object.X = 1;
     object.Y = 1;
-    EXPECT_EQ(object.HexNumberInDirection1(basMap()), "");
-    EXPECT_EQ(object.HexNumberInDirection2(basMap()), "");
-    EXPECT_EQ(object.HexNumberInDirection3(basMap()), "0201");
-    EXPECT_EQ(object.HexNumberInDirection4(basMap()), "0102");
-    EXPECT_EQ(object.HexNumberInDirection5(basMap()), "");
-    EXPECT_EQ(object.HexNumberInDirection6(basMap()), "");
+    EXPECT_EQ(object.HexNumberInDirection1(bf), "");
+    EXPECT_EQ(object.HexNumberInDirection2(bf), "");
+    EXPECT_EQ(object.HexNumberInDirection3(bf), "0201");
+    EXPECT_EQ(object.HexNumberInDirection4(bf), "0102");
+    EXPECT_EQ(object.HexNumberInDirection5(bf), "");
+    EXPECT_EQ(object.HexNumberInDirection6(bf), "");
     object.X = 2;
     object.Y = 34;
-    EXPECT_EQ(object.HexNumberInDirection1(basMap()), "0233");
-    EXPECT_EQ(object.HexNumberInDirection2(basMap()), "0334");
-    EXPECT_EQ(object.HexNumberInDirection3(basMap()), "");
-    EXPECT_EQ(object.HexNumberInDirection4(basMap()), "");
-    EXPECT_EQ(object.HexNumberInDirection5(basMap()), "");
-    EXPECT_EQ(object.HexNumberInDirection6(basMap()), "0134");
+    EXPECT_EQ(object.HexNumberInDirection1(bf), "0233");
+    EXPECT_EQ(object.HexNumberInDirection2(bf), "0334");
+    EXPECT_EQ(object.HexNumberInDirection3(bf), "");
+    EXPECT_EQ(object.HexNumberInDirection4(bf), "");
+    EXPECT_EQ(object.HexNumberInDirection5(bf), "");
+    EXPECT_EQ(object.HexNumberInDirection6(bf), "0134");
 }
 
 // ---- terrain records ----
@@ -199,15 +201,15 @@ struct Picture {
 // Pictures the decoder made (the display adds elevation changes of its own).
 bool FromDecoder(const TerrainPicture& p) { return p.Group != TerrainGroup::Elevation; }
 
-int DecodedPictureCount() {
-    const Battlefield& m = basMap();
+int DecodedPictureCount(Battlefield& bf) {
+    const Battlefield& m = bf;
     int count = 0;
     for (std::size_t k = 1; k < m.TerrainPictures.size(); ++k) count += FromDecoder(m.TerrainPictures[k]) ? 1 : 0;
     return count;
 }
 
-std::vector<Picture> PicturesAt(std::int32_t X, std::int32_t Y) {
-    const Battlefield& m = basMap();
+std::vector<Picture> PicturesAt(Battlefield& bf, std::int32_t X, std::int32_t Y) {
+    const Battlefield& m = bf;
     std::vector<Picture> result;
     for (std::size_t k = 1; k < m.TerrainPictures.size(); ++k) {
         if (FromDecoder(m.TerrainPictures[k]) && m.TerrainImageHexes[k] == HexPosition{X - 1, Y - 1}) {
@@ -218,8 +220,8 @@ std::vector<Picture> PicturesAt(std::int32_t X, std::int32_t Y) {
     return result;
 }
 
-std::vector<std::string> LabelsAt(std::int32_t X, std::int32_t Y) {
-    const Battlefield& m = basMap();
+std::vector<std::string> LabelsAt(Battlefield& bf, std::int32_t X, std::int32_t Y) {
+    const Battlefield& m = bf;
     std::vector<std::string> result;
     for (std::size_t k = 1; k < m.ElevationLabels.size(); ++k) {
         if (m.ElevationLabelHexes[k] == HexPosition{X - 1, Y - 1}) result.push_back(m.ElevationLabels[k]);
@@ -227,8 +229,8 @@ std::vector<std::string> LabelsAt(std::int32_t X, std::int32_t Y) {
     return result;
 }
 
-const HexTerrain& HexAt(std::int32_t X, std::int32_t Y) {
-    return basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(X, Y))];
+const HexTerrain& HexAt(Battlefield& bf, std::int32_t X, std::int32_t Y) {
+    return bf.Hexes[static_cast<std::size_t>(bf.HexIndex(X, Y))];
 }
 
 struct TerrainCase {
@@ -242,6 +244,7 @@ struct TerrainCase {
 };
 
 TEST(DecodeMapArea, EveryTerrainKind) {
+    Battlefield bf = TestBattlefield();
     using G = TerrainGroup;
     // Variants at (3, 4): (3 + 4) mod 4 = 3.
     const TerrainCase cases[] = {
@@ -277,31 +280,33 @@ TEST(DecodeMapArea, EveryTerrainKind) {
         SCOPED_TRACE(std::string(c.Board) + " " + c.Feature);
         MemoryMapFiles files;
         ScopedRecordingUserInterface ui;
-        LoadOne(files, "Sheet.map", SheetHeader(c.Board) + "terrain,3,4," + c.Feature);
+        LoadOne(bf, files, "Sheet.map", SheetHeader(c.Board) + "terrain,3,4," + c.Feature);
         EXPECT_TRUE(ui.Messages.empty());
-        EXPECT_EQ(PicturesAt(3, 4), c.Pictures);
-        EXPECT_EQ(HexAt(3, 4).Description(), c.Description);
-        EXPECT_EQ(HexAt(3, 4).Feature(), c.FeatureText);
-        EXPECT_EQ(HexAt(3, 4).Elevation, c.Elevation);
-        EXPECT_EQ(LabelsAt(3, 4), c.Labels);
-        EXPECT_EQ(DecodedPictureCount(), static_cast<int>(c.Pictures.size()));
+        EXPECT_EQ(PicturesAt(bf, 3, 4), c.Pictures);
+        EXPECT_EQ(HexAt(bf, 3, 4).Description(), c.Description);
+        EXPECT_EQ(HexAt(bf, 3, 4).Feature(), c.FeatureText);
+        EXPECT_EQ(HexAt(bf, 3, 4).Elevation, c.Elevation);
+        EXPECT_EQ(LabelsAt(bf, 3, 4), c.Labels);
+        EXPECT_EQ(DecodedPictureCount(bf), static_cast<int>(c.Pictures.size()));
     }
 }
 
 TEST(DecodeMapArea, LaterLinesForAHexReplaceItsTextButKeepThePictures) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
-    LoadOne(files, "Sheet.map", SheetHeader() + "terrain,3,4,heavywoods\r\nterrain,3,4,road14\r\nterrain,5,5,+1\r\nterrain,5,5,+1");
-    EXPECT_EQ(PicturesAt(3, 4).size(), 2u);
-    EXPECT_EQ(HexAt(3, 4).Description(), "Road");
-    EXPECT_EQ(HexAt(3, 4).Feature(), "road14");
-    EXPECT_EQ(HexAt(5, 5).Description(), "Clear, Elevation +1, Elevation +1");
-    EXPECT_EQ(LabelsAt(5, 5), (std::vector<std::string>{"1", "1"}));
-    EXPECT_EQ(PicturesAt(5, 5).size(), 2u);  // a hill for each
+    LoadOne(bf, files, "Sheet.map", SheetHeader() + "terrain,3,4,heavywoods\r\nterrain,3,4,road14\r\nterrain,5,5,+1\r\nterrain,5,5,+1");
+    EXPECT_EQ(PicturesAt(bf, 3, 4).size(), 2u);
+    EXPECT_EQ(HexAt(bf, 3, 4).Description(), "Road");
+    EXPECT_EQ(HexAt(bf, 3, 4).Feature(), "road14");
+    EXPECT_EQ(HexAt(bf, 5, 5).Description(), "Clear, Elevation +1, Elevation +1");
+    EXPECT_EQ(LabelsAt(bf, 5, 5), (std::vector<std::string>{"1", "1"}));
+    EXPECT_EQ(PicturesAt(bf, 5, 5).size(), 2u);  // a hill for each
 }
 
 // A hill picture follows the hex's final elevation, whatever came before.
 TEST(DecodeMapArea, AHillFollowsTheFinalElevation) {
+    Battlefield bf = TestBattlefield();
     struct Case {
         const char* Lines;  // for sheet hex (5, 5)
         std::size_t Hills;
@@ -318,14 +323,14 @@ TEST(DecodeMapArea, AHillFollowsTheFinalElevation) {
         SCOPED_TRACE(c.Lines);
         MemoryMapFiles files;
         ScopedRecordingUserInterface ui;
-        LoadOne(files, "Sheet.map", SheetHeader() + "terrain,2,2,+1\r\n" + c.Lines + "\r\nterrain,7,7,+3");
+        LoadOne(bf, files, "Sheet.map", SheetHeader() + "terrain,2,2,+1\r\n" + c.Lines + "\r\nterrain,7,7,+3");
         std::size_t hills = 0;
-        for (const Picture& p : PicturesAt(5, 5)) hills += p.Group == TerrainGroup::Hill ? 1 : 0;
-        EXPECT_EQ(HexAt(5, 5).Elevation, c.Elevation);
+        for (const Picture& p : PicturesAt(bf, 5, 5)) hills += p.Group == TerrainGroup::Hill ? 1 : 0;
+        EXPECT_EQ(HexAt(bf, 5, 5).Elevation, c.Elevation);
         EXPECT_EQ(hills, c.Hills);
         // The hexes around keep theirs.
-        EXPECT_EQ(PicturesAt(2, 2).size(), 1u);
-        EXPECT_EQ(PicturesAt(7, 7).size(), 1u);
+        EXPECT_EQ(PicturesAt(bf, 2, 2).size(), 1u);
+        EXPECT_EQ(PicturesAt(bf, 7, 7).size(), 1u);
     }
 }
 
@@ -337,6 +342,7 @@ struct FaultCase {
 };
 
 TEST(DecodeMapArea, EveryRecordFaultAndItsMessage) {
+    Battlefield bf = TestBattlefield();
     const std::string skipped = "\r\n\r\nHex skipped.";
     const std::string defaulted = "\r\n\r\nDefault used.";
     const FaultCase cases[] = {
@@ -382,7 +388,7 @@ TEST(DecodeMapArea, EveryRecordFaultAndItsMessage) {
         SCOPED_TRACE(c.Records);
         MemoryMapFiles files;
         ScopedRecordingUserInterface ui;
-        LoadOne(files, "/home/maps/Hills.map", SheetHeader() + c.Records);
+        LoadOne(bf, files, "/home/maps/Hills.map", SheetHeader() + c.Records);
         EXPECT_EQ(MessageTexts(ui), c.Messages);
         for (const auto& message : ui.Messages) {
             EXPECT_EQ(message.Title, "Error");
@@ -393,46 +399,49 @@ TEST(DecodeMapArea, EveryRecordFaultAndItsMessage) {
 }
 
 TEST(DecodeMapArea, ARecordCutShortNeverReadsTheNextAreasHeader) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
     files.Files["Short.map"] = SheetHeader() + "object,2,3,4";
     files.Files["Next.map"] = SheetHeader();
-    LoadGrid(2, 1, {{"Short.map"}, {"Next.map"}});
+    LoadGrid(bf, 2, 1, {{"Short.map"}, {"Next.map"}});
     EXPECT_EQ(MessageTexts(ui),
               (std::vector<std::string>{
                   "No name supplied for object at coordinates '(2,3)' in 'Short' map.\r\n\r\nDefault used.",
                   "Invalid color '' for object at coordinates '(2,3)' in 'Short' map.\r\n\r\nDefault used."}));
-    ASSERT_EQ(basMap().ObjectCount, 1);
-    EXPECT_EQ(basMap().Objects[1].Facing, 0);  // facing 4 of an unknown picture
-    EXPECT_EQ(basMap().Objects[1].ImageSet, "unknown");
-    EXPECT_EQ(basMap().Objects[1].Text, "");
+    ASSERT_EQ(bf.ObjectCount, 1);
+    EXPECT_EQ(bf.Objects[1].Facing, 0);  // facing 4 of an unknown picture
+    EXPECT_EQ(bf.Objects[1].ImageSet, "unknown");
+    EXPECT_EQ(bf.Objects[1].Text, "");
     EXPECT_EQ(ui.Displays, 1);
 }
 
 TEST(DecodeMapArea, CoordinatesTooLargeForTheirFieldFailTheLoad) {
+    Battlefield bf = TestBattlefield();
     for (const char* record : {"terrain,40000,1,water", "object,1,1,40000,A,vraxen,1,", "object,1,1,1,A,vraxen,1e10,"}) {
         SCOPED_TRACE(record);
         MemoryMapFiles files;
         ScopedRecordingUserInterface ui;
-        LoadOne(files, "Hills.map", SheetHeader() + record);
+        LoadOne(bf, files, "Hills.map", SheetHeader() + record);
         EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));
-        EXPECT_EQ(basMap().HexCount(), 0);
-        EXPECT_EQ(basMap().ObjectCount, 0);
+        EXPECT_EQ(bf.HexCount(), 0);
+        EXPECT_EQ(bf.ObjectCount, 0);
     }
 }
 
 // ---- objects ----
 
 TEST(DecodeMapArea, ObjectsAndTheirControls) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
-    LoadOne(files, "Units.map",
+    LoadOne(bf, files, "Units.map",
             SheetHeader() +
                 "object,3,4,9,Scout,Vraxen,255,\r\n"
                 "object,5,6,2,Lancer,castle,65280,Hold\\nfire\r\n"
                 "object,7,8,0,Point,vanguards3,16711680,\r\n"
                 "object,9,10,3,,grendax,0,x\r\n");
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     ASSERT_EQ(m.ObjectCount, 4);
     ASSERT_EQ(m.Objects.size(), 5u);
     ASSERT_EQ(m.ObjectControls.size(), 5u);
@@ -476,6 +485,7 @@ struct PlacementCase {
 };
 
 TEST(DecodeMapArea, PlacementOnTurnedSheets) {
+    Battlefield bf = TestBattlefield();
     const PlacementCase cases[] = {
         {1, 1, 1, 1, false, false, "water", 12, 3, 12, 3, "water"},
         {2, 2, 2, 2, false, false, "water", 1, 1, 17, 18, "water"},
@@ -516,43 +526,45 @@ TEST(DecodeMapArea, PlacementOnTurnedSheets) {
                 areas.push_back(here ? GridArea{"Record.map", c.Flip, c.Mirror} : GridArea{"plain.map"});
             }
         }
-        LoadGrid(c.Across, c.Down, areas);
-        const Battlefield& m = basMap();
+        LoadGrid(bf, c.Across, c.Down, areas);
+        const Battlefield& m = bf;
         if (c.X == 0) {
             ASSERT_FALSE(ui.Messages.empty());
             EXPECT_EQ(ui.Messages[0].Text, "Invalid coordinates '(" + std::to_string(c.x) + "," + std::to_string(c.y) +
                                                ")' in 'Record' map.\r\n\r\nHex skipped.");
-            EXPECT_EQ(DecodedPictureCount(), 0);
+            EXPECT_EQ(DecodedPictureCount(bf), 0);
         } else {
             EXPECT_TRUE(ui.Messages.empty());
-            ASSERT_EQ(DecodedPictureCount(), 1);
+            ASSERT_EQ(DecodedPictureCount(bf), 1);
             EXPECT_EQ(m.TerrainImageHexes[1], (HexPosition{c.X - 1, c.Y - 1}));
-            EXPECT_EQ(HexAt(c.X, c.Y).Feature(), c.FeatureText);
+            EXPECT_EQ(HexAt(bf, c.X, c.Y).Feature(), c.FeatureText);
         }
     }
 }
 
 TEST(DecodeMapArea, ObjectsMoveWithTheSheetButKeepTheirFacing) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
     files.Files["Units.map"] = SheetHeader() + "object,3,4,2,Scout,vraxen,255,";
-    LoadGrid(1, 1, {{"Units.map", true, true}});
-    ASSERT_EQ(basMap().ObjectCount, 1);
-    EXPECT_EQ(basMap().Objects[1].X, 13);
-    EXPECT_EQ(basMap().Objects[1].Y, 14);
-    EXPECT_EQ(basMap().Objects[1].Facing, 2);
+    LoadGrid(bf, 1, 1, {{"Units.map", true, true}});
+    ASSERT_EQ(bf.ObjectCount, 1);
+    EXPECT_EQ(bf.Objects[1].X, 13);
+    EXPECT_EQ(bf.Objects[1].Y, 14);
+    EXPECT_EQ(bf.Objects[1].Facing, 2);
 }
 
 TEST(DecodeMapArea, ASheetSmallerThanItsCellLeavesClearHexes) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
     files.Files["small.map"] = SheetHeader("normal", 10, 10) + "terrain,10,10,water";
     files.Files["big.map"] = SheetHeader("normal", 15, 17) + "terrain,15,17,water";
-    LoadGrid(2, 1, {{"small.map", false, true}, {"big.map"}});
+    LoadGrid(bf, 2, 1, {{"small.map", false, true}, {"big.map"}});
     EXPECT_TRUE(ui.Messages.empty());
     // Mirrored in a 15-wide cell: sheet column 10 lands on cell column 6.
-    EXPECT_EQ(basMap().TerrainImageHexes[1], (HexPosition{5, 9}));
-    EXPECT_EQ(basMap().TerrainImageHexes[2], (HexPosition{30, 16}));
+    EXPECT_EQ(bf.TerrainImageHexes[1], (HexPosition{5, 9}));
+    EXPECT_EQ(bf.TerrainImageHexes[2], (HexPosition{30, 16}));
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ TEST_F(Desktop, PreviewFitsTheWholeBattlefieldIntoTheSquare) {
 }
 
 TEST_F(Desktop, FixedDialogsAskForNoMinimiseOrMaximiseButton) {
-    EmptyBattlefield(1, 1, 4, 4);
+    EmptyBattlefield(basMap(), 1, 1, 4, 4);
     frmAbout about(nullptr);
     frmDice dice;
     frmObject object(basMap());

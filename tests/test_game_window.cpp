@@ -54,7 +54,7 @@ protected:
         MemoryMapFiles files;
         RecordingUserInterface ui;
         SetMainWindow(&ui);
-        LoadOne(files, "/sheets/game.map", kGameSheet);
+        LoadOne(basMap(), files, "/sheets/game.map", kGameSheet);
         SetMainWindow(nullptr);
         ASSERT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
         Battlefield& m = basMap();

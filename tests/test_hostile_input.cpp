@@ -97,6 +97,7 @@ struct NotAMapFile {
 }  // namespace
 
 TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
+    Battlefield bf = TestBattlefield();
     ASSERT_EQ(::mkfifo((folder / "fifo.map").c_str(), 0644), 0);
     fs::create_directories(folder / "folder.map");
     MakeSocket(folder / "socket.map");
@@ -125,20 +126,20 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
         // Open Scenario: the load's failure message, and the program goes on.
         {
             ScopedRecordingUserInterface ui;
-            basMap().ScenarioModified = false;
+            bf.ScenarioModified = false;
             AtOnce<bool>("Open Scenario", [&] {
-                OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
+                OpenScenario(bf, MainWindow(), path, TestLoadSettings());
                 return true;
             });
             ASSERT_EQ(ui.Messages.size(), 1u);
             EXPECT_EQ(ui.Messages[0].Title, "Error");
             EXPECT_EQ(ui.Messages[0].Text, "Unknown error while loading map(s).");
-            EXPECT_EQ(basMap().HexCount(), 0);
+            EXPECT_EQ(bf.HexCount(), 0);
         }
         // --check
         {
             std::ostringstream out;
-            EXPECT_EQ(AtOnce<int>("--check", [&] { return CheckMapFiles(basMap(), {path}, out, TestLoadSettings()); }), CheckLoadStopped);
+            EXPECT_EQ(AtOnce<int>("--check", [&] { return CheckMapFiles(bf, {path}, out, TestLoadSettings()); }), CheckLoadStopped);
             EXPECT_EQ(out.str(), "Error: Unknown error while loading map(s).\n");
         }
         // --build
@@ -155,7 +156,7 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
     // A regular file next to them still loads.
     WriteAll(folder / "Sheet.map", SheetHeader() + "terrain,1,1,water");
     std::ostringstream out;
-    EXPECT_EQ(CheckMapFiles(basMap(), {(folder / "Sheet.map").string()}, out, TestLoadSettings()), CheckClean);
+    EXPECT_EQ(CheckMapFiles(bf, {(folder / "Sheet.map").string()}, out, TestLoadSettings()), CheckClean);
     EXPECT_EQ(ReadRegularFile((folder / "Sheet.map").string()), ReadAll(folder / "Sheet.map"));
 }
 
@@ -202,12 +203,13 @@ TEST(ConsoleOutput, ControlCharactersAreWrittenAsHexEscapes) {
 }
 
 TEST_F(HostileInputTest, ControlCharactersFromAFileNeverReachTheOutputRaw) {
+    Battlefield bf = TestBattlefield();
     // A record type and a terrain feature full of terminal controls, NUL and DEL.
     const std::string hostile = std::string("\x1b[2J\x1b[H\x07", 8) + std::string("\0\x7f\x1b", 3);
     const fs::path sheet = folder / "Hostile.map";
     WriteAll(sheet, SheetHeader() + hostile + ",1,1,water\r\nterrain,1,1," + hostile + "\r\n");
     std::ostringstream checked;
-    EXPECT_EQ(CheckMapFiles(basMap(), {sheet.string()}, checked, TestLoadSettings()), CheckRecordFaults);
+    EXPECT_EQ(CheckMapFiles(bf, {sheet.string()}, checked, TestLoadSettings()), CheckRecordFaults);
     std::ostringstream built, errors;
     EXPECT_EQ(BuildScenario("1x1", (folder / "out.scn").string(), {sheet.string()}, built, errors), 1);
     for (const std::string& output : {checked.str(), built.str()}) {
@@ -222,6 +224,7 @@ TEST_F(HostileInputTest, ControlCharactersFromAFileNeverReachTheOutputRaw) {
 }
 
 TEST(ConsoleOutput, TheCheckPrintsEachMessageAsItComesAndKeepsNone) {
+    Battlefield bf = TestBattlefield();
     std::ostringstream out;
     ConsoleUserInterface console(out, false);
     std::vector<std::string> heard;
@@ -247,7 +250,7 @@ TEST(ConsoleOutput, TheCheckPrintsEachMessageAsItComesAndKeepsNone) {
         printedBeforeReading.push_back(checked.str());
         return files.Files.at(path);
     });
-    EXPECT_EQ(CheckMapFiles(basMap(), paths, checked, TestLoadSettings()), CheckRecordFaults);
+    EXPECT_EQ(CheckMapFiles(bf, paths, checked, TestLoadSettings()), CheckRecordFaults);
     ASSERT_EQ(printedBeforeReading.size(), 3u);
     EXPECT_EQ(printedBeforeReading[0], "");
     const std::string one = "Error: Invalid terrain feature 'LAVA' for coordinates '(1,1)' in 'Bad0' map. Hex skipped.\n";

@@ -63,7 +63,7 @@ void ExpectLineOnBattlefield(const std::vector<HexCoord>& line, HexCoord a, HexC
 // A battlefield of 2 x 2 areas of 15 x 17 sheets: 31 x 34 hexes, column 16 the
 // seam between the areas side by side.
 TEST(Measure, DistancesAcrossSeamsAndAreaCorners) {
-    EmptyBattlefield(2, 2, 15, 17);
+    EmptyBattlefield(basMap(), 2, 2, 15, 17);
     struct Case {
         const char* from;
         const char* to;
@@ -95,7 +95,7 @@ TEST(Measure, DistancesAcrossSeamsAndAreaCorners) {
 }
 
 TEST(Measure, DistancesOnTheLargestSheet) {
-    EmptyBattlefield(1, 1, 99, 99);
+    EmptyBattlefield(basMap(), 1, 1, 99, 99);
     struct Case {
         const char* from;
         const char* to;
@@ -112,7 +112,7 @@ TEST(Measure, DistancesOnTheLargestSheet) {
 }
 
 TEST(Measure, LinesAreContinuousAndStayOnTheBattlefield) {
-    EmptyBattlefield(2, 2, 15, 17);
+    EmptyBattlefield(basMap(), 2, 2, 15, 17);
     const Battlefield& m = basMap();
     // Along the top and bottom rows the line runs on the battlefield's edge.
     struct Case {
@@ -154,7 +154,7 @@ TEST(Measure, LinesAreContinuousAndStayOnTheBattlefield) {
 // midpoint of their centres lies on it), the line takes the lower of the two
 // on the map, or of two side by side the one further right.
 TEST(Measure, AlongAnEdgeTheLineTakesTheLowerHex) {
-    EmptyBattlefield(1, 1, 31, 31);
+    EmptyBattlefield(basMap(), 1, 1, 31, 31);
     const Battlefield& m = basMap();
     const ZoomGeometry g = GeometryForScale(12);
     int ties = 0;
@@ -199,7 +199,7 @@ TEST(Measure, EveryLabelNamesItsHex) {
     // (two letters, row first) and sheets 99 wide, whose seam column is "00".
     for (const Shape shape : {Shape{1, 1, 15, 17}, Shape{2, 2, 15, 17}, Shape{5, 5, 5, 3}, Shape{2, 13, 15, 4},
                               Shape{2, 1, 99, 5}}) {
-        EmptyBattlefield(shape.across, shape.down, shape.width, shape.height);
+        EmptyBattlefield(basMap(), shape.across, shape.down, shape.width, shape.height);
         const Battlefield& m = basMap();
         for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) {
             for (std::int32_t X = 1; X <= m.TotalWidth; ++X) {
@@ -215,7 +215,7 @@ TEST(Measure, EveryLabelNamesItsHex) {
 }
 
 TEST(Measure, TextsThatNameNoHex) {
-    EmptyBattlefield(2, 2, 15, 17);
+    EmptyBattlefield(basMap(), 2, 2, 15, 17);
     const Battlefield& m = basMap();
     struct Case {
         const char* text;
@@ -233,7 +233,7 @@ TEST(Measure, TextsThatNameNoHex) {
     };
     for (const Case& c : cases) EXPECT_EQ(HexFromText(m, c.text), c.expected) << "'" << c.text << "'";
     // Two letters, row letter first, when there are 26 areas or more.
-    EmptyBattlefield(2, 13, 15, 4);
+    EmptyBattlefield(basMap(), 2, 13, 15, 4);
     EXPECT_EQ(HexFromText(basMap(), "AB0101"), (HexCoord{17, 1}));
     EXPECT_EQ(HexFromText(basMap(), "BA0101"), (HexCoord{1, 5}));
     EXPECT_EQ(HexFromText(basMap(), "A0101"), std::nullopt);
@@ -262,7 +262,7 @@ TEST(Measure, SummaryOfAHandMadeSheet) {
     MemoryMapFiles files;
     RecordingUserInterface ui;
     SetMainWindow(&ui);
-    LoadOne(files, "/sheets/line.map", kLineSheet);
+    LoadOne(basMap(), files, "/sheets/line.map", kLineSheet);
     SetMainWindow(nullptr);
     ASSERT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
     const Battlefield& m = basMap();
@@ -310,7 +310,7 @@ protected:
         MemoryMapFiles files;
         RecordingUserInterface ui;
         SetMainWindow(&ui);
-        LoadOne(files, "/sheets/line.map", kLineSheet);
+        LoadOne(basMap(), files, "/sheets/line.map", kLineSheet);
         SetMainWindow(nullptr);
         Battlefield& m = basMap();
         clsMapObject unit;

@@ -51,6 +51,7 @@ ProgramRun Measure(const QStringList& arguments) {
 
 class MeasureCommand : public ::testing::Test {
 protected:
+    Battlefield bf = TestBattlefield();
     void SetUp() override {
         folder_ = fs::temp_directory_path() / ("skirmark-measure-" + std::to_string(::getpid()));
         fs::create_directories(folder_);
@@ -77,8 +78,8 @@ protected:
                         elevations_[static_cast<std::size_t>((Y - 1) * W + (X - 1))] = std::stoi(feature.substr(sign));
                 }
         const std::string path = WriteAndLoad(name, text);
-        EXPECT_EQ(basMap().TotalWidth, W);
-        EXPECT_EQ(basMap().TotalHeight, H);
+        EXPECT_EQ(bf.TotalWidth, W);
+        EXPECT_EQ(bf.TotalHeight, H);
         return path;
     }
 
@@ -88,8 +89,8 @@ protected:
         WriteAll(path, text);
         RecordingUserInterface ui;
         SetMainWindow(&ui);
-        basMap().ScenarioModified = false;
-        OpenScenario(basMap(), MainWindow(), path.string(), TestLoadSettings());
+        bf.ScenarioModified = false;
+        OpenScenario(bf, MainWindow(), path.string(), TestLoadSettings());
         SetMainWindow(nullptr);
         if (messages) *messages = MessageTexts(ui);
         return path.string();
@@ -117,16 +118,16 @@ protected:
 
     // Measures random pairs with the program and checks each answer.
     void MeasureRandomPairs(const std::string& file, unsigned seed, int pairs) {
-        const Battlefield& m = basMap();
+        const Battlefield& m = bf;
         std::mt19937 random(seed);
         std::uniform_int_distribution<std::int32_t> column(1, m.TotalWidth), row(1, m.TotalHeight);
         for (int i = 0; i < pairs; ++i) {
             const HexCoord a{column(random), row(random)}, b{column(random), row(random)};
             // Labels, coordinates, and a label in small letters.
-            QString from = QString::fromStdString(HexLabel(basMap(), a.X, a.Y));
+            QString from = QString::fromStdString(HexLabel(bf, a.X, a.Y));
             QString to = QString::fromStdString(std::to_string(b.X) + "," + std::to_string(b.Y));
             if (i % 3 == 1) from = from.toLower();
-            if (i % 3 == 2) to = QString::fromStdString(HexLabel(basMap(), b.X, b.Y));
+            if (i % 3 == 2) to = QString::fromStdString(HexLabel(bf, b.X, b.Y));
             const ProgramRun run = Measure({QStringLiteral("--measure"), from, to, QString::fromStdString(file)});
             SCOPED_TRACE(from.toStdString() + " to " + to.toStdString());
             ASSERT_EQ(run.Exit, 0) << run.Errors;
@@ -159,7 +160,7 @@ protected:
     }
 
     std::int32_t Elevation(HexCoord hex) const {
-        return elevations_[static_cast<std::size_t>((hex.Y - 1) * basMap().TotalWidth + (hex.X - 1))];
+        return elevations_[static_cast<std::size_t>((hex.Y - 1) * bf.TotalWidth + (hex.X - 1))];
     }
 
     fs::path folder_;
@@ -224,7 +225,7 @@ TEST_F(MeasureCommand, RandomPairsOfTheLargestSheet) {
 // A scenario of 2 x 2 areas: labels with area letters, lines across the seams.
 TEST_F(MeasureCommand, RandomPairsOfAScenarioOfFourAreas) {
     const std::string file = WriteBattlefield("four.scn", 31, 34, 15, 17, 4);
-    ASSERT_EQ(HexLabel(basMap(), 31, 34), "D1517");
+    ASSERT_EQ(HexLabel(bf, 31, 34), "D1517");
     MeasureRandomPairs(file, 2, 40);
     const ProgramRun corners = Measure({QStringLiteral("--measure"), QStringLiteral("A0101"), QStringLiteral("D1517"),
                                  QString::fromStdString(file)});
@@ -278,7 +279,7 @@ TEST_F(MeasureCommand, SightAndArcFollowTheThreeLinesWithTheRulesOptions) {
             "Light Woods": 1, "Rough": 1}, "blocked_at": 4}})";
     const std::string rulesFile = WriteText("sight.json", rulesText);
     const GameRules rules = *ReadRules(rulesText).Rules;
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     std::mt19937 random(7);
     std::uniform_int_distribution<std::int32_t> column(1, m.TotalWidth), row(1, m.TotalHeight), side(0, 6);
     for (int i = 0; i < 30; ++i) {
@@ -492,7 +493,7 @@ TEST_F(MeasureCommand, PathsOfALargeRandomSheetAreTheCheapestOfEveryWay) {
                      "climb": 2, "descend": 1, "turn": 1, "road": 1, "impassable": ["Water"], "max_climb": 2}})";
     const std::string rulesFile = WriteText("move.json", rulesText);
     const GameRules rules = *ReadRules(rulesText).Rules;
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     const EveryWay everyWay(m, rules);
     std::uniform_int_distribution<std::int32_t> column(1, W), row(1, H), side(0, 6);
     int found = 0, none = 0;

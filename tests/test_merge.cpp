@@ -1,4 +1,5 @@
 // Joining sheets: the seam columns between areas of odd width.
+#include "TestLoad.h"
 #include "MergeMaps.h"
 #include "RecordingUserInterface.h"
 #include "TerrainCatalogue.h"
@@ -13,18 +14,18 @@ namespace {
 
 // A battlefield of across x down areas of sheets width x height, every area
 // of the given type, every hex as set-up leaves it.
-void MakeBattlefield(int across, int down, int width, int height, const std::string& type = "normal") {
-    EmptyBattlefield(across, down, width, height, type);
+void MakeBattlefield(Battlefield& bf, int across, int down, int width, int height, const std::string& type = "normal") {
+    EmptyBattlefield(bf, across, down, width, height, type);
 }
 
-void Put(int X, int Y, const std::string& description, const std::string& feature, int elevation = 0) {
-    HexTerrain& hex = basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(X, Y))];
+void Put(Battlefield& bf, int X, int Y, const std::string& description, const std::string& feature, int elevation = 0) {
+    HexTerrain& hex = bf.Hexes[static_cast<std::size_t>(bf.HexIndex(X, Y))];
     hex.SetDescription(description);
     hex.SetFeature(feature);
     hex.Elevation = static_cast<std::int16_t>(elevation);
 }
 
-const HexTerrain& Hex(int X, int Y) { return basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(X, Y))]; }
+const HexTerrain& Hex(Battlefield& bf, int X, int Y) { return bf.Hexes[static_cast<std::size_t>(bf.HexIndex(X, Y))]; }
 
 struct Picture {
     int X, Y;
@@ -34,8 +35,8 @@ struct Picture {
     std::string Feature;
 };
 
-std::vector<Picture> Pictures() {
-    const Battlefield& m = basMap();
+std::vector<Picture> Pictures(Battlefield& bf) {
+    const Battlefield& m = bf;
     std::vector<Picture> list;
     for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
         const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
@@ -53,23 +54,25 @@ protected:
 }  // namespace
 
 TEST_F(MergeTest, NoSeamsNothingChanges) {
+    Battlefield bf = TestBattlefield();
     // Even sheets have no seam; one column of areas has none either.
     for (auto [across, down, width] : {std::tuple{2, 1, 4}, std::tuple{1, 3, 3}}) {
-        MakeBattlefield(across, down, width, 3);
-        Put(width, 1, "Water", "creek23");
-        Put(width, 2, "Water", "water");
-        Put(width, 3, "Road", "road25", 2);
-        if (width + 1 <= basMap().TotalWidth) Put(width + 1, 1, "Water", "water", 2);
+        MakeBattlefield(bf, across, down, width, 3);
+        Put(bf, width, 1, "Water", "creek23");
+        Put(bf, width, 2, "Water", "water");
+        Put(bf, width, 3, "Road", "road25", 2);
+        if (width + 1 <= bf.TotalWidth) Put(bf, width + 1, 1, "Water", "water", 2);
         ui.Statuses.clear();
-        MergeMaps(basMap(), MainWindow());
-        EXPECT_EQ(basMap().TerrainPictureCount(), 0);
-        EXPECT_EQ(basMap().ElevationLabelCount(), 0);
+        MergeMaps(bf, MainWindow());
+        EXPECT_EQ(bf.TerrainPictureCount(), 0);
+        EXPECT_EQ(bf.ElevationLabelCount(), 0);
         EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"Merging Maps...", ""}));
         EXPECT_TRUE(ui.Messages.empty());
     }
 }
 
 TEST_F(MergeTest, CreeksAndRoadsThroughTheSeam) {
+    Battlefield bf = TestBattlefield();
     // Two areas of 3 x 4: seam column 4 between columns 3 and 5.
     struct Case {
         const char* name;
@@ -112,15 +115,15 @@ TEST_F(MergeTest, CreeksAndRoadsThroughTheSeam) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MakeBattlefield(2, 1, 3, 4);
-        ASSERT_EQ(basMap().TotalWidth, 7);
-        for (const auto& [X, Yh, description, feature, elevation] : c.hexes) Put(X, Yh, description, feature, elevation);
+        MakeBattlefield(bf, 2, 1, 3, 4);
+        ASSERT_EQ(bf.TotalWidth, 7);
+        for (const auto& [X, Yh, description, feature, elevation] : c.hexes) Put(bf, X, Yh, description, feature, elevation);
         ui.Messages.clear();
-        MergeMaps(basMap(), MainWindow());
-        EXPECT_EQ(Hex(4, c.Y).Description(), c.description);
-        EXPECT_EQ(Hex(4, c.Y).Feature(), c.feature);
+        MergeMaps(bf, MainWindow());
+        EXPECT_EQ(Hex(bf, 4, c.Y).Description(), c.description);
+        EXPECT_EQ(Hex(bf, 4, c.Y).Feature(), c.feature);
         std::vector<Picture> got;
-        for (const Picture& p : Pictures()) {
+        for (const Picture& p : Pictures(bf)) {
             if (p.X == 4 && p.Y == c.Y) got.push_back(p);
         }
         ASSERT_EQ(got.size(), c.pictures.size());
@@ -145,6 +148,7 @@ TEST_F(MergeTest, CreeksAndRoadsThroughTheSeam) {
 }
 
 TEST_F(MergeTest, ElevationsAveraged) {
+    Battlefield bf = TestBattlefield();
     struct Case {
         int left, right;
         const char* type;
@@ -158,13 +162,13 @@ TEST_F(MergeTest, ElevationsAveraged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.left) + " " + std::to_string(c.right) + " " + c.type);
-        MakeBattlefield(2, 1, 3, 3, c.type);
-        Put(3, 3, "Clear", "", c.left);
-        Put(5, 3, "Clear", "", c.right);
-        MergeMaps(basMap(), MainWindow());
-        const HexTerrain& seam = Hex(4, 3);
+        MakeBattlefield(bf, 2, 1, 3, 3, c.type);
+        Put(bf, 3, 3, "Clear", "", c.left);
+        Put(bf, 5, 3, "Clear", "", c.right);
+        MergeMaps(bf, MainWindow());
+        const HexTerrain& seam = Hex(bf, 4, 3);
         EXPECT_EQ(seam.Elevation, c.mean);
-        const Battlefield& m = basMap();
+        const Battlefield& m = bf;
         if (c.mean == 0) {
             EXPECT_EQ(seam.Description(), "Clear");
             EXPECT_EQ(m.ElevationLabelCount(), 0);
@@ -174,7 +178,7 @@ TEST_F(MergeTest, ElevationsAveraged) {
             EXPECT_EQ(m.ElevationLabels[1], std::to_string(c.mean));
             EXPECT_EQ(m.ElevationLabelHexes[1], (HexPosition{3, 2}));
         }
-        const std::vector<Picture> got = Pictures();
+        const std::vector<Picture> got = Pictures(bf);
         ASSERT_EQ(got.size(), c.hill ? 1u : 0u);
         if (c.hill) {
             EXPECT_EQ(got[0].Group, TerrainGroup::Hill);
@@ -186,18 +190,19 @@ TEST_F(MergeTest, ElevationsAveraged) {
 }
 
 TEST_F(MergeTest, HillsFollowTheAreaLeftOfTheSeam) {
+    Battlefield bf = TestBattlefield();
     // Three areas across, two down, sheets 5 x 2: seams at columns 6 and 12.
-    MakeBattlefield(3, 2, 5, 2);
-    Battlefield& m = basMap();
+    MakeBattlefield(bf, 3, 2, 5, 2);
+    Battlefield& m = bf;
     ASSERT_EQ(m.TotalWidth, 17);
     m.AreaType = {"", "normal", "space", "normal", "space", "normal", "normal"};
     for (int Y = 1; Y <= 4; ++Y) {
-        for (int X : {5, 7, 11, 13}) Put(X, Y, "Clear", "", 2);
+        for (int X : {5, 7, 11, 13}) Put(bf, X, Y, "Clear", "", 2);
     }
-    MergeMaps(basMap(), MainWindow());
+    MergeMaps(bf, MainWindow());
     // Area left of seam k in row r: (r - 1) * 3 + k.
     std::vector<std::pair<int, int>> hills;
-    for (const Picture& p : Pictures()) {
+    for (const Picture& p : Pictures(bf)) {
         EXPECT_EQ(p.Group, TerrainGroup::Hill);
         hills.push_back({p.X, p.Y});
     }
@@ -210,14 +215,15 @@ TEST_F(MergeTest, HillsFollowTheAreaLeftOfTheSeam) {
 }
 
 TEST_F(MergeTest, EveryPlainWaterSeamHexAsksOnce) {
-    MakeBattlefield(2, 1, 3, 5);
+    Battlefield bf = TestBattlefield();
+    MakeBattlefield(bf, 2, 1, 3, 5);
     for (int Y = 1; Y <= 5; ++Y) {
-        Put(3, Y, "Water", "water");
-        Put(5, Y, "Water", "water");
+        Put(bf, 3, Y, "Water", "water");
+        Put(bf, 5, Y, "Water", "water");
     }
-    MergeMaps(basMap(), MainWindow());
+    MergeMaps(bf, MainWindow());
     EXPECT_EQ(ui.Messages.size(), 5u);
-    const std::vector<Picture> got = Pictures();
+    const std::vector<Picture> got = Pictures(bf);
     ASSERT_EQ(got.size(), 5u);
     for (int Y = 1; Y <= 5; ++Y) EXPECT_EQ(got[static_cast<std::size_t>(Y - 1)].Index, (4 + Y - 1) % 4);
 }

@@ -1,4 +1,5 @@
 // The Add/Edit Object dialog.
+#include "TestLoad.h"
 #include "basMap.h"
 #include "frmObject.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-void Sheet(int across = 1) { EmptyBattlefield(across, 1, 15, 17); }
+void Sheet(Battlefield& bf, int across = 1) { EmptyBattlefield(bf, across, 1, 15, 17); }
 
 void Choose(QComboBox* box, const QString& text) {
     const int i = box->findText(text);
@@ -27,9 +28,10 @@ void Choose(QComboBox* box, const QString& text) {
 }
 
 TEST(ObjectDialog, AddStartsEmptyAndTheNameFollowsTheImageSet) {
-    Sheet();
-    basMap().EditingObject = false;
-    frmObject dialog(basMap());
+    Battlefield bf = TestBattlefield();
+    Sheet(bf);
+    bf.EditingObject = false;
+    frmObject dialog(bf);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Object"));
     EXPECT_EQ(dialog.txtName->text(), QString());
     EXPECT_FALSE(dialog.cmdOk->isEnabled());
@@ -69,11 +71,12 @@ TEST(ObjectDialog, AddStartsEmptyAndTheNameFollowsTheImageSet) {
 }
 
 TEST(ObjectDialog, ANameTypedFromTheKeyboardStaysWhenTheImageSetChanges) {
+    Battlefield bf = TestBattlefield();
     // However the name box got the focus, a name the user types is kept;
     // emptying it hands the name back to the image set.
-    Sheet();
-    basMap().EditingObject = false;
-    frmObject dialog(basMap());
+    Sheet(bf);
+    bf.EditingObject = false;
+    frmObject dialog(bf);
     dialog.show();
     struct Step {
         const char* Keys;      // typed into the name box; "" chooses the next image set
@@ -106,13 +109,14 @@ TEST(ObjectDialog, ANameTypedFromTheKeyboardStaysWhenTheImageSetChanges) {
 }
 
 TEST(ObjectDialog, EnterPressesOnlyAFocusedButton) {
+    Battlefield bf = TestBattlefield();
     // No default button: Enter in a field confirms nothing, Enter on Ok or
     // Cancel presses it.
     for (const char* target : {"name", "notes", "cmdCancel", "cmdOk"}) {
         SCOPED_TRACE(target);
-        Sheet();
-        basMap().EditingObject = false;
-        frmObject dialog(basMap());
+        Sheet(bf);
+        bf.EditingObject = false;
+        frmObject dialog(bf);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         QTest::keyClicks(dialog.txtName, "Hawk");
@@ -125,22 +129,23 @@ TEST(ObjectDialog, EnterPressesOnlyAFocusedButton) {
         QTest::keyClick(focus, Qt::Key_Return);
         const bool pressed = t == "cmdOk" || t == "cmdCancel";
         EXPECT_EQ(dialog.isVisible(), !pressed);
-        EXPECT_EQ(basMap().ObjectCount, t == "cmdOk" ? 1 : 0);
+        EXPECT_EQ(bf.ObjectCount, t == "cmdOk" ? 1 : 0);
         if (pressed) {
             EXPECT_EQ(dialog.result(), t == "cmdOk" ? QDialog::Accepted : QDialog::Rejected);
         }
         if (t == "cmdOk") {
-            EXPECT_EQ(basMap().Objects[1].Name, "Hawk");
+            EXPECT_EQ(bf.Objects[1].Name, "Hawk");
         }
     }
 }
 
 TEST(ObjectDialog, TabWalksEveryFieldInOrderAndLeavesTheNotes) {
+    Battlefield bf = TestBattlefield();
     // From the keyboard alone: Tab goes down the fields, from the notes on to
     // Ok and Cancel, and types no tab into the notes.
-    Sheet();
-    basMap().EditingObject = false;
-    frmObject dialog(basMap());
+    Sheet(bf);
+    bf.EditingObject = false;
+    frmObject dialog(bf);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     dialog.txtName->setFocus();
@@ -157,10 +162,11 @@ TEST(ObjectDialog, TabWalksEveryFieldInOrderAndLeavesTheNotes) {
 }
 
 TEST(ObjectDialog, FixedBorderAndPlacement) {
-    Sheet();
+    Battlefield bf = TestBattlefield();
+    Sheet(bf);
     for (const bool editing : {false, true}) {
-        basMap().EditingObject = editing;
-        frmObject dialog(basMap());
+        bf.EditingObject = editing;
+        frmObject dialog(bf);
         dialog.show();
         QApplication::processEvents();
         // The window keeps its size: its border does not resize.
@@ -176,11 +182,12 @@ TEST(ObjectDialog, FixedBorderAndPlacement) {
 }
 
 TEST(ObjectDialog, OkAddsTheObjectAndEditShowsItAgain) {
-    Sheet(2);
-    Battlefield& m = basMap();
+    Battlefield bf = TestBattlefield();
+    Sheet(bf, 2);
+    Battlefield& m = bf;
     m.EditingObject = false;
     {
-        frmObject dialog(basMap());
+        frmObject dialog(bf);
         EXPECT_EQ(dialog.cmbLocation->currentText(), QStringLiteral("A0101"));
         Choose(dialog.cmbImageSet, "Strider - Grendax");
         Choose(dialog.cmbFacing, "Up and Right");
@@ -211,7 +218,7 @@ TEST(ObjectDialog, OkAddsTheObjectAndEditShowsItAgain) {
 
     m.EditingObject = true;
     m.Objects[1].Text = "Hold\\nfire";
-    frmObject edit(basMap());
+    frmObject edit(bf);
     EXPECT_EQ(edit.windowTitle(), QStringLiteral("Edit Object"));
     EXPECT_EQ(edit.txtName->text(), QStringLiteral("Hammer"));
     EXPECT_EQ(edit.cmbLocation->currentText(), QStringLiteral("B0305"));
@@ -225,8 +232,9 @@ TEST(ObjectDialog, OkAddsTheObjectAndEditShowsItAgain) {
 }
 
 TEST(ObjectDialog, EditOfAnUnknownPictureStoresUnknown) {
-    Sheet();
-    Battlefield& m = basMap();
+    Battlefield bf = TestBattlefield();
+    Sheet(bf);
+    Battlefield& m = bf;
     clsMapObject odd;
     odd.Name = "Relic";
     odd.X = 2;
@@ -238,7 +246,7 @@ TEST(ObjectDialog, EditOfAnUnknownPictureStoresUnknown) {
     m.ObjectCount = 1;
     m.SelectedObject = 1;
     m.EditingObject = true;
-    frmObject dialog(basMap());
+    frmObject dialog(bf);
     EXPECT_EQ(dialog.cmbImageSet->currentText(), QStringLiteral("(Unknown)"));
     EXPECT_TRUE(dialog.cmbFacing->isHidden());
     dialog.cmdOk_Click();

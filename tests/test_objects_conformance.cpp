@@ -36,7 +36,7 @@ namespace {
 bool Shown(QWidget* widget) { return !widget->isHidden(); }
 
 void Sheet(int across = 1, int down = 1, int width = 15, int height = 17) {
-    EmptyBattlefield(across, down, width, height);
+    EmptyBattlefield(basMap(), across, down, width, height);
     basMap().ScenarioModified = false;
 }
 
@@ -64,7 +64,7 @@ void AddObject(const std::string& name, int x, int y, int facing, const std::str
 
 class WizardConformance : public ::testing::Test {
 protected:
-    void SetUp() override { StartWizardFromScratch(); }
+    void SetUp() override { StartWizardFromScratch(basMap()); }
     void TearDown() override { SetRandomSource({}); }
 
     void AddFile(frmCreateBattlefield& wizard, const std::string& path) {

@@ -2,6 +2,7 @@
 // labels put together from kept glyphs show their characters, and a painter
 // that has drawn other zoom levels, screens, colours or battlefields before
 // draws exactly what a fresh one draws, whatever its band and strip seams.
+#include "TestLoad.h"
 #include "BattlefieldPainter.h"
 #include "LabelGlyphs.h"
 #include "RowItemIndex.h"
@@ -221,20 +222,21 @@ TEST(LabelGlyphs, ALabelIsCutOffAtItsBoxAndTheClip) {
 
 class PaintingTest : public ::testing::Test {
 protected:
+    Battlefield bf = TestBattlefield();
     void SetUp() override {
-        FillZoomTables(basMap());
+        FillZoomTables(bf);
         Load(2, 2);
     }
-    void TearDown() override { basMap().LabelColor = RGB(224, 224, 224); }
+    void TearDown() override { bf.LabelColor = RGB(224, 224, 224); }
     // A battlefield of example sheets, across x down areas.
-    static void Load(int across, int down) {
+    void Load(int across, int down) {
         const char* const sheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
         std::vector<GridArea> areas;
         for (int a = 0; a < across * down; ++a) {
             areas.push_back({std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/" + sheets[a % 3]});
         }
-        LoadGrid(across, down, areas);
-        ASSERT_GT(basMap().TotalWidth, 0);
+        LoadGrid(bf, across, down, areas);
+        ASSERT_GT(bf.TotalWidth, 0);
     }
     ScopedRecordingUserInterface ui;
 };
@@ -255,8 +257,8 @@ QImage Draw(BattlefieldRenderer& renderer, const View& view, QImage::Format form
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage Fresh(const View& view) {
-    BattlefieldRenderer renderer(basMap());
+QImage Fresh(Battlefield& bf, const View& view) {
+    BattlefieldRenderer renderer(bf);
     return Draw(renderer, view);
 }
 
@@ -268,20 +270,20 @@ TEST_F(PaintingTest, APainterThatDrewOtherViewsDrawsWhatAFreshOneDraws) {
         {8, 2.0, {640, 360}, {300, 500}},  {5, 1.25, {400, 300}, {50, 40}},   {8, 1.0, {500, 300}, {100, 80}},
         {1, 1.0, {300, 200}, {-40, -40}},  {11, 2.0, {500, 400}, {900, 700}},
     };
-    BattlefieldRenderer warm(basMap());
+    BattlefieldRenderer warm(bf);
     for (const View& view : views) {
-        EXPECT_EQ(Draw(warm, view), Fresh(view)) << "level " << view.Level << " ratio " << view.Ratio;
+        EXPECT_EQ(Draw(warm, view), Fresh(bf, view)) << "level " << view.Level << " ratio " << view.Ratio;
     }
 }
 
 TEST_F(PaintingTest, LabelsTakeANewColourAtOnce) {
     const View view{8, 1.0, {500, 300}, {100, 80}};
-    BattlefieldRenderer renderer(basMap());
+    BattlefieldRenderer renderer(bf);
     const QImage light = Draw(renderer, view);
-    basMap().LabelColor = RGB(200, 0, 0);
+    bf.LabelColor = RGB(200, 0, 0);
     const QImage red = Draw(renderer, view);
     EXPECT_NE(red, light);
-    EXPECT_EQ(red, Fresh(view));
+    EXPECT_EQ(red, Fresh(bf, view));
 }
 
 TEST_F(PaintingTest, HexNumbersFollowANewBattlefield) {
@@ -298,12 +300,12 @@ TEST_F(PaintingTest, HexNumbersFollowANewBattlefield) {
     const Layout layouts[] = {{2, 2, "Sheet.map"}, {6, 5, "Sheet.map"}, {1, 1, "Wide.map"}, {2, 1, "Sheet.map"},
                               {1, 1, "Wide.map"}};
     const View view{4, 1.0, {520, 400}, {0, 0}};
-    BattlefieldRenderer renderer(basMap());
+    BattlefieldRenderer renderer(bf);
     for (const Layout& layout : layouts) {
-        LoadGrid(layout.Across, layout.Down,
+        LoadGrid(bf, layout.Across, layout.Down,
                  std::vector<GridArea>(static_cast<std::size_t>(layout.Across * layout.Down), GridArea{layout.Sheet}));
-        ASSERT_GT(basMap().TotalWidth, 0);
-        EXPECT_EQ(Draw(renderer, view), Fresh(view)) << layout.Across << " x " << layout.Down << " " << layout.Sheet;
+        ASSERT_GT(bf.TotalWidth, 0);
+        EXPECT_EQ(Draw(renderer, view), Fresh(bf, view)) << layout.Across << " x " << layout.Down << " " << layout.Sheet;
     }
 }
 
@@ -313,9 +315,9 @@ TEST_F(PaintingTest, SeamsOfBandsAndStripsDoNotShow) {
     const QRect part(0, 0, 700, 460);
     for (const int level : {4, 8, 11}) {
         const View view{level, 1.0, part.size(), {37, 29}};
-        const QImage whole = Fresh(view);
-        EXPECT_EQ(Fresh({level, 1.0, {1900, 460}, view.Origin}).copy(part), whole) << "level " << level;
-        BattlefieldRenderer renderer(basMap());
+        const QImage whole = Fresh(bf, view);
+        EXPECT_EQ(Fresh(bf, {level, 1.0, {1900, 460}, view.Origin}).copy(part), whole) << "level " << level;
+        BattlefieldRenderer renderer(bf);
         QImage rows(part.size(), QImage::Format_RGB32), columns(part.size(), QImage::Format_RGB32);
         for (int top = 0; top < part.height(); top += 23) {
             const QImage strip = Draw(renderer, {level, 1.0, {part.width(), 23}, view.Origin + QPoint(0, top)});
@@ -332,9 +334,9 @@ TEST_F(PaintingTest, SeamsOfBandsAndStripsDoNotShow) {
 
 TEST_F(PaintingTest, AnyPictureFormatGetsTheSamePicture) {
     const View view{8, 1.0, {300, 200}, {60, 40}};
-    BattlefieldRenderer renderer(basMap());
-    EXPECT_EQ(Draw(renderer, view, QImage::Format_ARGB32_Premultiplied), Fresh(view));
-    EXPECT_EQ(Draw(renderer, view, QImage::Format_RGB888), Fresh(view));
+    BattlefieldRenderer renderer(bf);
+    EXPECT_EQ(Draw(renderer, view, QImage::Format_ARGB32_Premultiplied), Fresh(bf, view));
+    EXPECT_EQ(Draw(renderer, view, QImage::Format_RGB888), Fresh(bf, view));
 }
 
 // ---- A painter of its own battlefield ----
@@ -352,6 +354,7 @@ Battlefield PlainBattlefield(int W, int H, std::uint32_t board) {
 }
 
 TEST(OwnBattlefield, EachPainterDrawsTheBattlefieldItWasGiven) {
+    Battlefield bf = TestBattlefield();
     const Battlefield green = PlainBattlefield(4, 3, RGB(20, 160, 40));
     const Battlefield grey = PlainBattlefield(6, 5, RGB(120, 120, 120));
     RenderSettings settings;
@@ -373,7 +376,7 @@ TEST(OwnBattlefield, EachPainterDrawsTheBattlefieldItWasGiven) {
     EXPECT_EQ(b.pixel(b.width() / 2, b.height() / 2), qRgb(120, 120, 120));
     // Whatever the program's battlefield holds meanwhile, each draws its own again.
     ScopedRecordingUserInterface ui;
-    EmptyBattlefield(1, 1, 3, 3);
+    EmptyBattlefield(bf, 1, 1, 3, 3);
     EXPECT_EQ(draw(first, green), a);
     EXPECT_EQ(draw(second, grey), b);
 }

@@ -2,6 +2,7 @@
 // battlefield (hexes, texts, pictures, labels, objects and their controls),
 // the same messages and statuses in the same order, the same scenario text,
 // and the same stop or failure when an area cannot be read or placed.
+#include "TestLoad.h"
 #include "ParallelWork.h"
 #include "ScenarioWriter.h"
 
@@ -33,15 +34,15 @@ struct LoadOutcome {
     bool operator==(const LoadOutcome&) const = default;
 };
 
-LoadOutcome LoadWithThreads(int threads, int across, int down, const std::vector<GridArea>& areas) {
+LoadOutcome LoadWithThreads(Battlefield& bf, int threads, int across, int down, const std::vector<GridArea>& areas) {
     SetWorkerThreads(threads);
     ScopedRecordingUserInterface ui;
-    LoadGrid(across, down, areas);
-    const Battlefield& m = basMap();
+    LoadGrid(bf, across, down, areas);
+    const Battlefield& m = bf;
     LoadOutcome outcome;
     outcome.Messages = MessageTexts(ui);
     outcome.Statuses = ui.Statuses;
-    outcome.Scenario = ScenarioText(basMap(), MainWindow());
+    outcome.Scenario = ScenarioText(bf, MainWindow());
     for (std::size_t i = 1; i < m.Hexes.size(); ++i) {
         const HexTerrain& hex = m.Hexes[i];
         outcome.Hexes.push_back(hex.Description() + "|" + hex.Feature() + "|" + std::to_string(hex.Elevation));
@@ -85,6 +86,7 @@ protected:
 };
 
 TEST_F(ParallelLoadTest, SeveralThreadsGiveWhatOneGives) {
+    Battlefield bf = TestBattlefield();
     // Elevations given again (chains of notes), a description between them,
     // hills a later line lowers, objects named by their number, faults of
     // every kind, and a file shared by several areas, turned.
@@ -110,17 +112,18 @@ TEST_F(ParallelLoadTest, SeveralThreadsGiveWhatOneGives) {
         const std::string& path = k % 3 == 0 ? busy : (k % 3 == 1 ? plain : other);
         areas.push_back({path, k % 2 == 1, k % 4 == 2});
     }
-    const LoadOutcome one = LoadWithThreads(1, 4, 3, areas);
+    const LoadOutcome one = LoadWithThreads(bf, 1, 4, 3, areas);
     ASSERT_FALSE(one.Messages.empty());
     ASSERT_FALSE(one.Objects.empty());
     ASSERT_NE(one.Scenario.find("terrain,"), std::string::npos);
     for (const int threads : {2, 5, 16}) {
         SCOPED_TRACE(threads);
-        EXPECT_EQ(LoadWithThreads(threads, 4, 3, areas), one);
+        EXPECT_EQ(LoadWithThreads(bf, threads, 4, 3, areas), one);
     }
 }
 
 TEST_F(ParallelLoadTest, AStopOrAFailureComesAtItsAreaAsOnOneThread) {
+    Battlefield bf = TestBattlefield();
     const std::string good = Sheet("Good.map", "terrain,1,1,water\r\nterrain,2,2,+1\r\nwall,1,1,water\r\n");
     const std::string space = Sheet("Space.map", "");
     WriteAll(folder_ / "Space.map", SheetHeader("space"));
@@ -136,15 +139,16 @@ TEST_F(ParallelLoadTest, AStopOrAFailureComesAtItsAreaAsOnOneThread) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        const LoadOutcome one = LoadWithThreads(1, 3, 2, c.Areas);
+        const LoadOutcome one = LoadWithThreads(bf, 1, 3, 2, c.Areas);
         ASSERT_FALSE(one.Messages.empty());
-        EXPECT_EQ(LoadWithThreads(6, 3, 2, c.Areas), one);
+        EXPECT_EQ(LoadWithThreads(bf, 6, 3, 2, c.Areas), one);
     }
 }
 
 // Large enough that the scenario's lines are made in several runs of pictures
 // and of hexes.
 TEST_F(ParallelLoadTest, ALargeBattlefieldGivesTheSameScenarioOnAnyNumberOfThreads) {
+    Battlefield bf = TestBattlefield();
     const char* kinds[] = {"heavywoods", "rough+1", "road25", "water-1", "creek14+2", "", "+3"};
     std::vector<GridArea> areas;
     for (int a = 0; a < 4; ++a) {
@@ -159,9 +163,9 @@ TEST_F(ParallelLoadTest, ALargeBattlefieldGivesTheSameScenarioOnAnyNumberOfThrea
         WriteAll(path, SheetHeader("normal", 99, 99) + records);
         areas.push_back({path.string(), a == 1, a == 2});
     }
-    const LoadOutcome one = LoadWithThreads(1, 2, 2, areas);
+    const LoadOutcome one = LoadWithThreads(bf, 1, 2, 2, areas);
     ASSERT_GT(std::count(one.Scenario.begin(), one.Scenario.end(), '\n'), 30000);
-    EXPECT_EQ(LoadWithThreads(7, 2, 2, areas), one);
+    EXPECT_EQ(LoadWithThreads(bf, 7, 2, 2, areas), one);
 }
 
 // A large file is kept in parts that are let go as it is decoded: records
@@ -169,6 +173,7 @@ TEST_F(ParallelLoadTest, ALargeBattlefieldGivesTheSameScenarioOnAnyNumberOfThrea
 // long remark, and a file shared by two areas decode as the same records in
 // a small file do.
 TEST_F(ParallelLoadTest, ALargeFileInPartsDecodesAsASmallOneWithTheSameRecords) {
+    Battlefield bf = TestBattlefield();
     std::string records;
     std::string padded;
     const std::string remark(300, 'r');
@@ -194,11 +199,11 @@ TEST_F(ParallelLoadTest, ALargeFileInPartsDecodesAsASmallOneWithTheSameRecords) 
     WriteAll(large, SheetHeader("normal", 99, 99) + padded);
     for (const int threads : {1, 4}) {
         SCOPED_TRACE(threads);
-        LoadOutcome one = LoadWithThreads(threads, 1, 1, {{small.string()}});
-        LoadOutcome parts = LoadWithThreads(threads, 1, 1, {{large.string()}});
+        LoadOutcome one = LoadWithThreads(bf, threads, 1, 1, {{small.string()}});
+        LoadOutcome parts = LoadWithThreads(bf, threads, 1, 1, {{large.string()}});
         EXPECT_EQ(parts, one);
-        const LoadOutcome sharedSmall = LoadWithThreads(threads, 2, 1, {{small.string()}, {small.string(), true}});
-        const LoadOutcome sharedLarge = LoadWithThreads(threads, 2, 1, {{large.string()}, {large.string(), true}});
+        const LoadOutcome sharedSmall = LoadWithThreads(bf, threads, 2, 1, {{small.string()}, {small.string(), true}});
+        const LoadOutcome sharedLarge = LoadWithThreads(bf, threads, 2, 1, {{large.string()}, {large.string(), true}});
         EXPECT_EQ(sharedLarge, sharedSmall);
     }
 }
@@ -208,6 +213,7 @@ TEST_F(ParallelLoadTest, ALargeFileInPartsDecodesAsASmallOneWithTheSameRecords) 
 // record whose one coordinate is no number is skipped with its message even
 // when the other is too large for the sheet's numbers.
 TEST_F(ParallelLoadTest, CoordinatesInAnyWrittenFormPlaceTheSameHexes) {
+    Battlefield bf = TestBattlefield();
     const std::string faults = "terrain,abc,99999999,water\r\nterrain,99999999,x1,water\r\nterrain,1x,2,rough\r\n";
     // The same name in two folders: the messages and statuses name the file.
     fs::create_directories(folder_ / "plain");
@@ -222,15 +228,15 @@ TEST_F(ParallelLoadTest, CoordinatesInAnyWrittenFormPlaceTheSameHexes) {
                                           faults);
     for (const int threads : {1, 3}) {
         SCOPED_TRACE(threads);
-        const LoadOutcome one = LoadWithThreads(threads, 1, 1, {{plain}});
+        const LoadOutcome one = LoadWithThreads(bf, threads, 1, 1, {{plain}});
         // Each skipped record's next field is then read as a record of its own.
         ASSERT_EQ(one.Messages.size(), 6u);
         EXPECT_NE(one.Messages[0].find("Invalid coordinates '(abc,99999999)'"), std::string::npos);
         EXPECT_NE(one.Messages[2].find("Invalid coordinates '(99999999,x1)'"), std::string::npos);
         EXPECT_NE(one.Messages[4].find("Invalid coordinates '(1x,2)'"), std::string::npos);
-        EXPECT_EQ(LoadWithThreads(threads, 1, 1, {{written}}), one);
-        const LoadOutcome two = LoadWithThreads(threads, 2, 1, {{plain}, {plain, true}});
-        EXPECT_EQ(LoadWithThreads(threads, 2, 1, {{written}, {written, true}}), two);
+        EXPECT_EQ(LoadWithThreads(bf, threads, 1, 1, {{written}}), one);
+        const LoadOutcome two = LoadWithThreads(bf, threads, 2, 1, {{plain}, {plain, true}});
+        EXPECT_EQ(LoadWithThreads(bf, threads, 2, 1, {{written}, {written, true}}), two);
     }
 }
 

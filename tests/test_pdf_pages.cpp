@@ -58,6 +58,7 @@ struct LookCase {
 };
 
 TEST(PdfPages, PagesLookExactlyAsQtsOneWriterDrawsThem) {
+    Battlefield bf = TestBattlefield();
     const LookCase cases[] = {
         {"examples/scenarios/Crossing.scn", 25.4, QPageSize::A4, false},  // pictures, objects, elevation labels
         {"examples/scenarios/TwinWorlds.scn", 12, QPageSize::A3, true},
@@ -67,8 +68,8 @@ TEST(PdfPages, PagesLookExactlyAsQtsOneWriterDrawsThem) {
     QTemporaryDir dir;
     for (const LookCase& c : cases) {
         SCOPED_TRACE(c.File);
-        OpenScenario(basMap(), ui, std::string(SKIRMARK_SOURCE_DIR "/") + c.File, TestLoadSettings());
-        const Battlefield& m = basMap();
+        OpenScenario(bf, ui, std::string(SKIRMARK_SOURCE_DIR "/") + c.File, TestLoadSettings());
+        const Battlefield& m = bf;
         ASSERT_GT(m.HexCount(), 0);
         PaperSettings settings;
         settings.HexSizeMm = c.HexSize;
@@ -101,8 +102,9 @@ std::string WithoutDate(std::string pdf) {
 }
 
 TEST(PdfPages, TheSameFileOnOneThreadAsOnMany) {
+    Battlefield bf = TestBattlefield();
     ScopedRecordingUserInterface ui;
-    OpenScenario(basMap(), ui, SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
+    OpenScenario(bf, ui, SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
     QTemporaryDir dir;
     PaperSettings settings;
     settings.HexSizeMm = 20;
@@ -113,7 +115,7 @@ TEST(PdfPages, TheSameFileOnOneThreadAsOnMany) {
         SetWorkerThreads(k == 0 ? 1 : std::max(4, threads));
         SpreadSmallWork(k == 1);
         const std::string path = dir.filePath(QStringLiteral("t%1.pdf").arg(k)).toStdString();
-        ASSERT_EQ(ExportBattlefieldPdf(path, basMap(), settings, QStringLiteral("Threads")), "");
+        ASSERT_EQ(ExportBattlefieldPdf(path, bf, settings, QStringLiteral("Threads")), "");
         many = ReadAll(path);
         files[k] = WithoutDate(many);
     }
@@ -146,6 +148,7 @@ struct LimitCase {
 };
 
 TEST(PdfPages, MoreThanFiveThousandPagesAreRefusedWithTheirCountBeforeAnythingIsDrawn) {
+    Battlefield bf = TestBattlefield();
     const LimitCase cases[] = {
         {25, 25, 25.4, QPageSize::A4,
          "The battlefield takes 74778 pages at 25.4 mm on A4; at most 5000 pages can be printed or exported at once."},
@@ -156,14 +159,14 @@ TEST(PdfPages, MoreThanFiveThousandPagesAreRefusedWithTheirCountBeforeAnythingIs
     QTemporaryDir dir;
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.Refusal);
-        EmptyBattlefield(c.Across, c.Down, 99, 99, "normal");
+        EmptyBattlefield(bf, c.Across, c.Down, 99, 99, "normal");
         PaperSettings settings;
         settings.HexSizeMm = c.HexSize;
         settings.Paper = c.Paper;
         settings.Layers.Terrain = false;
         const std::string path = dir.filePath(QStringLiteral("limit.pdf")).toStdString();
         int drawn = 0;
-        const std::string problem = ExportBattlefieldPdf(path, basMap(), settings, {}, [&](int, int) { ++drawn; });
+        const std::string problem = ExportBattlefieldPdf(path, bf, settings, {}, [&](int, int) { ++drawn; });
         EXPECT_EQ(problem, c.Refusal);
         EXPECT_EQ(std::filesystem::exists(path), *c.Refusal == 0);
         if (*c.Refusal) {
@@ -173,7 +176,7 @@ TEST(PdfPages, MoreThanFiveThousandPagesAreRefusedWithTheirCountBeforeAnythingIs
             QPdfWriter writer(&nowhere);
             writer.setPageLayout(QPageLayout(QPageSize(c.Paper), QPageLayout::Portrait,
                                              QMarginsF(PdfMarginMm, PdfMarginMm, PdfMarginMm, PdfMarginMm), QPageLayout::Millimeter));
-            EXPECT_EQ(PrintBattlefield(writer, basMap(), settings, {}), c.Refusal);
+            EXPECT_EQ(PrintBattlefield(writer, bf, settings, {}), c.Refusal);
         }
         std::filesystem::remove(path);
     }

@@ -57,7 +57,7 @@ TEST(LoadBattlefield, StatusTextsOfAThreeByTwoLoad) {
         files.Files[path] = SheetHeader() + "terrain,1,1,water";
         areas.push_back({path});
     }
-    LoadGrid(3, 2, areas);
+    LoadGrid(basMap(), 3, 2, areas);
     std::vector<std::string> expected;
     const char letters[] = "ABCDEF";
     for (int a = 0; a < 6; ++a) {
@@ -82,7 +82,7 @@ TEST(LoadBattlefield, OneAreaHasNoLetterAndManyAreasHaveTwo) {
     MemoryMapFiles files;
     {
         ScopedRecordingUserInterface ui;
-        LoadOne(files, "C:\\maps\\Desert.map", SheetHeader());
+        LoadOne(basMap(), files, "C:\\maps\\Desert.map", SheetHeader());
         EXPECT_EQ(AreaStatuses(ui), (std::vector<std::string>{"Reading Map: 'Desert'...", "Checking Map: 'Desert'...",
                                                                 "Decoding Map: 'Desert'..."}));
         EXPECT_FALSE(basMap().ScenarioLoaded);
@@ -90,7 +90,7 @@ TEST(LoadBattlefield, OneAreaHasNoLetterAndManyAreasHaveTwo) {
     {
         ScopedRecordingUserInterface ui;
         files.Files["/maps/s.map"] = SheetHeader("normal", 2, 2);
-        LoadGrid(9, 3, std::vector<GridArea>(27, GridArea{"/maps/s.map"}));
+        LoadGrid(basMap(), 9, 3, std::vector<GridArea>(27, GridArea{"/maps/s.map"}));
         const auto statuses = AreaStatuses(ui);
         ASSERT_EQ(statuses.size(), 81u);
         EXPECT_EQ(statuses[0], "Reading Map AA: 's'...");
@@ -100,7 +100,7 @@ TEST(LoadBattlefield, OneAreaHasNoLetterAndManyAreasHaveTwo) {
     }
     {
         ScopedRecordingUserInterface ui;
-        LoadGrid(13, 2, std::vector<GridArea>(26, GridArea{"/maps/s.map"}));
+        LoadGrid(basMap(), 13, 2, std::vector<GridArea>(26, GridArea{"/maps/s.map"}));
         EXPECT_EQ(AreaStatuses(ui).back(), "Decoding Map Z: 's'...");
     }
 }
@@ -108,16 +108,16 @@ TEST(LoadBattlefield, OneAreaHasNoLetterAndManyAreasHaveTwo) {
 TEST(LoadBattlefield, ScenarioFilesAndFilesThatDeclareSubmaps) {
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
-    LoadOne(files, "C:\\games\\Battle1.SCN", SheetHeader());
+    LoadOne(basMap(), files, "C:\\games\\Battle1.SCN", SheetHeader());
     EXPECT_TRUE(basMap().ScenarioLoaded);
     EXPECT_EQ(basMap().ScenarioFileName, "C:\\games\\Battle1.SCN");
-    LoadOne(files, "C:\\games\\Block.map", "1.0,47,17,15,17,normal,null,null,null,null\r\nterrain,47,17,water");
+    LoadOne(basMap(), files, "C:\\games\\Block.map", "1.0,47,17,15,17,normal,null,null,null,null\r\nterrain,47,17,water");
     EXPECT_TRUE(basMap().ScenarioLoaded);
     EXPECT_TRUE(ui.Messages.empty());
     EXPECT_EQ(basMap().TerrainImageHexes[1], (HexPosition{46, 16}));
     // A scenario as one area of a grid is not a scenario of its own.
     files.Files["C:\\games\\Battle1.SCN"] = SheetHeader();
-    LoadGrid(1, 2, {{"C:\\games\\Battle1.SCN"}, {"C:\\games\\Battle1.SCN"}});
+    LoadGrid(basMap(), 1, 2, {{"C:\\games\\Battle1.SCN"}, {"C:\\games\\Battle1.SCN"}});
     EXPECT_FALSE(basMap().ScenarioLoaded);
     EXPECT_EQ(basMap().ScenarioFileName, "C:\\games\\Block.map");  // a grid load leaves the name
 }
@@ -125,7 +125,7 @@ TEST(LoadBattlefield, ScenarioFilesAndFilesThatDeclareSubmaps) {
 TEST(LoadBattlefield, LargeSavedBattlefieldsOpenAgain) {
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
-    LoadOne(files, "big.scn",
+    LoadOne(basMap(), files, "big.scn",
             "1.0,2499,170,99,17,normal,null,null,null,null\r\nterrain,2499,170,water\r\nobject,2499,1,0,Far,vraxen,1,");
     EXPECT_TRUE(ui.Messages.empty());
     EXPECT_EQ(basMap().HexCount(), 2499 * 170);
@@ -133,10 +133,10 @@ TEST(LoadBattlefield, LargeSavedBattlefieldsOpenAgain) {
     EXPECT_EQ(basMap().DisplayAreasDown, 10);
     EXPECT_EQ(basMap().TerrainImageHexes[1], (HexPosition{2498, 169}));
     EXPECT_EQ(basMap().Objects[1].X, 2499);
-    LoadOne(files, "tall.scn", "1.0,15,2475,15,99,normal,null,null,null,null\r\nterrain,15,2475,water");
+    LoadOne(basMap(), files, "tall.scn", "1.0,15,2475,15,99,normal,null,null,null,null\r\nterrain,15,2475,water");
     EXPECT_TRUE(ui.Messages.empty());
     EXPECT_EQ(basMap().TotalHeight, 2475);
-    LoadOne(files, "small.map", SheetHeader());  // give the memory back
+    LoadOne(basMap(), files, "small.map", SheetHeader());  // give the memory back
 }
 
 // ---- save prompt ----
@@ -166,7 +166,7 @@ TEST(LoadBattlefield, SavePrompt) {
         files.Files["New.scn"] = SheetHeader("normal", 10, 10);
         {
             ScopedRecordingUserInterface quiet;
-            LoadOne(files, "Old.map", files.Files["Old.map"]);
+            LoadOne(basMap(), files, "Old.map", files.Files["Old.map"]);
         }
         basMap().ScenarioFileName = c.CurrentName;
         basMap().ScenarioModified = true;
@@ -234,7 +234,7 @@ TEST(LoadBattlefield, AFailureMessageIsShownUnderAnEmptyStatusLine) {
          [&] {
              MemoryMapFiles files;
              SetTestLoadStages({nullptr, [](Battlefield&, UserInterface&) { throw std::runtime_error("display failed"); }});
-             LoadOne(files, "Fine.map", SheetHeader() + "terrain,1,1,water");
+             LoadOne(basMap(), files, "Fine.map", SheetHeader() + "terrain,1,1,water");
              SetTestLoadStages(saved);
          }},
     };
@@ -268,7 +268,7 @@ TEST(LoadBattlefield, AFailureAfterDecodingAlsoEmptiesTheBattlefield) {
     ScopedRecordingUserInterface ui;
     const LoadStages saved = TestLoadSettings().Stages;
     SetTestLoadStages({nullptr, [](Battlefield&, UserInterface&) { throw std::runtime_error("display failed"); }});
-    LoadOne(files, "Fine.map", SheetHeader() + "terrain,1,1,water\r\nobject,1,1,0,A,vraxen,1,");
+    LoadOne(basMap(), files, "Fine.map", SheetHeader() + "terrain,1,1,water\r\nobject,1,1,0,A,vraxen,1,");
     SetTestLoadStages(saved);
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));
     ExpectEmptyBattlefield();
@@ -279,7 +279,7 @@ TEST(LoadBattlefield, AHeaderStopInTheThirdAreaDecodesNothing) {
     ScopedRecordingUserInterface ui;
     files.Files["Grass.map"] = "1.0,15,17,0,0,normal,normal,normal,normal,normal\r\nterrain,1,1,water";
     files.Files["Snow.map"] = SheetHeader("snowfield");
-    LoadGrid(3, 1, {{"Grass.map"}, {"Grass.map"}, {"Snow.map"}});
+    LoadGrid(basMap(), 3, 1, {{"Grass.map"}, {"Grass.map"}, {"Snow.map"}});
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"'Snow' map may not be placed to the right of 'Grass' map."
                                                           "\r\n\r\nProcessing stopped."}));
     const auto statuses = AreaStatuses(ui);
@@ -418,7 +418,7 @@ TEST(ExampleSheets, SheetsOfOneBoardTypeFitTogetherTurnedEveryWay) {
         std::vector<GridArea> areas;
         for (int k = 0; k < 4; ++k) areas.push_back({paths[static_cast<std::size_t>(k) % paths.size()], k == 1 || k == 3, k >= 2});
         ScopedRecordingUserInterface ui;
-        LoadGrid(2, 2, areas);
+        LoadGrid(basMap(), 2, 2, areas);
         EXPECT_EQ(MessageTexts(ui), std::vector<std::string>{});
         EXPECT_EQ(basMap().TotalWidth, 31);
     }

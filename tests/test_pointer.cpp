@@ -1,4 +1,5 @@
 // The hex under the pointer, the cursor's place and object drags.
+#include "TestLoad.h"
 #include "PointerTracking.h"
 #include "basMap.h"
 
@@ -7,7 +8,7 @@
 
 namespace {
 
-void OneSheet() { EmptyBattlefield(1, 1, 15, 17); }
+void OneSheet(Battlefield& bf) { EmptyBattlefield(bf, 1, 1, 15, 17); }
 
 struct PointCase {
     double X, Y;
@@ -54,15 +55,17 @@ TEST(PointerTracking, CursorFramesTheHex) {
 }
 
 TEST(PointerTracking, StatusNamesLabelAndDescription) {
-    OneSheet();
-    basMap().Hexes[basMap().HexIndex(12, 3)].SetDescription("Heavy Woods, Elevation +2");
-    EXPECT_EQ(HexStatusText(basMap(), 11, 2), "1203    Heavy Woods, Elevation +2");
-    EXPECT_EQ(HexStatusText(basMap(), 0, 0), "0101    Clear");
+    Battlefield bf = TestBattlefield();
+    OneSheet(bf);
+    bf.Hexes[bf.HexIndex(12, 3)].SetDescription("Heavy Woods, Elevation +2");
+    EXPECT_EQ(HexStatusText(bf, 11, 2), "1203    Heavy Woods, Elevation +2");
+    EXPECT_EQ(HexStatusText(bf, 0, 0), "0101    Clear");
 }
 
 TEST(PointerTracking, DragMovesTheObjectAndLeavingCancels) {
-    OneSheet();
-    Battlefield& m = basMap();
+    Battlefield bf = TestBattlefield();
+    OneSheet(bf);
+    Battlefield& m = bf;
     clsMapObject unit;
     unit.X = 3;
     unit.Y = 4;

@@ -91,7 +91,7 @@ std::map<QString, std::pair<int, int>> HexNumbers(const Battlefield& m) {
 
 // A battlefield of 2 x 2 sheets of 15 x 17 hexes, with an elevation label.
 void TwoByTwoBattlefield() {
-    EmptyBattlefield(2, 2, 15, 17, "normal");
+    EmptyBattlefield(basMap(), 2, 2, 15, 17, "normal");
     AddElevationLabel(basMap(), 3, 4, "+2");
 }
 
@@ -123,11 +123,11 @@ TEST(PaperLayout, RegularHexesOnPaper) {
     // One row is one hex size high; two columns stand sqrt(3) hex sizes apart.
     // The paper reaches down to the lower edge of the even columns' last
     // hexes, half a hex below the odd ones'; one column has no such half.
-    EmptyBattlefield(1, 1, 10, 8);
+    EmptyBattlefield(basMap(), 1, 1, 10, 8);
     const QSizeF size = PaperMapSize(basMap(), 20);
     EXPECT_NEAR(size.height(), 8 * 20 + 20 / 2.0, 1e-9);
     EXPECT_NEAR(size.width(), (10 * 0.75 + 0.25) * 20 * 2 / std::sqrt(3.0), 1e-9);
-    EmptyBattlefield(1, 1, 1, 8);
+    EmptyBattlefield(basMap(), 1, 1, 1, 8);
     EXPECT_NEAR(PaperMapSize(basMap(), 20).height(), 8 * 20, 1e-9);
 }
 
@@ -238,7 +238,7 @@ TEST(PrintPdf, HexNumbersStandAtTheHexSizeOnEveryPage) {
 }
 
 TEST(PrintPdf, ABattlefieldThatFitsTakesOnePageAndTheLayersHold) {
-    EmptyBattlefield(1, 1, 8, 8, "normal");
+    EmptyBattlefield(basMap(), 1, 1, 8, 8, "normal");
     AddElevationLabel(basMap(), 2, 2, "+1");
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("one.pdf"));

@@ -116,18 +116,19 @@ TEST(MapLines, LinesThatAreNotUtf8AreReadAsWindows1252) {
 
 class ReaderTest : public ::testing::Test {
 protected:
+    Battlefield bf = TestBattlefield();
     void SetUp() override {
-        basMap().MapAreasAcross = 1;
-        basMap().MapAreasDown = 1;
-        ResetBattlefield(basMap(), MainWindow());
-        ClearMapFiles(basMap());
+        bf.MapAreasAcross = 1;
+        bf.MapAreasDown = 1;
+        ResetBattlefield(bf, MainWindow());
+        ClearMapFiles(bf);
     }
     std::vector<std::string> ReadFields(const std::string& path) {
-        AddMapFile(basMap(), path, false, false);
-        const std::int32_t a = basMap().MapFileCount;
-        ReadMapFile(basMap(), MainWindow(), a, TestReading());
+        AddMapFile(bf, path, false, false);
+        const std::int32_t a = bf.MapFileCount;
+        ReadMapFile(bf, MainWindow(), a, TestReading());
         std::vector<std::string> fields;
-        for (std::int32_t n = 1; n <= basMap().AreaFieldCount[a]; ++n) fields.emplace_back(AreaField(basMap(), a, n));
+        for (std::int32_t n = 1; n <= bf.AreaFieldCount[a]; ++n) fields.emplace_back(AreaField(bf, a, n));
         return fields;
     }
     std::vector<std::string> StoredFields(const std::vector<std::string>& lines, const std::string& start);
@@ -139,12 +140,12 @@ TEST_F(ReaderTest, FixturesWithEveryLineEnd) {
     const std::vector<std::string> expected = {"1.0",    "15",     "17",     "0",       "0", "normal", "normal",
                                                "normal", "normal", "normal", "terrain", "3", "4",      "water"};
     EXPECT_EQ(ReadFields(kData + "crlf.map"), expected);
-    basMap().MapAreasAcross = 1;
-    ResetBattlefield(basMap(), MainWindow());
-    ClearMapFiles(basMap());
+    bf.MapAreasAcross = 1;
+    ResetBattlefield(bf, MainWindow());
+    ClearMapFiles(bf);
     EXPECT_EQ(ReadFields(kData + "cr.map"), expected);
-    ResetBattlefield(basMap(), MainWindow());
-    ClearMapFiles(basMap());
+    ResetBattlefield(bf, MainWindow());
+    ClearMapFiles(bf);
     // LF alone does not end a line: the first ";" drops the whole file.
     EXPECT_TRUE(ReadFields(kData + "lf.map").empty());
 }
@@ -169,25 +170,25 @@ TEST_F(ReaderTest, AreasFollowEachOtherInTheStoreAndFieldsPastTheEndAreEmpty) {
     MemoryMapFiles files;
     files.Files["one.map"] = "a,b\r\nc";
     files.Files["two.map"] = "d";
-    basMap().MapAreasAcross = 2;
-    ResetBattlefield(basMap(), MainWindow());
-    AddMapFile(basMap(), "one.map", false, false);
-    AddMapFile(basMap(), "two.map", false, false);
+    bf.MapAreasAcross = 2;
+    ResetBattlefield(bf, MainWindow());
+    AddMapFile(bf, "one.map", false, false);
+    AddMapFile(bf, "two.map", false, false);
     const int hidesBefore = ui.ProgressHides;
-    ReadMapFile(basMap(), MainWindow(), 1, TestReading());
-    ReadMapFile(basMap(), MainWindow(), 2, TestReading());
-    const Battlefield& m = basMap();
+    ReadMapFile(bf, MainWindow(), 1, TestReading());
+    ReadMapFile(bf, MainWindow(), 2, TestReading());
+    const Battlefield& m = bf;
     EXPECT_EQ(m.MapFieldCount, 4);
     EXPECT_EQ(m.AreaFieldOffset[1], 0);
     EXPECT_EQ(m.AreaFieldCount[1], 3);
     EXPECT_EQ(m.AreaFieldOffset[2], 3);
     EXPECT_EQ(m.AreaFieldCount[2], 1);
-    EXPECT_EQ(AreaField(basMap(), 1, 3), "c");
-    EXPECT_EQ(AreaField(basMap(), 1, 4), "");  // never the next area's "d"
-    EXPECT_EQ(AreaField(basMap(), 2, 1), "d");
-    EXPECT_EQ(AreaField(basMap(), 2, 2), "");
+    EXPECT_EQ(AreaField(bf, 1, 3), "c");
+    EXPECT_EQ(AreaField(bf, 1, 4), "");  // never the next area's "d"
+    EXPECT_EQ(AreaField(bf, 2, 1), "d");
+    EXPECT_EQ(AreaField(bf, 2, 2), "");
     EXPECT_EQ(ui.ProgressHides - hidesBefore, 2);
-    basMap().MapAreasAcross = 1;
+    bf.MapAreasAcross = 1;
 }
 
 // The store keeps only where each field starts in the file's text; every
@@ -232,8 +233,8 @@ std::vector<std::string> ReaderTest::StoredFields(const std::vector<std::string>
     }
     MemoryMapFiles files;
     files.Files["store.map"] = contents;
-    ResetBattlefield(basMap(), MainWindow());
-    ClearMapFiles(basMap());
+    ResetBattlefield(bf, MainWindow());
+    ClearMapFiles(bf);
     return ReadFields("store.map");
 }
 
@@ -251,29 +252,29 @@ TEST_F(ReaderTest, ASheetInSeveralAreasIsReadOnce) {
         ++reads[path];
         return path == "same.map" ? std::string("a, b\r\nc") : std::string("d");
     });
-    basMap().MapAreasAcross = 3;
-    ResetBattlefield(basMap(), MainWindow());
-    for (const char* name : {"same.map", "other.map", "same.map"}) AddMapFile(basMap(), name, false, false);
-    for (std::int32_t a = 1; a <= 3; ++a) ReadMapFile(basMap(), MainWindow(), a, TestReading());
+    bf.MapAreasAcross = 3;
+    ResetBattlefield(bf, MainWindow());
+    for (const char* name : {"same.map", "other.map", "same.map"}) AddMapFile(bf, name, false, false);
+    for (std::int32_t a = 1; a <= 3; ++a) ReadMapFile(bf, MainWindow(), a, TestReading());
     EXPECT_EQ(reads, (std::map<std::string, int>{{"other.map", 1}, {"same.map", 1}}));
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     EXPECT_EQ(m.AreaFieldOffset[3], 4);
     EXPECT_EQ(m.AreaFieldCount[3], 3);
-    ReleaseMapFile(basMap(), 1);
-    EXPECT_EQ(AreaField(basMap(), 1, 1), "");
-    EXPECT_EQ(AreaField(basMap(), 3, 2), "b");
-    EXPECT_EQ(AreaField(basMap(), 3, 3), "c");
+    ReleaseMapFile(bf, 1);
+    EXPECT_EQ(AreaField(bf, 1, 1), "");
+    EXPECT_EQ(AreaField(bf, 3, 2), "b");
+    EXPECT_EQ(AreaField(bf, 3, 3), "c");
     EXPECT_EQ(m.MapFieldCount, 7);
     SetTestMapFileSource({});
-    basMap().MapAreasAcross = 1;
+    bf.MapAreasAcross = 1;
 }
 
 TEST_F(ReaderTest, AFileThatCannotBeReadFails) {
-    AddMapFile(basMap(), kData + "no such file.map", false, false);
-    EXPECT_THROW(ReadMapFile(basMap(), MainWindow(), 1, TestReading()), LoadFailure);
-    ClearMapFiles(basMap());
-    AddMapFile(basMap(), kData, false, false);  // a folder
-    EXPECT_THROW(ReadMapFile(basMap(), MainWindow(), 1, TestReading()), LoadFailure);
+    AddMapFile(bf, kData + "no such file.map", false, false);
+    EXPECT_THROW(ReadMapFile(bf, MainWindow(), 1, TestReading()), LoadFailure);
+    ClearMapFiles(bf);
+    AddMapFile(bf, kData, false, false);  // a folder
+    EXPECT_THROW(ReadMapFile(bf, MainWindow(), 1, TestReading()), LoadFailure);
 }
 
 // ---- header checks ----
@@ -284,6 +285,7 @@ struct HeaderCase {
 };
 
 TEST(CheckMapHeader, EveryCheckAndItsMessage) {
+    Battlefield bf = TestBattlefield();
     const HeaderCase cases[] = {
         {"1.0,15,17,0,0,normal,normal,normal,normal,normal", ""},
         {"1,15,17,0,0,a,b,c,d,e", ""},
@@ -317,7 +319,7 @@ TEST(CheckMapHeader, EveryCheckAndItsMessage) {
         SCOPED_TRACE(c.Header);
         MemoryMapFiles files;
         ScopedRecordingUserInterface ui;
-        LoadOne(files, "C:\\maps\\Hills.map", c.Header);
+        LoadOne(bf, files, "C:\\maps\\Hills.map", c.Header);
         if (*c.Message == 0) {
             EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
             EXPECT_EQ(ui.Displays, 1);
@@ -328,27 +330,29 @@ TEST(CheckMapHeader, EveryCheckAndItsMessage) {
             EXPECT_EQ(ui.Messages[0].Buttons, MessageButtons::Ok);
             EXPECT_EQ(ui.Messages[0].Text, std::string(c.Message) + "\r\n\r\nProcessing stopped.");
             EXPECT_EQ(ui.Displays, 0);
-            EXPECT_EQ(basMap().HexCount(), 0);
+            EXPECT_EQ(bf.HexCount(), 0);
         }
     }
 }
 
 TEST(CheckMapHeader, NumbersTooLargeForTheirFieldFailTheLoad) {
+    Battlefield bf = TestBattlefield();
     for (const char* header : {"1.0,70000,17,0,0,a,b,c,d,e", "1e39,15,17,0,0,a,b,c,d,e", "1.0,15,17,0,1e10,a,b,c,d,e"}) {
         SCOPED_TRACE(header);
         MemoryMapFiles files;
         ScopedRecordingUserInterface ui;
-        LoadOne(files, "Hills.map", header);
+        LoadOne(bf, files, "Hills.map", header);
         ASSERT_EQ(ui.Messages.size(), 1u);
         EXPECT_EQ(ui.Messages[0].Text, "Unknown error while loading map(s).");
     }
 }
 
 TEST(CheckMapHeader, SizesAndTypesOfAnArea) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
-    LoadOne(files, "Block.map", "1.0,47,17,15,17,Snowfield,NORMAL,Dark,space,Null\r\n");
-    const Battlefield& m = basMap();
+    LoadOne(bf, files, "Block.map", "1.0,47,17,15,17,Snowfield,NORMAL,Dark,space,Null\r\n");
+    const Battlefield& m = bf;
     EXPECT_TRUE(ui.Messages.empty());
     EXPECT_EQ(m.AreaType[1], "snowfield");
     EXPECT_EQ(m.AreaAcceptsAbove[1], "normal");
@@ -371,6 +375,7 @@ struct NeighbourCase {
 };
 
 TEST(CheckMapHeader, NeighboursToTheLeftAndAbove) {
+    Battlefield bf = TestBattlefield();
     const std::string grass = "1.0,15,17,0,0,normal,normal,Normal,normal,normal";
     const std::string loud = "1.0,15,17,0,0,NORMAL,normal,normal,normal,normal";
     const std::string snow = "1.0,15,17,0,0,snowfield,snowfield,snowfield,snowfield,snowfield";
@@ -388,7 +393,7 @@ TEST(CheckMapHeader, NeighboursToTheLeftAndAbove) {
             ScopedRecordingUserInterface ui;
             files.Files["Left.map"] = c.Left;
             files.Files["Right.map"] = c.Right;
-            LoadGrid(across ? 2 : 1, across ? 1 : 2, {{"Left.map"}, {"Right.map"}});
+            LoadGrid(bf, across ? 2 : 1, across ? 1 : 2, {{"Left.map"}, {"Right.map"}});
             if (*c.Message == 0) {
                 EXPECT_TRUE(ui.Messages.empty());
             } else {
@@ -402,22 +407,24 @@ TEST(CheckMapHeader, NeighboursToTheLeftAndAbove) {
 }
 
 TEST(CheckMapHeader, TheLargestSheetSizesTheCells) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
     files.Files["a.map"] = SheetHeader("normal", 15, 17);
     files.Files["b.map"] = SheetHeader("normal", 16, 12);
-    LoadGrid(2, 1, {{"a.map"}, {"b.map"}});
-    EXPECT_EQ(basMap().SubmapWidth, 16);
-    EXPECT_EQ(basMap().SubmapStride, 16);
-    EXPECT_EQ(basMap().TotalWidth, 32);
-    EXPECT_EQ(basMap().SubmapHeight, 17);
-    EXPECT_FALSE(basMap().ScenarioLoaded);
+    LoadGrid(bf, 2, 1, {{"a.map"}, {"b.map"}});
+    EXPECT_EQ(bf.SubmapWidth, 16);
+    EXPECT_EQ(bf.SubmapStride, 16);
+    EXPECT_EQ(bf.TotalWidth, 32);
+    EXPECT_EQ(bf.SubmapHeight, 17);
+    EXPECT_FALSE(bf.ScenarioLoaded);
 }
 
 TEST(CheckMapHeader, EmptyAndCommentOnlyFixtureIsRefused) {
+    Battlefield bf = TestBattlefield();
     ScopedRecordingUserInterface ui;
-    basMap().ScenarioModified = false;
-    OpenScenario(basMap(), MainWindow(), kData + "Empty.map", TestLoadSettings());
+    bf.ScenarioModified = false;
+    OpenScenario(bf, MainWindow(), kData + "Empty.map", TestLoadSettings());
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Text,
               "Not enough information to generate a map in 'Empty'.\r\n\r\nProcessing stopped.");

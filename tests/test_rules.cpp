@@ -1,6 +1,7 @@
 // The rules of a game as data: reading rules files, the sight verdict, firing
 // arcs at their borders and the cheapest moves, each against answers worked
 // out by hand on small sheets made for this test.
+#include "TestLoad.h"
 #include "FiringArcs.h"
 #include "GameRules.h"
 #include "HexMeasure.h"
@@ -17,18 +18,18 @@
 namespace {
 
 // Loads a 15 x 17 sheet of the given terrain records into the battlefield.
-const Battlefield& LoadSheet(const std::string& records) {
+const Battlefield& LoadSheet(Battlefield& bf, const std::string& records) {
     MemoryMapFiles files;
     RecordingUserInterface ui;
     SetMainWindow(&ui);
-    LoadOne(files, "/sheets/rules.map", "1.0\r\n15,17\r\n0,0\r\nnormal\r\nnormal,normal,normal,normal\r\n" + records);
+    LoadOne(bf, files, "/sheets/rules.map", "1.0\r\n15,17\r\n0,0\r\nnormal\r\nnormal,normal,normal,normal\r\n" + records);
     SetMainWindow(nullptr);
     EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
-    return basMap();
+    return bf;
 }
 
-HexCoord Hex(const std::string& label) {
-    const std::optional<HexCoord> hex = HexFromLabel(basMap(), label);
+HexCoord Hex(Battlefield& bf, const std::string& label) {
+    const std::optional<HexCoord> hex = HexFromLabel(bf, label);
     EXPECT_TRUE(hex) << label;
     return hex.value_or(HexCoord{1, 1});
 }
@@ -155,9 +156,10 @@ const char* const kSightSheet =
     "terrain,9,3,+2\r\n";
 
 TEST(SightVerdict, HillsWoodsEyesNeighboursAndTheSameHex) {
-    const Battlefield& m = LoadSheet(kSightSheet);
-    EXPECT_EQ(TerrainClass(m, Hex("0304")), "Clear");
-    EXPECT_EQ(TerrainClass(m, Hex("0702")), "Heavy Woods");
+    Battlefield bf = TestBattlefield();
+    const Battlefield& m = LoadSheet(bf, kSightSheet);
+    EXPECT_EQ(TerrainClass(m, Hex(bf, "0304")), "Clear");
+    EXPECT_EQ(TerrainClass(m, Hex(bf, "0702")), "Heavy Woods");
     struct Case {
         const char* from;
         const char* to;
@@ -206,11 +208,11 @@ TEST(SightVerdict, HillsWoodsEyesNeighboursAndTheSameHex) {
         {"0101", "0117", R"({"sight": {"eye": 0}})", "clear, cost 0"},
     };
     for (const Case& c : cases) {
-        const SightVerdict verdict = JudgeSight(m, Rules(c.rules), Hex(c.from), Hex(c.to));
+        const SightVerdict verdict = JudgeSight(m, Rules(c.rules), Hex(bf, c.from), Hex(bf, c.to));
         EXPECT_EQ(SightText(verdict), c.verdict) << c.from << " to " << c.to << " by " << c.rules;
     }
     // What the profile is drawn from.
-    const SightVerdict verdict = JudgeSight(m, Rules(R"({"sight": {"height": {"Clear": 1}}})"), Hex("0501"), Hex("0505"));
+    const SightVerdict verdict = JudgeSight(m, Rules(R"({"sight": {"height": {"Clear": 1}}})"), Hex(bf, "0501"), Hex(bf, "0505"));
     ASSERT_EQ(verdict.Line.size(), 5u);
     EXPECT_EQ(verdict.FromEye, 4);
     EXPECT_EQ(verdict.ToEye, 1);
@@ -316,7 +318,8 @@ const char* const kMoveSheet =
     "terrain,5,14,+4\r\n";
 
 TEST(MovePlanner, TurnsClimbsImpassableRoadsAndTheUnreachable) {
-    const Battlefield& m = LoadSheet(kMoveSheet);
+    Battlefield bf = TestBattlefield();
+    const Battlefield& m = LoadSheet(bf, kMoveSheet);
     struct Case {
         const char* from;
         int facing;
@@ -372,10 +375,10 @@ TEST(MovePlanner, TurnsClimbsImpassableRoadsAndTheUnreachable) {
     };
     for (const Case& c : cases) {
         const MoveNetwork network(m, Rules(c.rules));
-        const MovePlan plan(network, Hex(c.from), c.facing);
-        const std::optional<PlannedPath> path = plan.PathTo(Hex(c.to));
+        const MovePlan plan(network, Hex(bf, c.from), c.facing);
+        const std::optional<PlannedPath> path = plan.PathTo(Hex(bf, c.to));
         SCOPED_TRACE(std::string(c.from) + " facing " + std::to_string(c.facing) + " to " + c.to + " by " + c.rules);
-        EXPECT_EQ(plan.CostTo(Hex(c.to)), c.cost);
+        EXPECT_EQ(plan.CostTo(Hex(bf, c.to)), c.cost);
         ASSERT_EQ(path.has_value(), c.cost.has_value());
         if (!path) continue;
         EXPECT_EQ(path->Cost, *c.cost);
@@ -387,21 +390,22 @@ TEST(MovePlanner, TurnsClimbsImpassableRoadsAndTheUnreachable) {
 }
 
 TEST(MovePlanner, ALimitReachesTheHexesWithinIt) {
-    const Battlefield& m = LoadSheet(kMoveSheet);
+    Battlefield bf = TestBattlefield();
+    const Battlefield& m = LoadSheet(bf, kMoveSheet);
     const MoveNetwork network(m, Rules(R"({"move": {"impassable": ["Water"], "turn": 0}})"));
     // Turning free, a limit of 1 reaches the six neighbours and the hex itself.
-    const MovePlan one(network, Hex("0808"), 1, 1);
+    const MovePlan one(network, Hex(bf, "0808"), 1, 1);
     EXPECT_EQ(one.Reached().size(), 7u);
-    const MovePlan none(network, Hex("0808"), 1, 0);
-    EXPECT_EQ(none.Reached(), (std::vector<HexCoord>{Hex("0808")}));
+    const MovePlan none(network, Hex(bf, "0808"), 1, 0);
+    EXPECT_EQ(none.Reached(), (std::vector<HexCoord>{Hex(bf, "0808")}));
     // Every hex reached within 3 is at most 3 steps away, none beyond the water.
-    const MovePlan three(network, Hex("0808"), 1, 3);
+    const MovePlan three(network, Hex(bf, "0808"), 1, 3);
     for (const HexCoord& hex : three.Reached()) {
-        EXPECT_LE(HexDistance(hex, Hex("0808")), 3);
+        EXPECT_LE(HexDistance(hex, Hex(bf, "0808")), 3);
         EXPECT_LT(hex.Y, 10);
         EXPECT_LE(*three.CostTo(hex), 3);
     }
-    EXPECT_EQ(three.CostTo(Hex("0811")), std::nullopt);
+    EXPECT_EQ(three.CostTo(Hex(bf, "0811")), std::nullopt);
 }
 
 }  // namespace

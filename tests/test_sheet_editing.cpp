@@ -1,6 +1,7 @@
 // The map-sheet editor's engine: the records of a sheet and its file text,
 // what each tool makes of a hex, road and creek joining across hex sides,
 // strokes and their undo, and showing edited hexes as a load would.
+#include "TestLoad.h"
 #include "MapSheet.h"
 #include "SheetTools.h"
 
@@ -40,9 +41,10 @@ protected:
 
     void Open(const std::string& text, const std::string& path = "/sheets/Painted.map") {
         ui_.Messages.clear();
-        LoadOne(files_, path, text);
+        LoadOne(bf, files_, path, text);
     }
 
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files_;
     RecordingUserInterface ui_;
 };
@@ -221,8 +223,8 @@ TEST_F(SheetEditing, StrokesWalkTheHexesUnderThePointer) {
     };
     for (const StrokeCase& c : cases) {
         Open(SheetHeader("normal", 5, 5));
-        MapSheet sheet = SheetFromBattlefield(basMap());
-        SheetStroke stroke(sheet, basMap(), c.Tool);
+        MapSheet sheet = SheetFromBattlefield(bf);
+        SheetStroke stroke(sheet, bf, c.Tool);
         for (const HexCoord& hex : c.Path) stroke.Reach(hex);
         for (std::int32_t Y = 1; Y <= 5; ++Y) {
             for (std::int32_t X = 1; X <= 5; ++X) {
@@ -234,66 +236,66 @@ TEST_F(SheetEditing, StrokesWalkTheHexesUnderThePointer) {
         EXPECT_EQ(stroke.Hint().empty(), !c.Hint) << c.Name;
         EXPECT_EQ(stroke.Changes().size(), c.After.size()) << c.Name;
         // The battlefield shows what the records say.
-        EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), SheetText(sheet)) << c.Name;
+        EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), SheetText(sheet)) << c.Name;
     }
 }
 
 TEST_F(SheetEditing, PaintedHexesShowAsTheirRecordsLoadedWould) {
     for (const std::string type : {"normal", "snowfield", "space"}) {
         Open(SheetHeader(type, 6, 5) + "terrain,3,3,heavywoods+2\r\nterrain,4,3,+1\r\nterrain,2,2,road14\r\n");
-        MapSheet sheet = SheetFromBattlefield(basMap());
+        MapSheet sheet = SheetFromBattlefield(bf);
         {
-            SheetStroke raise(sheet, basMap(), {ToolKind::Elevation, ""});
+            SheetStroke raise(sheet, bf, {ToolKind::Elevation, ""});
             raise.Reach({4, 4});
             raise.Reach({3, 3});
         }
         {
-            SheetStroke lower(sheet, basMap(), {ToolKind::Elevation, ""}, -1);
+            SheetStroke lower(sheet, bf, {ToolKind::Elevation, ""}, -1);
             lower.Reach({5, 2});
         }
         {
-            SheetStroke erase(sheet, basMap(), {ToolKind::Eraser, ""});
+            SheetStroke erase(sheet, bf, {ToolKind::Eraser, ""});
             erase.Reach({2, 2});
         }
         for (const SheetTool& tool : {SheetTool{ToolKind::Terrain, "lifeplanet"}, SheetTool{ToolKind::Arrow, "8red2"},
                                       SheetTool{ToolKind::Atmosphere, "3"}, SheetTool{ToolKind::Terrain, "lightwoods"}}) {
-            SheetStroke paint(sheet, basMap(), tool);
+            SheetStroke paint(sheet, bf, tool);
             paint.Reach({1, 5});
             paint.Reach({6, 1});
         }
         {
-            SheetStroke road(sheet, basMap(), {ToolKind::Road, ""});
+            SheetStroke road(sheet, bf, {ToolKind::Road, ""});
             for (const HexCoord& hex : {HexCoord{1, 1}, HexCoord{2, 1}, HexCoord{3, 2}, HexCoord{3, 3}}) road.Reach(hex);
         }
-        const auto painted = Shown(basMap());
+        const auto painted = Shown(bf);
         const std::string text = SheetText(sheet);
         Open(text);
         EXPECT_TRUE(ui_.Messages.empty()) << type;
-        EXPECT_EQ(Shown(basMap()), painted) << type;
-        EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), text) << type;
+        EXPECT_EQ(Shown(bf), painted) << type;
+        EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), text) << type;
     }
 }
 
 TEST_F(SheetEditing, UndoOfAStrokePutsBackEveryHex) {
     Open(SheetHeader("normal", 8, 8) + "terrain,4,4,water\r\nterrain,4,5,creek1+1\r\nterrain,5,5,-2\r\n");
-    MapSheet sheet = SheetFromBattlefield(basMap());
+    MapSheet sheet = SheetFromBattlefield(bf);
     const std::string before = SheetText(sheet);
-    const auto shownBefore = Shown(basMap());
-    SheetStroke stroke(sheet, basMap(), {ToolKind::Creek, ""});
+    const auto shownBefore = Shown(bf);
+    SheetStroke stroke(sheet, bf, {ToolKind::Creek, ""});
     for (const HexCoord& hex : {HexCoord{4, 3}, HexCoord{4, 4}, HexCoord{4, 5}, HexCoord{5, 6}}) stroke.Reach(hex);
     const std::vector<HexChange> changes = stroke.Changes();
     const std::string after = SheetText(sheet);
-    const auto shownAfter = Shown(basMap());
+    const auto shownAfter = Shown(bf);
     ASSERT_NE(after, before);
 
-    ApplyHexChanges(sheet, basMap(), changes, true);
+    ApplyHexChanges(sheet, bf, changes, true);
     EXPECT_EQ(SheetText(sheet), before);
-    EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), before);
-    EXPECT_EQ(Shown(basMap()), shownBefore);
+    EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), before);
+    EXPECT_EQ(Shown(bf), shownBefore);
 
-    ApplyHexChanges(sheet, basMap(), changes, false);
+    ApplyHexChanges(sheet, bf, changes, false);
     EXPECT_EQ(SheetText(sheet), after);
-    EXPECT_EQ(Shown(basMap()), shownAfter);
+    EXPECT_EQ(Shown(bf), shownAfter);
 }
 
 TEST_F(SheetEditing, EveryExampleSheetSavesChecksCleanAndSavesAgainTheSame) {
@@ -305,13 +307,13 @@ TEST_F(SheetEditing, EveryExampleSheetSavesChecksCleanAndSavesAgainTheSame) {
         const std::string name = entry.path().filename().string();
         Open(ReadAll(entry.path()), "/examples/" + name);
         ASSERT_TRUE(ui_.Messages.empty()) << name;
-        ASSERT_GT(basMap().TerrainPictureCount(), 10) << name;
-        const auto shown = Shown(basMap());
-        const std::string first = SheetText(SheetFromBattlefield(basMap()));
+        ASSERT_GT(bf.TerrainPictureCount(), 10) << name;
+        const auto shown = Shown(bf);
+        const std::string first = SheetText(SheetFromBattlefield(bf));
         Open(first, "/saved/" + name);
         EXPECT_TRUE(ui_.Messages.empty()) << name;
-        EXPECT_EQ(Shown(basMap()), shown) << name;
-        EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), first) << name;
+        EXPECT_EQ(Shown(bf), shown) << name;
+        EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), first) << name;
     }
     EXPECT_GE(sheets, 9);
 }
@@ -321,14 +323,14 @@ TEST_F(SheetEditing, TwoByTwoBattlefieldBecomesOneSheet) {
     for (const char* name : {"Riverford.map", "Hillcrest.map", "Lowmarsh.map"})
         files_.Files[std::string("/m/") + name] = ReadAll(folder / name);
     ui_.Messages.clear();
-    LoadGrid(2, 2, {{"/m/Riverford.map"}, {"/m/Hillcrest.map", true, false}, {"/m/Lowmarsh.map", false, true},
+    LoadGrid(bf, 2, 2, {{"/m/Riverford.map"}, {"/m/Hillcrest.map", true, false}, {"/m/Lowmarsh.map", false, true},
                     {"/m/Riverford.map", true, true}});
-    ASSERT_EQ(basMap().TotalWidth, 31);
-    ASSERT_EQ(basMap().TotalHeight, 34);
-    const std::string first = SheetText(SheetFromBattlefield(basMap()));
+    ASSERT_EQ(bf.TotalWidth, 31);
+    ASSERT_EQ(bf.TotalHeight, 34);
+    const std::string first = SheetText(SheetFromBattlefield(bf));
     EXPECT_NE(first.find("\r\n31,34\r\n\r\n; size of submaps\r\n0,0\r\n"), std::string::npos);
     Open(first, "/saved/Joined.map");
     EXPECT_TRUE(ui_.Messages.empty());
-    EXPECT_EQ(basMap().TotalWidth, 31);
-    EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), first);
+    EXPECT_EQ(bf.TotalWidth, 31);
+    EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), first);
 }

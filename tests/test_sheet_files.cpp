@@ -24,11 +24,12 @@ const fs::path kExamples = fs::path(SKIRMARK_SOURCE_DIR) / "examples" / "maps";
 
 class SheetFiles : public ::testing::Test {
 protected:
+    Battlefield bf = TestBattlefield();
     void SetUp() override {
         SetMainWindow(&ui_);
         folder_ = fs::temp_directory_path() / ("skirmark_sheets_" + std::to_string(::getpid()));
         fs::create_directories(folder_);
-        basMap().ScenarioModified = false;
+        bf.ScenarioModified = false;
     }
     void TearDown() override {
         SetMainWindow(nullptr);
@@ -41,13 +42,13 @@ protected:
     void SaveCheckReopenSave(const std::string& what) {
         const std::string first = (folder_ / (what + ".map")).string();
         const std::string second = (folder_ / (what + " again.map")).string();
-        ASSERT_TRUE(SaveMapSheet(first, SheetFromBattlefield(basMap()))) << what;
+        ASSERT_TRUE(SaveMapSheet(first, SheetFromBattlefield(bf))) << what;
         std::ostringstream out;
-        EXPECT_EQ(CheckMapFiles(basMap(), {first}, out, TestLoadSettings()), CheckClean) << what;
+        EXPECT_EQ(CheckMapFiles(bf, {first}, out, TestLoadSettings()), CheckClean) << what;
         EXPECT_EQ(out.str(), "") << what;
-        OpenScenario(basMap(), MainWindow(), first, TestLoadSettings());
-        ASSERT_GT(basMap().TotalWidth, 0) << what;
-        ASSERT_TRUE(SaveMapSheet(second, SheetFromBattlefield(basMap()))) << what;
+        OpenScenario(bf, MainWindow(), first, TestLoadSettings());
+        ASSERT_GT(bf.TotalWidth, 0) << what;
+        ASSERT_TRUE(SaveMapSheet(second, SheetFromBattlefield(bf))) << what;
         EXPECT_EQ(ReadAll(second), ReadAll(first)) << what;
         const std::string text = ReadAll(first);
         EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << what;
@@ -64,15 +65,15 @@ TEST_F(SheetFiles, EveryExampleSheetSavesChecksCleanAndSavesAgainTheSame) {
     for (const auto& entry : fs::directory_iterator(kExamples)) {
         if (entry.path().extension() != ".map") continue;
         ++sheets;
-        OpenScenario(basMap(), MainWindow(), entry.path().string(), TestLoadSettings());
+        OpenScenario(bf, MainWindow(), entry.path().string(), TestLoadSettings());
         SaveCheckReopenSave(entry.path().stem().string());
     }
     EXPECT_GE(sheets, 9);
 }
 
 TEST_F(SheetFiles, APaintedSheetSavesChecksCleanAndSavesAgainTheSame) {
-    ASSERT_TRUE(NewMapSheet(basMap(), 12, 10, "normal"));
-    MapSheet sheet = SheetFromBattlefield(basMap());
+    ASSERT_TRUE(NewMapSheet(bf, 12, 10, "normal"));
+    MapSheet sheet = SheetFromBattlefield(bf);
     const std::vector<std::pair<SheetTool, std::vector<HexCoord>>> strokes = {
         {{ToolKind::Terrain, "heavywoods"}, {{2, 2}, {3, 2}, {3, 3}}},
         {{ToolKind::Road, ""}, {{1, 5}, {2, 5}, {3, 6}, {3, 7}}},
@@ -83,7 +84,7 @@ TEST_F(SheetFiles, APaintedSheetSavesChecksCleanAndSavesAgainTheSame) {
         {{ToolKind::Terrain, "water"}, {{9, 9}, {10, 9}}},
     };
     for (const auto& [tool, path] : strokes) {
-        SheetStroke stroke(sheet, basMap(), tool);
+        SheetStroke stroke(sheet, bf, tool);
         for (const HexCoord& hex : path) stroke.Reach(hex);
     }
     SaveCheckReopenSave("Painted");
@@ -95,38 +96,38 @@ TEST_F(SheetFiles, APaintedSheetSavesChecksCleanAndSavesAgainTheSame) {
 }
 
 TEST_F(SheetFiles, ATwoByTwoBattlefieldBecomesOneSheetTheWizardAccepts) {
-    ClearMapFiles(basMap());
+    ClearMapFiles(bf);
     for (const char* name : {"Riverford.map", "Hillcrest.map", "Lowmarsh.map", "Riverford.map"})
-        AddMapFile(basMap(), (kExamples / name).string(), false, false);
-    basMap().MapAreasAcross = 2;
-    basMap().MapAreasDown = 2;
-    LoadBattlefield(basMap(), MainWindow(), TestLoadSettings());
-    ASSERT_EQ(basMap().TotalWidth, 31);
-    ASSERT_EQ(basMap().TotalHeight, 34);
+        AddMapFile(bf, (kExamples / name).string(), false, false);
+    bf.MapAreasAcross = 2;
+    bf.MapAreasDown = 2;
+    LoadBattlefield(bf, MainWindow(), TestLoadSettings());
+    ASSERT_EQ(bf.TotalWidth, 31);
+    ASSERT_EQ(bf.TotalHeight, 34);
     SaveCheckReopenSave("Joined");
     EXPECT_NE(ReadAll(folder_ / "Joined.map").find("\r\n31,34\r\n"), std::string::npos);
 
     // The saved sheet stands beside and below itself in a new battlefield.
     const std::string saved = (folder_ / "Joined.map").string();
     ui_.Messages.clear();
-    LoadGrid(2, 1, {{saved}, {saved}});
-    EXPECT_EQ(basMap().TotalWidth, 63);
+    LoadGrid(bf, 2, 1, {{saved}, {saved}});
+    EXPECT_EQ(bf.TotalWidth, 63);
     for (const auto& message : ui_.Messages) EXPECT_EQ(message.Text, "merged water");
 }
 
 TEST_F(SheetFiles, OverwriteIsAskedAndNoLeavesTheFile) {
-    ASSERT_TRUE(NewMapSheet(basMap(), 3, 3, "dark"));
+    ASSERT_TRUE(NewMapSheet(bf, 3, 3, "dark"));
     const fs::path target = folder_ / "Existing.map";
     WriteAll(target, "old");
     ui_.Answers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(SaveMapSheet(target.string(), SheetFromBattlefield(basMap())));
+    EXPECT_FALSE(SaveMapSheet(target.string(), SheetFromBattlefield(bf)));
     EXPECT_EQ(ReadAll(target), "old");
     ASSERT_FALSE(ui_.Messages.empty());
     EXPECT_EQ(ui_.Messages.back().Title, "File Already Exists");
     EXPECT_EQ(ui_.Messages.back().Text, "Overwrite file '" + target.string() + "'?");
 
     ui_.Answers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(SaveMapSheet(target.string(), SheetFromBattlefield(basMap())));
+    EXPECT_TRUE(SaveMapSheet(target.string(), SheetFromBattlefield(bf)));
     EXPECT_EQ(ReadAll(target), SheetText(EmptySheet(3, 3, "dark")));
     EXPECT_EQ(ui_.Messages.back().Title, "Save Successful");
     EXPECT_GT(ui_.ProgressRanges, 0);
@@ -135,15 +136,15 @@ TEST_F(SheetFiles, OverwriteIsAskedAndNoLeavesTheFile) {
     const fs::path folder = folder_ / "Folder.map";
     fs::create_directories(folder);
     ui_.Answers.push_back(MessageAnswer::Yes);
-    EXPECT_FALSE(SaveMapSheet(folder.string(), SheetFromBattlefield(basMap())));
+    EXPECT_FALSE(SaveMapSheet(folder.string(), SheetFromBattlefield(bf)));
     EXPECT_EQ(ui_.Messages.back().Title, "Save Unsuccessful");
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges) {
-    basMap().ScenarioFileName = "/somewhere/Battle.scn";
-    ASSERT_TRUE(NewMapSheet(basMap(), 15, 17, "snowfield"));
-    const Battlefield& m = basMap();
+    bf.ScenarioFileName = "/somewhere/Battle.scn";
+    ASSERT_TRUE(NewMapSheet(bf, 15, 17, "snowfield"));
+    const Battlefield& m = bf;
     EXPECT_EQ(m.TotalWidth, 15);
     EXPECT_EQ(m.TotalHeight, 17);
     EXPECT_EQ(m.AreaType[1], "snowfield");
@@ -151,14 +152,14 @@ TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges)
     EXPECT_EQ(m.ScenarioFileName, "");
     EXPECT_FALSE(m.ScenarioModified);
 
-    basMap().ScenarioModified = true;
+    bf.ScenarioModified = true;
     ui_.Messages.clear();
     ui_.Answers.push_back(MessageAnswer::Cancel);
-    EXPECT_FALSE(NewMapSheet(basMap(), 4, 5, "normal"));
+    EXPECT_FALSE(NewMapSheet(bf, 4, 5, "normal"));
     ASSERT_EQ(ui_.Messages.size(), 1u);
     EXPECT_EQ(ui_.Messages[0].Title, "Save Scenario?");
-    EXPECT_EQ(basMap().TotalWidth, 15);
-    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_EQ(bf.TotalWidth, 15);
+    EXPECT_TRUE(bf.ScenarioModified);
 
     EXPECT_FALSE(FitsOneSheet(100, 10));
     EXPECT_FALSE(FitsOneSheet(10, 0));
@@ -166,22 +167,22 @@ TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges)
 }
 
 TEST_F(SheetFiles, AnOpenedSheetEditedAndSavedKeepsWhatItHeldPlusTheEdits) {
-    OpenScenario(basMap(), MainWindow(), (kExamples / "Riverford.map").string(), TestLoadSettings());
-    const MapSheet before = SheetFromBattlefield(basMap());
+    OpenScenario(bf, MainWindow(), (kExamples / "Riverford.map").string(), TestLoadSettings());
+    const MapSheet before = SheetFromBattlefield(bf);
     MapSheet sheet = before;
     {
-        SheetStroke woods(sheet, basMap(), {ToolKind::Terrain, "lightwoods"});
+        SheetStroke woods(sheet, bf, {ToolKind::Terrain, "lightwoods"});
         woods.Reach({1, 15});
         woods.Reach({2, 15});
     }
     {
-        SheetStroke raise(sheet, basMap(), {ToolKind::Elevation, ""});
+        SheetStroke raise(sheet, bf, {ToolKind::Elevation, ""});
         raise.Reach({5, 16});
     }
     const std::string path = (folder_ / "Riverford edited.map").string();
     ASSERT_TRUE(SaveMapSheet(path, sheet));
-    OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
-    const MapSheet reopened = SheetFromBattlefield(basMap());
+    OpenScenario(bf, MainWindow(), path, TestLoadSettings());
+    const MapSheet reopened = SheetFromBattlefield(bf);
     ASSERT_EQ(reopened.Width, before.Width);
     ASSERT_EQ(reopened.Height, before.Height);
     for (std::int32_t Y = 1; Y <= before.Height; ++Y) {

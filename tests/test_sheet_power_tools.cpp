@@ -2,6 +2,7 @@
 // selections, copies as map records and pasting them, flipping and mirroring
 // a selection, clearing it and picking a hex's tool; each edit undone and
 // made again through the saved sheet.
+#include "TestLoad.h"
 #include "MapSheet.h"
 #include "SheetEdits.h"
 #include "SheetTools.h"
@@ -227,6 +228,7 @@ TEST(Selection, RectanglesAddedAndTakenAway) {
 // ---- Copy and paste ----
 
 TEST(Copy, TextIsAMapSheetOfTheCopiedHexes) {
+    Battlefield bf = TestBattlefield();
     MapSheet sheet = EmptySheet(15, 17, "snowfield");
     sheet.At(2, 4) = Hex({"heavywoods", "road14"}, 2);
     sheet.At(3, 5) = Hex({}, -1);
@@ -247,11 +249,11 @@ TEST(Copy, TextIsAMapSheetOfTheCopiedHexes) {
     MemoryMapFiles files;
     RecordingUserInterface ui;
     SetMainWindow(&ui);
-    LoadOne(files, "/clip.map", text);
+    LoadOne(bf, files, "/clip.map", text);
     SetMainWindow(nullptr);
     EXPECT_TRUE(ui.Messages.empty()) << MessageTexts(ui).front();
-    EXPECT_EQ(basMap().TotalWidth, 3);
-    EXPECT_EQ(SheetHexFromBattlefield(basMap(), 2, 1), Hex({"heavywoods", "road14"}, 2));
+    EXPECT_EQ(bf.TotalWidth, 3);
+    EXPECT_EQ(SheetHexFromBattlefield(bf, 2, 1), Hex({"heavywoods", "road14"}, 2));
 
     const ClipReading read = ReadClipText(text);
     ASSERT_TRUE(read.Clip);
@@ -409,20 +411,21 @@ protected:
 };
 
 TEST_F(TurnedSelection, TheWholeSheetTurnsAsAFlippedOrMirroredSheetIsPlaced) {
+    Battlefield bf = TestBattlefield();
     const fs::path folder = fs::path(SKIRMARK_SOURCE_DIR) / "examples" / "maps";
     for (const char* name : {"Riverford.map", "VerdantOrbit.map", "Hillcrest.map"}) {
         files_.Files[std::string("/m/") + name] = ReadAll(folder / name);
-        LoadGrid(1, 1, {{std::string("/m/") + name}});
-        const MapSheet sheet = SheetFromBattlefield(basMap());
+        LoadGrid(bf, 1, 1, {{std::string("/m/") + name}});
+        const MapSheet sheet = SheetFromBattlefield(bf);
         for (const auto& [flip, mirror] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
-            LoadGrid(1, 1, {{std::string("/m/") + name, flip, mirror}});
+            LoadGrid(bf, 1, 1, {{std::string("/m/") + name, flip, mirror}});
             ASSERT_TRUE(ui_.Messages.empty()) << name;
             MapSheet turned = sheet;
             HexSelection selection(sheet.Width, sheet.Height);
             selection.SelectAll();
             Apply(turned, TurnSelectionChanges(turned, selection, flip, mirror));
             // Terrain only: objects are not part of a selection of hexes.
-            MapSheet placed = SheetFromBattlefield(basMap());
+            MapSheet placed = SheetFromBattlefield(bf);
             placed.Objects = turned.Objects = {};
             EXPECT_EQ(SheetText(turned), SheetText(placed))
                 << name << " flip " << flip << " mirror " << mirror;
@@ -501,14 +504,15 @@ TEST(Pick, AHexsTerrainAsTheTool) {
 class PowerToolSteps : public TurnedSelection {};
 
 TEST_F(PowerToolSteps, EachEditIsUndoneAndMadeAgainThroughTheSavedSheet) {
+    Battlefield bf = TestBattlefield();
     const fs::path folder = fs::path(SKIRMARK_SOURCE_DIR) / "examples" / "maps";
     files_.Files["/m/Riverford.map"] = ReadAll(folder / "Riverford.map");
     HexSelection box(15, 17);
     box.AddRectangle({7, 8}, {9, 10});
     using Edit = std::function<std::vector<HexChange>(MapSheet&)>;
     const std::pair<const char*, Edit> edits[] = {
-        {"brush", [](MapSheet& sheet) {
-             SheetStroke stroke(sheet, basMap(), {ToolKind::Terrain, "heavywoods"}, 1, 3);
+        {"brush", [&bf](MapSheet& sheet) {
+             SheetStroke stroke(sheet, bf, {ToolKind::Terrain, "heavywoods"}, 1, 3);
              stroke.Reach({8, 9});
              stroke.Reach({9, 9});
              return stroke.Changes();
@@ -527,53 +531,54 @@ TEST_F(PowerToolSteps, EachEditIsUndoneAndMadeAgainThroughTheSavedSheet) {
          }},
     };
     for (const auto& [name, edit] : edits) {
-        LoadGrid(1, 1, {{"/m/Riverford.map"}});
-        MapSheet sheet = SheetFromBattlefield(basMap());
+        LoadGrid(bf, 1, 1, {{"/m/Riverford.map"}});
+        MapSheet sheet = SheetFromBattlefield(bf);
         const std::string before = SheetText(sheet);
         MapSheet worked = sheet;
         const std::vector<HexChange> changes = edit(worked);
         ASSERT_FALSE(changes.empty()) << name;
         // A stroke shows as it paints; the other edits are made by applying them.
-        if (std::string(name) == "brush") ApplyHexChanges(sheet, basMap(), changes, true);
-        ApplyHexChanges(sheet, basMap(), changes, false);
+        if (std::string(name) == "brush") ApplyHexChanges(sheet, bf, changes, true);
+        ApplyHexChanges(sheet, bf, changes, false);
         const std::string after = SheetText(sheet);
         EXPECT_NE(after, before) << name;
-        EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), after) << name;
-        ApplyHexChanges(sheet, basMap(), changes, true);
+        EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), after) << name;
+        ApplyHexChanges(sheet, bf, changes, true);
         EXPECT_EQ(SheetText(sheet), before) << name;
-        EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), before) << name;
-        ApplyHexChanges(sheet, basMap(), changes, false);
-        EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), after) << name;
+        EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), before) << name;
+        ApplyHexChanges(sheet, bf, changes, false);
+        EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), after) << name;
         // What is saved reads back the same, without a message.
         ui_.Messages.clear();
-        LoadOne(files_, "/saved.map", after);
+        LoadOne(bf, files_, "/saved.map", after);
         EXPECT_TRUE(ui_.Messages.empty()) << name;
-        EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), after) << name;
+        EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), after) << name;
     }
 }
 
 TEST(Brush, AStrokeOfSizeThreeIsNineteenHexesAndOneStep) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     RecordingUserInterface ui;
     SetMainWindow(&ui);
-    LoadOne(files, "/new.map", SheetHeader("normal", 15, 17));
+    LoadOne(bf, files, "/new.map", SheetHeader("normal", 15, 17));
     SetMainWindow(nullptr);
-    MapSheet sheet = SheetFromBattlefield(basMap());
-    SheetStroke stroke(sheet, basMap(), {ToolKind::Terrain, "heavywoods"}, 1, 3);
+    MapSheet sheet = SheetFromBattlefield(bf);
+    SheetStroke stroke(sheet, bf, {ToolKind::Terrain, "heavywoods"}, 1, 3);
     stroke.Reach({8, 9});
     stroke.Reach({8, 9});
     EXPECT_EQ(stroke.Changes().size(), 19u);
     stroke.Reach({8, 10});  // one more row of the brush below
     EXPECT_EQ(stroke.Changes().size(), 19u + 5u);
     int woods = 0;
-    for (const SheetHex& hex : SheetFromBattlefield(basMap()).Hexes) woods += hex == Hex({"heavywoods"});
+    for (const SheetHex& hex : SheetFromBattlefield(bf).Hexes) woods += hex == Hex({"heavywoods"});
     EXPECT_EQ(woods, 24);
-    SheetStroke raise(sheet, basMap(), {ToolKind::Elevation, ""}, -1, 2);
+    SheetStroke raise(sheet, bf, {ToolKind::Elevation, ""}, -1, 2);
     raise.Reach({1, 1});
     raise.Reach({1, 1});
     EXPECT_EQ(raise.Changes().size(), 3u);
     EXPECT_EQ(sheet.At(2, 1).Elevation, -1);
-    SheetStroke arrow(sheet, basMap(), {ToolKind::Arrow, "12red3"}, 1, 5);  // arrows paint one hex
+    SheetStroke arrow(sheet, bf, {ToolKind::Arrow, "12red3"}, 1, 5);  // arrows paint one hex
     arrow.Reach({8, 9});
     EXPECT_EQ(arrow.Changes().size(), 1u);
 }

@@ -270,5 +270,51 @@ TEST_F(TableTest, TwoStepsAtOnceGiveOneOrderAndForgedStepsArePassedOver) {
     EXPECT_EQ(bob.Steps(), 1u);
 }
 
+
+// The command line's watcher writes the game the seats hold, step for step;
+// a wrong password or room is a failure with a message.
+TEST_F(TableTest, JoinWritesTheGameTheSeatsHold) {
+    SeatAt alice;
+    alice.seat.Host(TheServer->Account(QStringLiteral("alice")), alice.Room(QStringLiteral("alice"), QStringLiteral("archive")),
+                    CrossingGame(), 1);
+    ASSERT_TRUE(WaitFor([&] { return alice.seat.Chairs().size() == 1; }));
+    ASSERT_TRUE(alice.seat.MakeStep(MoveDown(alice.seat)));
+    ASSERT_TRUE(alice.seat.MakeStep(RollStep("1d6", {4}, 4)));
+    ASSERT_TRUE(WaitFor([&] { return alice.Steps() == 2; }));
+
+    QTemporaryDir dir;
+    const TableAccount bob = TheServer->Account(QStringLiteral("bob"));
+    const QString passwords = dir.filePath(QStringLiteral("password"));
+    QFile file(passwords);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bob.Password.toUtf8() + "\n");
+    file.close();
+    const QString out = dir.filePath(QStringLiteral("G.skg"));
+    auto join = [&](const QString& room, const QString& passwordFile) {
+        QProcess program;
+        program.start(QStringLiteral(SKIRMARK_PROGRAM),
+                      {QStringLiteral("--join"), room, QStringLiteral("--jid"), bob.Jid, QStringLiteral("--server"),
+                       QStringLiteral("127.0.0.1:%1").arg(bob.Port), QStringLiteral("--ca-file"), bob.CaFile,
+                       QStringLiteral("--password-file"), passwordFile, QStringLiteral("--seconds"), QStringLiteral("10"),
+                       QStringLiteral("-o"), out});
+        // The seat in this process answers the newcomer while it waits.
+        EXPECT_TRUE(WaitFor([&] { return program.state() == QProcess::NotRunning; }, 30000));
+        return std::make_pair(program.exitCode(), QString::fromUtf8(program.readAllStandardError()));
+    };
+    const auto [status, errors] = join(QStringLiteral("archive@conference.localhost"), passwords);
+    EXPECT_EQ(status, 0) << errors.toStdString();
+    QFile written(out);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().toStdString(), alice.seat.GameText());
+
+    QFile wrong(dir.filePath(QStringLiteral("wrong")));
+    ASSERT_TRUE(wrong.open(QIODevice::WriteOnly));
+    wrong.write("not-the-password\n");
+    wrong.close();
+    const auto [refused, why] = join(QStringLiteral("archive@conference.localhost"), wrong.fileName());
+    EXPECT_EQ(refused, 2);
+    EXPECT_TRUE(why.contains(QStringLiteral("no game came from the table"))) << why.toStdString();
+}
+
 }  // namespace
 

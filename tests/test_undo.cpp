@@ -108,7 +108,7 @@ class UndoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ShownLayers() = DisplayLayers{};
-        EmptyBattlefield(1, 1, 15, 17);
+        EmptyBattlefield(basMap(), 1, 1, 15, 17);
         Battlefield& m = basMap();
         m.ZoomLevel = 8;
         PutObject("Hammer", 3, 4, 3, "vraxen", RGB(200, 20, 20));

@@ -59,7 +59,7 @@ private:
 
 class WizardTest : public ::testing::Test {
 protected:
-    void SetUp() override { StartWizardFromScratch(); }
+    void SetUp() override { StartWizardFromScratch(basMap()); }
     ScopedRecordingUserInterface ui;
 };
 

@@ -36,7 +36,7 @@ std::string Header(const std::string& total, const std::string& submaps, const s
 }
 
 void MakeBattlefield(int across, int down, int width, int height, const std::string& type = "normal") {
-    EmptyBattlefield(across, down, width, height, type);
+    EmptyBattlefield(basMap(), across, down, width, height, type);
 }
 
 HexTerrain& Hex(int X, int Y) { return basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(X, Y))]; }

@@ -53,6 +53,10 @@ int RunPath(const QString& from, const QString& to, const QString& file, const R
 int RunRecord(const QString& file);
 // --replay GAME.skg [--step N] -o OUT.scn: the battlefield after step N (empty: the last)
 int RunReplay(const QString& file, const QString& step, const QString& output);
+// --join ROOM --jid JID [--server HOST[:PORT]] [--ca-file CERT]
+// [--password-file FILE] [--seconds S] -o OUT.skg: the game of a shared table.
+int RunJoin(const QString& room, const QString& jid, const QString& server, const QString& caFile,
+            const QString& passwordFile, const QString& seconds, const QString& output);
 
 // The exit status, one rule for every command:
 inline constexpr int ExitSuccess = 0;

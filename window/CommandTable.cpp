@@ -71,6 +71,18 @@ constexpr std::array kOptions = {
                   "to -o OUT.scn.",
                   "GAME.skg", nullptr, nullptr},
     CommandOption{"step", "Step number for --replay.", "N", nullptr, "replay"},
+    CommandOption{"join",
+                  "Join the shared table in the chat room ROOM (name@service) as a watcher and write its game "
+                  "to -o OUT.skg.",
+                  "ROOM", nullptr, nullptr},
+    CommandOption{"jid", "The XMPP account (user@server) for --join.", "JID", nullptr, "join"},
+    CommandOption{"server", "The XMPP server for --join, when not the account's own: HOST or HOST:PORT.",
+                  "HOST[:PORT]", nullptr, "join"},
+    CommandOption{"ca-file", "A certificate to trust for the server of --join, besides the system's.", "CERT",
+                  nullptr, "join"},
+    CommandOption{"password-file", "A file whose first line is the account's password, for --join.", "FILE",
+                  nullptr, "join"},
+    CommandOption{"seconds", "How long --join waits for the game (30).", "S", nullptr, "join"},
 };
 
 int Help(const CommandArguments& arguments) {
@@ -129,6 +141,14 @@ int Replay(const CommandArguments& arguments) {
     return RunReplay(arguments.Value("replay"), arguments.Value("step"), arguments.Value("output"));
 }
 
+int Join(const CommandArguments& arguments) {
+    if (!arguments.IsSet("jid") || !arguments.IsSet("output") || !arguments.Files.isEmpty())
+        return UsageError(QStringLiteral("--join needs ROOM, --jid JID and -o OUT.skg"));
+    return RunJoin(arguments.Value("join"), arguments.Value("jid"), arguments.Value("server"),
+                   arguments.Value("ca-file"), arguments.Value("password-file"), arguments.Value("seconds"),
+                   arguments.Value("output"));
+}
+
 constexpr std::array kCommands = {
     Command{"help", Toolkit::Core, true, Help},
     Command{"version", Toolkit::Core, true, Version},
@@ -140,6 +160,7 @@ constexpr std::array kCommands = {
     Command{"path", Toolkit::Core, false, Path},
     Command{"record", Toolkit::Core, false, Record},
     Command{"replay", Toolkit::Core, false, Replay},
+    Command{"join", Toolkit::Core, false, Join},
     Command{"export-image", Toolkit::Gui, false, nullptr},
     Command{"", Toolkit::Widgets, false, nullptr},
 };
