@@ -2,6 +2,7 @@
 // battlefield (hexes, texts, pictures, labels, objects and their controls),
 // the same messages and statuses in the same order, the same scenario text,
 // and the same stop or failure when an area cannot be read or placed.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "ParallelWork.h"
 #include "ScenarioWriter.h"
