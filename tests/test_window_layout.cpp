@@ -48,6 +48,7 @@ protected:
 
 TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
     QRect placed;
+    QRect palette;
     {
         EndingWindow first;
         SetMainWindow(&first);
@@ -56,12 +57,15 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
         ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
         first.setGeometry(40, 30, 520, 430);
         first.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
+        first.Editor()->Dock()->setFloating(true);
+        first.Editor()->Dock()->setGeometry(600, 50, 180, 400);
         first.addDockWidget(Qt::LeftDockWidgetArea, first.Rules()->FireDock());
         first.MenuItem(QStringLiteral("mnuBattlefieldZoomOut"))->trigger();
         first.MenuItem(QStringLiteral("mnuBattlefieldZoomOut"))->trigger();
         ASSERT_EQ(basMap().ZoomLevel, 6);
         QTest::qWait(1);
         placed = first.geometry();
+        palette = first.Editor()->Dock()->geometry();
         EXPECT_FALSE(first.ConfirmExit());  // the end of the program remembers the layout
         SetMainWindow(nullptr);
     }
@@ -76,13 +80,20 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
     QTest::qWait(1);
     EXPECT_EQ(second.geometry().size(), placed.size());
     EXPECT_EQ(second.geometry().topLeft(), placed.topLeft());
+    // The palette stands where it was left, floating, and shows there when asked for.
+    EXPECT_FALSE(second.Editor()->Shown());
+    EXPECT_FALSE(second.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->isChecked());
+    EXPECT_TRUE(second.Editor()->Dock()->isHidden());
+    EXPECT_TRUE(second.Editor()->Dock()->isFloating());
+    EXPECT_EQ(second.Editor()->Dock()->geometry(), palette);
+    EXPECT_EQ(basMap().ZoomLevel, 6);
+    ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
+    second.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
     EXPECT_TRUE(second.Editor()->Shown());
-    EXPECT_TRUE(second.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->isChecked());
-    EXPECT_FALSE(second.Editor()->Dock()->isHidden());
+    EXPECT_TRUE(second.Editor()->Dock()->isFloating());
     // The fire panel stands where it was left, hidden until a measurement shows in it.
     EXPECT_EQ(second.dockWidgetArea(second.Rules()->FireDock()), Qt::LeftDockWidgetArea);
     EXPECT_TRUE(second.Rules()->FireDock()->isHidden());
-    EXPECT_EQ(basMap().ZoomLevel, 6);
     EXPECT_TRUE(second.MenuItem(QStringLiteral("mnuBattlefieldZoomIn"))->isEnabled());
 }
 

@@ -37,12 +37,10 @@ void frmMap::RestoreLayout() {
     const WindowLayout layout = RememberedWindowLayout();
     if (!layout.Geometry.isEmpty() && restoreGeometry(layout.Geometry)) KeepOnScreen(*this);
     if (!layout.State.isEmpty() && restoreState(layout.State)) {
-        // The palette comes back as it was, with its menu item; the fire
-        // panel and the replay bar come back in their places the next time
-        // they have something to show.
-        const bool palette = !editor_->Dock()->isHidden();
+        // The docks come back in their places and sizes, hidden: each shows
+        // there when next asked for (Edit Terrain starts unticked, the fire
+        // panel and the replay bar wait until they have something to show).
         editor_->Dock()->hide();
-        MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->setChecked(palette);
         rulesTools_->FireDock()->hide();
     }
     if (layout.ZoomLevel >= 1 && layout.ZoomLevel <= 11) {
