@@ -1,6 +1,7 @@
 // The window itself, in the program that skirmark hands it to
 // (skirmark-window).
 #include "CommandLine.h"
+#include "MainWindow.h"
 #include "CommandTable.h"
 #include "RecoveryJournal.h"
 #include "assets_init.h"
