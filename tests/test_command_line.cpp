@@ -237,6 +237,9 @@ TEST_F(CommandLine, PreviewsOfHostileFiles) {
 // A load that runs out of memory says so without needing more and fails
 // with status 2: no abort, no core.
 TEST_F(CommandLine, OutOfMemoryIsAFailureNotAnAbort) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's shadow memory alone is larger than the limits";
+#endif
     std::string text = ReadAll(fs::path(SKIRMARK_SOURCE_DIR) / "examples" / "scenarios" / "Crossing.scn");
     const std::string record = "object,8,8,1,Ford Watch,vanguards2,13127720,Hold the ford\\nuntil relieved\r\n";
     text.reserve(text.size() + (40u << 20));

@@ -50,7 +50,12 @@ std::string ArgumentBytes(const QString& argument) {
     return QFile::encodeName(argument).toStdString();
 }
 
-std::string Quoted(const QString& argument) { return "'" + EscapeControls(ArgumentBytes(argument)) + "'"; }
+std::string Quoted(const QString& argument) {
+    std::string quoted = "'";
+    quoted += EscapeControls(ArgumentBytes(argument));
+    quoted += '\'';
+    return quoted;
+}
 
 namespace {
 
