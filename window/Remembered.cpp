@@ -31,6 +31,7 @@ QString UnderlayKey(const QString& sheetFile) {
 const QString kPlayersKey = QStringLiteral("Game/Players");
 const QString kColorsKey = QStringLiteral("Game/Colors");
 const QString kAtKeyboardKey = QStringLiteral("Game/AtKeyboard");
+const QString kTableKey = QStringLiteral("Game/Table");
 
 // What was remembered, read once when first asked; every change goes to
 // this copy and, when the file may be written, to the file.
@@ -41,6 +42,7 @@ struct RememberedValues {
     QStringList Players;
     QList<std::uint32_t> Colors;
     QString AtKeyboard;
+    QStringList Table;  // account, server, certificate, room
     bool FileWritable = true;  // false: the file was refused and is left as it is
 };
 
@@ -134,6 +136,9 @@ RememberedValues ParseSettings(const QByteArray& bytes) {
         values.Colors << (ok && value <= 0xFFFFFFu ? value : 0u);
     }
     values.AtKeyboard = settings.value(kAtKeyboardKey).toString().simplified().left(60);
+    // The shared table: four short one-line texts, or none.
+    for (const QString& text : settings.value(kTableKey).toStringList().mid(0, 4))
+        values.Table << text.simplified().left(1024);
     return values;
 }
 
@@ -249,4 +254,11 @@ void RememberPlayers(const QStringList& names, const QList<std::uint32_t>& color
 void RememberPlayerAtKeyboard(const QString& name) {
     Remembered().AtKeyboard = name;
     Store(kAtKeyboardKey, name);
+}
+
+QStringList RememberedTable() { return Remembered().Table; }
+
+void RememberTable(const QStringList& values) {
+    Remembered().Table = values.mid(0, 4);
+    Store(kTableKey, Remembered().Table);
 }

@@ -46,3 +46,8 @@ QList<std::uint32_t> RememberedPlayerColors();
 QString RememberedPlayerAtKeyboard();
 void RememberPlayers(const QStringList& names, const QList<std::uint32_t>& colors, const QString& atKeyboard);
 void RememberPlayerAtKeyboard(const QString& name);
+
+// The shared table last sat at: the account, the server, the certificate
+// to trust and the room (never a password: those are in the desktop's keyring).
+QStringList RememberedTable();
+void RememberTable(const QStringList& values);

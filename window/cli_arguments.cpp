@@ -50,7 +50,13 @@ std::string ArgumentBytes(const QString& argument) {
     return QFile::encodeName(argument).toStdString();
 }
 
-std::string Quoted(const QString& argument) { return "'" + EscapeControls(ArgumentBytes(argument)) + "'"; }
+std::string Quoted(const QString& argument) {
+    // Appended, not "'" + text: GCC 12 warns of overlapping copies there in Release builds.
+    std::string quoted(1, '\'');
+    quoted += EscapeControls(ArgumentBytes(argument));
+    quoted += '\'';
+    return quoted;
+}
 
 namespace {
 
