@@ -1,10 +1,8 @@
 #include "BenchSupport.h"
 
 #include "LoadPipeline.h"
-#include "DisplayBattlefield.h"
 #include "LoadStages.h"
 #include "MapView.h"
-#include "MergeMaps.h"
 #include "assets_init.h"
 #include "basMap.h"
 
@@ -18,12 +16,14 @@ void SilentUserInterface::BattlefieldDisplayed() {
     if (ShownView) ShownView->ShowMap();
 }
 
-LoadSettings& BenchLoadSettings() {
-    static LoadSettings settings{
-        LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, PlacementIn(ActiveMapView())); }},
-        {}};
-    return settings;
+Battlefield& BenchBattlefield() {
+    // Never destroyed, as the program's: freeing millions of hexes at exit
+    // would only delay the end.
+    static Battlefield& battlefield = *new Battlefield;
+    return battlefield;
 }
+
+LoadSettings BenchLoad(const SilentUserInterface& ui) { return LoadSettings{DisplayLoadStages(ui.ShownView), {}}; }
 
 std::vector<std::string> ExampleSheetGrid(int across, int down) {
     static const char* const kSheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};
@@ -33,13 +33,13 @@ std::vector<std::string> ExampleSheetGrid(int across, int down) {
     return files;
 }
 
-void LoadAreas(int across, int down, const std::vector<std::string>& files) {
-    ClearMapFiles(basMap());
-    for (const std::string& file : files) AddMapFile(basMap(), file, false, false);
-    basMap().MapAreasAcross = across;
-    basMap().MapAreasDown = down;
-    basMap().ScenarioModified = false;
-    LoadBattlefield(basMap(), MainWindow(), BenchLoadSettings());
+void LoadAreas(Battlefield& m, SilentUserInterface& ui, int across, int down, const std::vector<std::string>& files) {
+    ClearMapFiles(m);
+    for (const std::string& file : files) AddMapFile(m, file, false, false);
+    m.MapAreasAcross = across;
+    m.MapAreasDown = down;
+    m.ScenarioModified = false;
+    LoadBattlefield(m, ui, BenchLoad(ui));
 }
 
 long StatusKilobytes(const char* field) {
@@ -51,9 +51,9 @@ long StatusKilobytes(const char* field) {
     return 0;
 }
 
-BenchWindow::BenchWindow() {
+BenchWindow::BenchWindow(Battlefield& m) {
     Frame.resize(1920 + 17, 1080 + 17);
-    View = std::make_unique<MapView>(&Frame, basMap(), MainWindow());
+    View = std::make_unique<MapView>(&Frame, m, Ui);
     Frame.show();
 }
 
@@ -63,7 +63,7 @@ int RunBenchmarks(int argc, char** argv, const std::function<void()>& beforeQuit
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InitAssets();
-    FillZoomTables(basMap());
+    FillZoomTables(BenchBattlefield());
     InstallFileSystemReader();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

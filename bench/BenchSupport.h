@@ -25,23 +25,31 @@ public:
     void BattlefieldDisplayed() override;
 };
 
-// The settings of the benchmarks' loads: the display's stages.
-LoadSettings& BenchLoadSettings();
+// The battlefield the benchmarks of a program load and show, one after
+// another (the large ones are loaded once and kept).
+Battlefield& BenchBattlefield();
+
+// The settings of a load reported to ui: the display's stages, showing the
+// battlefield in ui's view (none: only reported).
+LoadSettings BenchLoad(const SilentUserInterface& ui);
 
 // across x down areas of the example sheets of normal ground, mixed.
 std::vector<std::string> ExampleSheetGrid(int across, int down);
 
-// Loads the files (one per area, in row order) as an across x down battlefield.
-void LoadAreas(int across, int down, const std::vector<std::string>& files);
+// Loads the files (one per area, in row order) into m as an across x down
+// battlefield, reported to ui and shown in its view.
+void LoadAreas(Battlefield& m, SilentUserInterface& ui, int across, int down, const std::vector<std::string>& files);
 
 // A field of /proc/self/status in kilobytes ("VmRSS:", "VmHWM:").
 long StatusKilobytes(const char* field);
 
-// A shown frame with a map view whose canvas is 1920 x 1080 beside the bars.
+// A shown frame with a map view of m whose canvas is 1920 x 1080 beside the
+// bars; the view reports to Ui.
 struct BenchWindow {
+    SilentUserInterface Ui;
     QWidget Frame;
     std::unique_ptr<MapView> View;
-    BenchWindow();
+    explicit BenchWindow(Battlefield& m);
     ~BenchWindow();
 };
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-void LoadBigBattlefield() { LoadAreas(25, 25, ExampleSheetGrid(25, 25)); }
+void LoadBigBattlefield(SilentUserInterface& ui) { LoadAreas(BenchBattlefield(), ui, 25, 25, ExampleSheetGrid(25, 25)); }
 
 
 
@@ -30,7 +30,7 @@ std::unique_ptr<BenchWindow>& WindowSlot() {
 }
 
 BenchWindow& TheWindow() {
-    if (!WindowSlot()) WindowSlot() = std::make_unique<BenchWindow>();
+    if (!WindowSlot()) WindowSlot() = std::make_unique<BenchWindow>(BenchBattlefield());
     return *WindowSlot();
 }
 
@@ -42,36 +42,32 @@ void PaintOnce(MapView& view, QImage& image) {
 void BM_LoadAndDisplay(benchmark::State& state) {
     SilentUserInterface ui;
     ui.ShownView = TheWindow().View.get();
-    SetMainWindow(&ui);
-    basMap().ZoomLevel = 8;
+    BenchBattlefield().ZoomLevel = 8;
     QImage image(1920, 1080, QImage::Format_RGB32);
     TheWindow();
     for (auto _ : state) {
-        LoadBigBattlefield();
+        LoadBigBattlefield(ui);
         PaintOnce(*TheWindow().View, image);
     }
-    state.counters["hexes"] = static_cast<double>(basMap().HexCount());
-    state.counters["pictures"] = basMap().TerrainPictureCount();
+    state.counters["hexes"] = static_cast<double>(BenchBattlefield().HexCount());
+    state.counters["pictures"] = BenchBattlefield().TerrainPictureCount();
     state.counters["rss_MB"] = static_cast<double>(StatusKilobytes("VmRSS:")) / 1024.0;
-    SetMainWindow(nullptr);
 }
 BENCHMARK(BM_LoadAndDisplay)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ZoomStep(benchmark::State& state) {
     SilentUserInterface ui;
     ui.ShownView = TheWindow().View.get();
-    SetMainWindow(&ui);
     TheWindow();
-    if (basMap().HexCount() == 0) LoadBigBattlefield();
+    if (BenchBattlefield().HexCount() == 0) LoadBigBattlefield(ui);
     MapView& view = *TheWindow().View;
-    basMap().ZoomLevel = 6;
+    BenchBattlefield().ZoomLevel = 6;
     view.ResizeBattlefield(true);
     bool in = true;
     for (auto _ : state) {
         if (in) view.ZoomIn(); else view.ZoomOut();
         in = !in;
     }
-    SetMainWindow(nullptr);
 }
 BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 
@@ -80,11 +76,10 @@ BENCHMARK(BM_ZoomStep)->Unit(benchmark::kMillisecond);
 void BM_PaintView(benchmark::State& state) {
     SilentUserInterface ui;
     ui.ShownView = TheWindow().View.get();
-    SetMainWindow(&ui);
     TheWindow();
-    if (basMap().HexCount() == 0) LoadBigBattlefield();
+    if (BenchBattlefield().HexCount() == 0) LoadBigBattlefield(ui);
     MapView& view = *TheWindow().View;
-    basMap().ZoomLevel = static_cast<int>(state.range(0));
+    BenchBattlefield().ZoomLevel = static_cast<int>(state.range(0));
     view.ResizeBattlefield(true);
     view.HorizontalBar()->setValue(view.HorizontalBar()->maximum() / 2);
     view.VerticalBar()->setValue(view.VerticalBar()->maximum() / 2);
@@ -96,7 +91,6 @@ void BM_PaintView(benchmark::State& state) {
         PaintOnce(view, image);
     }
     state.counters["rss_MB"] = static_cast<double>(StatusKilobytes("VmRSS:")) / 1024.0;
-    SetMainWindow(nullptr);
 }
 BENCHMARK(BM_PaintView)
     ->ArgNames({"level", "warm"})
@@ -108,13 +102,12 @@ BENCHMARK(BM_PaintView)
 void BM_RenderView(benchmark::State& state) {
     SilentUserInterface ui;
     ui.ShownView = TheWindow().View.get();
-    SetMainWindow(&ui);
     TheWindow();
-    if (basMap().HexCount() == 0) LoadBigBattlefield();
+    if (BenchBattlefield().HexCount() == 0) LoadBigBattlefield(ui);
     RenderSettings settings;
     settings.ZoomLevel = static_cast<int>(state.range(0));
-    BattlefieldRenderer renderer(basMap());
-    const QSize map = BattlefieldRenderer::MapDeviceSize(basMap(), settings);
+    BattlefieldRenderer renderer(BenchBattlefield());
+    const QSize map = BattlefieldRenderer::MapDeviceSize(BenchBattlefield(), settings);
     const QPoint origin(std::max(0, map.width() / 2 - 960), std::max(0, map.height() / 2 - 540));
     QImage image(1920, 1080, QImage::Format_RGB32);
     renderer.Render(image, origin, settings);
@@ -122,7 +115,6 @@ void BM_RenderView(benchmark::State& state) {
         renderer.Render(image, origin, settings);
         benchmark::DoNotOptimize(image.constBits());
     }
-    SetMainWindow(nullptr);
 }
 BENCHMARK(BM_RenderView)->ArgName("level")->Arg(1)->Arg(4)->Arg(8)->Arg(11)->Unit(benchmark::kMillisecond);
 

@@ -24,12 +24,12 @@
 namespace {
 
 // 25 x 25 areas of the example sheets, or one empty sheet of 25 x 25 hexes.
-void LoadBenchBattlefield(bool areas) {
+void LoadBenchBattlefield(SilentUserInterface& ui, bool areas) {
     if (areas) {
-        LoadAreas(25, 25, ExampleSheetGrid(25, 25));
+        LoadAreas(BenchBattlefield(), ui, 25, 25, ExampleSheetGrid(25, 25));
     } else {
-        basMap().ScenarioModified = false;
-        OpenSheetText(basMap(), MainWindow(), "Bench", SheetText(EmptySheet(25, 25, "normal")), BenchLoadSettings());
+        BenchBattlefield().ScenarioModified = false;
+        OpenSheetText(BenchBattlefield(), ui, "Bench", SheetText(EmptySheet(25, 25, "normal")), BenchLoad(ui));
     }
 }
 
@@ -42,38 +42,36 @@ std::unique_ptr<BenchWindow>& WindowSlot() {
 // One stroke of one hex in the middle of the view, woods and rough in turn,
 // then the view shown again as the screen would paint it.
 void BM_PaintOneHex(benchmark::State& state) {
-    if (!WindowSlot()) WindowSlot() = std::make_unique<BenchWindow>();
+    if (!WindowSlot()) WindowSlot() = std::make_unique<BenchWindow>(BenchBattlefield());
     SilentUserInterface ui;
     ui.ShownView = WindowSlot()->View.get();
-    SetMainWindow(&ui);
-    LoadBenchBattlefield(state.range(0) != 0);
+    LoadBenchBattlefield(ui, state.range(0) != 0);
     MapView& view = *WindowSlot()->View;
-    basMap().ZoomLevel = 8;
+    BenchBattlefield().ZoomLevel = 8;
     view.ResizeBattlefield(true);
     view.HorizontalBar()->setValue(view.HorizontalBar()->maximum() / 2);
     view.VerticalBar()->setValue(view.VerticalBar()->maximum() / 2);
     QImage image(1920, 1080, QImage::Format_RGB32);
     view.Canvas()->render(&image);
 
-    MapSheet sheet = SheetFromBattlefield(basMap());
-    const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+    MapSheet sheet = SheetFromBattlefield(BenchBattlefield());
+    const ZoomGeometry g = GeometryForLevel(BenchBattlefield(), BenchBattlefield().ZoomLevel);
     const HexUnderPointer middle = HexAtMapPoint(g, view.MapLeft() + 960.0 * TwipsPerPixel,
-                                                 view.MapTop() + 540.0 * TwipsPerPixel, basMap().TotalWidth,
-                                                 basMap().TotalHeight);
+                                                 view.MapTop() + 540.0 * TwipsPerPixel, BenchBattlefield().TotalWidth,
+                                                 BenchBattlefield().TotalHeight);
     const HexCoord hex{middle.ShownColumn + 1, middle.ShownRow + 1};
     bool woods = true;
     for (auto _ : state) {
-        SheetStroke stroke(sheet, basMap(), {ToolKind::Terrain, woods ? "heavywoods" : "rough"});
+        SheetStroke stroke(sheet, BenchBattlefield(), {ToolKind::Terrain, woods ? "heavywoods" : "rough"});
         view.HexesChanged(stroke.Reach(hex));
         view.Canvas()->render(&image);
         benchmark::DoNotOptimize(image.constBits());
         woods = !woods;
     }
-    state.counters["hexes"] = static_cast<double>(basMap().HexCount());
-    state.counters["pictures"] = basMap().TerrainPictureCount();
+    state.counters["hexes"] = static_cast<double>(BenchBattlefield().HexCount());
+    state.counters["pictures"] = BenchBattlefield().TerrainPictureCount();
     state.counters["X"] = hex.X;
     state.counters["Y"] = hex.Y;
-    SetMainWindow(nullptr);
 }
 BENCHMARK(BM_PaintOneHex)->ArgName("areas25x25")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -78,21 +78,19 @@ void BM_Build(benchmark::State& state) {
     const int previous = WorkerThreads();
     if (threads > 0) SetWorkerThreads(threads);
     SilentUserInterface ui;
-    SetMainWindow(&ui);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        LoadAreas(25, 25, sheets);
+        LoadAreas(BenchBattlefield(), ui, 25, 25, sheets);
         bytes = 0;
-        WriteScenarioText(basMap(), MainWindow(), [&bytes](std::string_view piece) {
+        WriteScenarioText(BenchBattlefield(), ui, [&bytes](std::string_view piece) {
             bytes += piece.size();
             benchmark::DoNotOptimize(piece.data());
         });
     }
-    state.counters["hexes"] = static_cast<double>(basMap().HexCount());
+    state.counters["hexes"] = static_cast<double>(BenchBattlefield().HexCount());
     state.counters["scenario_MB"] = static_cast<double>(bytes) / 1e6;
     state.counters["peak_rss_MB"] = static_cast<double>(StatusKilobytes("VmHWM:")) / 1024.0;
     SetWorkerThreads(previous);
-    SetMainWindow(nullptr);
 }
 BENCHMARK(BM_Build)->ArgNames({"sheet", "threads"})->Args({15, 0})->Args({15, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Build)
@@ -112,10 +110,8 @@ std::string LargeScenario() {
         for (int r = 0; r < 12; ++r)
             for (int c = 0; c < 12; ++c) sheets.push_back(all[static_cast<std::size_t>(r * 25 + c)]);
         SilentUserInterface ui;
-        SetMainWindow(&ui);
-        LoadAreas(12, 12, sheets);
-        std::ofstream(path, std::ios::binary) << ScenarioText(basMap(), MainWindow());
-        SetMainWindow(nullptr);
+        LoadAreas(BenchBattlefield(), ui, 12, 12, sheets);
+        std::ofstream(path, std::ios::binary) << ScenarioText(BenchBattlefield(), ui);
     }
     return path;
 }
@@ -128,25 +124,23 @@ void BM_LargeFile(benchmark::State& state) {
     const bool build = state.range(0) != 0;
     const double input = static_cast<double>(QFileInfo(QString::fromStdString(path)).size());
     SilentUserInterface ui;
-    SetMainWindow(&ui);
     double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        ResetBattlefield(basMap(), MainWindow());
+        ResetBattlefield(BenchBattlefield(), ui);
         // Free memory goes back to the system first, so that the load's own
         // memory shows in the resident size (not room that earlier runs freed).
         ::malloc_trim(0);
         ResetPeakResident();
         const long before = StatusKilobytes("VmRSS:");
         state.ResumeTiming();
-        basMap().ScenarioModified = false;
-        OpenScenario(basMap(), MainWindow(), path, BenchLoadSettings());
-        if (build) WriteScenarioText(basMap(), MainWindow(), [](std::string_view piece) { benchmark::DoNotOptimize(piece.data()); });
+        BenchBattlefield().ScenarioModified = false;
+        OpenScenario(BenchBattlefield(), ui, path, BenchLoad(ui));
+        if (build) WriteScenarioText(BenchBattlefield(), ui, [](std::string_view piece) { benchmark::DoNotOptimize(piece.data()); });
         peak = std::max(peak, static_cast<double>(StatusKilobytes("VmHWM:") - before) * 1024.0);
     }
     state.counters["input_MB"] = input / 1e6;
     state.counters["peak_over_input"] = peak / input;
-    SetMainWindow(nullptr);
 }
 BENCHMARK(BM_LargeFile)->ArgName("build")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -157,43 +151,50 @@ BENCHMARK(BM_LargeFile)->ArgName("build")->Arg(0)->Arg(1)->Unit(benchmark::kMill
 // first paint (the painter's index and the picture), in milliseconds a load.
 template <typename LoadOnce>
 void IntoView(benchmark::State& state, LoadOnce&& load) {
-    BenchWindow window;
+    BenchWindow window(BenchBattlefield());
     MapView& view = *window.View;
     SilentUserInterface ui;
     ui.ShownView = &view;
-    SetMainWindow(&ui);
-    basMap().ZoomLevel = 8;
+    BenchBattlefield().ZoomLevel = 8;
     QImage image(1920, 1080, QImage::Format_RGB32);
     using Clock = std::chrono::steady_clock;
     Clock::duration display{}, paint{};
-    const LoadStages stages = BenchLoadSettings().Stages;
-    BenchLoadSettings().Stages = LoadStages{stages.MergeMaps, [&](Battlefield& m, UserInterface& shown) {
-                                                const Clock::time_point start = Clock::now();
-                                                stages.DisplayBattlefield(m, shown);
-                                                display += Clock::now() - start;
-                                            }};
+    // The display stage is timed on its own.
+    LoadSettings settings = BenchLoad(ui);
+    const LoadStages stages = settings.Stages;
+    settings.Stages.DisplayBattlefield = [&](Battlefield& m, UserInterface& shown) {
+        const Clock::time_point start = Clock::now();
+        stages.DisplayBattlefield(m, shown);
+        display += Clock::now() - start;
+    };
     for (auto _ : state) {
-        load();
+        load(ui, settings);
         const Clock::time_point start = Clock::now();
         view.Canvas()->render(&image);
         benchmark::DoNotOptimize(image.constBits());
         paint += Clock::now() - start;
     }
-    BenchLoadSettings().Stages = stages;
     const auto perLoad = [&](Clock::duration d) {
         return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
     };
     state.counters["display_ms"] = perLoad(display);
     state.counters["first_paint_ms"] = perLoad(paint);
-    state.counters["pictures"] = static_cast<double>(basMap().TerrainPictureCount());
+    state.counters["pictures"] = static_cast<double>(BenchBattlefield().TerrainPictureCount());
     state.counters["peak_rss_MB"] = static_cast<double>(StatusKilobytes("VmHWM:")) / 1024.0;
-    SetMainWindow(nullptr);
 }
 
 // Built from its 625 sheets.
 void BM_BuildIntoView(benchmark::State& state) {
     const std::vector<std::string> sheets = Sheets(25, 25, 99, 99);
-    IntoView(state, [&] { LoadAreas(25, 25, sheets); });
+    IntoView(state, [&](SilentUserInterface& ui, const LoadSettings& settings) {
+        Battlefield& m = BenchBattlefield();
+        ClearMapFiles(m);
+        for (const std::string& file : sheets) AddMapFile(m, file, false, false);
+        m.MapAreasAcross = 25;
+        m.MapAreasDown = 25;
+        m.ScenarioModified = false;
+        LoadBattlefield(m, ui, settings);
+    });
 }
 BENCHMARK(BM_BuildIntoView)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -203,14 +204,12 @@ void BM_OpenScenarioIntoView(benchmark::State& state) {
     const std::string path = DataFolder() + "/25x25_99x99.scn";
     if (!QFile::exists(QString::fromStdString(path))) {
         SilentUserInterface ui;
-        SetMainWindow(&ui);
-        LoadAreas(25, 25, Sheets(25, 25, 99, 99));
-        std::ofstream(path, std::ios::binary) << ScenarioText(basMap(), MainWindow());
-        SetMainWindow(nullptr);
+        LoadAreas(BenchBattlefield(), ui, 25, 25, Sheets(25, 25, 99, 99));
+        std::ofstream(path, std::ios::binary) << ScenarioText(BenchBattlefield(), ui);
     }
-    IntoView(state, [&] {
-        basMap().ScenarioModified = false;
-        OpenScenario(basMap(), MainWindow(), path, BenchLoadSettings());
+    IntoView(state, [&](SilentUserInterface& ui, const LoadSettings& settings) {
+        BenchBattlefield().ScenarioModified = false;
+        OpenScenario(BenchBattlefield(), ui, path, settings);
     });
 }
 BENCHMARK(BM_OpenScenarioIntoView)->Unit(benchmark::kMillisecond)->Iterations(2);
@@ -219,9 +218,8 @@ void BM_ExportImage(benchmark::State& state) {
     const bool tall = state.range(2) != 0;
     static int loaded = 0;  // 1: the 25 x 25 battlefield, 2: the 1 x 25 one
     SilentUserInterface ui;
-    SetMainWindow(&ui);
     if (loaded != (tall ? 2 : 1)) {
-        if (tall) LoadAreas(1, 25, Sheets(1, 25, 15, 17)); else LoadAreas(25, 25, Sheets(25, 25, 15, 17));
+        if (tall) LoadAreas(BenchBattlefield(), ui, 1, 25, Sheets(1, 25, 15, 17)); else LoadAreas(BenchBattlefield(), ui, 25, 25, Sheets(25, 25, 15, 17));
         loaded = tall ? 2 : 1;
     }
     const std::string path = DataFolder() + "/bench_export.png";
@@ -229,13 +227,12 @@ void BM_ExportImage(benchmark::State& state) {
     options.Filter = state.range(1) ? PngRowFilter::Sub : PngRowFilter::Up;
     for (auto _ : state) {
         const std::string problem =
-            ExportBattlefieldImage(basMap(), path, static_cast<int>(state.range(0)), {}, {}, options);
+            ExportBattlefieldImage(BenchBattlefield(), path, static_cast<int>(state.range(0)), {}, {}, options);
         if (!problem.empty()) state.SkipWithError(problem.c_str());
     }
     QFile file(QString::fromStdString(path));
     state.counters["png_MB"] = static_cast<double>(file.size()) / 1e6;
     file.remove();
-    SetMainWindow(nullptr);
 }
 BENCHMARK(BM_ExportImage)
     ->ArgNames({"level", "sub", "tall"})

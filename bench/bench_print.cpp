@@ -20,22 +20,20 @@ namespace {
 
 void BM_ExportPdf(benchmark::State& state, int areas, double hexSize, QPageSize::PageSizeId paper) {
     SilentUserInterface ui;
-    SetMainWindow(&ui);
-    LoadAreas(areas, areas, ExampleSheetGrid(areas, areas));
+    LoadAreas(BenchBattlefield(), ui, areas, areas, ExampleSheetGrid(areas, areas));
     PaperSettings settings;
     settings.HexSizeMm = hexSize;
     settings.Paper = paper;
     const std::string path = QDir::temp().filePath(QStringLiteral("skirmark_bench_print.pdf")).toStdString();
     int pages = 0;
     for (auto _ : state) {
-        const std::string problem = ExportBattlefieldPdf(path, basMap(), settings, QStringLiteral("Bench"),
+        const std::string problem = ExportBattlefieldPdf(path, BenchBattlefield(), settings, QStringLiteral("Bench"),
                                                          [&](int, int inAll) { pages = inAll; });
         if (!problem.empty()) state.SkipWithError(problem.c_str());
     }
     state.counters["pages"] = pages;
     state.counters["MB"] = static_cast<double>(QFileInfo(QString::fromStdString(path)).size()) / 1e6;
     QFile::remove(QString::fromStdString(path));
-    SetMainWindow(nullptr);
 }
 BENCHMARK_CAPTURE(BM_ExportPdf, areas25_12mm_A3, 25, 12.0, QPageSize::A3)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_CAPTURE(BM_ExportPdf, areas3_inch_A4, 3, 25.4, QPageSize::A4)->Unit(benchmark::kMillisecond);

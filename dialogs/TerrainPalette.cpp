@@ -318,7 +318,7 @@ void TerrainPalette::ShowToolOptions() {
     brushOptions_->setVisible(UsesBrush(kind));
     fillHint_->setText(tr("Fills with %1, the terrain tool chosen last: the hexes joined to the one clicked "
                           "with its terrain and elevation; with Shift every hex of its terrain.")
-                           .arg(QString::fromLatin1(kTools[fillWith_].Name)));
+                           .arg(FillTerrainName()));
     fillHint_->setVisible(kind == ToolKind::Fill);
     selectHint_->setVisible(kind == ToolKind::Select);
     pickHint_->setVisible(kind == ToolKind::Pick);
@@ -357,7 +357,7 @@ QString TerrainPalette::ToolName() const {
                     .arg(spnStrength_->value() / 2 * 2)
                     .arg(cmbColour_->currentText(), cmbSide_->currentText());
     if (tool.Kind == ToolKind::Atmosphere) name += QLatin1Char(' ') + cmbAtmosphere_->currentText();
-    if (tool.Kind == ToolKind::Fill) name += QStringLiteral(" with ") + QString::fromLatin1(kTools[fillWith_].Name);
+    if (tool.Kind == ToolKind::Fill) name += QStringLiteral(" with ") + FillTerrainName();
     if (UsesBrush(tool.Kind) && BrushSize() > 1) name += tr(", brush %1").arg(BrushSize());
     return name;
 }
@@ -394,6 +394,8 @@ bool TerrainPalette::UsesBrush(ToolKind kind) {
 }
 
 int TerrainPalette::BrushSize() const { return spnBrushSize_->value(); }
+
+QString TerrainPalette::FillTerrainName() const { return QString::fromLatin1(kTools[fillWith_].Name); }
 
 void TerrainPalette::ChangeBrushSize(int step) {
     spnBrushSize_->setValue(spnBrushSize_->value() + step);

@@ -45,6 +45,8 @@ public:
     int BrushSize() const;
     void ChangeBrushSize(int step);
     static bool UsesBrush(ToolKind kind);
+    // The name of the terrain Fill pours ("Water").
+    QString FillTerrainName() const;
 
     // The buttons, in palette order, for tests.
     QAbstractButton* Button(int k) const;

@@ -3,6 +3,7 @@
 #include "PlatformFonts.h"
 
 #include "LoadPipeline.h"
+#include "MapReader.h"
 #include "TerrainCatalogue.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
@@ -729,41 +730,101 @@ bool frmCreateBattlefield::eventFilter(QObject* watched, QEvent* event) {
 // ---- Finishing ----
 
 void frmCreateBattlefield::Finish() {
-    hide();
     Battlefield& m = map_;
     const int across = AreasAcross();
     const int down = AreasDown();
     const int areas = across * down;
     const int fileCount = static_cast<int>(lstMapFilesFullName_.size());
     try {
-        m.MapAreasAcross = across;
-        m.MapAreasDown = down;
-        ClearMapFiles(m);
+        // Each area's board as it is chosen; a "(Random)" area draws only from
+        // the files that may stand beside the areas already chosen and the
+        // files chosen for the areas after it.
+        auto entryOf = [this, fileCount](int i) {
+            const int entry = rows_[static_cast<std::size_t>(i - 1)].cmbMapAssignment->currentIndex();
+            return entry >= 1 && entry <= fileCount ? entry : 0;
+        };
+        bool anyRandom = false;
+        for (int i = 1; i <= areas; ++i) anyRandom = anyRandom || entryOf(i) == 0;
+        // The files are only read ahead of the load when there is a choice to make.
+        const std::vector<std::optional<SheetBoard>> boards =
+            anyRandom ? ListedBoards() : std::vector<std::optional<SheetBoard>>(static_cast<std::size_t>(fileCount));
+        std::vector<std::optional<SheetBoard>> placed(static_cast<std::size_t>(areas) + 1);
+        for (int i = 1; i <= areas; ++i)
+            if (const int entry = entryOf(i)) placed[static_cast<std::size_t>(i)] = boards[static_cast<std::size_t>(entry - 1)];
+        auto fits = [&](int i, const std::optional<SheetBoard>& board) {
+            if (!board) return true;
+            const int c = (i - 1) % across;
+            const int r = (i - 1) / across;
+            auto at = [&](int k) -> const std::optional<SheetBoard>& { return placed[static_cast<std::size_t>(k)]; };
+            if (c > 0 && at(i - 1) && !MayStandRightOf(*at(i - 1), *board)) return false;
+            if (c + 1 < across && at(i + 1) && !MayStandRightOf(*board, *at(i + 1))) return false;
+            if (r > 0 && at(i - across) && !MayStandBelow(*at(i - across), *board)) return false;
+            if (r + 1 < down && at(i + across) && !MayStandBelow(*board, *at(i + across))) return false;
+            return true;
+        };
+
+        std::vector<MapFileEntry> files;
         for (int i = 1; i <= areas; ++i) {
             const AssignmentRow& row = rows_[static_cast<std::size_t>(i - 1)];
-            const int entry = row.cmbMapAssignment->currentIndex();
-            std::string file;
-            bool flip = false;
-            bool mirror = false;
-            if (entry >= 1 && entry <= fileCount) {
-                file = lstMapFilesFullName_[entry - 1].toStdString();
-                flip = row.chkMapFlip->isChecked();
-                mirror = row.chkMapMirror->isChecked();
+            MapFileEntry file;
+            if (const int entry = entryOf(i)) {
+                file.FileName = lstMapFilesFullName_[entry - 1].toStdString();
+                file.Flip = row.chkMapFlip->isChecked();
+                file.Mirror = row.chkMapMirror->isChecked();
             } else {
                 const double r1 = NextRandom();
                 const double r2 = NextRandom();
                 const double r3 = NextRandom();
-                if (fileCount > 0) file = lstMapFilesFullName_[RandomFileIndex(fileCount, r1)].toStdString();
-                flip = r2 >= 0.5;
-                mirror = r3 >= 0.5;
+                std::vector<int> candidates;
+                for (int f = 0; f < fileCount; ++f)
+                    if (fits(i, boards[static_cast<std::size_t>(f)])) candidates.push_back(f);
+                if (fileCount > 0 && candidates.empty()) {
+                    // Said here, before the load: the wizard stays on its last step.
+                    ShowError(ui_, "None of the listed maps may be placed in area " +
+                                       AreaLabelText(across, down, (i - 1) / across, (i - 1) % across).toStdString() +
+                                       " beside the maps around it.");
+                    ReturnToLastStep();
+                    return;
+                }
+                if (!candidates.empty()) {
+                    const int f = candidates[static_cast<std::size_t>(
+                        RandomFileIndex(static_cast<int>(candidates.size()), r1))];
+                    file.FileName = lstMapFilesFullName_[f].toStdString();
+                    placed[static_cast<std::size_t>(i)] = boards[static_cast<std::size_t>(f)];
+                }
+                file.Flip = r2 >= 0.5;
+                file.Mirror = r3 >= 0.5;
             }
-            AddMapFile(m, file, flip, mirror);
+            files.push_back(std::move(file));
         }
+        hide();
+        m.MapAreasAcross = across;
+        m.MapAreasDown = down;
+        ClearMapFiles(m);
+        for (const MapFileEntry& file : files) AddMapFile(m, file.FileName, file.Flip, file.Mirror);
     } catch (const std::bad_alloc&) {
+        hide();
         ShowError(ui_, "Not enough free memory to process this many maps.");
         done(QDialog::Rejected);
         return;
     }
     LoadBattlefield(m, ui_, settings_);
     done(QDialog::Accepted);
+}
+
+std::vector<std::optional<SheetBoard>> frmCreateBattlefield::ListedBoards() const {
+    std::vector<std::optional<SheetBoard>> boards;
+    for (const QString& path : lstMapFilesFullName_) {
+        const std::string name = path.toStdString();
+        const std::optional<std::string> text = settings_.Files ? settings_.Files(name) : ReadWholeFile(name);
+        boards.push_back(text ? SheetBoardOfText(*text) : std::nullopt);
+    }
+    return boards;
+}
+
+void frmCreateBattlefield::ReturnToLastStep() {
+    currentStep_ = 3;
+    cmdBack_->setEnabled(true);
+    cmdNext_->setEnabled(true);
+    fraStep_[currentStep_]->show();
 }

@@ -6,6 +6,7 @@
 // the load pipeline.
 
 #include "LoadPipeline.h"
+#include "SheetBoards.h"
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -14,6 +15,7 @@
 #include <QtWidgets/QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -146,6 +148,10 @@ public:
     void cmbMapAssignment_Click(int i);
     void vsbMapAssignments_Change();
 
+    // After a build that failed: the wizard stands on its last step again,
+    // every choice as it was, ready to be shown once more.
+    void ReturnToLastStep();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
@@ -162,6 +168,9 @@ private:
     void SizeTable(int areas);
     void FillTable();
     void Finish();
+    // The board of each listed file as its header gives it (nothing when it
+    // cannot be read: the load will say why).
+    std::vector<std::optional<SheetBoard>> ListedBoards() const;
     AssignmentRow CreateRow(int i);
     void DiscardRow(AssignmentRow& row);
     // Area number (from 1) of a row widget, 0 when it is none.

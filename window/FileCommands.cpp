@@ -1,5 +1,6 @@
 // File > Open Scenario, a file given on the command line, and File > Recent Scenarios.
 #include "LoadPipeline.h"
+#include "PendingLoad.h"
 #include "LoadStages.h"
 #include "basFilenames.h"
 #include "basMap.h"
@@ -74,6 +75,12 @@ void frmMap::dropEvent(QDropEvent* event) {
     if (InTheMiddleOfWork() || path.isEmpty()) return;
     event->acceptProposedAction();
     OpenFromCommandLine(path);
+}
+
+bool frmMap::OpenInNewDocument(const std::string& path) {
+    PendingLoad load(*this);
+    OpenScenario(load.Map(), load.Ui(), path, load.Settings());
+    return load.Shown();
 }
 
 // ---- File > Recent Scenarios ----

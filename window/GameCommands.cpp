@@ -15,6 +15,7 @@
 #include "SheetEditor.h"
 #include "basFilenames.h"
 #include "basMap.h"
+#include "PendingLoad.h"
 #include "frmMap.h"
 #include "frmNewGame.h"
 #include "ScenarioDocument.h"
@@ -233,7 +234,7 @@ void frmMap::OpenAnyFile(const std::string& path) {
     if (game)
         OpenGame(path);
     else
-        OpenScenario(Map(), *this, path, LoadSettings{DisplayLoadStages(view_), {}});
+        OpenInNewDocument(path);
 }
 
 bool frmMap::OpenGame(const std::string& path) {
@@ -270,8 +271,10 @@ bool frmMap::OpenGame(const std::string& path) {
     // The battlefield is loaded as any scenario is (the question about unsaved
     // changes first), then stands at the step to show.
     const std::string shownText = BattlefieldText(read);
-    if (!OpenSheetText(Map(), *this, path, shownText, LoadSettings{DisplayLoadStages(view_), {}}) || Map().TotalWidth < 1)
-        return false;
+    // Built in a new document, which the window shows only when it loaded.
+    PendingLoad load(*this);
+    OpenSheetText(load.Map(), load.Ui(), path, shownText, load.Settings());
+    if (!load.Shown() || Map().TotalWidth < 1) return false;
     auto game = std::make_unique<GameSession>(Map(), std::move(opened.Record), std::move(opened.Descriptions));
     game->Me = me;
     game->FileName = path;

@@ -221,6 +221,7 @@ void frmMap::BuildPopupMenu() {
     // Each command is one step of the undo stack, named after what it did.
     auto on = [this](const char* name, auto command) {
         connect(PopupItem(QString::fromLatin1(name)), &QAction::triggered, this, [this, command] {
+            if (ChangesLocked()) return;  // an earlier step of a game is shown
             SetPointer(PointerShape::Busy);
             command();
             SetPointer(PointerShape::Map);
@@ -235,6 +236,7 @@ void frmMap::BuildPopupMenu() {
     for (Side facing : AllSides) {
         const int side = SideDigit(facing);
         connect(PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side)), &QAction::triggered, this, [this, side] {
+            if (ChangesLocked()) return;
             SetPointer(PointerShape::Busy);
             RecordObjectChange(tr("Turn Object"),
                                [this, side] { SetSelectedFacing(Map(), static_cast<std::int16_t>(side)); });
@@ -246,6 +248,7 @@ void frmMap::BuildPopupMenu() {
     on("mnuPopupSendToBack", [this] { RecordRestack(tr("Send Object to Back"), false); });
     on("mnuPopupDelete", [this] { RecordDelete(); });
     connect(PopupItem(QStringLiteral("mnuPopupEdit")), &QAction::triggered, this, [this] {
+        if (ChangesLocked()) return;
         RecordObjectChange(tr("Edit Object"), [this] {
             Map().EditingObject = true;
             frmObject dialog(Map());  // modal, without owner

@@ -3,6 +3,7 @@
 
 #include "ScenarioSave.h"
 #include "UserInterface.h"
+#include "MapFormat.h"
 #include "basFilenames.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -24,7 +25,16 @@ bool RefusedWithoutBattlefield(const Battlefield& m, UserInterface& ui) {
 
 }  // namespace
 
+bool IsMapSheetName(const std::string& name) {
+    const std::string_view trimmed = TrimSpaces(name);
+    return trimmed.size() >= 4 && LowerCaseAscii(trimmed.substr(trimmed.size() - 4)) == ".map";
+}
+
 std::string ProposedScenarioName(const std::string& current, const QDateTime& now) {
+    if (IsMapSheetName(current)) {
+        const std::string_view trimmed = TrimSpaces(current);
+        return std::string(trimmed.substr(0, trimmed.size() - 4)) + ".scn";
+    }
     if (!IsBlank(current)) return current;
     return "Custom Scenario " + now.toString(QStringLiteral("MM-dd-HH-mm")).toStdString();
 }
@@ -33,8 +43,10 @@ void frmMap::mnuFileSave_Click() {
     try {
         if (RefusedWithoutBattlefield(Map(), MainWindow())) return;
         // A name of blanks only counts as no name, as it does for the proposal.
-        // A game's file holds the game: the scenario is saved under a name of its own.
-        if (!IsBlank(Map().ScenarioFileName) && !IsGameFileName(Map().ScenarioFileName)) {
+        // A game's file holds the game, and a map sheet's file the sheet: the
+        // scenario is saved under a name of its own, never over them.
+        if (!IsBlank(Map().ScenarioFileName) && !IsGameFileName(Map().ScenarioFileName) &&
+            !IsMapSheetName(Map().ScenarioFileName)) {
             if (SaveScenario(Map(), MainWindow())) {
                 ScenarioSaved();
                 NoteRecentScenario(Map().ScenarioFileName);
@@ -62,6 +74,13 @@ bool frmMap::mnuFileSaveAs_Click() {
         options.FileName = ProposedScenarioName(current, QDateTime::currentDateTime());
         const std::optional<std::string> chosen = MainWindow().ChooseFile(options);
         if (!chosen) return false;
+        if (IsMapSheetName(*chosen)) {
+            MainWindow().ShowMessage("Save Scenario",
+                                     "'" + *chosen + "' is a map sheet name: Save Scenario writes scenarios (*.scn). "
+                                     "Save Map Sheet As... saves the battlefield as a map sheet.",
+                                     MessageIcon::Exclamation, MessageButtons::Ok);
+            return false;
+        }
         m.ScenarioFileName = *chosen;
         m.LastDirectory = FolderOf(*chosen);
         if (!SaveScenario(m, MainWindow())) return false;

@@ -5,8 +5,13 @@
 #include <string>
 
 // The current scenario's name, or "Custom Scenario mm-dd-hh-nn" (month, day,
-// hour of the 24-hour clock, minute) when there is none.
+// hour of the 24-hour clock, minute) when there is none. A map sheet's name
+// is proposed as a scenario beside it (NAME.map as NAME.scn).
 std::string ProposedScenarioName(const std::string& current, const QDateTime& now);
+
+// The name is a map sheet's (ends in .map, in any case): scenario text is
+// never written there, so that a sheet keeps its neighbour types.
+bool IsMapSheetName(const std::string& name);
 
 // The settings of the scenario file dialogs.
 inline constexpr const char* ScenarioDialogTitle = "Save Scenario";

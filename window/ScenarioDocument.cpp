@@ -151,3 +151,35 @@ void ScenarioDocument::ApplyHexChanges(const std::vector<HexChange>& changes, bo
     for (const HexChange& change : changes) hexes.push_back(change.Hex);
     emit HexesChanged(hexes);
 }
+
+// ---- A new battlefield ----
+
+Battlefield ScenarioDocument::NextBattlefield(const Battlefield& shown) {
+    Battlefield next;
+    next.MapAreasAcross = shown.MapAreasAcross;
+    next.MapAreasDown = shown.MapAreasDown;
+    next.MapFiles = shown.MapFiles;
+    next.MapFileCount = shown.MapFileCount;
+    next.ObjectControls.assign(1, shown.ObjectControls.empty() ? TemplateObjectControl() : shown.ObjectControls[0]);
+    next.BackgroundColor = shown.BackgroundColor;
+    next.LabelColor = shown.LabelColor;
+    next.ScenarioFileName = shown.ScenarioFileName;
+    next.ScenarioModified = shown.ScenarioModified;
+    next.LastDirectory = shown.LastDirectory;
+    next.SelectedObject = shown.SelectedObject;
+    next.EditingObject = shown.EditingObject;
+    next.ZoomLevel = shown.ZoomLevel;
+    for (int level = 0; level < 12; ++level) {
+        next.ZoomHexSizes[level] = shown.ZoomHexSizes[level];
+        next.ZoomFontSizes[level] = shown.ZoomFontSizes[level];
+        next.ZoomFontNames[level] = shown.ZoomFontNames[level];
+    }
+    return next;
+}
+
+void ScenarioDocument::TakeBattlefield(Battlefield&& battlefield) {
+    ClearSteps();
+    drag_ = DragState{};
+    ForgetSheet();
+    map_ = std::move(battlefield);
+}

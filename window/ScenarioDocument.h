@@ -97,6 +97,17 @@ public:
     // the battlefield, and says which hexes to redraw.
     void ApplyHexChanges(const std::vector<HexChange>& changes, bool undo);
 
+    // ---- A new battlefield ----
+    // The battlefield a load starts from when it builds into a new document
+    // beside the shown one: what a load keeps of the shown battlefield (its
+    // grid and files, its file name and modified flag, the folder of the
+    // file dialogs, the zoom, the object template), without its hexes,
+    // pictures, labels and objects.
+    static Battlefield NextBattlefield(const Battlefield& shown);
+    // A load built battlefield into a new document and succeeded: this
+    // document now holds it, with no steps, no sheet and no drag.
+    void TakeBattlefield(Battlefield&& battlefield);
+
     // ---- The game record ----
     // The game played on this battlefield, if any. While there is one, every
     // step pushed is wrapped so that what it does goes into the game's record

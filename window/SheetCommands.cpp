@@ -4,6 +4,7 @@
 #include "LoadPipeline.h"
 #include "LoadStages.h"
 #include "MapFormat.h"
+#include "PendingLoad.h"
 #include "MapView.h"
 #include "SaveFile.h"
 #include "SheetEditor.h"
@@ -76,14 +77,22 @@ bool SaveMapSheet(const std::string& path, const MapSheet& sheet, bool askOverwr
     return true;
 }
 
-bool NewMapSheet(Battlefield& m, std::int32_t W, std::int32_t H, const std::string& boardType) {
+bool LoadEmptySheet(Battlefield& m, UserInterface& ui, const LoadSettings& settings, std::int32_t W, std::int32_t H,
+                    const std::string& boardType) {
     if (!FitsOneSheet(W, H)) return false;
-    if (!OpenSheetText(m, MainWindow(), "New Map Sheet", SheetText(EmptySheet(W, H, boardType)),
-                       LoadSettings{DisplayLoadStages(ActiveMapView()), {}}))
-        return false;
+    return OpenSheetText(m, ui, "New Map Sheet", SheetText(EmptySheet(W, H, boardType)), settings);
+}
+
+void NameNewSheet(Battlefield& m, UserInterface& ui) {
     // A new sheet has no file yet: Save Scenario asks for a name.
     m.ScenarioFileName.clear();
-    MainWindow().SetCaption(ProgramName);
+    ui.SetCaption(ProgramName);
+}
+
+bool NewMapSheet(Battlefield& m, std::int32_t W, std::int32_t H, const std::string& boardType) {
+    if (!LoadEmptySheet(m, MainWindow(), LoadSettings{DisplayLoadStages(ActiveMapView()), {}}, W, H, boardType))
+        return false;
+    NameNewSheet(m, MainWindow());
     return m.TotalWidth == W && m.TotalHeight == H;
 }
 
@@ -91,7 +100,11 @@ void frmMap::mnuFileNewMapSheet_Click() {
     try {
         frmNewMapSheet dialog(this);
         if (dialog.exec() != QDialog::Accepted) return;
-        NewMapSheet(Map(), dialog.SheetWidth(), dialog.SheetHeight(), dialog.BoardType());
+        // Made in a new document, which the window shows once it is made.
+        PendingLoad load(*this);
+        LoadEmptySheet(load.Map(), load.Ui(), load.Settings(), dialog.SheetWidth(), dialog.SheetHeight(),
+                       dialog.BoardType());
+        if (load.Shown()) NameNewSheet(Map(), *this);
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
     }

@@ -14,6 +14,15 @@ bool SaveMapSheet(const std::string& path, const MapSheet& sheet, bool askOverwr
 bool FitsOneSheet(std::int32_t W, std::int32_t H);
 
 struct Battlefield;
+struct LoadSettings;
+class UserInterface;
+
+// Loads an empty one-area sheet of W x H hexes of a board type into m,
+// asking about unsaved changes first as Open does. True when the load ran.
+bool LoadEmptySheet(Battlefield& m, UserInterface& ui, const LoadSettings& settings, std::int32_t W, std::int32_t H,
+                    const std::string& boardType);
+// A new sheet has no file yet: Save Scenario asks for a name.
+void NameNewSheet(Battlefield& m, UserInterface& ui);
 
 // Makes m an empty one-area battlefield of W x H hexes of a board type, asking
 // about unsaved changes first as Open does. True when it was made.

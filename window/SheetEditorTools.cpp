@@ -194,7 +194,7 @@ bool SheetEditor::ToolMouseDown(const MapMouseEvent& event) {
     }
     if (tool.Kind == ToolKind::Fill) {
         if (event.Button == Qt::LeftButton && hex)
-            PushEdit(tr("Fill with %1").arg(palette_->ToolName().section(QStringLiteral(" with "), 1)),
+            PushEdit(tr("Fill with %1").arg(palette_->FillTerrainName()),
                      FillChanges(CurrentSheet(), *hex, tool.Value, event.Modifiers & Qt::ShiftModifier));
         return true;
     }

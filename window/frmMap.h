@@ -177,6 +177,9 @@ public:
     // A load, a zoom or a save is running: commands wait.
     bool Busy() const { return InTheMiddleOfWork(); }
 
+    // Opens a map sheet or scenario in a new document, shown when it loaded
+    // (true); a load that fails leaves the shown battlefield as it was.
+    bool OpenInNewDocument(const std::string& path);
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
     void OpenFromCommandLine(const QString& path);

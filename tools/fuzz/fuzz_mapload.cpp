@@ -11,6 +11,8 @@
 
 #include "LoadPipeline.h"
 #include "MapCheck.h"
+#include "MapFormat.h"
+#include "SheetBoards.h"
 
 #include <cstdint>
 #include <sstream>
@@ -75,5 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require((status == CheckClean) == printed.empty(), "a clean check prints nothing, any other something");
     Require(printed.empty() || printed.back() == '\n', "the check's last line is not ended");
     Require(!HasTerminalControls(printed), "a control character reaches the terminal raw");
+
+    // The board types the wizard reads of a sheet before a load come lower-cased, as the load reads them.
+    if (const std::optional<SheetBoard> board = SheetBoardOfText(rest)) {
+        for (const std::string* type : {&board->Type, &board->Above, &board->Right, &board->Below, &board->Left})
+            Require(LowerCaseAscii(*type) == *type, "a board type is not lower-cased");
+    }
     return 0;
 }
