@@ -106,10 +106,11 @@ protected:
 
 TEST_F(TableTest, SeatsHearEveryMessageInTheRoomsOneOrderAndALateJoinerGetsTheHistory) {
     Seat alice, bob;
+    // Both at once: one makes the room, the other waits until it is set up.
     alice.Join(QStringLiteral("alice"), QStringLiteral("order"));
-    ASSERT_TRUE(WaitFor([&] { return alice.Joined(); }));
     bob.Join(QStringLiteral("bob"), QStringLiteral("order"));
-    ASSERT_TRUE(WaitFor([&] { return bob.Joined(); }));
+    ASSERT_TRUE(WaitFor([&] { return alice.Joined() && bob.Joined(); }));
+    EXPECT_TRUE(alice.refusals.isEmpty() && bob.refusals.isEmpty());
     ASSERT_TRUE(WaitFor([&] { return alice.connection.Occupants().size() == 2; }));
     // Both speak at once: the room decides one order, the same for both.
     for (int i = 0; i < 5; ++i) {
@@ -352,10 +353,13 @@ TEST_F(TableTest, TheWindowHostsTheGameShownAndShowsTheOtherSeatsSteps) {
     window.mnuGameHostTable_Click();
     ASSERT_NE(window.Game(), nullptr);
     ASSERT_NE(window.Table(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return window.Table()->Seat().Chairs().size() == 1; }));
 
     SeatAt bob;
     bob.seat.Join(TheServer->Account(QStringLiteral("bob")), bob.Room(QStringLiteral("bob"), QStringLiteral("window")), 2);
-    ASSERT_TRUE(WaitFor([&] { return bob.seat.HasGame() && bob.seat.Chairs().size() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return bob.seat.HasGame() && bob.seat.Chairs().size() == 2; }))
+        << bob.seat.HasGame() << " " << bob.seat.Chairs().size() << " " << bob.notices.join(u'|').toStdString()
+        << " | " << window.Table()->LogText().toStdString();
 
     // A step made in the window reaches the other seat...
     window.mnuGameEndTurn_Click();
