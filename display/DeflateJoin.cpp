@@ -161,33 +161,50 @@ bool ReadCodes(BitCursor& bits, PrefixCode& literals, PrefixCode& distances) {
     return literals.Build(lengths.data(), literalCount) && distances.Build(lengths.data() + literalCount, distanceCount);
 }
 
-// Walks the codes of a block up to its end code. A symbol, and the extra
-// bits and distance after a length, are read from one load of the stream.
+// Walks the codes of a block up to its end code. One load of the stream
+// serves the codes that fit in it: runs of literals, and a length with the
+// extra bits and distance after it.
 bool WalkBlock(BitCursor& bits, const PrefixCode& literals, const PrefixCode& distances) {
+    constexpr int kLongestCode = 15;
+    constexpr int kLongestMatch = 5 + 15 + 13;  // a length's extra bits, a distance and its extra bits
     for (;;) {
-        std::uint64_t next = bits.Peek();
-        int length = 0;
-        const int symbol = literals.Decode(next, length);
-        next >>= length;
-        std::size_t used = static_cast<std::size_t>(length);
-        if (symbol < 256) {
-            bits.Skip(used);
-            if (symbol < 0 || bits.Past()) return false;
-            continue;
-        }
-        if (symbol == 256) {
-            bits.Skip(used);
-            return true;
-        }
-        if (symbol > 285) return false;
-        const int extra = kLengthExtra[static_cast<std::size_t>(symbol - 257)];
-        next >>= extra;
-        used += static_cast<std::size_t>(extra);
-        const int distance = distances.Decode(next, length);
-        if (distance < 0 || distance > 29) return false;
-        used += static_cast<std::size_t>(length) + kDistanceExtra[static_cast<std::size_t>(distance)];
-        bits.Skip(used);
         if (bits.Past()) return false;
+        std::uint64_t next = bits.Peek();
+        int left = 56;  // bits of next still to be read
+        std::size_t used = 0;
+        for (;;) {
+            int length = 0;
+            const int symbol = literals.Decode(next, length);
+            if (symbol < 0) return false;
+            next >>= length;
+            left -= length;
+            used += static_cast<std::size_t>(length);
+            if (symbol < 256) {
+                if (left >= kLongestCode) continue;
+                break;
+            }
+            if (symbol == 256) {
+                bits.Skip(used);
+                return true;
+            }
+            if (symbol > 285) return false;
+            if (left < kLongestMatch) {
+                bits.Skip(used);
+                next = bits.Peek();
+                left = 56;
+                used = 0;
+            }
+            const int extra = kLengthExtra[static_cast<std::size_t>(symbol - 257)];
+            next >>= extra;
+            const int distance = distances.Decode(next, length);
+            if (distance < 0 || distance > 29) return false;
+            const int distanceBits = length + kDistanceExtra[static_cast<std::size_t>(distance)];
+            next >>= distanceBits;
+            left -= extra + distanceBits;
+            used += static_cast<std::size_t>(extra + distanceBits);
+            if (left < kLongestCode) break;
+        }
+        bits.Skip(used);
     }
 }
 

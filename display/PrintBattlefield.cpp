@@ -200,7 +200,7 @@ std::string ExportBattlefieldPdf(const std::string& path, const Battlefield& m, 
     // The pictures scaled for paper and the index of the map are shared by all.
     BattlefieldRenderer shared(m);
     std::mutex drawersMutex;
-    std::map<std::thread::id, std::unique_ptr<Drawer>> drawers;
+    std::map<decltype(std::this_thread::get_id()), std::unique_ptr<Drawer>> drawers;
     auto drawerHere = [&]() -> Drawer& {
         std::lock_guard<std::mutex> lock(drawersMutex);
         std::unique_ptr<Drawer>& drawer = drawers[std::this_thread::get_id()];

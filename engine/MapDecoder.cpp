@@ -142,6 +142,18 @@ struct DecodedArea {
     };
     std::vector<AsideLink> AsideNotes;
     std::vector<std::size_t> AsideHexes;  // hexes whose notes were last set aside
+    // For a stretch of a large area's records: what the records write into
+    // hexes, in record order (other stretches may write the same hexes), and
+    // the field after the stretch's last record.
+    struct HexWrite {
+        std::uint32_t Index;
+        std::uint8_t Elevation;  // the slot of the elevation given, or kTerrain
+        HexTextId Description;
+        HexTextId Feature;
+        static constexpr std::uint8_t kTerrain = 0xff;
+    };
+    std::vector<HexWrite> Writes;
+    std::int32_t EndField = 0;
     std::exception_ptr Failure;
 
     // Empty again, keeping the room of its lists for the next area.
@@ -157,8 +169,19 @@ struct DecodedArea {
         LastRecord = 0;
         AsideNotes.clear();
         AsideHexes.clear();
+        Writes.clear();
+        EndField = 0;
         Failure = nullptr;
     }
+};
+
+// A stretch of a large area's records: those that start at fields First to
+// Last, decoded from the part of the area's file that field First lies in.
+struct RecordStretch {
+    std::shared_ptr<const MapFileText> Part;
+    std::int64_t PartFirst = 0;  // the fields of the parts before Part
+    std::int32_t First = 11;
+    std::int32_t Last = 0;
 };
 
 class AreaDecoder {
@@ -166,8 +189,12 @@ public:
     // Without `aside` the area's results go straight into the battlefield and
     // its messages are shown on ui as they come; with it they are kept there
     // (and ui is not told anything).
-    AreaDecoder(Battlefield& m, UserInterface& ui, std::int32_t c, std::int32_t r, DecodedArea* aside = nullptr)
-        : c_(c), r_(r), m_(m), ui_(ui), aside_(aside),
+    //
+    // With a stretch (and `aside`), only the stretch's records are decoded,
+    // and what they write into hexes is kept in the writes of `aside`.
+    AreaDecoder(Battlefield& m, UserInterface& ui, std::int32_t c, std::int32_t r, DecodedArea* aside = nullptr,
+                const RecordStretch* stretch = nullptr)
+        : c_(c), r_(r), m_(m), ui_(ui), aside_(aside), writes_(aside && stretch ? &aside->Writes : nullptr),
           pictures_(aside ? aside->Pictures : m_.TerrainPictures),
           pictureHexes_(aside ? aside->PictureHexes : m_.TerrainImageHexes),
           labels_(aside ? aside->Labels : m_.ElevationLabels),
@@ -185,23 +212,30 @@ public:
         name_ = AreaName(m_, a_);
         // The decoding holds the area's file from here: what it has read goes
         // as it goes on.
-        std::shared_ptr<const MapFileText> file;
-        if (a_ < static_cast<std::int32_t>(m_.AreaTexts.size())) file = std::move(m_.AreaTexts[static_cast<std::size_t>(a_)]);
-        fields_.Start(std::move(file), a_ < static_cast<std::int32_t>(m_.AreaFieldCount.size()) ? m_.AreaFieldCount[a_] : 0);
+        const std::int32_t count = a_ < static_cast<std::int32_t>(m_.AreaFieldCount.size()) ? m_.AreaFieldCount[a_] : 0;
+        last_ = count;
+        if (writes_) {
+            fields_.Start(stretch->Part, count, stretch->PartFirst);
+            first_ = stretch->First;
+            last_ = std::min(count, stretch->Last);
+        } else {
+            std::shared_ptr<const MapFileText> file;
+            if (a_ < static_cast<std::int32_t>(m_.AreaTexts.size())) file = std::move(m_.AreaTexts[static_cast<std::size_t>(a_)]);
+            fields_.Start(std::move(file), count);
+        }
         snowWoods_ = m_.AreaType.size() > 1 && m_.AreaType[1] == "snowfield";
         hills_ = m_.AreaType[static_cast<std::size_t>(a_)] == "normal";
     }
 
     void Run() {
-        const std::int32_t count = m_.AreaFieldCount[a_];
-        if (!aside_) ui_.SetProgressBarMinAndMax(11, static_cast<float>(count));
-        std::int32_t n = 11;
+        if (!aside_) ui_.SetProgressBarMinAndMax(11, static_cast<float>(m_.AreaFieldCount[a_]));
+        std::int32_t n = first_;
         const std::size_t firstPicture = pictures_.size();
         // The bar is passed the record reached every few thousand records
         // (it is redrawn once a second), before each message and at the end.
         constexpr int kShownEvery = 4096;
         int unshown = 0;
-        while (n <= count) {
+        while (n <= last_) {
             fields_.Forget(n);
             record_ = n;
             if (aside_) {
@@ -245,8 +279,9 @@ public:
             }
             ++n;
         }
+        if (aside_) aside_->EndField = n;
         if (!aside_ && record_ > 0) ui_.SetProgressBarValue(static_cast<float>(record_));
-        if (elevatedAgain_) DropHillsOfLoweredHexes(firstPicture);
+        if (elevatedAgain_) DropHillsOfLoweredHexes(m_, pictures_, pictureHexes_, firstPicture);
         if (!aside_) EndShowing(ui_);
     }
 
@@ -261,16 +296,16 @@ private:
     // follow the final elevation instead: the hill pictures of this area's
     // hexes that end level or lower go. (The saved scenario then has the same
     // lines the first time as every time after.)
-    void DropHillsOfLoweredHexes(std::size_t firstPicture) {
-        std::vector<TerrainPicture>& pictures = pictures_;
-        std::vector<HexPosition>& places = pictureHexes_;
+public:
+    static void DropHillsOfLoweredHexes(const Battlefield& m, std::vector<TerrainPicture>& pictures,
+                                        std::vector<HexPosition>& places, std::size_t firstPicture) {
         std::size_t kept = firstPicture;
         for (std::size_t k = firstPicture; k < pictures.size() && k < places.size(); ++k) {
             bool keep = true;
             if (pictures[k].Group == TerrainGroup::Hill) {
-                const std::int32_t index = m_.HexIndex(places[k].Column + 1, places[k].Row + 1);
-                keep = index >= 1 && static_cast<std::size_t>(index) < m_.Hexes.size() &&
-                       m_.Hexes[static_cast<std::size_t>(index)].Elevation > 0;
+                const std::int32_t index = m.HexIndex(places[k].Column + 1, places[k].Row + 1);
+                keep = index >= 1 && static_cast<std::size_t>(index) < m.Hexes.size() &&
+                       m.Hexes[static_cast<std::size_t>(index)].Elevation > 0;
             }
             if (!keep) continue;
             if (kept != k) {
@@ -283,6 +318,7 @@ private:
         places.resize(kept);
     }
 
+private:
     std::string_view Field(std::int32_t n) { return fields_.Get(n); }
 
     // One to four plain digits, the form every written file uses, read at
@@ -305,9 +341,11 @@ private:
     // record being decoded are let go (when no other area uses the file).
     class FieldCursor {
     public:
-        void Start(std::shared_ptr<const MapFileText> file, std::int32_t count) {
-            count_ = file ? std::min<std::int64_t>(count, static_cast<std::int64_t>(file->FieldCount())) : 0;
+        // From the part whose first field follows partFirst fields of the file.
+        void Start(std::shared_ptr<const MapFileText> file, std::int32_t count, std::int64_t partFirst = 0) {
+            count_ = file ? std::min<std::int64_t>(count, partFirst + static_cast<std::int64_t>(file->FieldCount())) : 0;
             part_ = std::move(file);
+            partFirst_ = partFirst;
         }
         // Field n (from 1); past the end, empty.
         std::string_view Get(std::int32_t n) {
@@ -383,10 +421,22 @@ private:
                                            feature});
     }
 
-    HexTerrain& Hex(const PlacedHex& hex) {
+    std::size_t HexNumber(const PlacedHex& hex) const {
         const auto index = static_cast<std::size_t>(m_.HexIndex(hex.X, hex.Y));
         if (index >= m_.Hexes.size()) throw LoadFailure("battlefield not set up for this hex");
-        return m_.Hexes[index];
+        return index;
+    }
+
+    void SetTerrain(const PlacedHex& hex, const WholeHexTexts& texts) {
+        const std::size_t index = HexNumber(hex);
+        if (writes_) {
+            writes_->push_back({static_cast<std::uint32_t>(index), DecodedArea::HexWrite::kTerrain, texts.Description,
+                                texts.Feature});
+            return;
+        }
+        HexTerrain& terrain = m_.Hexes[index];
+        terrain.SetDescription(texts.Description);
+        terrain.SetFeature(texts.Feature);
     }
 
     void DecodeTerrain(const PlacedHex& hex, std::string_view featureField) {
@@ -423,9 +473,7 @@ private:
             const int picture = kind.Picture >= 0 ? kind.Picture : Variant(group, hex.X, hex.Y);
             const WholeHexTexts& texts = WholeHexTextsOf(k);
             Picture(hex, group, picture, GroupInfo(group).Layer, texts.Feature);
-            HexTerrain& terrain = Hex(hex);
-            terrain.SetDescription(texts.Description);
-            terrain.SetFeature(texts.Feature);
+            SetTerrain(hex, texts);
             if (kind.Picture == LifePlanet) {
                 // A life planet sits on the core of its atmosphere.
                 Picture(hex, TerrainGroup::Atmosphere, 0, GroupInfo(TerrainGroup::Atmosphere).Layer);
@@ -440,9 +488,7 @@ private:
             if (picture < 0) return false;
             const WholeHexTexts& texts = TaggedTextsOf(kind, picture);
             Picture(hex, kind.Group, picture, GroupInfo(kind.Group).Layer, texts.Feature);
-            HexTerrain& terrain = Hex(hex);
-            terrain.SetDescription(texts.Description);
-            terrain.SetFeature(texts.Feature);
+            SetTerrain(hex, texts);
             return true;
         }
         return false;
@@ -457,11 +503,25 @@ private:
                         kHexSkipped);
             return;
         }
-        const int digit = part[1] - '0';
         const bool raised = part[0] == '+';
         labelHexes_.push_back(HexPosition{hex.X - 1, hex.Y - 1});
         labels_.push_back(raised ? std::string(1, part[1]) : std::string(part));
-        HexTerrain& terrain = Hex(hex);
+        const std::size_t index = HexNumber(hex);
+        if (writes_) {
+            writes_->push_back({static_cast<std::uint32_t>(index), static_cast<std::uint8_t>(ElevationSlot(part[0], part[1])),
+                                0, 0});
+        } else {
+            SetElevation(index, part);
+        }
+        if (raised && hills_) {
+            Picture(hex, TerrainGroup::Hill, Variant(TerrainGroup::Hill, hex.X, hex.Y), GroupInfo(TerrainGroup::Hill).Layer);
+        }
+    }
+
+    void SetElevation(std::size_t index, std::string_view part) {
+        const int digit = part[1] - '0';
+        const bool raised = part[0] == '+';
+        HexTerrain& terrain = m_.Hexes[index];
         if (terrain.Elevation != 0) elevatedAgain_ = true;
         const ElevationText& elevation = ElevationTexts()[ElevationSlot(part[0], part[1])];
         if (terrain.Notes() == 0) {
@@ -473,12 +533,9 @@ private:
             // record order, as it would have been on this thread.
             aside_->AsideNotes.push_back({terrain.Notes(), elevation.Text});
             terrain.SetNotes(ElevationNotesAside | static_cast<ElevationNotes>(aside_->AsideNotes.size() - 1));
-            aside_->AsideHexes.push_back(static_cast<std::size_t>(m_.HexIndex(hex.X, hex.Y)));
+            aside_->AsideHexes.push_back(index);
         }
         terrain.Elevation = static_cast<std::int16_t>(raised ? digit : -digit);
-        if (raised && hills_) {
-            Picture(hex, TerrainGroup::Hill, Variant(TerrainGroup::Hill, hex.X, hex.Y), GroupInfo(TerrainGroup::Hill).Layer);
-        }
     }
 
     // n is the facing field; the text field is n + 4.
@@ -545,6 +602,8 @@ private:
     Battlefield& m_;
     UserInterface& ui_;
     DecodedArea* aside_;
+    std::vector<DecodedArea::HexWrite>* writes_;  // hex writes kept, for a stretch
+    std::int32_t first_ = 11, last_ = 0;           // the fields records may start at
     std::vector<TerrainPicture>& pictures_;
     std::vector<HexPosition>& pictureHexes_;
     std::vector<std::string>& labels_;
@@ -596,19 +655,21 @@ void AppendAll(std::vector<T>& to, std::vector<T>& from) {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
-// Puts an area decoded aside in place, as decoding it here would have: its
-// messages in order, with the progress at their records, then its pictures,
-// labels and objects after those of the areas before it. Raises what its
-// decoding raised, after the messages that came before.
-void PutInPlace(Battlefield& m, UserInterface& ui, std::int32_t a, DecodedArea& area) {
-    ui.SetProgressBarMinAndMax(11, static_cast<float>(m.AreaFieldCount[a]));
+// Shows the messages of an area (or stretch) decoded aside, in order, with
+// the progress at their records; raises what its decoding raised, after the
+// messages that came before.
+void ShowDecodedFaults(UserInterface& ui, const DecodedArea& area) {
     for (const DecodedArea::Fault& fault : area.Faults) {
         ui.SetProgressBarValue(static_cast<float>(fault.Record));
         ui.ShowMessage("Error", fault.Text, MessageIcon::Exclamation, MessageButtons::Ok);
     }
     if (area.Failure) std::rethrow_exception(area.Failure);
     if (area.LastRecord > 0) ui.SetProgressBarValue(static_cast<float>(area.LastRecord));
+}
 
+// Puts the pictures, labels and objects of an area (or stretch) decoded aside
+// after those of the areas before it.
+void AppendDecoded(Battlefield& m, DecodedArea& area) {
     AppendAll(m.TerrainPictures, area.Pictures);
     AppendAll(m.TerrainImageHexes, area.PictureHexes);
     AppendAll(m.ElevationLabels, area.Labels);
@@ -627,6 +688,14 @@ void PutInPlace(Battlefield& m, UserInterface& ui, std::int32_t a, DecodedArea& 
         control.UniqueId = NextUniqueId();
         m.ObjectControls.push_back(std::move(control));
     }
+}
+
+// Puts an area decoded aside in place, as decoding it here would have: its
+// messages, then its pictures, labels, objects and elevation notes.
+void PutInPlace(Battlefield& m, UserInterface& ui, std::int32_t a, DecodedArea& area) {
+    ui.SetProgressBarMinAndMax(11, static_cast<float>(m.AreaFieldCount[a]));
+    ShowDecodedFaults(ui, area);
+    AppendDecoded(m, area);
 
     std::vector<ElevationNotes> numbered(area.AsideNotes.size());
     auto resolved = [&numbered](ElevationNotes notes) {
@@ -639,6 +708,78 @@ void PutInPlace(Battlefield& m, UserInterface& ui, std::int32_t a, DecodedArea& 
         HexTerrain& hex = m.Hexes[index];
         hex.SetNotes(resolved(hex.Notes()));
     }
+    AreaDecoder::EndShowing(ui);
+}
+
+// Makes the hex writes of a stretch, in record order, as its records would
+// have made them; true when a hex was given an elevation again.
+bool MakeHexWrites(Battlefield& m, const DecodedArea& stretch) {
+    bool again = false;
+    for (const DecodedArea::HexWrite& write : stretch.Writes) {
+        HexTerrain& terrain = m.Hexes[write.Index];
+        if (write.Elevation == DecodedArea::HexWrite::kTerrain) {
+            terrain.SetDescription(write.Description);
+            terrain.SetFeature(write.Feature);
+            continue;
+        }
+        if (terrain.Elevation != 0) again = true;
+        const ElevationText& elevation = ElevationTexts()[write.Elevation];
+        terrain.SetNotes(terrain.Notes() == 0 ? elevation.Alone : AddElevationNote(terrain.Notes(), elevation.Text));
+        terrain.Elevation = static_cast<std::int16_t>(write.Elevation < 9 ? write.Elevation + 1 : 8 - write.Elevation);
+    }
+    return again;
+}
+
+// Decodes the records of one large area in stretches on worker threads, a
+// stretch for each part of its file (each begins at a line start), and puts
+// each in place in order on this thread. Records are read field after field
+// whatever the lines, so a stretch decoded from its line start holds only
+// when the stretch before it ended there; otherwise (a faulty line before)
+// it is decoded again from where its first record really starts. Messages,
+// numbers and order are thus those of decoding the area on one thread.
+void DecodeAreaInStretches(Battlefield& m, UserInterface& ui, std::int32_t c, std::int32_t r, int threads) {
+    const std::int32_t a = (r - 1) * m.MapAreasAcross + c;
+    std::shared_ptr<const MapFileText> file = std::move(m.AreaTexts[static_cast<std::size_t>(a)]);
+    const std::int32_t count = m.AreaFieldCount[static_cast<std::size_t>(a)];
+    std::vector<RecordStretch> stretches;
+    std::int64_t before = 0;
+    for (std::shared_ptr<const MapFileText> part = std::move(file); part; part = part->Rest) {
+        // (A stretch may be empty: a part within the header, or past the count.)
+        const std::int64_t last = std::min<std::int64_t>(before + static_cast<std::int64_t>(part->Fields), count);
+        stretches.push_back({part, before, static_cast<std::int32_t>(std::max<std::int64_t>(11, std::min<std::int64_t>(before + 1, count + 1))),
+                             static_cast<std::int32_t>(last)});
+        before += static_cast<std::int64_t>(part->Fields);
+    }
+    ui.SetProgressBarMinAndMax(11, static_cast<float>(count));
+    const std::size_t firstPicture = m.TerrainPictures.size();
+    bool elevatedAgain = false;
+    std::int32_t next = 11;  // the field the next record starts at
+    auto decode = [&](const RecordStretch& stretch, DecodedArea& area) {
+        area.Clear();
+        try {
+            AreaDecoder decoder(m, NullUserInterface(), c, r, &area, &stretch);
+            decoder.Run();
+        } catch (...) {
+            area.Failure = std::current_exception();
+        }
+    };
+    RunJobsInOrder<DecodedArea>(
+        stretches.size(), static_cast<std::size_t>(2 * threads),
+        [&](std::size_t k, DecodedArea& area) { decode(stretches[k], area); },
+        [&](std::size_t k, DecodedArea& area) {
+            RecordStretch& stretch = stretches[k];
+            if (stretch.First != next) {
+                stretch.First = next;
+                decode(stretch, area);
+            }
+            ShowDecodedFaults(ui, area);
+            elevatedAgain = MakeHexWrites(m, area) || elevatedAgain;
+            AppendDecoded(m, area);
+            if (!area.Failure) next = area.EndField;
+            stretch.Part.reset();
+        },
+        threads);
+    if (elevatedAgain) AreaDecoder::DropHillsOfLoweredHexes(m, m.TerrainPictures, m.TerrainImageHexes, firstPicture);
     AreaDecoder::EndShowing(ui);
 }
 
@@ -757,6 +898,18 @@ void DecodeMapAreas(Battlefield& m, UserInterface& ui, const std::function<void(
     // 8 (as fast as 13 and less time of the machine), those of 99 x 99 all.
     const int threads = static_cast<int>(
         std::min<std::int64_t>(ThreadsFor(static_cast<std::size_t>(m.MapFieldCount), 100000), count));
+    // One or two large areas (a scenario) are decoded in stretches of their records.
+    const int recordThreads = ThreadsFor(static_cast<std::size_t>(m.MapFieldCount), 100000);
+    if (count <= 2 && recordThreads > 1) {
+        for (std::int32_t r = 1; r <= down; ++r) {
+            for (std::int32_t c = 1; c <= across; ++c) {
+                onArea(c, r);
+                DecodeAreaInStretches(m, ui, c, r, recordThreads);
+                ReleaseMapFile(m, (r - 1) * across + c);
+            }
+        }
+        return;
+    }
     if (threads <= 1) {
         for (std::int32_t r = 1; r <= down; ++r) {
             for (std::int32_t c = 1; c <= across; ++c) {

@@ -129,14 +129,13 @@ std::string AreaName(const Battlefield& m, std::int32_t a) { return BareFileName
 
 namespace {
 
-// Counts the fields of a kept text line by line, as MapFieldWalk finds them
+// Counts the fields of a kept text (its first size bytes) line by line, as MapFieldWalk finds them
 // (a line has one field per comma before any ";", and one more when it has
 // a comma or a non-space there), with the checkpoint before every 64th. For
 // a text kept as read, the progress is the characters of its lines, their
 // ends (a CR and the LF after it) not counted.
-void CountFields(MapFileText& file, SplitFile& split, bool keptAsRead) {
+void CountFieldsUpTo(MapFileText& file, std::size_t size, SplitFile& split, bool keptAsRead) {
     const char* const text = file.Text.data();
-    const std::size_t size = file.Text.size();
     std::size_t count = 0;
     std::size_t pos = file.FirstLine;
     file.Checkpoints.push_back(static_cast<std::uint32_t>(pos));
@@ -174,6 +173,9 @@ void CountFields(MapFileText& file, SplitFile& split, bool keptAsRead) {
     }
     file.Fields = count;
 }
+void CountFields(MapFileText& file, SplitFile& split, bool keptAsRead) {
+    CountFieldsUpTo(file, file.Text.size(), split, keptAsRead);
+}
 
 // Parts of a large file's text hold about this much each.
 constexpr std::size_t kPart = std::size_t{1} << 20;
@@ -195,23 +197,36 @@ void CutIntoParts(MapFileText& file, SplitFile& split, bool keptAsRead) {
             pos = cut + kPart;
         }
     }
-    // Made from the back, so each part's rest is there when it is made.
-    std::shared_ptr<const MapFileText> rest;
-    std::size_t end = text.size();
-    for (auto cut = cuts.rbegin(); cut != cuts.rend(); ++cut) {
+    // The parts after the first are copied out and counted on worker
+    // threads, each with a progress of its own, added up after.
+    std::vector<std::shared_ptr<MapFileText>> parts(cuts.size());
+    std::vector<SplitFile> progress(cuts.size() + 1);
+    RunJobs(cuts.size() + 1, [&](std::size_t k) {
+        if (k == 0) {
+            CountFieldsUpTo(file, cuts.empty() ? text.size() : cuts[0], progress[0], keptAsRead);
+            return;
+        }
+        const std::size_t end = k < cuts.size() ? cuts[k] : text.size();
         auto part = std::make_shared<MapFileText>();
-        part->Text.assign(text, *cut, end - *cut);
-        CountFields(*part, split, keptAsRead);
-        part->AllFields = part->Fields + (rest ? rest->AllFields : 0);
-        part->Rest = std::move(rest);
-        rest = std::move(part);
-        end = *cut;
+        part->Text.assign(text, cuts[k - 1], end - cuts[k - 1]);
+        CountFields(*part, progress[k], keptAsRead);
+        parts[k - 1] = std::move(part);
+    });
+    // Linked from the back, so each part's rest is there when it is linked.
+    std::shared_ptr<const MapFileText> rest;
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        (*part)->AllFields = (*part)->Fields + (rest ? rest->AllFields : 0);
+        (*part)->Rest = std::move(rest);
+        rest = std::move(*part);
     }
-    if (end < file.Text.size()) {
-        file.Text.resize(end);
+    for (const SplitFile& counted : progress) {
+        split.CharactersRead += counted.CharactersRead;
+        split.AnyLine = split.AnyLine || counted.AnyLine;
+    }
+    if (!cuts.empty()) {
+        file.Text.resize(cuts[0]);
         file.Text.shrink_to_fit();
     }
-    CountFields(file, split, keptAsRead);
     file.AllFields = file.Fields + (rest ? rest->AllFields : 0);
     file.Rest = std::move(rest);
 }

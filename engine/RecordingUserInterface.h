@@ -77,9 +77,3 @@ public:
     }
 };
 
-// Installs a recording interface for the lifetime of the object.
-class ScopedRecordingUserInterface : public RecordingUserInterface {
-public:
-    ScopedRecordingUserInterface() { SetMainWindow(this); }
-    ~ScopedRecordingUserInterface() override { SetMainWindow(nullptr); }
-};

@@ -19,11 +19,6 @@ public:
     void SetCaption(const std::string&) override {}
 };
 
-UserInterface*& Installed() {
-    static UserInterface* current = &NullUserInterface();
-    return current;
-}
-
 }  // namespace
 
 UserInterface& NullUserInterface() {
@@ -31,8 +26,3 @@ UserInterface& NullUserInterface() {
     return silent;
 }
 
-UserInterface& MainWindow() { return *Installed(); }
-
-void SetMainWindow(UserInterface* ui) {
-    Installed() = ui ? ui : &NullUserInterface();
-}

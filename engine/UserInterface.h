@@ -76,8 +76,3 @@ public:
 // (Ok to a message with only that button); it holds no state, so any number
 // of threads may report to it at once.
 UserInterface& NullUserInterface();
-
-// The user interface the engine reports to. Never null: until a window or a
-// console installs its own, reports go to a silent implementation.
-UserInterface& MainWindow();
-void SetMainWindow(UserInterface* ui);

@@ -2,6 +2,7 @@
 // Helpers of the map file tests: map contents served from memory, loads of a
 // grid of areas, and a compact view of what a load produced.
 
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "LoadPipeline.h"
 #include "MapReader.h"

@@ -2,6 +2,7 @@
 // Helpers shared by the test programs: an empty battlefield of a given shape,
 // whole files as bytes, and choosing a size in the Create Battlefield wizard.
 
+#include "ScopedRecording.h"
 #include "UserInterface.h"
 #include "basMap.h"
 #include "frmCreateBattlefield.h"

@@ -1,4 +1,5 @@
 // Battlefield state: numbering, hex labels, set-up and reset.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "MapReader.h"
 #include "MapTestSupport.h"

@@ -3,6 +3,7 @@
 // exact bytes of the scenario (buildcommand/expected/), worked out by hand from
 // the sheets. Each scenario written is then opened and saved again, which
 // must give the same bytes.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "LoadPipeline.h"
 #include "RecordingUserInterface.h"

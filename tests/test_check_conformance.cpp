@@ -3,6 +3,7 @@
 // and its status, worked out by hand from the rules of the map format. Then
 // several files in one check, unreadable files, very long files, what the
 // objects hold after a check, grids of sheets, and message capitals.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "CommandLine.h"
 #include "ConsoleUserInterface.h"

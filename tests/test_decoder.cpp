@@ -1,5 +1,6 @@
 // Decoding records: the side remaps, the picture catalogues, every terrain
 // kind, elevations, objects, placement on turned sheets and every record fault.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "MapDecoder.h"
 #include "MapTestSupport.h"

@@ -1,6 +1,7 @@
 // The program as a desktop citizen: the desktop's usual keys beside the
 // program's own, the file dialogs' folder and the recent scenarios kept
 // across runs, and previews for file managers.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "CommandLine.h"
 #include "LoadPipeline.h"

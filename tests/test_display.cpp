@@ -1,6 +1,7 @@
 // The map display: geometry of the zoom levels, scroll-bar fitting, the map
 // view's zoom, the layer toggles, the stacking order, elevation changes, the
 // object pictures and the image export.
+#include "ScopedRecording.h"
 #include "BattlefieldPainter.h"
 #include "DisplayBattlefield.h"
 #include "DisplayLayers.h"

@@ -1,5 +1,6 @@
 // Export Image... and Export PDF... ask before they replace a file, in the
 // file dialog itself: No keeps the old file and the dialog open, Yes replaces it.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "LoadPipeline.h"
 #include "PaperLayout.h"

@@ -1,5 +1,6 @@
 // A failed save or load keeps its own message as the box's text and gives
 // the system's reason (and the file) as the box's details.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "LoadPipeline.h"
 #include "ScenarioSave.h"

@@ -1,5 +1,6 @@
 // The main window: menus as the user sees them, the progress bar on screen,
 // the save question on exit, and exporting the battlefield as a picture.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "ExportFile.h"
 #include "LoadPipeline.h"

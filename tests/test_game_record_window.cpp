@@ -4,6 +4,7 @@
 // opened by the other player shows the battlefield before that player's new
 // steps; an earlier step shown locks the battlefield; Continue from Here
 // drops the later steps and is undone like any step.
+#include "ScopedRecording.h"
 #include "DisplayLayers.h"
 #include "GameBattlefield.h"
 #include "GameRecord.h"

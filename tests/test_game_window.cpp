@@ -2,6 +2,7 @@
 // measurement judged by the rules (the blocking hex on the map and in the
 // fire panel with its profile), and planning a move: the hexes within reach,
 // the way to the hex under the pointer, and the move as one step.
+#include "ScopedRecording.h"
 #include "FirePanel.h"
 #include "RulesTools.h"
 #include "MapGeometry.h"

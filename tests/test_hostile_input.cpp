@@ -2,6 +2,7 @@
 // harmless: what is not a regular file is refused at once, control
 // characters never reach the terminal raw, the check keeps no message, and
 // the build's exit status and area names say what they should.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"

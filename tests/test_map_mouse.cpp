@@ -1,5 +1,6 @@
 // The main window's handling of the pointer over the map: status line, hex
 // cursor and its blink, click zoom, object drags and the object popup.
+#include "ScopedRecording.h"
 #include "DisplayLayers.h"
 #include "MapView.h"
 #include "basMap.h"

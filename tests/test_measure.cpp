@@ -1,6 +1,7 @@
 // Measuring between two hexes: distances and lines on real battlefields, hex
 // labels read back, the summary of what a line crosses on a sheet made for
 // this test, the drag on the map and how the line is painted.
+#include "ScopedRecording.h"
 #include "DisplayLayers.h"
 #include "HexMeasure.h"
 #include "MapGeometry.h"

@@ -4,6 +4,7 @@
 // exit status for what it cannot measure. With --rules or --facing, the
 // sight verdict and the arc; and --path, its cheapest moves checked against
 // a search that tries every way.
+#include "ScopedRecording.h"
 #include "FiringArcs.h"
 #include "GameRules.h"
 #include "TestLoad.h"

@@ -1,4 +1,5 @@
 // Joining sheets: the seam columns between areas of odd width.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "MergeMaps.h"
 #include "RecordingUserInterface.h"

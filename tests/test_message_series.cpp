@@ -1,6 +1,7 @@
 // A load with many faulty records: the boxes come one at a time until the
 // user presses "Ignore the Rest"; the messages after it are shown together in
 // one list at the load's end, copyable, and the next load starts with boxes again.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "LoadPipeline.h"
 #include "TestSupport.h"

@@ -1,5 +1,6 @@
 // The wizard, the object popup and the Add/Edit Object dialog driven through
 // their real widgets: clicks, keys and menu actions as a user gives them.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "DisplayLayers.h"
 #include "MapView.h"

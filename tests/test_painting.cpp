@@ -2,6 +2,7 @@
 // labels put together from kept glyphs show their characters, and a painter
 // that has drawn other zoom levels, screens, colours or battlefields before
 // draws exactly what a fresh one draws, whatever its band and strip seams.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "BattlefieldPainter.h"
 #include "LabelGlyphs.h"

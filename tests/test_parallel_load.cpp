@@ -2,6 +2,7 @@
 // battlefield (hexes, texts, pictures, labels, objects and their controls),
 // the same messages and statuses in the same order, the same scenario text,
 // and the same stop or failure when an area cannot be read or placed.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "ParallelWork.h"
 #include "ScenarioWriter.h"
@@ -205,6 +206,42 @@ TEST_F(ParallelLoadTest, ALargeFileInPartsDecodesAsASmallOneWithTheSameRecords) 
         const LoadOutcome sharedSmall = LoadWithThreads(bf, threads, 2, 1, {{small.string()}, {small.string(), true}});
         const LoadOutcome sharedLarge = LoadWithThreads(bf, threads, 2, 1, {{large.string()}, {large.string(), true}});
         EXPECT_EQ(sharedLarge, sharedSmall);
+    }
+}
+
+// One large area is decoded in stretches on several threads: hexes written by
+// records in different stretches (elevations given again, a description
+// after it), objects named by their number, faults that keep the records in
+// step with the lines and faults that put them out of step (a skipped record's
+// next field read as a record), all as on one thread.
+TEST_F(ParallelLoadTest, ALargeAreaDecodedInStretchesGivesWhatOneThreadGives) {
+    Battlefield bf = TestBattlefield();
+    const std::string remark = ";" + std::string(200, 'r') + "\r\n";
+    std::string records;
+    int line = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int y = 1; y <= 99; ++y) {
+            for (int x = 1; x <= 99; ++x, ++line) {
+                const std::string at = std::to_string(x) + "," + std::to_string(y);
+                std::string record = "terrain," + at + "," + (pass == 0 ? "rough+2" : ((x + y) % 2 ? "-1" : "+3"));
+                if (line % 997 == 0) record = "object," + at + ",2,,vraxen,255,";
+                if (line % 1499 == 0) record = "terrain," + at + ",water+x";
+                if (line % 4001 == 0) record = "wall," + at + ",water";  // out of step from here
+                if (line % 4003 == 0) record = "terrain," + at;          // and back in step
+                if (line % 2503 == 0) record = "terrain,q," + at.substr(at.find(',') + 1) + ",water";
+                records += record + "\r\n" + remark;
+            }
+        }
+    }
+    ASSERT_GT(records.size(), std::size_t{4} << 20);
+    const fs::path large = folder_ / "Stretches.map";
+    WriteAll(large, SheetHeader("normal", 99, 99) + records);
+    const LoadOutcome one = LoadWithThreads(bf, 1, 1, 1, {{large.string()}});
+    ASSERT_GT(one.Messages.size(), 10u);
+    ASSERT_FALSE(one.Objects.empty());
+    for (const int threads : {3, 8}) {
+        SCOPED_TRACE(threads);
+        EXPECT_EQ(LoadWithThreads(bf, threads, 1, 1, {{large.string()}}), one);
     }
 }
 

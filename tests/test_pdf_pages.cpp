@@ -2,6 +2,7 @@
 // own and writes them to the file in order: the pages look exactly as Qt's
 // one writer draws them, on one thread as on many; a battlefield of more
 // pages than can be exported is refused with its count before anything is drawn.
+#include "ScopedRecording.h"
 #include "LoadPipeline.h"
 #include "ParallelWork.h"
 #include "PdfAssembly.h"

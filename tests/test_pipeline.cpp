@@ -1,5 +1,6 @@
 // The load pipeline: status texts, the save prompt, the hourglass, the
 // scenario test, the failure paths; Open Scenario and the command line check.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"

@@ -1,6 +1,7 @@
 // The battlefield on paper: the hex size and the pages it takes, the PDF as
 // poppler's tools read it (paper on every page, hex numbers as words standing
 // at the hex size), the layers, a failed export, and File > Print and Export PDF.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "CommandLine.h"
 #include "DisplayLayers.h"

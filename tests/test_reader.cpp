@@ -1,5 +1,6 @@
 // Reading map files: numbers, lines and fields, the field store and every
 // header check with its message.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "MapFormat.h"
 #include "MapReader.h"

@@ -1,6 +1,7 @@
 // The rules of a game as data: reading rules files, the sight verdict, firing
 // arcs at their borders and the cheapest moves, each against answers worked
 // out by hand on small sheets made for this test.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "FiringArcs.h"
 #include "GameRules.h"

@@ -1,6 +1,7 @@
 // The map-sheet editor's engine: the records of a sheet and its file text,
 // what each tool makes of a hex, road and creek joining across hex sides,
 // strokes and their undo, and showing edited hexes as a load would.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "MapSheet.h"
 #include "SheetTools.h"

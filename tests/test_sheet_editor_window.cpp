@@ -1,6 +1,7 @@
 // The map-sheet editor in the main window: Edit Terrain shows the palette,
 // the tools' keys, painting strokes with the mouse, one undo step per
 // stroke, the status line, and the sheet Save Map Sheet As writes.
+#include "ScopedRecording.h"
 #include "ExportFile.h"
 #include "MapGeometry.h"
 #include "MapSheet.h"

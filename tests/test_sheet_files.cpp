@@ -1,6 +1,7 @@
 // Map sheet files of the editor: Save Map Sheet As on every example sheet, a
 // painted sheet and a joined 2 x 2 battlefield, each checked clean, reopened
 // and saved again byte for byte; the overwrite question; New Map Sheet.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "MapCheck.h"
 #include "MapSheet.h"

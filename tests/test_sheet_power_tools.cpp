@@ -2,6 +2,7 @@
 // selections, copies as map records and pasting them, flipping and mirroring
 // a selection, clearing it and picking a hex's tool; each edit undone and
 // made again through the saved sheet.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "MapSheet.h"
 #include "SheetEdits.h"

@@ -1,6 +1,7 @@
 // The map editor's power tools in the main window: brush sizes, fill, the
 // selection with copy, cut and paste through the clipboard, flip, mirror and
 // delete, pick; each one undo step.
+#include "ScopedRecording.h"
 #include "MapGeometry.h"
 #include "MapSheet.h"
 #include "MapView.h"

@@ -6,11 +6,11 @@
 #include "ParallelWork.h"
 #include "RecordingUserInterface.h"
 #include "ScenarioWriter.h"
+#include "WorkerPool.h"
 #include "basMap.h"
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -96,10 +96,11 @@ TEST_P(SideBySide, TwoBattlefieldsLoadedAtOnceComeOutAsEachAlone) {
         // Several rounds, so that the two loads meet at different stages.
         for (int round = 0; round < 4; ++round) {
             Outcome together[2];
-            {
-                std::jthread one([&] { together[0] = LoadAndWrite(c.First); });
-                std::jthread other([&] { together[1] = LoadAndWrite(c.Second); });
-            }
+            // Both on the worker pool, beside each other when it has two threads free.
+            WorkerPool::Shared()
+                .Start(2, 2,
+                       [&](std::size_t k, std::stop_token) { together[k] = LoadAndWrite(k == 0 ? c.First : c.Second); })
+                .Wait();
             EXPECT_EQ(together[0], first) << "round " << round;
             EXPECT_EQ(together[1], second) << "round " << round;
         }

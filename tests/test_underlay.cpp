@@ -1,6 +1,7 @@
 // The picture traced under the map: its calibration on two hexes at every
 // zoom level, its settings read back only when sound, the dialog's clicks and
 // names, and the picture kept with the sheet's file.
+#include "ScopedRecording.h"
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "Remembered.h"

@@ -2,6 +2,7 @@
 // takes the battlefield back exactly (what is saved and what is drawn) and
 // makes it again; the modified flag follows the saved state; a load empties
 // the stack.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "DisplayLayers.h"
 #include "LoadPipeline.h"

@@ -3,6 +3,7 @@
 // battlefield menus after a display and at the zoom limits, the scroll
 // position kept across zoom steps, the layer toggles' pointer, the caption,
 // the window's layout and the elevation-change markers.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "DisplayBattlefield.h"
 #include "DisplayLayers.h"

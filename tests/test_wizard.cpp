@@ -1,5 +1,6 @@
 // The Create Battlefield wizard: size list, preview, steps and buttons, the
 // file list, the assignment table and the random draw of finishing.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "RecordingUserInterface.h"
 #include "ScenarioSave.h"

@@ -1,5 +1,6 @@
 // The scenario writer: the layout, which terrain lines each hex gets, the
 // messages and status texts, and saving that never destroys the old file.
+#include "ScopedRecording.h"
 #include "TestLoad.h"
 #include "RecordingUserInterface.h"
 #include "SaveCommands.h"

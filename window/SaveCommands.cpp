@@ -1,6 +1,7 @@
 // File > Save Scenario and Save Scenario As.
 #include "SaveCommands.h"
 
+#include "MainWindow.h"
 #include "ScenarioSave.h"
 #include "UserInterface.h"
 #include "MapFormat.h"

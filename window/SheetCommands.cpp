@@ -1,6 +1,7 @@
 // File > New Map Sheet and Save Map Sheet As.
 #include "SheetCommands.h"
 
+#include "MainWindow.h"
 #include "LoadPipeline.h"
 #include "LoadStages.h"
 #include "MapFormat.h"

@@ -1,7 +1,9 @@
 // The window itself, in the program that skirmark hands it to
 // (skirmark-window).
 #include "CommandLine.h"
+#include "MainWindow.h"
 #include "CommandTable.h"
+#include "RecoveryJournal.h"
 #include "assets_init.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -22,8 +24,13 @@ int Window(int& argc, char** argv, const CommandArguments& arguments) {
     frmMap window;
     SetMainWindow(&window);
     window.show();
-    if (!arguments.Files.isEmpty()) window.OpenFromCommandLine(arguments.Files.first());
+    // Changes a crash or a kill left unsaved are offered first.
+    RecoveryJournal journal(window);
+    const bool recovered = journal.OfferRecovery();
+    if (!recovered && !arguments.Files.isEmpty()) window.OpenFromCommandLine(arguments.Files.first());
     const int status = QApplication::exec();
+    // The window ended as asked: its changes were saved or given up.
+    journal.Discard();
     SetMainWindow(nullptr);
     return status;
 }

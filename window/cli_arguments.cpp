@@ -51,8 +51,7 @@ std::string ArgumentBytes(const QString& argument) {
 }
 
 std::string Quoted(const QString& argument) {
-    // Appended, not "'" + text: GCC 12 warns of overlapping copies there in Release builds.
-    std::string quoted(1, '\'');
+    std::string quoted = "'";
     quoted += EscapeControls(ArgumentBytes(argument));
     quoted += '\'';
     return quoted;

@@ -1,6 +1,7 @@
 // skirmark --build AxD --output OUT.scn AREA...
 #include "cli_build.h"
 
+#include "MainWindow.h"
 #include "CommandLine.h"
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"

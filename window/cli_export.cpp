@@ -118,7 +118,10 @@ void LimitPreview() {
     // makes it run for long or take much memory.
     std::signal(SIGXCPU, EndPreview);
     std::signal(SIGALRM, EndPreview);
+#if !defined(__SANITIZE_ADDRESS__)
+    // (AddressSanitizer's shadow memory alone is larger than the limit.)
     LowerLimit(RLIMIT_AS, PreviewMemory, PreviewMemory);
+#endif
     LowerLimit(RLIMIT_CPU, PreviewSeconds, PreviewSeconds + 1);
     ::alarm(PreviewSeconds);
     // One memory arena: each thread's own would claim 64 MB of the address space.

@@ -1,5 +1,6 @@
 #include "frmMap.h"
 
+#include "MainWindow.h"
 #include "BattlefieldPainter.h"
 #include "RulesTools.h"
 #include "GameSession.h"

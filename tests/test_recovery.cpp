@@ -1,0 +1,205 @@
+// The journal of unsaved changes: every step since the last save survives
+// a crash and is replayed onto the file it began from; a journal whose file
+// changed, or that is damaged, is refused and kept aside; saving, undoing
+// back to the saved state and giving the changes up remove it.
+#include "ObjectSteps.h"
+#include "RecoveryJournal.h"
+#include "ScenarioDocument.h"
+#include "ScenarioWriter.h"
+#include "TestSupport.h"
+#include "basMap.h"
+#include "frmMap.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtGui/QUndoStack>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A window that recovers what it is offered, saves nothing it is asked to
+// and keeps what it was told.
+class AnsweringMap : public frmMap {
+public:
+    std::vector<std::string> Texts;
+    MessageAnswer ShowMessage(const std::string&, const std::string& text, MessageIcon, MessageButtons buttons) override {
+        if (text.rfind("Save scenario", 0) == 0) return MessageAnswer::No;
+        Texts.push_back(text);
+        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
+    }
+};
+
+// A terrain change, as the map editor makes them.
+class HexStep : public QUndoCommand {
+public:
+    HexStep(ScenarioDocument& document, std::vector<HexChange> changes)
+        : QUndoCommand(QStringLiteral("Paint")), document_(document), changes_(std::move(changes)) {}
+    void undo() override { document_.ApplyHexChanges(changes_, true); }
+    void redo() override { document_.ApplyHexChanges(changes_, false); }
+
+private:
+    ScenarioDocument& document_;
+    std::vector<HexChange> changes_;
+};
+
+void Paint(ScenarioDocument& document, std::int32_t X, std::int32_t Y, const char* feature) {
+    SheetHex after;
+    after.Features = {feature};
+    after.Elevation = 2;
+    document.PushStep(new HexStep(document, {{HexCoord{X, Y}, document.Sheet().At(X, Y), after}}));
+}
+
+std::string TextOf(frmMap& window) { return ScenarioText(window.Map(), window); }
+
+class Recovery : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        file = dir.filePath(QStringLiteral("Crossing.scn"));
+        state = dir.filePath(QStringLiteral("state"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn"), file));
+    }
+    // Five steps of every kind and an undo; the journal is left as
+    // a crash would leave it. Returns the scenario as it then stood.
+    std::string ChangeAndCrash() {
+        AnsweringMap window;
+        SetMainWindow(&window);
+        RecoveryJournal journal(window, state);
+        window.OpenFromCommandLine(file);
+        ScenarioDocument& document = window.Document();
+        Battlefield& m = document.Map();
+        EXPECT_GE(m.ObjectCount, 1);
+        Paint(document, 2, 2, "water");
+        m.SelectedObject = 1;
+        document.ChangeSelectedObject(QStringLiteral("Edit Object"), [&] {
+            m.Objects[1].Name = "Renamed\twith a tab";
+            m.Objects[1].X = 4;
+        });
+        ObjectInSlot added = ObjectAt(m, 1);
+        added.Object.Name = "Scout";
+        added.Object.Y = 9;
+        added.Control.UniqueId = NextUniqueId();
+        document.PushStep(new InsertObjectStep(document, QStringLiteral("Add Object"), InsertObjectStep::Kind::Insert,
+                                               m.ObjectCount + 1, added));
+        Paint(document, 5, 7, "heavywoods");
+        Paint(document, 6, 7, "rough");
+        document.UndoStack()->undo();
+        journalPath = journal.Path();
+        EXPECT_TRUE(QFileInfo::exists(journalPath));
+        const std::string text = TextOf(window);
+        SetMainWindow(nullptr);
+        return text;  // the journal's window ends without Discard: as a crash
+    }
+
+    QTemporaryDir dir;
+    QString file, state, journalPath;
+};
+
+TEST_F(Recovery, EveryStepSinceTheLastSaveIsRecoveredOntoItsFileMarkedModified) {
+    const std::string changed = ChangeAndCrash();
+    AnsweringMap window;
+    SetMainWindow(&window);
+    RecoveryJournal journal(window, state);
+    ASSERT_TRUE(journal.OfferRecovery()) << (window.Texts.empty() ? "" : window.Texts.back());
+    ASSERT_FALSE(window.Texts.empty());
+    const QString when = QFileInfo(journal.Path()).lastModified().toString(QStringLiteral("HH:mm"));
+    EXPECT_EQ(window.Texts.front(), "Recover the unsaved changes to Crossing.scn from " + when.toStdString() + "?");
+    EXPECT_EQ(TextOf(window), changed);
+    EXPECT_TRUE(window.Map().ScenarioModified);
+    // The old journal is gone; this run's carries the recovered changes on.
+    EXPECT_FALSE(QFileInfo::exists(journalPath));
+    ASSERT_TRUE(QFileInfo::exists(journal.Path()));
+    const JournalContents carried = ReadJournal(ReadAll(journal.Path().toStdString()));
+    EXPECT_EQ(carried.Problem, "");
+    EXPECT_EQ(carried.Steps.size(), 6u);
+    // Saved: nothing is left to recover.
+    window.Document().MarkSaved();
+    EXPECT_FALSE(QFileInfo::exists(journal.Path()));
+    SetMainWindow(nullptr);
+}
+
+struct RefusalCase {
+    const char* Name;
+    std::function<void(const QString& file, const QString& journal)> Spoil;
+    const char* Reason;  // in the message
+};
+
+TEST_F(Recovery, AJournalThatDoesNotMatchItsFileOrIsDamagedIsRefusedAndKeptAside) {
+    const RefusalCase cases[] = {
+        {"file changed since",
+         [](const QString& scenario, const QString&) {
+             WriteAll(scenario.toStdString(), ReadAll(scenario.toStdString()) + "\r\n");
+         },
+         "has changed since"},
+        {"damaged line",
+         [](const QString&, const QString& journal) {
+             std::string text = ReadAll(journal.toStdString());
+             text[text.size() / 2] ^= 0x20;
+             WriteAll(journal.toStdString(), text);
+         },
+         "the journal is damaged"},
+    };
+    const std::string original = ReadAll(file.toStdString());
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteAll(file.toStdString(), original);
+        ChangeAndCrash();
+        c.Spoil(file, journalPath);
+        AnsweringMap window;
+        SetMainWindow(&window);
+        RecoveryJournal journal(window, state);
+        EXPECT_FALSE(journal.OfferRecovery());
+        ASSERT_EQ(window.Texts.size(), 2u);
+        EXPECT_NE(window.Texts[1].find(c.Reason), std::string::npos) << window.Texts[1];
+        QString aside = journalPath;
+        aside.replace(QStringLiteral(".journal"), QStringLiteral(".refused"));
+        EXPECT_TRUE(QFileInfo::exists(aside));
+        EXPECT_FALSE(QFileInfo::exists(journalPath));
+        SetMainWindow(nullptr);
+        QFile::remove(aside);
+    }
+}
+
+TEST_F(Recovery, AStepCutOffWhileWrittenIsLeftOutAndTheRestRecovered) {
+    ChangeAndCrash();
+    std::string text = ReadAll(journalPath.toStdString());
+    const JournalContents whole = ReadJournal(text);
+    ASSERT_EQ(whole.Problem, "");
+    ASSERT_EQ(whole.Steps.size(), 6u);
+    // The program ended in the middle of the next step's lines.
+    // (a whole "step" line as the journal writes them, then half a line).
+    const std::size_t step = text.find("step\t");
+    ASSERT_NE(step, std::string::npos);
+    text += text.substr(step, text.find('\n', step) + 1 - step) + "hex\t3\t";
+    const JournalContents cut = ReadJournal(text);
+    EXPECT_EQ(cut.Problem, "");
+    EXPECT_EQ(cut.Steps.size(), 6u);
+}
+
+TEST_F(Recovery, NoJournalIsLeftOnceTheChangesAreUndoneOrGivenUp) {
+    AnsweringMap window;
+    SetMainWindow(&window);
+    RecoveryJournal journal(window, state);
+    window.OpenFromCommandLine(file);
+    ScenarioDocument& document = window.Document();
+    Paint(document, 2, 2, "water");
+    ASSERT_TRUE(QFileInfo::exists(journal.Path()));
+    const QString first = journal.Path();
+    document.UndoStack()->undo();  // back to the file as saved
+    EXPECT_FALSE(QFileInfo::exists(first));
+    Paint(document, 3, 3, "water");
+    ASSERT_TRUE(QFileInfo::exists(journal.Path()));
+    const QString second = journal.Path();
+    journal.Discard();  // a confirmed exit without saving
+    EXPECT_FALSE(QFileInfo::exists(second));
+    EXPECT_TRUE(QDir(state).entryList(QDir::Files).isEmpty());
+    SetMainWindow(nullptr);
+}
+
+}  // namespace
