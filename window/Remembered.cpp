@@ -32,6 +32,9 @@ const QString kPlayersKey = QStringLiteral("Game/Players");
 const QString kColorsKey = QStringLiteral("Game/Colors");
 const QString kAtKeyboardKey = QStringLiteral("Game/AtKeyboard");
 const QString kTableKey = QStringLiteral("Game/Table");
+const QString kGeometryKey = QStringLiteral("Window/Geometry");
+const QString kStateKey = QStringLiteral("Window/State");
+const QString kZoomKey = QStringLiteral("Window/ZoomLevel");
 
 // What was remembered, read once when first asked; every change goes to
 // this copy and, when the file may be written, to the file.
@@ -43,6 +46,7 @@ struct RememberedValues {
     QList<std::uint32_t> Colors;
     QString AtKeyboard;
     QStringList Table;  // account, server, certificate, room
+    WindowLayout Layout;
     bool FileWritable = true;  // false: the file was refused and is left as it is
 };
 
@@ -139,6 +143,18 @@ RememberedValues ParseSettings(const QByteArray& bytes) {
     // The shared table: four short one-line texts, or none.
     for (const QString& text : settings.value(kTableKey).toStringList().mid(0, 4))
         values.Table << text.simplified().left(1024);
+    // The layout's bytes go to Qt's own readers, which check them; here only their size.
+    auto bytesOf = [&settings](const QString& key) {
+        const QVariant value = settings.value(key);
+        if (value.typeId() != QMetaType::QByteArray) return QByteArray();
+        const QByteArray bytes = value.toByteArray();
+        return bytes.size() <= MaxLayoutBytes ? bytes : QByteArray();
+    };
+    values.Layout.Geometry = bytesOf(kGeometryKey);
+    values.Layout.State = bytesOf(kStateKey);
+    bool zoomOk = false;
+    const int zoom = settings.value(kZoomKey).toString().toInt(&zoomOk);
+    values.Layout.ZoomLevel = zoomOk && zoom >= 1 && zoom <= 11 ? zoom : 0;
     return values;
 }
 
@@ -261,4 +277,13 @@ QStringList RememberedTable() { return Remembered().Table; }
 void RememberTable(const QStringList& values) {
     Remembered().Table = values.mid(0, 4);
     Store(kTableKey, Remembered().Table);
+}
+
+WindowLayout RememberedWindowLayout() { return Remembered().Layout; }
+
+void RememberWindowLayout(const WindowLayout& layout) {
+    Remembered().Layout = layout;
+    Store(kGeometryKey, layout.Geometry);
+    Store(kStateKey, layout.State);
+    Store(kZoomKey, layout.ZoomLevel);
 }
