@@ -147,8 +147,8 @@ RememberedValues ParseSettings(const QByteArray& bytes) {
     auto bytesOf = [&settings](const QString& key) {
         const QVariant value = settings.value(key);
         if (value.typeId() != QMetaType::QByteArray) return QByteArray();
-        const QByteArray bytes = value.toByteArray();
-        return bytes.size() <= MaxLayoutBytes ? bytes : QByteArray();
+        const QByteArray layout = value.toByteArray();
+        return layout.size() <= MaxLayoutBytes ? layout : QByteArray();
     };
     values.Layout.Geometry = bytesOf(kGeometryKey);
     values.Layout.State = bytesOf(kStateKey);
