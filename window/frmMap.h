@@ -184,6 +184,10 @@ public:
     void picMap_MouseUp(const MapMouseEvent& event);
     // Tracks the pointer where it stands, after the map moved under it.
     void FollowPointer();
+    // Zoom In or Zoom Out (step 1 or -1) from its menu item: chosen in the
+    // open menu it keeps the view's part of the map as before; from its
+    // shortcut it keeps the hex under the pointer, or the view's centre, in place.
+    void ZoomFromMenuItem(int step);
     void ObjectMouseDown(std::int32_t object, const MapMouseEvent& event);
     // The hex cursor: stop blinking and hide; start blinking.
     void HideHexCursor();
@@ -296,6 +300,8 @@ private:
     QMenu* mnuFileRecent_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
+    // A menu of the menu bar is closing: an item triggered now was chosen in it.
+    bool menuClosing_ = false;
     // The load whose messages are being shown, and those set aside.
     struct MessageSeries {
         bool Running = false;
