@@ -37,10 +37,10 @@ protected:
         if (!panel_->Report().Shown) {
             painter.fillRect(rect(), palette().color(QPalette::Base));
             painter.setPen(palette().color(QPalette::PlaceholderText));
-            painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap,
-                             QCoreApplication::translate(
-                                 "FirePanel",
-                                 "Measure with the middle button (or Shift and the left) to see the line of sight."));
+            painter.drawText(
+                rect(), Qt::AlignCenter | Qt::TextWordWrap,
+                QCoreApplication::translate(
+                    "FirePanel", "Measure with the middle button (or Shift and the left) to see the line of sight."));
             return;
         }
         painter.drawImage(QPoint(0, 0), DrawElevationProfile(panel_->Report().Sight, size(), devicePixelRatioF()));
@@ -78,8 +78,10 @@ QImage DrawElevationProfile(const SightVerdict& verdict, QSize size, qreal dpr) 
     // The heights shown: every ground, every top of terrain and both eyes, with a level to spare.
     double low = std::min<double>(verdict.FromEye, verdict.ToEye), high = low;
     for (const SightHex& hex : verdict.Line) {
-        low = std::min({low, static_cast<double>(hex.Elevation), static_cast<double>(hex.Elevation + hex.TerrainHeight)});
-        high = std::max({high, static_cast<double>(hex.Elevation), static_cast<double>(hex.Elevation + hex.TerrainHeight)});
+        low =
+            std::min({low, static_cast<double>(hex.Elevation), static_cast<double>(hex.Elevation + hex.TerrainHeight)});
+        high = std::max(
+            {high, static_cast<double>(hex.Elevation), static_cast<double>(hex.Elevation + hex.TerrainHeight)});
     }
     low = std::floor(low) - 1;
     high = std::ceil(high) + 1;

@@ -7,6 +7,7 @@
 #include "UserInterface.h"
 #include "basMap.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
@@ -32,22 +33,31 @@ struct NumberField {
     std::int64_t& (*Field)(GameRules&);
 };
 
+// Captions and tips are translated where they are shown (QT_TRANSLATE_NOOP marks them).
 const NumberField kNumbers[] = {
-    {"move.default", "Entering another class:", "The cost to enter a hex of a class the table leaves at \"default\".",
+    {"move.default", QT_TRANSLATE_NOOP("frmRules", "Entering another class:"),
+     QT_TRANSLATE_NOOP("frmRules", "The cost to enter a hex of a class the table leaves at \"default\"."),
      [](GameRules& r) -> std::int64_t& { return r.Move.Default; }},
-    {"move.turn", "Turning by one side:", "The cost of turning to the next side.",
+    {"move.turn", QT_TRANSLATE_NOOP("frmRules", "Turning by one side:"),
+     QT_TRANSLATE_NOOP("frmRules", "The cost of turning to the next side."),
      [](GameRules& r) -> std::int64_t& { return r.Move.Turn; }},
-    {"move.road", "Along a road:", "The cost to enter a hex whose road joins the road of the hex left.",
+    {"move.road", QT_TRANSLATE_NOOP("frmRules", "Along a road:"),
+     QT_TRANSLATE_NOOP("frmRules", "The cost to enter a hex whose road joins the road of the hex left."),
      [](GameRules& r) -> std::int64_t& { return r.Move.Road; }},
-    {"move.climb", "Per level up:", "Added for every level a move climbs.",
+    {"move.climb", QT_TRANSLATE_NOOP("frmRules", "Per level up:"),
+     QT_TRANSLATE_NOOP("frmRules", "Added for every level a move climbs."),
      [](GameRules& r) -> std::int64_t& { return r.Move.Climb; }},
-    {"move.descend", "Per level down:", "Added for every level a move descends.",
+    {"move.descend", QT_TRANSLATE_NOOP("frmRules", "Per level down:"),
+     QT_TRANSLATE_NOOP("frmRules", "Added for every level a move descends."),
      [](GameRules& r) -> std::int64_t& { return r.Move.Descend; }},
-    {"move.max_climb", "Highest climb:", "A move up more levels than this cannot be made.",
+    {"move.max_climb", QT_TRANSLATE_NOOP("frmRules", "Highest climb:"),
+     QT_TRANSLATE_NOOP("frmRules", "A move up more levels than this cannot be made."),
      [](GameRules& r) -> std::int64_t& { return r.Move.MaxClimb; }},
-    {"sight.eye", "Eye height:", "How far above its hex a unit's eye stands.",
+    {"sight.eye", QT_TRANSLATE_NOOP("frmRules", "Eye height:"),
+     QT_TRANSLATE_NOOP("frmRules", "How far above its hex a unit's eye stands."),
      [](GameRules& r) -> std::int64_t& { return r.Sight.Eye; }},
-    {"sight.blocked_at", "Sight blocked at cost:", "Sight is blocked where the sight costs add up to this (0: never).",
+    {"sight.blocked_at", QT_TRANSLATE_NOOP("frmRules", "Sight blocked at cost:"),
+     QT_TRANSLATE_NOOP("frmRules", "Sight is blocked where the sight costs add up to this (0: never)."),
      [](GameRules& r) -> std::int64_t& { return r.Sight.BlockedAt; }},
 };
 
@@ -114,9 +124,9 @@ frmRules::frmRules(const GameRules& rules, const std::vector<std::string>& class
     for (const NumberField& field : kNumbers) {
         QSpinBox* box = NewSpin(this, 0, static_cast<int>(LargestRuleValue));
         box->setObjectName(QString::fromLatin1(field.Key));
-        box->setToolTip(tr(field.Tip));
+        box->setToolTip(QCoreApplication::translate("frmRules", field.Tip));
         (QString::fromLatin1(field.Key).startsWith(QLatin1String("move.")) ? moveForm : sightForm)
-            ->addRow(tr(field.Caption), box);
+            ->addRow(QCoreApplication::translate("frmRules", field.Caption), box);
         numbers_.push_back({field.Key, box});
     }
     numbers->addWidget(move);
@@ -161,13 +171,15 @@ int frmRules::AddClass(const std::string& terrainClass) {
     tblClasses_->setItem(row, ClassColumn, name);
     // Below 0 the move cost reads "default": the class is not listed and
     // costs what every other class does.
-    tblClasses_->setCellWidget(row, EnterColumn, NewSpin(tblClasses_, -1, static_cast<int>(LargestRuleValue), tr("default")));
+    tblClasses_->setCellWidget(row, EnterColumn,
+                               NewSpin(tblClasses_, -1, static_cast<int>(LargestRuleValue), tr("default")));
     auto* impassable = new QTableWidgetItem;
     impassable->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
     impassable->setCheckState(Qt::Unchecked);
     tblClasses_->setItem(row, ImpassableColumn, impassable);
-    tblClasses_->setCellWidget(row, HeightColumn,
-                               NewSpin(tblClasses_, -static_cast<int>(LargestRuleValue), static_cast<int>(LargestRuleValue)));
+    tblClasses_->setCellWidget(
+        row, HeightColumn,
+        NewSpin(tblClasses_, -static_cast<int>(LargestRuleValue), static_cast<int>(LargestRuleValue)));
     tblClasses_->setCellWidget(row, CostColumn, NewSpin(tblClasses_, 0, static_cast<int>(LargestRuleValue)));
     return row;
 }
@@ -205,7 +217,8 @@ GameRules frmRules::Rules() const {
     for (int row = 0; row < tblClasses_->rowCount(); ++row) {
         const std::string name = tblClasses_->item(row, ClassColumn)->text().toStdString();
         if (const int enter = CellSpin(row, EnterColumn)->value(); enter >= 0) rules.Move.Enter[name] = enter;
-        if (tblClasses_->item(row, ImpassableColumn)->checkState() == Qt::Checked) rules.Move.Impassable.push_back(name);
+        if (tblClasses_->item(row, ImpassableColumn)->checkState() == Qt::Checked)
+            rules.Move.Impassable.push_back(name);
         if (const int height = CellSpin(row, HeightColumn)->value(); height != 0) rules.Sight.Height[name] = height;
         if (const int cost = CellSpin(row, CostColumn)->value(); cost != 0) rules.Sight.Cost[name] = cost;
     }

@@ -14,7 +14,8 @@ std::optional<FiringArc> ArcTowards(HexCoord from, Side facing, HexCoord to) {
     const CentreWay f = WayOfSide(facing);
     const CentreWay v = WayBetween(from, to);
     const std::int64_t dot = f.Across * v.Across + 3 * f.Down * v.Down;
-    const std::int64_t lengths = (f.Across * f.Across + 3 * f.Down * f.Down) * (v.Across * v.Across + 3 * v.Down * v.Down);
+    const std::int64_t lengths =
+        (f.Across * f.Across + 3 * f.Down * f.Down) * (v.Across * v.Across + 3 * v.Down * v.Down);
     const std::int64_t dotSquared4 = 4 * dot * dot;
     if (dot > 0 && dotSquared4 >= lengths) return FiringArc::Front;  // at most 60 degrees
     if (dot < 0 && dotSquared4 > lengths) return FiringArc::Rear;    // more than 120 degrees
@@ -25,10 +26,14 @@ std::optional<FiringArc> ArcTowards(HexCoord from, Side facing, HexCoord to) {
 
 const char* ArcName(FiringArc arc) {
     switch (arc) {
-        case FiringArc::Front: return "front";
-        case FiringArc::Left: return "left";
-        case FiringArc::Right: return "right";
-        case FiringArc::Rear: return "rear";
+        case FiringArc::Front:
+            return "front";
+        case FiringArc::Left:
+            return "left";
+        case FiringArc::Right:
+            return "right";
+        case FiringArc::Rear:
+            return "rear";
     }
     return "";
 }

@@ -34,7 +34,8 @@ std::int64_t WholeNumber(const Json& value, const std::string& key, Sign sign) {
     }
     const auto number = value.get<std::int64_t>();
     if (sign == Sign::NotNegative && number < 0) throw RulesError{"'" + key + "' must not be negative"};
-    if (number > LargestRuleValue) throw RulesError{"'" + key + "' must be at most " + std::to_string(LargestRuleValue)};
+    if (number > LargestRuleValue)
+        throw RulesError{"'" + key + "' must be at most " + std::to_string(LargestRuleValue)};
     if (number < -LargestRuleValue)
         throw RulesError{"'" + key + "' must be at least " + std::to_string(-LargestRuleValue)};
     return number;

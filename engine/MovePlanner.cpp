@@ -46,7 +46,8 @@ MoveNetwork::MoveNetwork(const Battlefield& m, const GameRules& rules)
         if (where.Column < 0 || where.Column >= width_ || where.Row < 0 || where.Row >= height_) continue;
         std::uint8_t& sides = roads_[Index({where.Column + 1, where.Row + 1})];
         for (char digit : roadGroup.Pictures[static_cast<std::size_t>(picture.Index)].Tag) {
-            if (const std::optional<Side> side = SideFromChar(digit)) sides |= static_cast<std::uint8_t>(SideBit(*side));
+            if (const std::optional<Side> side = SideFromChar(digit))
+                sides |= static_cast<std::uint8_t>(SideBit(*side));
         }
     }
 }
@@ -64,7 +65,8 @@ std::optional<std::int64_t> MoveNetwork::StepCost(HexCoord from, Side side) cons
     if (enter < 0) return std::nullopt;
     const std::int64_t rise = static_cast<std::int64_t>(elevation_[Index(*to)]) - elevation_[Index(from)];
     if (rise > maxClimb_) return std::nullopt;
-    const bool alongRoad = (roads_[Index(from)] & SideBit(side)) != 0 && (roads_[Index(*to)] & SideBit(Opposite(side))) != 0;
+    const bool alongRoad =
+        (roads_[Index(from)] & SideBit(side)) != 0 && (roads_[Index(*to)] & SideBit(Opposite(side))) != 0;
     const std::int64_t levels = rise > 0 ? rise * climb_ : -rise * descend_;
     return (alongRoad ? road_ : enter) + levels;
 }
@@ -75,10 +77,7 @@ MovePlan::MovePlan(const MoveNetwork& network, HexCoord start, int facing, std::
     cost_.assign(hexes * 6, -1);
     previous_.assign(hexes * 6, -1);
     if (start.X < 1 || start.X > width_ || start.Y < 1 || start.Y > height_) return;
-    auto stateOf = [this](HexCoord hex, Side side) {
-        return (static_cast<std::size_t>(hex.Y - 1) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(hex.X - 1)) * 6 +
-               static_cast<std::size_t>(SideDigit(side) - 1);
-    };
+    auto stateOf = [this](HexCoord hex, Side side) { return State(hex, SideDigit(side)); };
     using Entry = std::pair<std::int64_t, std::size_t>;
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     for (Side side : AllSides) {
@@ -97,9 +96,7 @@ MovePlan::MovePlan(const MoveNetwork& network, HexCoord start, int facing, std::
         const auto [cost, state] = open.top();
         open.pop();
         if (cost != cost_[state]) continue;  // reached more cheaply since
-        const std::size_t hexIndex = state / 6;
-        const HexCoord hex{static_cast<std::int32_t>(hexIndex % static_cast<std::size_t>(width_)) + 1,
-                           static_cast<std::int32_t>(hexIndex / static_cast<std::size_t>(width_)) + 1};
+        const HexCoord hex = HexOfState(state);
         const Side side = *SideFromDigit(static_cast<int>(state % 6) + 1);
         reach(stateOf(hex, Rotate(side, 1)), state, cost + network.TurnCost());
         reach(stateOf(hex, Rotate(side, -1)), state, cost + network.TurnCost());
@@ -110,10 +107,21 @@ MovePlan::MovePlan(const MoveNetwork& network, HexCoord start, int facing, std::
     }
 }
 
+std::size_t MovePlan::State(HexCoord hex, int facing) const {
+    const std::size_t index =
+        static_cast<std::size_t>(hex.Y - 1) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(hex.X - 1);
+    return index * 6 + static_cast<std::size_t>(facing - 1);
+}
+
+HexCoord MovePlan::HexOfState(std::size_t state) const {
+    const std::size_t index = state / 6;
+    return {static_cast<std::int32_t>(index % static_cast<std::size_t>(width_)) + 1,
+            static_cast<std::int32_t>(index / static_cast<std::size_t>(width_)) + 1};
+}
+
 std::optional<std::size_t> MovePlan::BestState(HexCoord hex) const {
     if (hex.X < 1 || hex.X > width_ || hex.Y < 1 || hex.Y > height_) return std::nullopt;
-    const std::size_t first =
-        (static_cast<std::size_t>(hex.Y - 1) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(hex.X - 1)) * 6;
+    const std::size_t first = State(hex, 1);
     // Of equal costs, the facing the last move arrived with: a unit that may
     // turn for nothing does not end turned away for no reason.
     auto turnedLast = [this, first](std::size_t state) {
@@ -123,8 +131,9 @@ std::optional<std::size_t> MovePlan::BestState(HexCoord hex) const {
     std::optional<std::size_t> best;
     for (std::size_t state = first; state < first + 6; ++state) {
         if (cost_[state] < 0) continue;
-        if (!best || cost_[state] < cost_[*best] || (cost_[state] == cost_[*best] && turnedLast(*best) && !turnedLast(state)))
-            best = state;
+        const bool cheaper = !best || cost_[state] < cost_[*best];
+        const bool asCheapWithoutATurn = best && cost_[state] == cost_[*best] && turnedLast(*best) && !turnedLast(state);
+        if (cheaper || asCheapWithoutATurn) best = state;
     }
     return best;
 }
@@ -147,10 +156,9 @@ std::optional<PlannedPath> MovePlan::PathTo(HexCoord hex) const {
         return path;
     }
     path.Facing = static_cast<int>(*best % 6) + 1;
-    for (std::int64_t state = static_cast<std::int64_t>(*best); state >= 0; state = previous_[static_cast<std::size_t>(state)]) {
-        const std::size_t hexIndex = static_cast<std::size_t>(state) / 6;
-        const HexCoord step{static_cast<std::int32_t>(hexIndex % static_cast<std::size_t>(width_)) + 1,
-                            static_cast<std::int32_t>(hexIndex / static_cast<std::size_t>(width_)) + 1};
+    for (std::int64_t state = static_cast<std::int64_t>(*best); state >= 0;
+         state = previous_[static_cast<std::size_t>(state)]) {
+        const HexCoord step = HexOfState(static_cast<std::size_t>(state));
         if (path.Hexes.empty() || !(path.Hexes.back() == step)) path.Hexes.push_back(step);
     }
     std::reverse(path.Hexes.begin(), path.Hexes.end());

@@ -66,6 +66,9 @@ public:
     std::vector<HexCoord> Reached() const;
 
 private:
+    // A search state: a hex (on the battlefield) and a facing 1 to 6.
+    std::size_t State(HexCoord hex, int facing) const;
+    HexCoord HexOfState(std::size_t state) const;
     std::optional<std::size_t> BestState(HexCoord hex) const;
 
     std::int32_t width_ = 0;

@@ -270,7 +270,8 @@ TEST_F(CommandLine, OutOfMemoryIsAFailureNotAnAbort) {
 }
 
 // The commands that read, check and write text load Qt Core alone; the
-// exports load Qt Gui but no widgets; only the window loads those.
+// exports load Qt Gui but no widgets; only the window loads those (and only
+// --join the network's).
 TEST_F(CommandLine, EachCommandLoadsOnlyTheLibrariesItNeeds) {
     WriteAll(folder_ / "game.skg", "");
     const QString clean = Path("clean.map");
@@ -315,6 +316,9 @@ TEST_F(CommandLine, EachCommandLoadsOnlyTheLibrariesItNeeds) {
     const std::string linked = ldd.readAllStandardOutput().toStdString();
     EXPECT_NE(linked.find("libQt6Core.so"), std::string::npos) << linked;
     for (const char* library : kGui) EXPECT_EQ(linked.find(library), std::string::npos) << linked;
+    // Nor to the chat client of --join and its TLS.
+    EXPECT_EQ(linked.find("libstrophe"), std::string::npos) << linked;
+    EXPECT_EQ(linked.find("libssl"), std::string::npos) << linked;
 }
 
 }  // namespace

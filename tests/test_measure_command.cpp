@@ -440,11 +440,15 @@ public:
         std::vector<std::int64_t> cost(static_cast<std::size_t>(W * H * 6), -1);
         for (int side = 1; side <= 6; ++side)
             if (facing == 0 || side == facing) cost[static_cast<std::size_t>(state(start, side))] = 0;
-        for (bool changed = true; changed;) {
+        // Every pass relaxes every step once; the passes sweep the battlefield
+        // forwards and backwards in turn, so that costs spread both ways quickly.
+        for (bool changed = true, backwards = false; changed; backwards = !backwards) {
             changed = false;
-            for (std::int32_t Y = 1; Y <= H; ++Y)
-                for (std::int32_t X = 1; X <= W; ++X)
+            for (std::int32_t row = 1; row <= H; ++row)
+                for (std::int32_t column = 1; column <= W; ++column)
                     for (int side = 1; side <= 6; ++side) {
+                        const std::int32_t X = backwards ? W + 1 - column : column;
+                        const std::int32_t Y = backwards ? H + 1 - row : row;
                         const std::int64_t here = cost[static_cast<std::size_t>(state({X, Y}, side))];
                         if (here < 0) continue;
                         auto relax = [&](std::size_t next, std::int64_t value) {

@@ -38,7 +38,9 @@ std::string ExecutableFolder() {
 // libexec; in the build tree, beside this one. Returns only when it cannot
 // be started.
 int HandOver(Toolkit needs, char* argv[]) {
-    const char* name = needs == Toolkit::Gui ? "skirmark-export" : "skirmark-window";
+    const char* name = needs == Toolkit::Gui       ? "skirmark-export"
+                       : needs == Toolkit::Network ? "skirmark-table"
+                                                   : "skirmark-window";
     const std::string folder = ExecutableFolder();
     int failure = ENOENT;
     for (const std::string& path : {folder + "/" SKIRMARK_LIBEXEC_FROM_BIN "/" + name, folder + "/" + name}) {

@@ -141,14 +141,6 @@ int Replay(const CommandArguments& arguments) {
     return RunReplay(arguments.Value("replay"), arguments.Value("step"), arguments.Value("output"));
 }
 
-int Join(const CommandArguments& arguments) {
-    if (!arguments.IsSet("jid") || !arguments.IsSet("output") || !arguments.Files.isEmpty())
-        return UsageError(QStringLiteral("--join needs ROOM, --jid JID and -o OUT.skg"));
-    return RunJoin(arguments.Value("join"), arguments.Value("jid"), arguments.Value("server"),
-                   arguments.Value("ca-file"), arguments.Value("password-file"), arguments.Value("seconds"),
-                   arguments.Value("output"));
-}
-
 constexpr std::array kCommands = {
     Command{"help", Toolkit::Core, true, Help},
     Command{"version", Toolkit::Core, true, Version},
@@ -160,7 +152,7 @@ constexpr std::array kCommands = {
     Command{"path", Toolkit::Core, false, Path},
     Command{"record", Toolkit::Core, false, Record},
     Command{"replay", Toolkit::Core, false, Replay},
-    Command{"join", Toolkit::Core, false, Join},
+    Command{"join", Toolkit::Network, false, nullptr},
     Command{"export-image", Toolkit::Gui, false, nullptr},
     Command{"", Toolkit::Widgets, false, nullptr},
 };

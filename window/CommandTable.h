@@ -17,6 +17,7 @@ enum class Toolkit {
     Core,     // reads, decodes, writes text: no pictures, no window
     Gui,      // draws pictures or pages, without a window
     Widgets,  // the window
+    Network,  // a shared table over the network: the chat client and its TLS
 };
 
 struct CommandOption {
@@ -51,8 +52,8 @@ struct Command {
 std::span<const CommandOption> CommandOptions();
 // The commands in the order they are looked for.
 std::span<const Command> Commands();
-// The runners of the commands that load more than Qt Core (Needs Gui or
-// Widgets), by option. Each checks its arguments, then makes the toolkit
+// The runners of the commands that load more than Qt Core (Needs Gui,
+// Widgets or Network), by option. Each checks its arguments, then makes the toolkit
 // application it needs of argc and argv.
 struct ToolkitCommand {
     const char* Option;
@@ -62,12 +63,15 @@ struct ToolkitCommand {
 std::span<const ToolkitCommand> ExportCommands();
 // That of skirmark-window: the window (Toolkit::Widgets).
 std::span<const ToolkitCommand> WindowCommands();
+// That of skirmark-table: --join (Toolkit::Network).
+std::span<const ToolkitCommand> TableCommands();
 
 // The program's main(), in each of its executables. skirmark itself, linked
 // to Qt Core alone, runs the commands that need no more; it hands every
 // other command, with the whole command line, to the executable of its
-// toolkit (skirmark-export or skirmark-window, which have its runner in
-// toolkit), so that only they load the libraries of pictures and windows.
+// toolkit (skirmark-export, skirmark-window or skirmark-table, which have
+// its runner in toolkit), so that only they load the libraries of pictures,
+// windows and the network.
 int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolkit);
 
 // The parser set up with every option of the table.

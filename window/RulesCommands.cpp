@@ -25,8 +25,7 @@ void frmMap::mnuGamePlanMove_Click() {
 
 void frmMap::MoveUnit(std::int32_t slot, HexCoord to, int facing) {
     Battlefield& m = Map();
-    if (slot < 1 || slot > m.ObjectCount || to.X < 1 || to.X > m.TotalWidth || to.Y < 1 || to.Y > m.TotalHeight)
-        return;
+    if (slot < 1 || slot > m.ObjectCount || to.X < 1 || to.X > m.TotalWidth || to.Y < 1 || to.Y > m.TotalHeight) return;
     if (ChangesLocked()) return;
     m.SelectedObject = slot;
     RecordObjectChange(QStringLiteral("Move Unit"), [&m, slot, to, facing] {
@@ -34,8 +33,8 @@ void frmMap::MoveUnit(std::int32_t slot, HexCoord to, int facing) {
         unit.X = to.X;
         unit.Y = to.Y;
         const std::int16_t picture = unit.ImageNumber();
-        const bool takesFacing =
-            picture > 0 && static_cast<std::size_t>(picture) < ObjectPictures().size() && ObjectPictures()[picture].TakesFacing;
+        const bool takesFacing = picture > 0 && static_cast<std::size_t>(picture) < ObjectPictures().size() &&
+                                 ObjectPictures()[picture].TakesFacing;
         if (takesFacing && SideFromDigit(facing)) unit.Facing = static_cast<std::int16_t>(facing);
         m.ObjectControls[static_cast<std::size_t>(slot)].Facing = unit.Facing;
         m.ScenarioModified = true;

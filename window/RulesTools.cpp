@@ -73,8 +73,9 @@ void RulesTools::PlanMove() {
         return;
     }
     const clsMapObject& object = Map().Objects[static_cast<std::size_t>(unit)];
-    const QString name = object.Name.empty() ? tr("the unit on %1").arg(QString::fromStdString(HexLabel(Map(), object.X, object.Y)))
-                                             : QString::fromStdString(object.Name);
+    const QString name = object.Name.empty()
+                             ? tr("the unit on %1").arg(QString::fromStdString(HexLabel(Map(), object.X, object.Y)))
+                             : QString::fromStdString(object.Name);
     const std::optional<int> points = AskPoints(name, static_cast<int>(points_));
     if (!points) return;
     StartPlan(unit, *points);
@@ -90,10 +91,11 @@ bool RulesTools::StartPlan(std::int32_t unit, std::int64_t points) {
     plan_ = std::make_unique<MovePlan>(*network_, HexCoord{object.X, object.Y}, object.Facing, points);
     hover_.reset();
     if (window_.View()) window_.View()->SetMovePlan(plan_->Reached(), {});
-    status_ = tr("Plan Move: %1 hexes within %2 points of %3. Point at one for the way there, click to move, Esc to stop.")
-                  .arg(plan_->Reached().size())
-                  .arg(points)
-                  .arg(QString::fromStdString(HexLabel(Map(), object.X, object.Y)));
+    status_ =
+        tr("Plan Move: %1 hexes within %2 points of %3. Point at one for the way there, click to move, Esc to stop.")
+            .arg(plan_->Reached().size())
+            .arg(points)
+            .arg(QString::fromStdString(HexLabel(Map(), object.X, object.Y)));
     window_.SetStatus(status_.toStdString());
     return true;
 }

@@ -28,7 +28,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || { cat "
 expected=(bin/skirmark share/doc/skirmark/ReadMe.txt share/doc/skirmark/copyright
   "share/applications/$ID.desktop" "share/metainfo/$ID.metainfo.xml" share/man/man1/skirmark.1
   "share/mime/packages/$ID.xml" "share/thumbnailers/$ID.thumbnailer"
-  libexec/skirmark/skirmark-export libexec/skirmark/skirmark-window)
+  libexec/skirmark/skirmark-export libexec/skirmark/skirmark-window libexec/skirmark/skirmark-table)
 for size in 16 24 32 48 64 128 256 512; do expected+=("share/icons/hicolor/${size}x${size}/apps/$ID.png"); done
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/mimetypes/application-x-skirmark-map.png"
@@ -36,9 +36,9 @@ for size in 16 24 32 48 64 128 256; do
 done
 for file in "${expected[@]}"; do [ -f "$PREFIX/$file" ] || fail "not installed: $file"; done
 [ -x "$PREFIX/bin/skirmark" ] || fail "bin/skirmark is not executable"
-# skirmark hands the exports and the window to the programs in libexec; the
+# skirmark hands the exports, the window and --join to the programs in libexec; the
 # About box finds the read-me from the window's program.
-for program in skirmark-export skirmark-window; do
+for program in skirmark-export skirmark-window skirmark-table; do
   [ -x "$PREFIX/libexec/skirmark/$program" ] || fail "libexec/skirmark/$program is not executable"
 done
 [ -f "$PREFIX/libexec/skirmark/../../share/doc/skirmark/ReadMe.txt" ] || fail "no read-me from libexec/skirmark"
