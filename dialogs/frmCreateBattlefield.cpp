@@ -827,4 +827,6 @@ void frmCreateBattlefield::ReturnToLastStep() {
     cmdBack_->setEnabled(true);
     cmdNext_->setEnabled(true);
     fraStep_[currentStep_]->show();
+    // On the first choice, where the user goes on from.
+    FocusStepContents();
 }

@@ -212,6 +212,14 @@ TEST_F(GameWindow, PlanMoveShadesTheReachAndMovesTheUnitAsOneStep) {
     EXPECT_FALSE(basMap().ScenarioModified);
     window.mnuEditRedo_Click();
     EXPECT_EQ(basMap().Objects[1].X, 4);
+    // A plan made before an undo starts again from where the unit stands then.
+    ASSERT_TRUE(game.StartPlan(1, 4));
+    window.mnuEditUndo_Click();
+    window.picMap_MouseMove(AtHex({3, 6}, Qt::NoButton, Qt::NoButton));
+    EXPECT_EQ(window.StatusText(), QStringLiteral("Plan Move to 0306: cost 4 of 4, facing 1 | 0308 0307 0306"));
+    EXPECT_EQ(window.View()->Reachable(), plan.Reached());
+    EXPECT_TRUE(game.Key(Qt::Key_Escape));
+    window.mnuEditRedo_Click();
     // Esc and the right button put a plan away without moving.
     ASSERT_TRUE(game.StartPlan(2, 3));
     EXPECT_FALSE(window.View()->Reachable().empty());

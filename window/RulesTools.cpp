@@ -89,6 +89,7 @@ bool RulesTools::StartPlan(std::int32_t unit, std::int64_t points) {
     points_ = points;
     network_ = std::make_unique<MoveNetwork>(Map(), rules_);
     plan_ = std::make_unique<MovePlan>(*network_, HexCoord{object.X, object.Y}, object.Facing, points);
+    planned_ = object;
     hover_.reset();
     if (window_.View()) window_.View()->SetMovePlan(plan_->Reached(), {});
     status_ =
@@ -141,8 +142,24 @@ void RulesTools::ShowPath(HexCoord hex) {
     window_.SetStatus(status_.toStdString());
 }
 
+bool RulesTools::PlanStillHolds() {
+    if (!planning_) return false;
+    const Battlefield& m = Map();
+    // The unit is gone (a load, an undone Add Object): the plan ends.
+    if (unit_ < 1 || unit_ > m.ObjectCount) {
+        EndPlan();
+        return false;
+    }
+    const clsMapObject& unit = m.Objects[static_cast<std::size_t>(unit_)];
+    if (unit.X == planned_.X && unit.Y == planned_.Y && unit.Facing == planned_.Facing) return true;
+    // The unit was moved or turned meanwhile (an undo, a redo): the plan
+    // starts again from where it stands.
+    StartPlan(unit_, points_);
+    return true;
+}
+
 bool RulesTools::MouseMove(const MapMouseEvent& event) {
-    if (!planning_ || Map().TotalWidth < 1 || Map().TotalHeight < 1) return false;
+    if (!PlanStillHolds() || Map().TotalWidth < 1 || Map().TotalHeight < 1) return false;
     const HexCoord hex = HexAt(event);
     if (!hover_ || !(*hover_ == hex)) {
         hover_ = hex;
@@ -153,7 +170,7 @@ bool RulesTools::MouseMove(const MapMouseEvent& event) {
 }
 
 bool RulesTools::MouseDown(const MapMouseEvent& event) {
-    if (!planning_) return false;
+    if (!PlanStillHolds()) return false;
     if (event.Button == Qt::RightButton) {
         EndPlan();
         window_.SetStatus("");

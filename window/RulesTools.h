@@ -9,6 +9,7 @@
 #include "GameRules.h"
 #include "HexSides.h"
 #include "MovePlanner.h"
+#include "clsMapObject.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -72,6 +73,9 @@ private:
     Battlefield& Map() const;
     HexCoord HexAt(const MapMouseEvent& event) const;
     void ShowPath(HexCoord hex);
+    // The planned unit still stands as it did; otherwise the plan is made again
+    // from where it stands now, or ends when it is gone (false then).
+    bool PlanStillHolds();
 
     frmMap& window_;
     GameRules rules_;
@@ -84,6 +88,7 @@ private:
     std::int64_t points_ = 6;
     std::unique_ptr<MoveNetwork> network_;
     std::unique_ptr<MovePlan> plan_;
+    clsMapObject planned_;  // the unit as it stood when the plan was made
     std::optional<HexCoord> hover_;
     QString status_;
 };
