@@ -7,6 +7,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
+#include <QtGui/QAction>
 
 namespace {
 
@@ -44,6 +46,21 @@ void frmMap::mnuHelpDiceRoller_Click() {
     else dice->show();
     dice->raise();
     dice->activateWindow();
+}
+
+void frmMap::UpdateUserGuideItem() {
+    if (QAction* item = MenuItem(QStringLiteral("mnuHelpUserGuide")))
+        item->setEnabled(PrepareViewerCommand(userGuideFolder_.isEmpty() ? ReadMeFolder() : userGuideFolder_).has_value());
+}
+
+void frmMap::mnuHelpUserGuide_Click() {
+    const std::optional<ViewerCommand> viewer =
+        PrepareViewerCommand(userGuideFolder_.isEmpty() ? ReadMeFolder() : userGuideFolder_);
+    if (!viewer) return;
+    // A failure to start the viewer is ignored, as About's button ignores it.
+    const QStringList arguments{viewer->ReadMePath};
+    if (userGuideStarter_) userGuideStarter_(viewer->Program, arguments);
+    else QProcess::startDetached(viewer->Program, arguments);
 }
 
 void frmMap::mnuHelpAbout_Click() {

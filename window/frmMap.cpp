@@ -109,6 +109,8 @@ constexpr MenuRow kGameMenu[] = {
 
 constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpContents", "&Contents          ", "F1", false, false},
+    // The read-me in the desktop's viewer, as the About box's button opens it.
+    {"mnuHelpUserGuide", "&User Guide", "", true, false},
     {"mnuHelpSeperator1", "-", "", true, false},
     {"mnuHelpDiceRoller", "&Dice Roller...          ", "Ctrl+D", true, false},
     {"mnuHelpSeperator2", "-", "", true, false},
@@ -233,6 +235,10 @@ void frmMap::BuildMenus() {
     on("mnuGamePlanMove", [this] { mnuGamePlanMove_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
+    on("mnuHelpUserGuide", [this] { mnuHelpUserGuide_Click(); });
+    // User Guide can open the read-me only when it and a viewer are there.
+    if (auto* help = findChild<QMenu*>(QStringLiteral("mnuHelp")))
+        connect(help, &QMenu::aboutToShow, this, [this] { UpdateUserGuideItem(); });
 
     AddStandardShortcuts();
     BuildRecentMenu();

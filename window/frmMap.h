@@ -121,6 +121,17 @@ public:
     void mnuGamePlanMove_Click();
     void mnuHelpDiceRoller_Click();
     void mnuHelpAbout_Click();
+    // Help > User Guide: ReadMe.txt in the desktop's viewer, as About's button
+    // opens it; enabled when both are there (checked as the Help menu opens).
+    void mnuHelpUserGuide_Click();
+    void UpdateUserGuideItem();
+    // Where User Guide looks for ReadMe.txt and how it starts the viewer
+    // (the program's own folder and QProcess::startDetached unless set).
+    using ViewerStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    void SetUserGuide(QString readMeFolder, ViewerStarter starter) {
+        userGuideFolder_ = std::move(readMeFolder);
+        userGuideStarter_ = std::move(starter);
+    }
 
     // The Game menu (GameCommands.cpp). A game is the battlefield shown when
     // it began and the record of every step made since; while one is open,
@@ -300,6 +311,8 @@ private:
     QMenu* mnuFileRecent_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
+    QString userGuideFolder_;
+    ViewerStarter userGuideStarter_;
     // A menu of the menu bar is closing: an item triggered now was chosen in it.
     bool menuClosing_ = false;
     // The load whose messages are being shown, and those set aside.
