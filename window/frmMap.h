@@ -162,6 +162,8 @@ public:
     bool AdoptTableGame(const std::string& text, int me, const std::string& name);
     // The game open in the document shown, if any.
     GameSession* Game() const;
+    // The rules the game's record keeps, if any, become the rules in use.
+    void TakeGameRules();
     ReplayBar* Replay() const { return replayBar_; }
     // Opens a game file as Open Scenario opens a scenario; true when it opened.
     bool OpenGame(const std::string& path);
