@@ -2,6 +2,8 @@
 #include "frmAbout.h"
 #include "frmDice.h"
 #include "frmMap.h"
+#include "Remembered.h"
+#include "StartPage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -47,6 +49,34 @@ void frmMap::mnuHelpDiceRoller_Click() {
     dice->raise();
     dice->activateWindow();
 }
+
+void frmMap::CreateStartPage() {
+    StartPage::Offer offer;
+    offer.NewMapSheet = MenuItem(QStringLiteral("mnuFileNewMapSheet"));
+    offer.CreateBattlefield = MenuItem(QStringLiteral("mnuFileCreate"));
+    offer.Open = MenuItem(QStringLiteral("mnuFileOpen"));
+    offer.UserGuide = MenuItem(QStringLiteral("mnuHelpUserGuide"));
+    offer.Recent = [] { return RecentScenarios(); };
+    offer.Examples = [] { return ExampleFiles(ReadMeFolder()); };
+    offer.OpenFile = [this](const QString& path) {
+        if (!InTheMiddleOfWork()) OpenRecentScenario(path);
+    };
+    startPage_ = new StartPage(picMapFrame_, std::move(offer));
+    ShowStartPage(true);
+}
+
+void frmMap::ShowStartPage(bool shown) {
+    if (!startPage_) return;
+    if (shown) {
+        startPage_->Refresh();
+        startPage_->show();
+        startPage_->raise();
+    } else {
+        startPage_->hide();
+    }
+}
+
+QWidget* frmMap::StartPageWidget() const { return startPage_; }
 
 void frmMap::UpdateUserGuideItem() {
     if (QAction* item = MenuItem(QStringLiteral("mnuHelpUserGuide")))

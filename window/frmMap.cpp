@@ -166,6 +166,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     // user's documents folder.
     Map().LastDirectory = StartFolder().toStdString();
     CreateMapView();
+    CreateStartPage();
     ConnectMapMouse();
     editor_ = new SheetEditor(*this, Map());
     ConnectDocument();
@@ -545,6 +546,7 @@ void frmMap::BattlefieldReset() {
     if (rulesTools_) rulesTools_->BattlefieldReset();
     measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
+    ShowStartPage(true);
 }
 
 void frmMap::BattlefieldDisplayed() {
@@ -557,6 +559,7 @@ void frmMap::BattlefieldDisplayed() {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
     if (editor_) editor_->BattlefieldDisplayed();
+    ShowStartPage(false);
     if (view_) view_->ShowMap();
     RefreshGameMenu();
 }

@@ -238,6 +238,7 @@ public:
     const MeasureDrag& Measure() const { return measure_; }
     QTimer* CursorTimer() const { return tmrCursor_; }
     QMenu* PopupMenu() const { return mnuPopup_; }
+    QWidget* StartPageWidget() const;
     QAction* PopupItem(const QString& name) const;
     // Prepares and shows the object popup for SelectedObject at the pointer.
     // The object popup menu, at the pointer or at a point of the screen.
@@ -308,6 +309,8 @@ private:
     void PlaceStatusLine();
     // Creates the battlefield view inside picMapFrame and wires the view commands.
     void CreateMapView();
+    // The start page over the map frame, shown until a battlefield is.
+    void CreateStartPage();
     // Connects pointer tracking, the cursor blink and the object popup to the view.
     void ConnectMapMouse();
     void BuildPopupMenu();
@@ -365,6 +368,9 @@ private:
     QMenu* mnuFileRecent_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
+    // The start page in the map's place while no battlefield is shown.
+    class StartPage* startPage_ = nullptr;
+    void ShowStartPage(bool shown);
     QString userGuideFolder_;
     ViewerStarter userGuideStarter_;
     // A menu of the menu bar is closing: an item triggered now was chosen in it.
