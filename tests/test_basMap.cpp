@@ -14,8 +14,8 @@
 namespace {
 
 // A battlefield of areasAcross x areasDown sheets of width x height, set up.
-void SetUpGrid(Battlefield& bf, int areasAcross, int areasDown, int width, int height, bool scenario = false, int totalW = 0,
-           int totalH = 0) {
+void SetUpGrid(Battlefield& bf, int areasAcross, int areasDown, int width, int height, bool scenario = false,
+               int totalW = 0, int totalH = 0) {
     Battlefield& m = bf;
     m.MapAreasAcross = areasAcross;
     m.MapAreasDown = areasDown;

@@ -1,6 +1,7 @@
 // Measuring between two hexes: distances and lines on real battlefields, hex
 // labels read back, the summary of what a line crosses on a sheet made for
 // this test, the drag on the map and how the line is painted.
+#include "TestLoad.h"
 #include "ScopedRecording.h"
 #include "DisplayLayers.h"
 #include "HexMeasure.h"
@@ -20,15 +21,15 @@
 
 namespace {
 
-HexCoord Hex(const std::string& label) {
-    const std::optional<HexCoord> hex = HexFromLabel(basMap(), label);
+HexCoord Hex(Battlefield& bf, const std::string& label) {
+    const std::optional<HexCoord> hex = HexFromLabel(bf, label);
     EXPECT_TRUE(hex) << label;
     return hex.value_or(HexCoord{});
 }
 
 // Steps from `from` to every hex of the battlefield, walking neighbours.
-std::vector<std::int32_t> WalkedDistances(HexCoord from) {
-    const Battlefield& m = basMap();
+std::vector<std::int32_t> WalkedDistances(Battlefield& bf, HexCoord from) {
+    const Battlefield& m = bf;
     std::vector<std::int32_t> steps(static_cast<std::size_t>(m.HexCount()) + 1, -1);
     std::deque<HexCoord> open{from};
     steps[static_cast<std::size_t>(m.HexIndex(from.X, from.Y))] = 0;
@@ -47,8 +48,8 @@ std::vector<std::int32_t> WalkedDistances(HexCoord from) {
     return steps;
 }
 
-void ExpectLineOnBattlefield(const std::vector<HexCoord>& line, HexCoord a, HexCoord b) {
-    const Battlefield& m = basMap();
+void ExpectLineOnBattlefield(Battlefield& bf, const std::vector<HexCoord>& line, HexCoord a, HexCoord b) {
+    const Battlefield& m = bf;
     ASSERT_EQ(line.size(), static_cast<std::size_t>(HexDistance(a, b)) + 1);
     EXPECT_EQ(line.front(), a);
     EXPECT_EQ(line.back(), b);
@@ -64,7 +65,8 @@ void ExpectLineOnBattlefield(const std::vector<HexCoord>& line, HexCoord a, HexC
 // A battlefield of 2 x 2 areas of 15 x 17 sheets: 31 x 34 hexes, column 16 the
 // seam between the areas side by side.
 TEST(Measure, DistancesAcrossSeamsAndAreaCorners) {
-    EmptyBattlefield(basMap(), 2, 2, 15, 17);
+    Battlefield bf = TestBattlefield();
+    EmptyBattlefield(bf, 2, 2, 15, 17);
     struct Case {
         const char* from;
         const char* to;
@@ -79,24 +81,25 @@ TEST(Measure, DistancesAcrossSeamsAndAreaCorners) {
         {"A0101", "D1517", 48}, {"B1501", "C0117", 48},  // the battlefield's corners
     };
     for (const Case& c : cases) {
-        const HexCoord a = Hex(c.from), b = Hex(c.to);
+        const HexCoord a = Hex(bf, c.from), b = Hex(bf, c.to);
         EXPECT_EQ(HexDistance(a, b), c.range) << c.from << " to " << c.to;
-        EXPECT_EQ(MeasureHexes(basMap(), a, b).Range, c.range) << c.from << " to " << c.to;
+        EXPECT_EQ(MeasureHexes(bf, a, b).Range, c.range) << c.from << " to " << c.to;
     }
     // Every hex from each area corner and seam hex: the distance is the
     // number of steps from neighbour to neighbour, whatever the column parity.
     for (const char* corner : {"A0101", "A1517", "B0101", "C0117", "D1517", "A1601", "A1617", "C1609", "B1501"}) {
-        const HexCoord from = Hex(corner);
-        const std::vector<std::int32_t> steps = WalkedDistances(from);
-        for (std::int32_t Y = 1; Y <= basMap().TotalHeight; ++Y)
-            for (std::int32_t X = 1; X <= basMap().TotalWidth; ++X)
-                ASSERT_EQ(HexDistance(from, {X, Y}), steps[static_cast<std::size_t>(basMap().HexIndex(X, Y))])
+        const HexCoord from = Hex(bf, corner);
+        const std::vector<std::int32_t> steps = WalkedDistances(bf, from);
+        for (std::int32_t Y = 1; Y <= bf.TotalHeight; ++Y)
+            for (std::int32_t X = 1; X <= bf.TotalWidth; ++X)
+                ASSERT_EQ(HexDistance(from, {X, Y}), steps[static_cast<std::size_t>(bf.HexIndex(X, Y))])
                     << corner << " to " << X << "," << Y;
     }
 }
 
 TEST(Measure, DistancesOnTheLargestSheet) {
-    EmptyBattlefield(basMap(), 1, 1, 99, 99);
+    Battlefield bf = TestBattlefield();
+    EmptyBattlefield(bf, 1, 1, 99, 99);
     struct Case {
         const char* from;
         const char* to;
@@ -107,14 +110,15 @@ TEST(Measure, DistancesOnTheLargestSheet) {
         {"0101", "9901", 98},  {"5050", "5050", 0},   {"5050", "5150", 1},  {"5150", "5250", 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(HexDistance(Hex(c.from), Hex(c.to)), c.range) << c.from << " to " << c.to;
-        EXPECT_EQ(HexDistance(Hex(c.to), Hex(c.from)), c.range) << c.to << " to " << c.from;
+        EXPECT_EQ(HexDistance(Hex(bf, c.from), Hex(bf, c.to)), c.range) << c.from << " to " << c.to;
+        EXPECT_EQ(HexDistance(Hex(bf, c.to), Hex(bf, c.from)), c.range) << c.to << " to " << c.from;
     }
 }
 
 TEST(Measure, LinesAreContinuousAndStayOnTheBattlefield) {
-    EmptyBattlefield(basMap(), 2, 2, 15, 17);
-    const Battlefield& m = basMap();
+    Battlefield bf = TestBattlefield();
+    EmptyBattlefield(bf, 2, 2, 15, 17);
+    const Battlefield& m = bf;
     // Along the top and bottom rows the line runs on the battlefield's edge.
     struct Case {
         HexCoord a, b;
@@ -134,7 +138,7 @@ TEST(Measure, LinesAreContinuousAndStayOnTheBattlefield) {
     for (const Case& c : cases) {
         const HexMeasurement measured = MeasureHexes(m, c.a, c.b);
         EXPECT_EQ(measured.Path, c.expected) << c.a.X << "," << c.a.Y << " to " << c.b.X << "," << c.b.Y;
-        ExpectLineOnBattlefield(measured.Path, c.a, c.b);
+        ExpectLineOnBattlefield(bf, measured.Path, c.a, c.b);
     }
     std::mt19937 random(15);
     std::uniform_int_distribution<std::int32_t> column(1, m.TotalWidth), row(1, m.TotalHeight);
@@ -144,10 +148,10 @@ TEST(Measure, LinesAreContinuousAndStayOnTheBattlefield) {
         const HexCoord a{column(random), bottom ? m.TotalHeight : row(random)};
         const HexCoord b{column(random), bottom ? m.TotalHeight : row(random)};
         const HexMeasurement measured = MeasureHexes(m, a, b);
-        ExpectLineOnBattlefield(measured.Path, a, b);
+        ExpectLineOnBattlefield(bf, measured.Path, a, b);
         ASSERT_EQ(measured.PathLabels.size(), measured.Path.size());
         for (std::size_t k = 0; k < measured.Path.size(); ++k)
-            EXPECT_EQ(measured.PathLabels[k], HexLabel(basMap(), measured.Path[k].X, measured.Path[k].Y));
+            EXPECT_EQ(measured.PathLabels[k], HexLabel(bf, measured.Path[k].X, measured.Path[k].Y));
     }
 }
 
@@ -155,8 +159,9 @@ TEST(Measure, LinesAreContinuousAndStayOnTheBattlefield) {
 // midpoint of their centres lies on it), the line takes the lower of the two
 // on the map, or of two side by side the one further right.
 TEST(Measure, AlongAnEdgeTheLineTakesTheLowerHex) {
-    EmptyBattlefield(basMap(), 1, 1, 31, 31);
-    const Battlefield& m = basMap();
+    Battlefield bf = TestBattlefield();
+    EmptyBattlefield(bf, 1, 1, 31, 31);
+    const Battlefield& m = bf;
     const ZoomGeometry g = GeometryForScale(12);
     int ties = 0;
     for (const HexCoord a : {HexCoord{15, 15}, HexCoord{16, 15}}) {
@@ -193,6 +198,7 @@ TEST(Measure, AlongAnEdgeTheLineTakesTheLowerHex) {
 // ---- Hex labels and coordinates read back ----
 
 TEST(Measure, EveryLabelNamesItsHex) {
+    Battlefield bf = TestBattlefield();
     struct Shape {
         int across, down, width, height;
     };
@@ -200,11 +206,11 @@ TEST(Measure, EveryLabelNamesItsHex) {
     // (two letters, row first) and sheets 99 wide, whose seam column is "00".
     for (const Shape shape : {Shape{1, 1, 15, 17}, Shape{2, 2, 15, 17}, Shape{5, 5, 5, 3}, Shape{2, 13, 15, 4},
                               Shape{2, 1, 99, 5}}) {
-        EmptyBattlefield(basMap(), shape.across, shape.down, shape.width, shape.height);
-        const Battlefield& m = basMap();
+        EmptyBattlefield(bf, shape.across, shape.down, shape.width, shape.height);
+        const Battlefield& m = bf;
         for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) {
             for (std::int32_t X = 1; X <= m.TotalWidth; ++X) {
-                const std::string label = HexLabel(basMap(), X, Y);
+                const std::string label = HexLabel(bf, X, Y);
                 ASSERT_EQ(HexFromLabel(m, label), (HexCoord{X, Y})) << label;
                 std::string lower = label;
                 for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -216,8 +222,9 @@ TEST(Measure, EveryLabelNamesItsHex) {
 }
 
 TEST(Measure, TextsThatNameNoHex) {
-    EmptyBattlefield(basMap(), 2, 2, 15, 17);
-    const Battlefield& m = basMap();
+    Battlefield bf = TestBattlefield();
+    EmptyBattlefield(bf, 2, 2, 15, 17);
+    const Battlefield& m = bf;
     struct Case {
         const char* text;
         std::optional<HexCoord> expected;
@@ -234,11 +241,11 @@ TEST(Measure, TextsThatNameNoHex) {
     };
     for (const Case& c : cases) EXPECT_EQ(HexFromText(m, c.text), c.expected) << "'" << c.text << "'";
     // Two letters, row letter first, when there are 26 areas or more.
-    EmptyBattlefield(basMap(), 2, 13, 15, 4);
-    EXPECT_EQ(HexFromText(basMap(), "AB0101"), (HexCoord{17, 1}));
-    EXPECT_EQ(HexFromText(basMap(), "BA0101"), (HexCoord{1, 5}));
-    EXPECT_EQ(HexFromText(basMap(), "A0101"), std::nullopt);
-    EXPECT_EQ(HexFromText(basMap(), "AC0101"), std::nullopt);
+    EmptyBattlefield(bf, 2, 13, 15, 4);
+    EXPECT_EQ(HexFromText(bf, "AB0101"), (HexCoord{17, 1}));
+    EXPECT_EQ(HexFromText(bf, "BA0101"), (HexCoord{1, 5}));
+    EXPECT_EQ(HexFromText(bf, "A0101"), std::nullopt);
+    EXPECT_EQ(HexFromText(bf, "AC0101"), std::nullopt);
 }
 
 // ---- The summary ----
@@ -260,13 +267,14 @@ const char* const kLineSheet =
     "terrain,5,4,heavywoods\r\n";
 
 TEST(Measure, SummaryOfAHandMadeSheet) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     RecordingUserInterface ui;
     SetMainWindow(&ui);
-    LoadOne(basMap(), files, "/sheets/line.map", kLineSheet);
+    LoadOne(bf, files, "/sheets/line.map", kLineSheet);
     SetMainWindow(nullptr);
     ASSERT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     struct Case {
         const char* from;
         const char* to;
@@ -289,12 +297,12 @@ TEST(Measure, SummaryOfAHandMadeSheet) {
         {"0502", "0504", "Range 2: 0502 to 0504 | elevation -1 to 0, highest between -2 at 0503 | crosses Water 1"},
     };
     for (const Case& c : cases) {
-        const HexMeasurement measured = MeasureHexes(m, Hex(c.from), Hex(c.to));
+        const HexMeasurement measured = MeasureHexes(m, Hex(bf, c.from), Hex(bf, c.to));
         EXPECT_EQ(MeasurementStatusText(measured), c.status);
         const std::string status = c.status;
         EXPECT_EQ(MeasurementSummary(measured), status.substr(status.find(" | ") + 3));
     }
-    const HexMeasurement down = MeasureHexes(m, Hex("0302"), Hex("0310"));
+    const HexMeasurement down = MeasureHexes(m, Hex(bf, "0302"), Hex(bf, "0310"));
     EXPECT_EQ(down.PathLabels,
               (std::vector<std::string>{"0302", "0303", "0304", "0305", "0306", "0307", "0308", "0309", "0310"}));
     EXPECT_EQ(down.FromElevation, 2);

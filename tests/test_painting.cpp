@@ -224,11 +224,7 @@ TEST(LabelGlyphs, ALabelIsCutOffAtItsBoxAndTheClip) {
 class PaintingTest : public ::testing::Test {
 protected:
     Battlefield bf = TestBattlefield();
-    void SetUp() override {
-        FillZoomTables(bf);
-        Load(2, 2);
-    }
-    void TearDown() override { bf.LabelColor = RGB(224, 224, 224); }
+    void SetUp() override { Load(2, 2); }
     // A battlefield of example sheets, across x down areas.
     void Load(int across, int down) {
         const char* const sheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};

@@ -118,12 +118,8 @@ TEST(MapLines, LinesThatAreNotUtf8AreReadAsWindows1252) {
 class ReaderTest : public ::testing::Test {
 protected:
     Battlefield bf = TestBattlefield();
-    void SetUp() override {
-        bf.MapAreasAcross = 1;
-        bf.MapAreasDown = 1;
-        ResetBattlefield(bf, MainWindow());
-        ClearMapFiles(bf);
-    }
+    // Room for the one area's fields.
+    void SetUp() override { ResetBattlefield(bf, MainWindow()); }
     std::vector<std::string> ReadFields(const std::string& path) {
         AddMapFile(bf, path, false, false);
         const std::int32_t a = bf.MapFileCount;
@@ -189,7 +185,6 @@ TEST_F(ReaderTest, AreasFollowEachOtherInTheStoreAndFieldsPastTheEndAreEmpty) {
     EXPECT_EQ(AreaField(bf, 2, 1), "d");
     EXPECT_EQ(AreaField(bf, 2, 2), "");
     EXPECT_EQ(ui.ProgressHides - hidesBefore, 2);
-    bf.MapAreasAcross = 1;
 }
 
 // The store keeps only where each field starts in the file's text; every
@@ -267,7 +262,6 @@ TEST_F(ReaderTest, ASheetInSeveralAreasIsReadOnce) {
     EXPECT_EQ(AreaField(bf, 3, 3), "c");
     EXPECT_EQ(m.MapFieldCount, 7);
     SetTestMapFileSource({});
-    bf.MapAreasAcross = 1;
 }
 
 TEST_F(ReaderTest, AFileThatCannotBeReadFails) {

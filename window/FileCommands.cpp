@@ -92,7 +92,7 @@ void frmMap::BuildRecentMenu() {
     mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
     mnuFileRecent_->setToolTipsVisible(true);
     file->insertMenu(MenuItem(QStringLiteral("mnuFileSave")), mnuFileRecent_);
-    // The list may have changed in another window or run since it was last shown.
+    // The list as this run keeps it (the settings are read once, at start).
     connect(mnuFileRecent_, &QMenu::aboutToShow, this, [this] { RefreshRecentMenu(); });
     RefreshRecentMenu();
 }

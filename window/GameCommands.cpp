@@ -321,6 +321,9 @@ void frmMap::mnuGameReplay_Click() {
         replayBar_ = new ReplayBar(replayDock_);
         replayDock_->setWidget(replayBar_);
         addDockWidget(Qt::BottomDockWidgetArea, replayDock_);
+        // Where the bar stood when the program last ended; shown below.
+        restoreDockWidget(replayDock_);
+        replayDock_->hide();
         connect(replayBar_, &ReplayBar::StepChosen, this, [this](std::size_t steps) { ShowGameStep(steps); });
         connect(replayBar_, &ReplayBar::ContinueFromHere, this, [this] { ContinueFromHere(); });
         connect(replayBar_, &ReplayBar::BookmarkAdded, this, [this](const QString& name) {

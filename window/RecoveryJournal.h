@@ -13,15 +13,8 @@
 // it, the battlefield marked modified. A journal whose file has changed since,
 // or that is damaged, is refused with a message and kept aside.
 //
-// Journal text, one record a line, each line ending in a tab and the
-// checksum of what comes before it:
-//     skirmark journal 1            (first line)
-//     file <path> / size <bytes> / hash <hex>
-//     step <text>                   a step made, undone or redone; then
-//     count <objects>               the number of objects, when it changed
-//     object <slot> <fields...>     an object slot as it is now
-//     hex <X> <Y> <elevation> <feature...>   a hex's terrain as it is now
-//     end                           the step is complete
+// The journal's text is JournalText's.
+#include "JournalText.h"
 #include "ObjectInteractions.h"
 #include "SheetTools.h"
 
@@ -35,27 +28,6 @@
 
 class frmMap;
 class ScenarioDocument;
-
-// What a journal says: its file and its complete steps, or why it cannot be used.
-struct JournalContents {
-    std::string File;
-    std::uint64_t Size = 0;
-    std::string Hash;
-    struct Step {
-        std::string Text;
-        std::int32_t Count = -1;  // -1: unchanged
-        std::vector<std::pair<std::int32_t, ObjectInSlot>> Objects;
-        std::vector<std::pair<HexCoord, SheetHex>> Hexes;
-        std::vector<std::string> Lines;  // as written, to carry on in a new journal
-    };
-    std::vector<Step> Steps;
-    std::string Problem;  // empty: usable
-};
-// Reads a journal's text. A last step cut off before its end (the program
-// ended while writing it) is left out; anything else amiss is a problem.
-JournalContents ReadJournal(const std::string& text);
-// The size and hash a journal records for a file's bytes.
-std::string JournalHash(const std::string& bytes);
 
 class RecoveryJournal : public QObject {
     Q_OBJECT

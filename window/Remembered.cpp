@@ -31,6 +31,9 @@ QString UnderlayKey(const QString& sheetFile) {
 const QString kPlayersKey = QStringLiteral("Game/Players");
 const QString kColorsKey = QStringLiteral("Game/Colors");
 const QString kAtKeyboardKey = QStringLiteral("Game/AtKeyboard");
+const QString kGeometryKey = QStringLiteral("Window/Geometry");
+const QString kStateKey = QStringLiteral("Window/State");
+const QString kZoomKey = QStringLiteral("Window/ZoomLevel");
 
 // What was remembered, read once when first asked; every change goes to
 // this copy and, when the file may be written, to the file.
@@ -41,6 +44,7 @@ struct RememberedValues {
     QStringList Players;
     QList<std::uint32_t> Colors;
     QString AtKeyboard;
+    WindowLayout Layout;
     bool FileWritable = true;  // false: the file was refused and is left as it is
 };
 
@@ -134,6 +138,18 @@ RememberedValues ParseSettings(const QByteArray& bytes) {
         values.Colors << (ok && value <= 0xFFFFFFu ? value : 0u);
     }
     values.AtKeyboard = settings.value(kAtKeyboardKey).toString().simplified().left(60);
+    // The layout's bytes go to Qt's own readers, which check them; here only their size.
+    auto bytesOf = [&settings](const QString& key) {
+        const QVariant value = settings.value(key);
+        if (value.typeId() != QMetaType::QByteArray) return QByteArray();
+        const QByteArray bytes = value.toByteArray();
+        return bytes.size() <= MaxLayoutBytes ? bytes : QByteArray();
+    };
+    values.Layout.Geometry = bytesOf(kGeometryKey);
+    values.Layout.State = bytesOf(kStateKey);
+    bool zoomOk = false;
+    const int zoom = settings.value(kZoomKey).toString().toInt(&zoomOk);
+    values.Layout.ZoomLevel = zoomOk && zoom >= 1 && zoom <= 11 ? zoom : 0;
     return values;
 }
 
@@ -249,4 +265,13 @@ void RememberPlayers(const QStringList& names, const QList<std::uint32_t>& color
 void RememberPlayerAtKeyboard(const QString& name) {
     Remembered().AtKeyboard = name;
     Store(kAtKeyboardKey, name);
+}
+
+WindowLayout RememberedWindowLayout() { return Remembered().Layout; }
+
+void RememberWindowLayout(const WindowLayout& layout) {
+    Remembered().Layout = layout;
+    Store(kGeometryKey, layout.Geometry);
+    Store(kStateKey, layout.State);
+    Store(kZoomKey, layout.ZoomLevel);
 }

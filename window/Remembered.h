@@ -1,8 +1,9 @@
 #pragma once
 // What the program remembers between runs, in the user's settings: the
 // folder the file dialogs last used, the scenarios last opened or saved, and
-// the players of the last game begun. Nothing else persists; zoom, layer
-// toggles and window placement start afresh on every run.
+// the players of the last game begun, and the main window's layout (its
+// place, its docks and the zoom). Layer toggles start afresh on every run.
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 #include <QtCore/QList>
 #include <QtCore/QStringList>
@@ -46,3 +47,16 @@ QList<std::uint32_t> RememberedPlayerColors();
 QString RememberedPlayerAtKeyboard();
 void RememberPlayers(const QStringList& names, const QList<std::uint32_t>& colors, const QString& atKeyboard);
 void RememberPlayerAtKeyboard(const QString& name);
+
+// The main window's layout when the program last ended: its geometry and
+// the state of its docks as QMainWindow saves them, and the zoom level
+// (0: none remembered). Values beyond MaxLayoutBytes or a level outside 1 to
+// 11 are dropped as if never written.
+inline constexpr int MaxLayoutBytes = 16 * 1024;
+struct WindowLayout {
+    QByteArray Geometry;
+    QByteArray State;
+    int ZoomLevel = 0;
+};
+WindowLayout RememberedWindowLayout();
+void RememberWindowLayout(const WindowLayout& layout);

@@ -23,6 +23,7 @@ int Window(int& argc, char** argv, const CommandArguments& arguments) {
     QGuiApplication::setDesktopFileName(QStringLiteral(SKIRMARK_APP_ID));
     frmMap window;
     SetMainWindow(&window);
+    window.RestoreLayout();
     window.show();
     // Changes a crash or a kill left unsaved are offered first.
     RecoveryJournal journal(window);

@@ -561,6 +561,7 @@ bool frmMap::ConfirmExit() {
         // A Yes whose save does not complete keeps the program and the changes.
         if (answer == MessageAnswer::Yes && !SaveScenarioAs()) return true;
     }
+    SaveLayout();
     hide();
     ProcessEvents();
     EndProgram();

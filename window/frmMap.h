@@ -81,6 +81,12 @@ public:
 
     // The save prompt and the end of the program; true only when the user cancels.
     bool ConfirmExit();
+    // The layout the program had when it last ended: the window's place and
+    // size (kept on the screen), its docks and the zoom. Without one, the
+    // window keeps its placement from the screen's height.
+    void RestoreLayout();
+    // Remembers the layout for the next start; done when the program ends.
+    void SaveLayout() const;
 
     // A menu item by its name (mnuFileOpen, mnuBattlefieldZoomIn, ...).
     QAction* MenuItem(const QString& name) const;

@@ -60,21 +60,22 @@ not_running() { ! kill -0 "$1" 2>/dev/null; }
 keys() { xdotool key --delay 40 "$@"; }
 settle() { sleep 0.4; }
 shot() { [ -n "$SHOTS" ] && import -window root "$SHOTS/$1.png"; }
-journals() { ls "$XDG_STATE_HOME/skirmark/"*.journal 2>/dev/null | wc -l; }
+journals() { find "$XDG_STATE_HOME/skirmark" -name '*.journal' 2>/dev/null | wc -l; }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
+PIDS+=("$!")
 wait_until "the X display" has_display
-export DISPLAY=":$(head -n1 "$WORK/display")"
+DISPLAY=":$(head -n1 "$WORK/display")"
+export DISPLAY
 openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
+PIDS+=("$!")
 if command -v xprop >/dev/null; then wait_until "the window manager" managed; fi
 
 # Starts the program on the sheet (or on nothing) and waits for its window.
 start() {
   "$SKIRMARK" "$@" >>"$WORK/program.log" 2>&1 &
   APP=$!
-  PIDS+=($APP)
+  PIDS+=("$APP")
 }
 # The five steps: the palette, the elevation tool, five clicks on one hex
 # near the map's top-left corner.

@@ -9,7 +9,7 @@ set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 ROOT="$(cd "$HERE/../.." && pwd)"
 TARGETS=("$@")
-((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing record clipboard rules)
+((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing record clipboard rules journal)
 OUT="${SKIRMARK_COVERAGE_DIR:-$ROOT/build-coverage}"
 CXX="${CXX_FUZZ:-clang++}"
 PROFDATA="$(command -v llvm-profdata || command -v llvm-profdata-14)"

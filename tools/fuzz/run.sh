@@ -18,6 +18,7 @@
 #   table      the reader of what a shared table's room says
 #   rules      reading rules files, writing them back, and the sight verdicts
 #              and cheapest moves they give on a small battlefield
+#   journal    reading the journal of unsaved changes, writing it again
 # Each corpus grows in tools/fuzz/corpus-work/TARGET (not kept in git),
 # starting from tools/fuzz/seeds/TARGET; crashes land in tools/fuzz/crashes/.
 # The last lines give each target's executions and seconds.
@@ -27,7 +28,7 @@ ROOT="$(cd "$HERE/../.." && pwd)"
 SECONDS_TO_RUN="${1:-600}"
 shift || true
 TARGETS=("$@")
-((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing record clipboard table rules)
+((${#TARGETS[@]})) || TARGETS=(mapload roundtrip dice readfile editing record clipboard table rules journal)
 OUT="${SKIRMARK_FUZZ_DIR:-$ROOT/build-fuzz}"
 CXX="${CXX_FUZZ:-clang++}"
 FLAGS=(-std=c++20 -O1 -g -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS
@@ -64,7 +65,7 @@ for f in "$ROOT"/examples/maps/*.map "$ROOT"/tests/data/mapfiles/*.map; do
   [ -f "$seed" ] || { printf '\0' > "$seed"; cat "$f" >> "$seed"; }
 done
 
-declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384 [record]=65536 [clipboard]=65536 [table]=8192 [rules]=4096)
+declare -A MAX_LEN=([mapload]=65536 [roundtrip]=131072 [dice]=256 [readfile]=1048576 [editing]=16384 [record]=65536 [clipboard]=65536 [table]=8192 [rules]=4096 [journal]=16384)
 # fuzz_one TARGET: one target for SECONDS_TO_RUN on its corpus; its summary
 # line goes to $OUT/fuzz_TARGET.summary, its output to $OUT/fuzz_TARGET.log.
 fuzz_one() {

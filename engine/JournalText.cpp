@@ -1,0 +1,197 @@
+#include "JournalText.h"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+std::uint32_t Checksum(std::string_view text) {
+    std::uint32_t sum = 2166136261u;
+    for (const char ch : text) sum = (sum ^ static_cast<unsigned char>(ch)) * 16777619u;
+    return sum;
+}
+
+std::string Hex(std::uint64_t value, int digits) {
+    char text[20];
+    std::snprintf(text, sizeof text, "%0*llx", digits, static_cast<unsigned long long>(value));
+    return text;
+}
+
+// A field with its tabs, line ends and backslashes written as \t, \n, \r and \\.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char ch : text) {
+        switch (ch) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += ch;
+        }
+    }
+    return out;
+}
+
+std::string Unescaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const char next = text[++i];
+        out += next == 't' ? '\t' : next == 'n' ? '\n' : next == 'r' ? '\r' : next;
+    }
+    return out;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        if (tab == std::string_view::npos) return fields;
+        start = tab + 1;
+    }
+}
+
+template <typename Number>
+bool ReadNumber(std::string_view text, Number& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string JournalObjectRecord(std::int32_t slot, const clsMapObject& o, const ObjectControl& c) {
+    std::ostringstream line;
+    line << "object\t" << slot << '\t' << o.X << '\t' << o.Y << '\t' << o.Facing << '\t' << o.Color << '\t'
+         << Escaped(o.Name) << '\t' << Escaped(o.ImageSet) << '\t' << Escaped(o.Text) << '\t' << c.Source << '\t'
+         << c.Facing << '\t' << c.MaskColor << '\t' << Escaped(c.ToolTipText) << '\t' << (c.Enabled ? 1 : 0);
+    return line.str();
+}
+
+namespace {
+
+bool ReadObject(const std::vector<std::string_view>& f, JournalObject& read) {
+    if (f.size() != 14) return false;
+    std::int32_t& slot = read.Slot;
+    clsMapObject& o = read.Object;
+    ObjectControl& c = read.Control;
+    int enabled = 0;
+    if (!ReadNumber(f[1], slot) || slot < 1 || !ReadNumber(f[2], o.X) || !ReadNumber(f[3], o.Y) ||
+        !ReadNumber(f[4], o.Facing) || !ReadNumber(f[5], o.Color) || !ReadNumber(f[9], c.Source) ||
+        !ReadNumber(f[10], c.Facing) || !ReadNumber(f[11], c.MaskColor) || !ReadNumber(f[13], enabled))
+        return false;
+    o.Name = Unescaped(f[6]);
+    o.ImageSet = Unescaped(f[7]);
+    o.Text = Unescaped(f[8]);
+    c.ToolTipText = Unescaped(f[12]);
+    c.Enabled = enabled != 0;
+    return true;
+}
+
+}  // namespace
+
+std::string JournalHexRecord(std::int32_t X, std::int32_t Y, const SheetHex& hex) {
+    std::string line = "hex\t" + std::to_string(X) + '\t' + std::to_string(Y) + '\t' + std::to_string(hex.Elevation);
+    for (const std::string& feature : hex.Features) line += '\t' + Escaped(feature);
+    return line;
+}
+
+std::string JournalHash(std::string_view bytes) {
+    std::uint64_t sum = 14695981039346656037ull;
+    for (const char ch : bytes) sum = (sum ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    return Hex(sum, 16);
+}
+
+JournalContents ReadJournal(const std::string& text) {
+    JournalContents contents;
+    auto damaged = [&](const std::string& why) {
+        contents.Steps.clear();
+        contents.Problem = why;
+        return contents;
+    };
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) break;  // a last line cut off: never complete
+        lines.push_back(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    JournalContents::Step step;
+    bool inStep = false;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string_view line = lines[n];
+        const std::size_t tab = line.rfind('\t');
+        if (tab == std::string_view::npos || line.substr(tab + 1) != Hex(Checksum(line.substr(0, tab)), 8))
+            return damaged("line " + std::to_string(n + 1) + " is damaged");
+        const std::string_view payload = line.substr(0, tab);
+        const std::vector<std::string_view> f = Fields(payload);
+        if (n == 0) {
+            if (payload != JournalFirstLine) return damaged("it is not a journal of this program");
+            continue;
+        }
+        if (f[0] == "file" && f.size() == 2 && n == 1) {
+            contents.File = Unescaped(f[1]);
+        } else if (f[0] == "size" && f.size() == 2 && n == 2) {
+            if (!ReadNumber(f[1], contents.Size)) return damaged("line 3 is damaged");
+        } else if (f[0] == "hash" && f.size() == 2 && n == 3) {
+            contents.Hash = std::string(f[1]);
+        } else if (n <= 3) {
+            return damaged("its heading is damaged");
+        } else if (f[0] == "step" && !inStep) {
+            step = JournalContents::Step{};
+            step.Text = f.size() > 1 ? Unescaped(f[1]) : std::string();
+            inStep = true;
+            continue;
+        } else if (!inStep) {
+            return damaged("line " + std::to_string(n + 1) + " stands outside a step");
+        } else if (f[0] == "count" && f.size() == 2) {
+            if (!ReadNumber(f[1], step.Count) || step.Count < 0) return damaged("line " + std::to_string(n + 1) + " is damaged");
+        } else if (f[0] == "object") {
+            JournalObject object;
+            if (!ReadObject(f, object)) return damaged("line " + std::to_string(n + 1) + " is damaged");
+            step.Objects.push_back(std::move(object));
+        } else if (f[0] == "hex" && f.size() >= 4) {
+            HexCoord hex;
+            int elevation = 0;
+            if (!ReadNumber(f[1], hex.X) || !ReadNumber(f[2], hex.Y) || !ReadNumber(f[3], elevation) ||
+                elevation < LowestElevation || elevation > HighestElevation)
+                return damaged("line " + std::to_string(n + 1) + " is damaged");
+            SheetHex terrain;
+            terrain.Elevation = static_cast<std::int8_t>(elevation);
+            for (std::size_t k = 4; k < f.size(); ++k) terrain.Features.push_back(Unescaped(f[k]));
+            step.Hexes.emplace_back(hex, std::move(terrain));
+        } else if (f[0] == "end" && f.size() == 1) {
+            inStep = false;
+            contents.Steps.push_back(std::move(step));
+            step = JournalContents::Step{};
+            continue;
+        } else {
+            return damaged("line " + std::to_string(n + 1) + " is not understood");
+        }
+        if (inStep) step.Lines.emplace_back(line);
+    }
+    if (contents.File.empty() || contents.Hash.empty()) return damaged("its heading is missing");
+    // A step begun but not ended is the one the program was writing when it
+    // ended: it was never complete and is left out.
+    return contents;
+}
+
+std::string JournalLine(std::string_view record) {
+    return std::string(record) + '\t' + Hex(Checksum(record), 8) + '\n';
+}
+
+std::string_view JournalRecord(std::string_view line) {
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    const std::size_t tab = line.rfind('\t');
+    return tab == std::string_view::npos ? line : line.substr(0, tab);
+}
+
+std::string JournalEscaped(std::string_view text) { return Escaped(text); }

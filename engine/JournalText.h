@@ -1,0 +1,61 @@
+#pragma once
+// The text of the journal of unsaved changes (the window keeps it, see
+// RecoveryJournal): one record a line, each line ending in a tab and the
+// checksum of what comes before it, so that a damaged line is known.
+//     skirmark journal 1            (first line)
+//     file <path> / size <bytes> / hash <hex>
+//     step <text>                   a step made, undone or redone; then
+//     count <objects>               the number of objects, when it changed
+//     object <slot> <fields...>     an object slot as it is now
+//     hex <X> <Y> <elevation> <feature...>   a hex's terrain as it is now
+//     end                           the step is complete
+// Text fields have their tabs, line ends and backslashes written as \t, \n,
+// \r and \\.
+#include "HexSides.h"
+#include "MapSheet.h"
+#include "basMap.h"
+#include "clsMapObject.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr const char* JournalFirstLine = "skirmark journal 1";
+
+struct JournalObject {
+    std::int32_t Slot = 0;
+    clsMapObject Object;
+    ObjectControl Control;
+};
+
+// What a journal says: its file and its complete steps, or why it cannot be used.
+struct JournalContents {
+    std::string File;
+    std::uint64_t Size = 0;
+    std::string Hash;
+    struct Step {
+        std::string Text;
+        std::int32_t Count = -1;  // -1: unchanged
+        std::vector<JournalObject> Objects;
+        std::vector<std::pair<HexCoord, SheetHex>> Hexes;
+        std::vector<std::string> Lines;  // the step's count, object and hex records as written
+    };
+    std::vector<Step> Steps;
+    std::string Problem;  // empty: usable
+};
+
+// Reads a journal's text. A last step cut off before its end (the program
+// ended while writing it) is left out; anything else amiss is a problem.
+JournalContents ReadJournal(const std::string& text);
+// The line of a record (its fields joined by tabs): the record, a tab, its checksum, a line end.
+std::string JournalLine(std::string_view record);
+// The record of its line (without checksum and line end).
+std::string_view JournalRecord(std::string_view line);
+// A text field as the journal writes it.
+std::string JournalEscaped(std::string_view text);
+// The records of an object slot and of a hex's terrain.
+std::string JournalObjectRecord(std::int32_t slot, const clsMapObject& object, const ObjectControl& control);
+std::string JournalHexRecord(std::int32_t X, std::int32_t Y, const SheetHex& hex);
+// The hash a journal records for its file's bytes.
+std::string JournalHash(std::string_view bytes);

@@ -1,0 +1,59 @@
+// libFuzzer target over the journal of unsaved changes, which the next
+// start reads from the state folder: any text is a usable journal or a
+// problem, never a crash; a usable one written again from what was read
+// reads back the same.
+#include "FuzzSupport.h"
+
+#include "JournalText.h"
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+// The journal's text again, from what ReadJournal made of it.
+std::string Written(const JournalContents& contents) {
+    std::string text = JournalLine(JournalFirstLine) + JournalLine("file\t" + JournalEscaped(contents.File)) +
+                       JournalLine("size\t" + std::to_string(contents.Size)) + JournalLine("hash\t" + contents.Hash);
+    for (const JournalContents::Step& step : contents.Steps) {
+        text += JournalLine("step\t" + JournalEscaped(step.Text));
+        if (step.Count >= 0) text += JournalLine("count\t" + std::to_string(step.Count));
+        for (const JournalObject& object : step.Objects)
+            text += JournalLine(JournalObjectRecord(object.Slot, object.Object, object.Control));
+        for (const auto& [hex, terrain] : step.Hexes) text += JournalLine(JournalHexRecord(hex.X, hex.Y, terrain));
+        text += JournalLine("end");
+    }
+    return text;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 65536) return 0;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const JournalContents read = ReadJournal(text);
+    if (!read.Problem.empty()) {
+        Require(read.Steps.empty(), "a journal with a problem kept steps");
+        return 0;
+    }
+    Require(!read.File.empty() && !read.Hash.empty(), "a usable journal without its file");
+    const JournalContents again = ReadJournal(Written(read));
+    Require(again.Problem.empty(), "a journal written again reads as damaged");
+    Require(again.File == read.File && again.Size == read.Size && again.Hash == read.Hash, "the heading changed");
+    Require(again.Steps.size() == read.Steps.size(), "the steps changed in number");
+    for (std::size_t k = 0; k < read.Steps.size(); ++k) {
+        const JournalContents::Step& a = read.Steps[k];
+        const JournalContents::Step& b = again.Steps[k];
+        Require(a.Text == b.Text && a.Count == b.Count && a.Objects.size() == b.Objects.size() &&
+                    a.Hexes.size() == b.Hexes.size(),
+                "a step changed");
+        for (std::size_t h = 0; h < a.Hexes.size(); ++h)
+            Require(a.Hexes[h].first == b.Hexes[h].first && a.Hexes[h].second == b.Hexes[h].second, "a hex changed");
+        for (std::size_t o = 0; o < a.Objects.size(); ++o)
+            Require(a.Objects[o].Slot == b.Objects[o].Slot && a.Objects[o].Object.Name == b.Objects[o].Object.Name &&
+                        a.Objects[o].Object.Text == b.Objects[o].Object.Text &&
+                        a.Objects[o].Control.ToolTipText == b.Objects[o].Control.ToolTipText,
+                    "an object changed");
+    }
+    return 0;
+}
