@@ -142,8 +142,8 @@ RememberedValues ParseSettings(const QByteArray& bytes) {
     auto bytesOf = [&settings](const QString& key) {
         const QVariant value = settings.value(key);
         if (value.typeId() != QMetaType::QByteArray) return QByteArray();
-        const QByteArray bytes = value.toByteArray();
-        return bytes.size() <= MaxLayoutBytes ? bytes : QByteArray();
+        const QByteArray stored = value.toByteArray();
+        return stored.size() <= MaxLayoutBytes ? stored : QByteArray();
     };
     values.Layout.Geometry = bytesOf(kGeometryKey);
     values.Layout.State = bytesOf(kStateKey);
