@@ -147,6 +147,14 @@ struct TableConnection::Library {
                 for (xmpp_stanza_t* c = xmpp_stanza_get_children(error); c; c = xmpp_stanza_get_next(c)) {
                     const char* name = xmpp_stanza_get_name(c);
                     if (!name || qstrcmp(name, "text") == 0) continue;
+                    if (qstrcmp(name, "item-not-found") == 0) {
+                        // The room is still being set up by the seat that made
+                        // it (it is locked until then): try again shortly.
+                        QTimer::singleShot(500, self, [self] {
+                            if (self->conn_ && self->state_ == State::Connecting) self->JoinRoom();
+                        });
+                        return 1;
+                    }
                     if (qstrcmp(name, "not-authorized") == 0) reason = QStringLiteral("The room's password is wrong.");
                     else if (qstrcmp(name, "conflict") == 0) reason = QStringLiteral("That name is taken in the room.");
                     else if (qstrcmp(name, "registration-required") == 0 || qstrcmp(name, "forbidden") == 0)
@@ -168,16 +176,25 @@ struct TableConnection::Library {
             self->occupants_.sort();
         }
         emit self->OccupantsChanged(self->occupants_);
-        if (mine && !leaving) {
+        if (mine && !leaving && self->state_ != State::Joined) {
+            // A room this seat just made stays locked until it is configured:
+            // the seat is at the table once the room says it is.
             if (HasStatus(x, "201")) self->ConfigureNewRoom();
-            self->joinedBefore_ = true;
-            self->SetState(State::Joined);
-            while (!self->waiting_.empty()) {
-                self->SendNow(self->waiting_.front());
-                self->waiting_.pop_front();
-            }
+            else self->Seated();
         }
         return 1;
+    }
+
+    static int OnRoomConfigured(xmpp_conn_t*, xmpp_stanza_t* stanza, void* data) {
+        auto* self = static_cast<TableConnection*>(data);
+        const char* type = xmpp_stanza_get_type(stanza);
+        if (type && qstrcmp(type, "result") == 0) {
+            self->Seated();
+        } else {
+            self->wanted_ = false;
+            emit self->Refused(QStringLiteral("The server would not set up the new room."));
+        }
+        return 0;  // once
     }
 
     // A certificate that does not verify is never accepted.
@@ -315,7 +332,17 @@ void TableConnection::ConfigureNewRoom() {
     AddField(Ctx(), form.get(), "muc#roomconfig_persistentroom", "1");
     AddChild(query.get(), std::move(form));
     AddChild(iq.get(), std::move(query));
+    xmpp_id_handler_add(Conn(), Library::OnRoomConfigured, "configure-room", this);
     xmpp_send(Conn(), iq.get());
+}
+
+void TableConnection::Seated() {
+    joinedBefore_ = true;
+    SetState(State::Joined);
+    while (!waiting_.empty()) {
+        SendNow(waiting_.front());
+        waiting_.pop_front();
+    }
 }
 
 bool TableConnection::Send(const QString& body) {

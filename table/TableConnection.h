@@ -73,6 +73,7 @@ private:
     void SetState(State state, const QString& reason = {});
     void JoinRoom();
     void ConfigureNewRoom();
+    void Seated();  // in the room: waiting messages go out
     void SendNow(const QString& body);
 
     TableAccount account_;

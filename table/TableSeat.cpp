@@ -189,6 +189,7 @@ void TableSeat::OnMessage(const QString& nick, const QString& body) {
         for (auto it = chairs_.begin(); it != chairs_.end();)
             it = it.value() == nick ? chairs_.erase(it) : std::next(it);
         chairs_.insert(player, nick);
+        emit ChairsChanged();
         break;
     }
     case TableMessageKind::Chat: emit ChatReceived(nick, Text(message->Payload)); break;
@@ -208,9 +209,11 @@ void TableSeat::OnStep(const QString& nick, const std::string& previous, const s
     auto passOver = [&](const QString& why) {
         emit Notice(QStringLiteral("Passed over a step from %1: %2.").arg(nick, why));
         if (mine && check == inFlight_) {
+            // The steps this seat made after it were made on top of it: they
+            // go too, and the player makes them again on the table's game.
             inFlight_.clear();
+            waiting_.clear();
             emit StepRefused(why);
-            SendNextStep();
         }
     };
     if (!SplitStep(payload, line, check)) return passOver(QStringLiteral("it has no check value"));

@@ -63,6 +63,8 @@ signals:
     void StepRefused(const QString& why);
     void ChatReceived(const QString& nick, const QString& line);
     void RulerShown(const QString& nick, const QString& from, const QString& to);
+    // Who holds which chair changed.
+    void ChairsChanged();
     // A line for the table's log: what was passed over and why.
     void Notice(const QString& line);
 

@@ -1,6 +1,7 @@
 // The map display: geometry of the zoom levels, scroll-bar fitting, the map
 // view's zoom, the layer toggles, the stacking order, elevation changes, the
 // object pictures and the image export.
+#include "TestLoad.h"
 #include "ScopedRecording.h"
 #include "BattlefieldPainter.h"
 #include "DisplayBattlefield.h"
@@ -40,8 +41,8 @@
 namespace {
 
 // An empty battlefield of W x H hexes, one area, filled directly.
-void MakeBattlefield(int W, int H, const std::string& board = "normal") {
-    Battlefield& m = basMap();
+void MakeBattlefield(Battlefield& bf, int W, int H, const std::string& board = "normal") {
+    Battlefield& m = bf;
     m.TotalWidth = W;
     m.TotalHeight = H;
     m.SubmapWidth = W;
@@ -114,28 +115,27 @@ QImage TestPicture(const std::string& path) {
 
 class DisplayTest : public ::testing::Test {
 protected:
+    Battlefield bf = TestBattlefield();
     void SetUp() override {
         SetPictureLoader(TestPicture);
         ShownLayers() = DisplayLayers{};
-        FillZoomTables(basMap());
-        MakeBattlefield(3, 3);
+        MakeBattlefield(bf, 3, 3);
     }
     void TearDown() override {
         SetPictureLoader({});
         ShownLayers() = DisplayLayers{};
-        basMap().ZoomLevel = 8;
     }
     ScopedRecordingUserInterface ui;
 };
 
 // Renders the whole map with a hex of exactly 64 device pixels at level 8.
-QImage RenderMap(const DisplayLayers& layers = {}, int level = 8, double k = 1.0 / 12) {
+QImage RenderMap(Battlefield& bf, const DisplayLayers& layers = {}, int level = 8, double k = 1.0 / 12) {
     RenderSettings settings;
     settings.ZoomLevel = level;
     settings.PixelsPerTwip = k;
     settings.Layers = layers;
-    QImage image(BattlefieldRenderer::MapDeviceSize(basMap(), settings), QImage::Format_RGB32);
-    BattlefieldRenderer renderer(basMap());
+    QImage image(BattlefieldRenderer::MapDeviceSize(bf, settings), QImage::Format_RGB32);
+    BattlefieldRenderer renderer(bf);
     renderer.Render(image, QPoint(0, 0), settings);
     return image;
 }
@@ -272,10 +272,10 @@ TEST(DisplayScrollBars, ZoomKeepsTheFractionOfTheScroll) {
 // ---- The view: zoom, limits, statuses ----
 
 TEST_F(DisplayTest, ZoomStepsStopAtTheLimitsAndKeepTheView) {
-    MakeBattlefield(30, 34);
+    MakeBattlefield(bf, 30, 34);
     QWidget frame;
     frame.resize(400, 300);
-    MapView view(&frame, basMap(), ui);
+    MapView view(&frame, bf, ui);
     QAction in, out;
     view.SetZoomItems(&in, &out);
     view.ResizeBattlefield(false);
@@ -285,31 +285,31 @@ TEST_F(DisplayTest, ZoomStepsStopAtTheLimitsAndKeepTheView) {
     view.HorizontalBar()->setValue(half);
     const double fraction = static_cast<double>(half) / view.HorizontalBar()->maximum();
     view.ZoomIn();
-    EXPECT_EQ(basMap().ZoomLevel, 9);
+    EXPECT_EQ(bf.ZoomLevel, 9);
     EXPECT_TRUE(out.isEnabled());
     EXPECT_NEAR(static_cast<double>(view.HorizontalBar()->value()) / view.HorizontalBar()->maximum(), fraction, 1e-3);
     view.ZoomIn();
     view.ZoomIn();
-    EXPECT_EQ(basMap().ZoomLevel, 11);
+    EXPECT_EQ(bf.ZoomLevel, 11);
     EXPECT_FALSE(in.isEnabled());
     in.setEnabled(true);  // a click at the limit changes nothing, not even the menus
     ui.Statuses.clear();
     view.ZoomIn();
-    EXPECT_EQ(basMap().ZoomLevel, 11);
+    EXPECT_EQ(bf.ZoomLevel, 11);
     EXPECT_TRUE(in.isEnabled());
     EXPECT_TRUE(ui.Statuses.empty());
-    basMap().ZoomLevel = 2;
+    bf.ZoomLevel = 2;
     view.ZoomOut();
-    EXPECT_EQ(basMap().ZoomLevel, 1);
+    EXPECT_EQ(bf.ZoomLevel, 1);
     EXPECT_FALSE(out.isEnabled());
     view.ZoomOut();
-    EXPECT_EQ(basMap().ZoomLevel, 1);
+    EXPECT_EQ(bf.ZoomLevel, 1);
 }
 
 TEST_F(DisplayTest, ResizingReportsItsStagesAndClearsTheStatus) {
     QWidget frame;
     frame.resize(400, 300);
-    MapView view(&frame, basMap(), ui);
+    MapView view(&frame, bf, ui);
     view.ResizeBattlefield(true);
     const std::vector<std::string> expected = {"Resizing Hex Borders...", "Resizing Elevation Changes...",
                                                "Resizing Terrain...",     "Resizing Objects...",
@@ -323,7 +323,7 @@ TEST_F(DisplayTest, ResizingReportsItsStagesAndClearsTheStatus) {
 TEST_F(DisplayTest, ASmallMapSitsAtTheCornerWithoutBars) {
     QWidget frame;
     frame.resize(800, 600);
-    MapView view(&frame, basMap(), ui);
+    MapView view(&frame, bf, ui);
     view.ResizeBattlefield(false);
     view.ShowMap();
     EXPECT_TRUE(view.HorizontalBar()->isHidden());
@@ -336,17 +336,17 @@ TEST_F(DisplayTest, ASmallMapSitsAtTheCornerWithoutBars) {
 // ---- Layers: stacking order, toggles and the zoom rules ----
 
 TEST_F(DisplayTest, LayersStackInTheirFixedOrder) {
-    Battlefield& m = basMap();
+    Battlefield& m = bf;
     // Hex (1, 1), square at (0, 0) .. (64, 64) device pixels. Pictures added out of class order.
-    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::HeavyWoodsNormal, 0, Overlay);
-    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Water, 0, LowPriority);
-    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Elevation, FindPictureByTag(TerrainGroup::Elevation, "123456"), ElevationChange);
-    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Asteroid, 0, HighPriority);
-    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Concrete, 0, MediumPriority);
+    AddTerrainPicture(bf, 1, 1, TerrainGroup::HeavyWoodsNormal, 0, Overlay);
+    AddTerrainPicture(bf, 1, 1, TerrainGroup::Water, 0, LowPriority);
+    AddTerrainPicture(bf, 1, 1, TerrainGroup::Elevation, FindPictureByTag(TerrainGroup::Elevation, "123456"), ElevationChange);
+    AddTerrainPicture(bf, 1, 1, TerrainGroup::Asteroid, 0, HighPriority);
+    AddTerrainPicture(bf, 1, 1, TerrainGroup::Concrete, 0, MediumPriority);
     DisplayLayers noOutlines;
     noOutlines.HexBorders = false;
     noOutlines.Numbers = false;
-    QImage image = RenderMap(noOutlines);
+    QImage image = RenderMap(bf, noOutlines);
     EXPECT_EQ(image.pixel(2, 32), qRgb(255, 0, 0));    // class 1
     EXPECT_EQ(image.pixel(6, 32), qRgb(0, 255, 0));    // class 2
     EXPECT_EQ(image.pixel(10, 32), qRgb(0, 0, 255));   // class 4
@@ -354,8 +354,8 @@ TEST_F(DisplayTest, LayersStackInTheirFixedOrder) {
     EXPECT_EQ(image.pixel(32, 32), qRgb(0, 255, 255)); // class 5 on top
 
     // Within a class, the later picture lies above.
-    AddTerrainPicture(basMap(), 1, 1, TerrainGroup::Creek, FindPictureByTag(TerrainGroup::Creek, "123456"), LowPriority);
-    image = RenderMap(noOutlines);
+    AddTerrainPicture(bf, 1, 1, TerrainGroup::Creek, FindPictureByTag(TerrainGroup::Creek, "123456"), LowPriority);
+    image = RenderMap(bf, noOutlines);
     EXPECT_EQ(image.pixel(2, 32), qRgb(255, 255, 0));
 
     // Outlines above terrain, objects above outlines, labels above objects.
@@ -367,7 +367,7 @@ TEST_F(DisplayTest, LayersStackInTheirFixedOrder) {
     control.MaskColor = RGB(255, 128, 0);
     m.ObjectControls.push_back(control);
     m.ObjectCount = 1;
-    image = RenderMap();
+    image = RenderMap(bf);
     EXPECT_EQ(image.pixel(32, 0), qRgb(255, 255, 255));  // the outline's top edge over the terrain
     EXPECT_EQ(image.pixel(32, 32), qRgb(255, 128, 0));   // the object over everything below
     // The hex number lies over the object's top.
@@ -385,22 +385,24 @@ TEST_F(DisplayTest, ZoomRulesHideOutlinesAndLabelsWhateverTheCheckMarks) {
         return n;
     };
     const QRgb white = qRgb(255, 255, 255);
-    const QRgb label = Colour(basMap().LabelColor);
+    const QRgb label = Colour(bf.LabelColor);
     DisplayLayers outlinesOnly;
     outlinesOnly.Numbers = false;
     // Level 1 (s = 2) hides outlines; level 2 shows them.
-    EXPECT_EQ(countColour(RenderMap(outlinesOnly, 1, 0.5), white), 0);
-    EXPECT_GT(countColour(RenderMap(outlinesOnly, 2, 1.0 / 3), white), 0);
+    EXPECT_EQ(countColour(RenderMap(bf, outlinesOnly, 1, 0.5), white), 0);
+    EXPECT_GT(countColour(RenderMap(bf, outlinesOnly, 2, 1.0 / 3), white), 0);
     DisplayLayers numbersOnly;
     numbersOnly.HexBorders = false;
-    EXPECT_EQ(countColour(RenderMap(numbersOnly, 3, 0.25), label), 0);
-    EXPECT_GT(countColour(RenderMap(numbersOnly, 4, 0.4), label), 0);
+    EXPECT_EQ(countColour(RenderMap(bf, numbersOnly, 3, 0.25), label), 0);
+    EXPECT_GT(countColour(RenderMap(bf, numbersOnly, 4, 0.4), label), 0);
     numbersOnly.Numbers = false;
-    EXPECT_EQ(countColour(RenderMap(numbersOnly, 4, 0.4), label), 0);
+    EXPECT_EQ(countColour(RenderMap(bf, numbersOnly, 4, 0.4), label), 0);
 }
 
 TEST_F(DisplayTest, MenuTogglesFollowTheirCheckMarks) {
+    // The window shows the program's battlefield.
     Battlefield& m = basMap();
+    MakeBattlefield(m, 3, 3);
     m.Objects.push_back(clsMapObject{});
     m.Objects[1].X = 2;
     m.Objects[1].Y = 2;
@@ -411,7 +413,7 @@ TEST_F(DisplayTest, MenuTogglesFollowTheirCheckMarks) {
     window.resize(600, 700);
     window.View()->ResizeBattlefield(false);
     window.BattlefieldDisplayed();
-    const ZoomGeometry g = GeometryForLevel(basMap(), 8);
+    const ZoomGeometry g = GeometryForLevel(m, 8);
     const TwipRect square = HexSquare(g, 2, 2);
     const double cx = square.Left + g.d / 2.0, cy = square.Top + g.d / 2.0;
     EXPECT_EQ(window.View()->ObjectAt(cx, cy), 1);
@@ -445,14 +447,14 @@ TEST_F(DisplayTest, MenuTogglesFollowTheirCheckMarks) {
 // ---- Elevation changes ----
 
 TEST_F(DisplayTest, ElevationChangesMarkTheHigherHexAlongItsDrops) {
-    Battlefield& m = basMap();
-    MakeBattlefield(5, 5);
+    Battlefield& m = bf;
+    MakeBattlefield(bf, 5, 5);
     auto set = [&](int X, int Y, int e) { m.Hexes[static_cast<std::size_t>(m.HexIndex(X, Y))].Elevation = static_cast<std::int16_t>(e); };
     set(3, 3, 2);  // higher than all six neighbours
     set(1, 5, -1); // a hollow: no marker on it, its neighbours at 0 get one
     set(5, 1, 1);  // odd last column, first row: only sides 4 and 5 exist, and (4, 1) is as high
     set(4, 1, 1);  // even column: (5, 1) across side 2 is as high, no side toward it
-    FindElevationChanges(basMap(), MainWindow());
+    FindElevationChanges(bf, MainWindow());
     std::map<std::pair<int, int>, std::string> marks;
     for (int k = 1; k <= m.TerrainPictureCount(); ++k) {
         const ::TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
@@ -470,10 +472,10 @@ TEST_F(DisplayTest, ElevationChangesMarkTheHigherHexAlongItsDrops) {
 }
 
 TEST_F(DisplayTest, TheSidesOfARowAreTheSidesOfEachOfItsHexes) {
-    Battlefield& m = basMap();
+    Battlefield& m = bf;
     for (const auto& [W, H] : {std::pair{1, 1}, std::pair{1, 6}, std::pair{6, 1}, std::pair{2, 3}, std::pair{7, 6},
                                std::pair{30, 31}}) {
-        MakeBattlefield(W, H);
+        MakeBattlefield(bf, W, H);
         std::mt19937 random(static_cast<unsigned>(W * 100 + H));
         for (std::size_t i = 1; i < m.Hexes.size(); ++i)
             m.Hexes[i].Elevation = static_cast<std::int16_t>(static_cast<int>(random() % 7) - 2);
@@ -500,8 +502,8 @@ TEST_F(DisplayTest, TheSidesOfARowAreTheSidesOfEachOfItsHexes) {
 
 TEST_F(DisplayTest, ElevationChangesOfALargeBattlefieldComeInHexOrderWithTheSidesOfEachHex) {
     // Large enough to be searched on several threads.
-    Battlefield& m = basMap();
-    MakeBattlefield(301, 467);
+    Battlefield& m = bf;
+    MakeBattlefield(bf, 301, 467);
     std::mt19937 random(7);
     for (std::size_t i = 1; i < m.Hexes.size(); ++i)
         m.Hexes[i].Elevation = static_cast<std::int16_t>(random() % 3 == 0 ? static_cast<int>(random() % 5) - 1 : 0);
@@ -526,10 +528,10 @@ TEST_F(DisplayTest, ElevationChangesOfALargeBattlefieldComeInHexOrderWithTheSide
 // ---- The display step ----
 
 TEST_F(DisplayTest, DisplayReportsItsPassesShowsTheMapAndNamesAScenario) {
-    Battlefield& m = basMap();
+    Battlefield& m = bf;
     m.ScenarioLoaded = true;
     m.MapFiles = {MapFileEntry{}, MapFileEntry{"C:\\Maps\\Ridge.scn", false, false}};
-    DisplayBattlefield(basMap(), ui, nullptr);
+    DisplayBattlefield(bf, ui, nullptr);
     const std::vector<std::string> passes = {
         "Finding Elevation Changes...", "Displaying Low Priority Terrain...", "Displaying Medium Priority Terrain...",
         "Displaying High Priority Terrain...", "Displaying Elevation Changes...", "Displaying Overlaying Terrain...",
@@ -568,9 +570,9 @@ TEST_F(DisplayTest, EveryStageEndsOneStepPerItemBeyondItsStart) {
             Reached[Stage] = ProgressValue;
         }
     } stages;
-    Battlefield& m = basMap();
+    Battlefield& m = bf;
     m.Hexes[static_cast<std::size_t>(m.HexIndex(2, 2))].Elevation = 1;  // one elevation-change picture
-    DisplayBattlefield(basMap(), stages, nullptr);
+    DisplayBattlefield(bf, stages, nullptr);
     ASSERT_EQ(m.TerrainPictureCount(), 1);
     const std::map<std::string, float> expected = {
         {"Finding Elevation Changes...", 10},     {"Resizing Hex Borders...", 10},
@@ -663,10 +665,10 @@ QImage ExportedImage(const Battlefield& m, int level, const DisplayLayers& layer
 }
 
 TEST_F(DisplayTest, ExportShowsBoardOutlinesAndTheMarkerOnTheHigherSide) {
-    Battlefield& m = basMap();
-    MakeBattlefield(4, 4);
+    Battlefield& m = bf;
+    MakeBattlefield(bf, 4, 4);
     m.Hexes[static_cast<std::size_t>(m.HexIndex(1, 2))].Elevation = 1;  // drops to (1, 3) across side 4
-    FindElevationChanges(basMap(), MainWindow());
+    FindElevationChanges(bf, MainWindow());
     DisplayLayers layers;
     layers.Numbers = false;
     const QImage image = ExportedImage(m, 8, layers);
@@ -692,8 +694,8 @@ TEST_F(DisplayTest, ExportShowsBoardOutlinesAndTheMarkerOnTheHigherSide) {
 // The saved picture is drawn band by band straight into the file: it must be
 // the picture drawn whole, pixel for pixel, across the bands' joins.
 TEST_F(DisplayTest, SavedImageIsTheDrawnImage) {
-    Battlefield& m = basMap();
-    MakeBattlefield(5, 23);  // 23 hexes of 51.2 pixels: three bands of rows
+    Battlefield& m = bf;
+    MakeBattlefield(bf, 5, 23);  // 23 hexes of 51.2 pixels: three bands of rows
     m.Hexes[static_cast<std::size_t>(m.HexIndex(2, 10))].Elevation = 2;
     FindElevationChanges(m, MainWindow());
     // The whole map drawn at once by the painter, at the export's 15 twips per pixel.
@@ -735,10 +737,10 @@ TEST_F(DisplayTest, ExportRefusesOnlyWhatPngCannotHold) {
         EXPECT_EQ(!problem.empty(), c.Refused) << c.Width << " x " << c.Height;
         if (c.Refused) { EXPECT_NE(problem.find("too large"), std::string::npos); }
     }
-    Battlefield& m = basMap();
-    MakeBattlefield(2000, 2000);
+    Battlefield& m = bf;
+    MakeBattlefield(bf, 2000, 2000);
     EXPECT_EQ(ExportImageProblem(m, 11), "");
-    MakeBattlefield(0, 0);
+    MakeBattlefield(bf, 0, 0);
     EXPECT_FALSE(ExportImageProblem(m, 8).empty());
 }
 
@@ -747,10 +749,10 @@ TEST_F(DisplayTest, ExportRefusesOnlyWhatPngCannotHold) {
 // checker, and its last rows are what the painter draws there. Both filters
 // and one or many threads give the same picture.
 TEST_F(DisplayTest, ATallImageAtTheLargestLevelIsSavedWhole) {
-    Battlefield& m = basMap();
-    MakeBattlefield(15, 425);
+    Battlefield& m = bf;
+    MakeBattlefield(bf, 15, 425);
     m.Hexes[static_cast<std::size_t>(m.HexIndex(3, 420))].Elevation = 2;
-    AddElevationLabel(basMap(), 3, 420, "2");
+    AddElevationLabel(bf, 3, 420, "2");
     FindElevationChanges(m, MainWindow());
     RenderSettings settings;
     settings.ZoomLevel = 11;
@@ -795,8 +797,8 @@ TEST_F(DisplayTest, ATallImageAtTheLargestLevelIsSavedWhole) {
 // reason, no file is left and nothing is printed. (A file size limit stands
 // in for the full disk here; the message is made the same way.)
 TEST_F(DisplayTest, AnExportThatCannotBeWrittenNamesTheReason) {
-    Battlefield& m = basMap();
-    MakeBattlefield(40, 40);
+    Battlefield& m = bf;
+    MakeBattlefield(bf, 40, 40);
     const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_limit_%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
     const std::string path = (folder + QStringLiteral("/map.png")).toStdString();
@@ -840,15 +842,15 @@ TEST_F(DisplayTest, AHexGivenTwoElevationsShowsOneLabelTheLast) {
         std::string Alone;                // the one label it looks like
     };
     const Case cases[] = {{{"1", "2"}, "2"}, {{"2", "1"}, "1"}, {{"-1", "3", "-2"}, "-2"}};
-    auto render = [](const std::vector<std::string>& labels) {
-        MakeBattlefield(3, 3);
-        for (const std::string& label : labels) AddElevationLabel(basMap(), 2, 2, label);
-        AddElevationLabel(basMap(), 3, 1, "4");  // another hex's label stays
-        return RenderMap();
+    auto render = [this](const std::vector<std::string>& labels) {
+        MakeBattlefield(bf, 3, 3);
+        for (const std::string& label : labels) AddElevationLabel(bf, 2, 2, label);
+        AddElevationLabel(bf, 3, 1, "4");  // another hex's label stays
+        return RenderMap(bf);
     };
     for (const Case& c : cases) {
         const QImage given = render(c.Labels);
-        EXPECT_EQ(basMap().ElevationLabelCount(), static_cast<std::int32_t>(c.Labels.size()) + 1);
+        EXPECT_EQ(bf.ElevationLabelCount(), static_cast<std::int32_t>(c.Labels.size()) + 1);
         EXPECT_EQ(given, render({c.Alone})) << c.Alone;
         EXPECT_NE(given, render({})) << "the label is drawn";
         EXPECT_NE(render({c.Labels.front()}), render({})) << "and so is the first alone";

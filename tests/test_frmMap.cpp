@@ -145,6 +145,10 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
              "R&ules...",
              "Plan &Move\tCtrl+M (off)",
              "&Fire Panel [x]",
+             "-",
+             "&Host Table... (off)",
+             "&Join Table...",
+             "&Leave Table (off)",
          }},
         {"&Help",
          {

@@ -35,8 +35,8 @@ std::vector<std::string> AreaStatuses(const RecordingUserInterface& ui) {
     return result;
 }
 
-void ExpectEmptyBattlefield() {
-    const Battlefield& m = basMap();
+void ExpectEmptyBattlefield(Battlefield& bf) {
+    const Battlefield& m = bf;
     EXPECT_EQ(m.TotalWidth, 0);
     EXPECT_EQ(m.TotalHeight, 0);
     EXPECT_EQ(m.SubmapWidth, 0);
@@ -49,6 +49,7 @@ void ExpectEmptyBattlefield() {
 }
 
 TEST(LoadBattlefield, StatusTextsOfAThreeByTwoLoad) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
     const char* names[] = {"Desert", "Ridge", "Creek", "Dunes", "Ford", "Mesa"};
@@ -58,7 +59,7 @@ TEST(LoadBattlefield, StatusTextsOfAThreeByTwoLoad) {
         files.Files[path] = SheetHeader() + "terrain,1,1,water";
         areas.push_back({path});
     }
-    LoadGrid(basMap(), 3, 2, areas);
+    LoadGrid(bf, 3, 2, areas);
     std::vector<std::string> expected;
     const char letters[] = "ABCDEF";
     for (int a = 0; a < 6; ++a) {
@@ -72,26 +73,27 @@ TEST(LoadBattlefield, StatusTextsOfAThreeByTwoLoad) {
     EXPECT_EQ(ui.Statuses.front(), "Resetting Map...");
     EXPECT_EQ(ui.Statuses.back(), "");
     EXPECT_EQ(ui.Pointers, (std::vector<PointerShape>{PointerShape::Busy, PointerShape::Map}));
-    EXPECT_EQ(basMap().TotalWidth, 47);
-    EXPECT_EQ(basMap().TotalHeight, 34);
-    EXPECT_EQ(basMap().TerrainImageHexes[4], (HexPosition{0, 17}));   // area D's (1, 1)
-    EXPECT_EQ(basMap().TerrainImageHexes[6], (HexPosition{32, 17}));  // area F's (1, 1)
+    EXPECT_EQ(bf.TotalWidth, 47);
+    EXPECT_EQ(bf.TotalHeight, 34);
+    EXPECT_EQ(bf.TerrainImageHexes[4], (HexPosition{0, 17}));   // area D's (1, 1)
+    EXPECT_EQ(bf.TerrainImageHexes[6], (HexPosition{32, 17}));  // area F's (1, 1)
     EXPECT_EQ(ui.Displays, 1);
 }
 
 TEST(LoadBattlefield, OneAreaHasNoLetterAndManyAreasHaveTwo) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     {
         ScopedRecordingUserInterface ui;
-        LoadOne(basMap(), files, "C:\\maps\\Desert.map", SheetHeader());
+        LoadOne(bf, files, "C:\\maps\\Desert.map", SheetHeader());
         EXPECT_EQ(AreaStatuses(ui), (std::vector<std::string>{"Reading Map: 'Desert'...", "Checking Map: 'Desert'...",
                                                                 "Decoding Map: 'Desert'..."}));
-        EXPECT_FALSE(basMap().ScenarioLoaded);
+        EXPECT_FALSE(bf.ScenarioLoaded);
     }
     {
         ScopedRecordingUserInterface ui;
         files.Files["/maps/s.map"] = SheetHeader("normal", 2, 2);
-        LoadGrid(basMap(), 9, 3, std::vector<GridArea>(27, GridArea{"/maps/s.map"}));
+        LoadGrid(bf, 9, 3, std::vector<GridArea>(27, GridArea{"/maps/s.map"}));
         const auto statuses = AreaStatuses(ui);
         ASSERT_EQ(statuses.size(), 81u);
         EXPECT_EQ(statuses[0], "Reading Map AA: 's'...");
@@ -101,43 +103,45 @@ TEST(LoadBattlefield, OneAreaHasNoLetterAndManyAreasHaveTwo) {
     }
     {
         ScopedRecordingUserInterface ui;
-        LoadGrid(basMap(), 13, 2, std::vector<GridArea>(26, GridArea{"/maps/s.map"}));
+        LoadGrid(bf, 13, 2, std::vector<GridArea>(26, GridArea{"/maps/s.map"}));
         EXPECT_EQ(AreaStatuses(ui).back(), "Decoding Map Z: 's'...");
     }
 }
 
 TEST(LoadBattlefield, ScenarioFilesAndFilesThatDeclareSubmaps) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
-    LoadOne(basMap(), files, "C:\\games\\Battle1.SCN", SheetHeader());
-    EXPECT_TRUE(basMap().ScenarioLoaded);
-    EXPECT_EQ(basMap().ScenarioFileName, "C:\\games\\Battle1.SCN");
-    LoadOne(basMap(), files, "C:\\games\\Block.map", "1.0,47,17,15,17,normal,null,null,null,null\r\nterrain,47,17,water");
-    EXPECT_TRUE(basMap().ScenarioLoaded);
+    LoadOne(bf, files, "C:\\games\\Battle1.SCN", SheetHeader());
+    EXPECT_TRUE(bf.ScenarioLoaded);
+    EXPECT_EQ(bf.ScenarioFileName, "C:\\games\\Battle1.SCN");
+    LoadOne(bf, files, "C:\\games\\Block.map", "1.0,47,17,15,17,normal,null,null,null,null\r\nterrain,47,17,water");
+    EXPECT_TRUE(bf.ScenarioLoaded);
     EXPECT_TRUE(ui.Messages.empty());
-    EXPECT_EQ(basMap().TerrainImageHexes[1], (HexPosition{46, 16}));
+    EXPECT_EQ(bf.TerrainImageHexes[1], (HexPosition{46, 16}));
     // A scenario as one area of a grid is not a scenario of its own.
     files.Files["C:\\games\\Battle1.SCN"] = SheetHeader();
-    LoadGrid(basMap(), 1, 2, {{"C:\\games\\Battle1.SCN"}, {"C:\\games\\Battle1.SCN"}});
-    EXPECT_FALSE(basMap().ScenarioLoaded);
-    EXPECT_EQ(basMap().ScenarioFileName, "C:\\games\\Block.map");  // a grid load leaves the name
+    LoadGrid(bf, 1, 2, {{"C:\\games\\Battle1.SCN"}, {"C:\\games\\Battle1.SCN"}});
+    EXPECT_FALSE(bf.ScenarioLoaded);
+    EXPECT_EQ(bf.ScenarioFileName, "C:\\games\\Block.map");  // a grid load leaves the name
 }
 
 TEST(LoadBattlefield, LargeSavedBattlefieldsOpenAgain) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
-    LoadOne(basMap(), files, "big.scn",
+    LoadOne(bf, files, "big.scn",
             "1.0,2499,170,99,17,normal,null,null,null,null\r\nterrain,2499,170,water\r\nobject,2499,1,0,Far,vraxen,1,");
     EXPECT_TRUE(ui.Messages.empty());
-    EXPECT_EQ(basMap().HexCount(), 2499 * 170);
-    EXPECT_EQ(basMap().DisplayAreasAcross, 25);
-    EXPECT_EQ(basMap().DisplayAreasDown, 10);
-    EXPECT_EQ(basMap().TerrainImageHexes[1], (HexPosition{2498, 169}));
-    EXPECT_EQ(basMap().Objects[1].X, 2499);
-    LoadOne(basMap(), files, "tall.scn", "1.0,15,2475,15,99,normal,null,null,null,null\r\nterrain,15,2475,water");
+    EXPECT_EQ(bf.HexCount(), 2499 * 170);
+    EXPECT_EQ(bf.DisplayAreasAcross, 25);
+    EXPECT_EQ(bf.DisplayAreasDown, 10);
+    EXPECT_EQ(bf.TerrainImageHexes[1], (HexPosition{2498, 169}));
+    EXPECT_EQ(bf.Objects[1].X, 2499);
+    LoadOne(bf, files, "tall.scn", "1.0,15,2475,15,99,normal,null,null,null,null\r\nterrain,15,2475,water");
     EXPECT_TRUE(ui.Messages.empty());
-    EXPECT_EQ(basMap().TotalHeight, 2475);
-    LoadOne(basMap(), files, "small.map", SheetHeader());  // give the memory back
+    EXPECT_EQ(bf.TotalHeight, 2475);
+    LoadOne(bf, files, "small.map", SheetHeader());  // give the memory back
 }
 
 // ---- save prompt ----
@@ -151,6 +155,7 @@ struct PromptCase {
 };
 
 TEST(LoadBattlefield, SavePrompt) {
+    Battlefield bf = TestBattlefield();
     const PromptCase cases[] = {
         {"C:\\maps\\Ridge.scn", {MessageAnswer::No}, {}, "Save scenario 'C:\\maps\\Ridge.scn'?", true},
         {"", {MessageAnswer::No}, {}, "Save scenario?", true},
@@ -167,14 +172,14 @@ TEST(LoadBattlefield, SavePrompt) {
         files.Files["New.scn"] = SheetHeader("normal", 10, 10);
         {
             ScopedRecordingUserInterface quiet;
-            LoadOne(basMap(), files, "Old.map", files.Files["Old.map"]);
+            LoadOne(bf, files, "Old.map", files.Files["Old.map"]);
         }
-        basMap().ScenarioFileName = c.CurrentName;
-        basMap().ScenarioModified = true;
+        bf.ScenarioFileName = c.CurrentName;
+        bf.ScenarioModified = true;
         ScopedRecordingUserInterface ui;
         ui.Answers.assign(c.Answers.begin(), c.Answers.end());
         ui.SaveAsResults.assign(c.SaveAsResults.begin(), c.SaveAsResults.end());
-        OpenScenario(basMap(), MainWindow(), "New.scn", TestLoadSettings());
+        OpenScenario(bf, MainWindow(), "New.scn", TestLoadSettings());
         ASSERT_EQ(ui.Messages.size(), 1u);
         EXPECT_EQ(ui.Messages[0].Title, "Save Scenario?");
         EXPECT_EQ(ui.Messages[0].Text, c.Question);
@@ -182,39 +187,41 @@ TEST(LoadBattlefield, SavePrompt) {
         EXPECT_EQ(ui.Messages[0].Buttons, MessageButtons::YesNoCancel);
         EXPECT_EQ(ui.SaveAsCalls, c.SaveAsResults.size());
         if (c.Loads) {
-            EXPECT_EQ(basMap().ScenarioFileName, "New.scn");
-            EXPECT_FALSE(basMap().ScenarioModified);
-            EXPECT_EQ(basMap().TotalWidth, 10);
-            EXPECT_EQ(basMap().ObjectCount, 0);
+            EXPECT_EQ(bf.ScenarioFileName, "New.scn");
+            EXPECT_FALSE(bf.ScenarioModified);
+            EXPECT_EQ(bf.TotalWidth, 10);
+            EXPECT_EQ(bf.ObjectCount, 0);
         } else {
-            EXPECT_EQ(basMap().ScenarioFileName, c.CurrentName);
-            EXPECT_TRUE(basMap().ScenarioModified);
-            EXPECT_EQ(basMap().TotalWidth, 15);
-            EXPECT_EQ(basMap().ObjectCount, 1);
+            EXPECT_EQ(bf.ScenarioFileName, c.CurrentName);
+            EXPECT_TRUE(bf.ScenarioModified);
+            EXPECT_EQ(bf.TotalWidth, 15);
+            EXPECT_EQ(bf.ObjectCount, 1);
             EXPECT_TRUE(ui.Statuses.empty());
             EXPECT_TRUE(ui.Pointers.empty());
         }
     }
-    basMap().ScenarioModified = false;
+    bf.ScenarioModified = false;
 }
 
 // ---- failures ----
 
 TEST(LoadBattlefield, AMissingFileFailsAndLeavesAnEmptyBattlefield) {
+    Battlefield bf = TestBattlefield();
     ScopedRecordingUserInterface ui;
-    basMap().ScenarioModified = false;
-    OpenScenario(basMap(), MainWindow(), kData + "missing.map", TestLoadSettings());
+    bf.ScenarioModified = false;
+    OpenScenario(bf, MainWindow(), kData + "missing.map", TestLoadSettings());
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));
     EXPECT_EQ(ui.Messages[0].Icon, MessageIcon::Exclamation);
-    ExpectEmptyBattlefield();
+    ExpectEmptyBattlefield(bf);
     EXPECT_EQ(ui.Resets, 2);  // before reading and after the failure
     EXPECT_EQ(ui.Displays, 0);
     EXPECT_EQ(ui.Statuses.back(), "");
     EXPECT_EQ(ui.Pointers.back(), PointerShape::Map);
-    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_FALSE(bf.ScenarioModified);
 }
 
 TEST(LoadBattlefield, AFailureMessageIsShownUnderAnEmptyStatusLine) {
+    Battlefield bf = TestBattlefield();
     // The status line as it stands when each message box opens.
     struct StatusAtMessages : RecordingUserInterface {
         std::vector<std::string> StatusShown;
@@ -230,57 +237,60 @@ TEST(LoadBattlefield, AFailureMessageIsShownUnderAnEmptyStatusLine) {
     };
     const LoadStages saved = TestLoadSettings().Stages;
     const Case cases[] = {
-        {"missing file", [] { OpenScenario(basMap(), MainWindow(), kData + "missing.map", TestLoadSettings()); }},
+        {"missing file", [&bf] { OpenScenario(bf, MainWindow(), kData + "missing.map", TestLoadSettings()); }},
         {"display fails",
          [&] {
              MemoryMapFiles files;
              SetTestLoadStages({nullptr, [](Battlefield&, UserInterface&) { throw std::runtime_error("display failed"); }});
-             LoadOne(basMap(), files, "Fine.map", SheetHeader() + "terrain,1,1,water");
+             LoadOne(bf, files, "Fine.map", SheetHeader() + "terrain,1,1,water");
              SetTestLoadStages(saved);
          }},
     };
     for (const Case& c : cases) {
         StatusAtMessages ui;
         SetMainWindow(&ui);
-        basMap().ScenarioModified = false;
+        bf.ScenarioModified = false;
         c.Load();
         SetMainWindow(nullptr);
         ASSERT_EQ(ui.StatusShown.size(), 1u) << c.Name;
         EXPECT_EQ(ui.StatusShown[0], "") << c.Name;
         EXPECT_EQ(ui.Statuses.back(), "") << c.Name;
-        ExpectEmptyBattlefield();
+        ExpectEmptyBattlefield(bf);
     }
 }
 
 TEST(LoadBattlefield, RunningOutOfMemoryHasItsOwnMessage) {
+    Battlefield bf = TestBattlefield();
     ScopedRecordingUserInterface ui;
     SetTestMapFileSource([](const std::string&) -> std::optional<std::string> { throw std::bad_alloc(); });
-    basMap().ScenarioModified = false;
-    OpenScenario(basMap(), MainWindow(), "Huge.map", TestLoadSettings());
+    bf.ScenarioModified = false;
+    OpenScenario(bf, MainWindow(), "Huge.map", TestLoadSettings());
     SetTestMapFileSource({});
     EXPECT_EQ(MessageTexts(ui),
               (std::vector<std::string>{"Not enough free memory to load selected map(s).\r\n\r\n"
                                         "Quit any running programs not in use to free up system resources."}));
-    ExpectEmptyBattlefield();
+    ExpectEmptyBattlefield(bf);
 }
 
 TEST(LoadBattlefield, AFailureAfterDecodingAlsoEmptiesTheBattlefield) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
     const LoadStages saved = TestLoadSettings().Stages;
     SetTestLoadStages({nullptr, [](Battlefield&, UserInterface&) { throw std::runtime_error("display failed"); }});
-    LoadOne(basMap(), files, "Fine.map", SheetHeader() + "terrain,1,1,water\r\nobject,1,1,0,A,vraxen,1,");
+    LoadOne(bf, files, "Fine.map", SheetHeader() + "terrain,1,1,water\r\nobject,1,1,0,A,vraxen,1,");
     SetTestLoadStages(saved);
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));
-    ExpectEmptyBattlefield();
+    ExpectEmptyBattlefield(bf);
 }
 
 TEST(LoadBattlefield, AHeaderStopInTheThirdAreaDecodesNothing) {
+    Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     ScopedRecordingUserInterface ui;
     files.Files["Grass.map"] = "1.0,15,17,0,0,normal,normal,normal,normal,normal\r\nterrain,1,1,water";
     files.Files["Snow.map"] = SheetHeader("snowfield");
-    LoadGrid(basMap(), 3, 1, {{"Grass.map"}, {"Grass.map"}, {"Snow.map"}});
+    LoadGrid(bf, 3, 1, {{"Grass.map"}, {"Grass.map"}, {"Snow.map"}});
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"'Snow' map may not be placed to the right of 'Grass' map."
                                                           "\r\n\r\nProcessing stopped."}));
     const auto statuses = AreaStatuses(ui);
@@ -288,8 +298,8 @@ TEST(LoadBattlefield, AHeaderStopInTheThirdAreaDecodesNothing) {
     EXPECT_EQ(statuses.back(), "Checking Map C: 'Snow'...");
     EXPECT_EQ(ui.Statuses.back(), "");
     EXPECT_EQ(ui.Displays, 0);
-    ExpectEmptyBattlefield();
-    EXPECT_EQ(basMap().AreaType[2], "normal");  // what was read stays until the next load
+    ExpectEmptyBattlefield(bf);
+    EXPECT_EQ(bf.AreaType[2], "normal");  // what was read stays until the next load
 }
 
 // ---- the command line check ----
@@ -301,6 +311,7 @@ struct CheckCase {
 };
 
 TEST(CheckMapFiles, PrintsEveryMessageOnOneLineAndGradesTheWorst) {
+    Battlefield bf = TestBattlefield();
     const std::string clean = SheetHeader() + "terrain,1,1,water";
     const CheckCase cases[] = {
         {{{"Clean.map", clean}}, "", 0},
@@ -330,7 +341,7 @@ TEST(CheckMapFiles, PrintsEveryMessageOnOneLineAndGradesTheWorst) {
             paths.push_back("/maps/" + name);
         }
         std::ostringstream out;
-        EXPECT_EQ(CheckMapFiles(basMap(), paths, out, TestLoadSettings()), c.Status);
+        EXPECT_EQ(CheckMapFiles(bf, paths, out, TestLoadSettings()), c.Status);
         EXPECT_EQ(out.str(), c.Output);
     }
 }
@@ -344,11 +355,12 @@ TEST(CheckMapFiles, MessageTextsBecomeOneLine) {
 }
 
 TEST(CheckMapFiles, FixtureFilesOnDisk) {
+    Battlefield bf = TestBattlefield();
     std::ostringstream out;
-    EXPECT_EQ(CheckMapFiles(basMap(), {kData + "crlf.map", kData + "cr.map", kData + "encoding.map"}, out, TestLoadSettings()), 0);
+    EXPECT_EQ(CheckMapFiles(bf, {kData + "crlf.map", kData + "cr.map", kData + "encoding.map"}, out, TestLoadSettings()), 0);
     EXPECT_EQ(out.str(), "");
     std::ostringstream stopped;
-    EXPECT_EQ(CheckMapFiles(basMap(), {kData + "lf.map"}, stopped, TestLoadSettings()), 2);
+    EXPECT_EQ(CheckMapFiles(bf, {kData + "lf.map"}, stopped, TestLoadSettings()), 2);
     EXPECT_EQ(stopped.str(), "Error: Not enough information to generate a map in 'lf'. Processing stopped.\n");
 }
 
@@ -364,21 +376,23 @@ std::vector<std::string> ExampleSheets() {
 }
 
 TEST(ExampleSheets, EveryOneOpensWithoutAMessage) {
+    Battlefield bf = TestBattlefield();
     const auto paths = ExampleSheets();
     ASSERT_GE(paths.size(), 8u);
     std::ostringstream out;
-    EXPECT_EQ(CheckMapFiles(basMap(), paths, out, TestLoadSettings()), 0);
+    EXPECT_EQ(CheckMapFiles(bf, paths, out, TestLoadSettings()), 0);
     EXPECT_EQ(out.str(), "");
 }
 
 TEST(ExampleSheets, TogetherTheyUseEveryBoardKeywordAndImageSet) {
+    Battlefield bf = TestBattlefield();
     std::set<std::string> boards, keywords, images;
     std::set<int> elevations;
     for (const std::string& path : ExampleSheets()) {
         ScopedRecordingUserInterface ui;
-        basMap().ScenarioModified = false;
-        OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
-        const Battlefield& m = basMap();
+        bf.ScenarioModified = false;
+        OpenScenario(bf, MainWindow(), path, TestLoadSettings());
+        const Battlefield& m = bf;
         EXPECT_EQ(m.TotalWidth, 15) << path;
         EXPECT_EQ(m.TotalHeight, 17) << path;
         boards.insert(m.AreaType[1]);
@@ -407,21 +421,22 @@ TEST(ExampleSheets, TogetherTheyUseEveryBoardKeywordAndImageSet) {
 }
 
 TEST(ExampleSheets, SheetsOfOneBoardTypeFitTogetherTurnedEveryWay) {
+    Battlefield bf = TestBattlefield();
     std::map<std::string, std::vector<std::string>> byType;
     for (const std::string& path : ExampleSheets()) {
         ScopedRecordingUserInterface ui;
-        basMap().ScenarioModified = false;
-        OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
-        byType[basMap().AreaType[1]].push_back(path);
+        bf.ScenarioModified = false;
+        OpenScenario(bf, MainWindow(), path, TestLoadSettings());
+        byType[bf.AreaType[1]].push_back(path);
     }
     for (const auto& [type, paths] : byType) {
         SCOPED_TRACE(type);
         std::vector<GridArea> areas;
         for (int k = 0; k < 4; ++k) areas.push_back({paths[static_cast<std::size_t>(k) % paths.size()], k == 1 || k == 3, k >= 2});
         ScopedRecordingUserInterface ui;
-        LoadGrid(basMap(), 2, 2, areas);
+        LoadGrid(bf, 2, 2, areas);
         EXPECT_EQ(MessageTexts(ui), std::vector<std::string>{});
-        EXPECT_EQ(basMap().TotalWidth, 31);
+        EXPECT_EQ(bf.TotalWidth, 31);
     }
 }
 

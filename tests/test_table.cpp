@@ -4,6 +4,11 @@
 #include "GameBattlefield.h"
 #include "TableConnection.h"
 #include "TableSeat.h"
+#include "GameSession.h"
+#include "TableLink.h"
+#include "frmMap.h"
+#include "frmNewGame.h"
+#include "frmTable.h"
 
 #include <QFile>
 
@@ -101,10 +106,11 @@ protected:
 
 TEST_F(TableTest, SeatsHearEveryMessageInTheRoomsOneOrderAndALateJoinerGetsTheHistory) {
     Seat alice, bob;
+    // Both at once: one makes the room, the other waits until it is set up.
     alice.Join(QStringLiteral("alice"), QStringLiteral("order"));
-    ASSERT_TRUE(WaitFor([&] { return alice.Joined(); }));
     bob.Join(QStringLiteral("bob"), QStringLiteral("order"));
-    ASSERT_TRUE(WaitFor([&] { return bob.Joined(); }));
+    ASSERT_TRUE(WaitFor([&] { return alice.Joined() && bob.Joined(); }));
+    EXPECT_TRUE(alice.refusals.isEmpty() && bob.refusals.isEmpty());
     ASSERT_TRUE(WaitFor([&] { return alice.connection.Occupants().size() == 2; }));
     // Both speak at once: the room decides one order, the same for both.
     for (int i = 0; i < 5; ++i) {
@@ -314,6 +320,66 @@ TEST_F(TableTest, JoinWritesTheGameTheSeatsHold) {
     const auto [refused, why] = join(QStringLiteral("archive@conference.localhost"), wrong.fileName());
     EXPECT_EQ(refused, 2);
     EXPECT_TRUE(why.contains(QStringLiteral("no game came from the table"))) << why.toStdString();
+}
+
+
+// The window at a table: it hosts the game shown, its steps reach the other
+// seat, and the other seat's steps show in it.
+class TableWindow : public frmMap {
+public:
+    TableChoice Choice;
+    MessageAnswer ShowMessage(const std::string&, const std::string&, MessageIcon, MessageButtons) override {
+        return MessageAnswer::Ok;
+    }
+    bool AskTable(bool, const QStringList&, TableChoice& choice) override {
+        choice = Choice;
+        return true;
+    }
+    bool AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard) override {
+        players = {{QStringLiteral("Alice"), 255}, {QStringLiteral("Bob"), 255 * 65536}};
+        atKeyboard = 0;
+        return true;
+    }
+};
+
+TEST_F(TableTest, TheWindowHostsTheGameShownAndShowsTheOtherSeatsSteps) {
+    TableWindow window;
+    window.resize(900, 700);
+    window.OpenAnyFile(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn");
+    ASSERT_GT(window.Map().TotalWidth, 0);
+    const TableAccount alice = TheServer->Account(QStringLiteral("alice"));
+    window.Choice = {alice.Jid, alice.Password, QStringLiteral("127.0.0.1:%1").arg(alice.Port), alice.CaFile,
+                     QStringLiteral("window@conference.localhost"), {}, 1, false};
+    window.mnuGameHostTable_Click();
+    ASSERT_NE(window.Game(), nullptr);
+    ASSERT_NE(window.Table(), nullptr);
+    ASSERT_TRUE(WaitFor([&] { return window.Table()->Seat().Chairs().size() == 1; }));
+
+    SeatAt bob;
+    bob.seat.Join(TheServer->Account(QStringLiteral("bob")), bob.Room(QStringLiteral("bob"), QStringLiteral("window")), 2);
+    ASSERT_TRUE(WaitFor([&] { return bob.seat.HasGame() && bob.seat.Chairs().size() == 2; }))
+        << bob.seat.HasGame() << " " << bob.seat.Chairs().size() << " " << bob.notices.join(u'|').toStdString()
+        << " | " << window.Table()->LogText().toStdString();
+
+    // A step made in the window reaches the other seat...
+    window.mnuGameEndTurn_Click();
+    ASSERT_EQ(window.Game()->Record.Steps.size(), 1u);
+    ASSERT_TRUE(WaitFor([&] { return bob.Steps() == 1; }));
+    EXPECT_EQ(bob.seat.Record().Steps[0].Kind, StepKind::EndTurn);
+
+    // ... and the other seat's steps show in the window, its battlefield with them.
+    const clsMapObject before = window.Map().Objects[1];
+    ASSERT_TRUE(bob.seat.MakeStep(MoveStep(1, before.X, before.Y, before.X, before.Y + 1)));
+    ASSERT_TRUE(WaitFor([&] { return window.Game()->Record.Steps.size() == 2; }));
+    EXPECT_EQ(window.Map().Objects[1].Y, before.Y + 1);
+    EXPECT_EQ(GameFileText(window.Game()->Record), bob.seat.GameText());
+    // Steps made at a table are not taken back.
+    EXPECT_FALSE(window.UndoStack()->canUndo());
+    bob.seat.Say(QStringLiteral("Your move, Alice."));
+    ASSERT_TRUE(WaitFor([&] { return window.Table()->LogText().contains(QStringLiteral("bob: Your move, Alice.")); }));
+    window.mnuGameLeaveTable_Click();
+    EXPECT_EQ(window.Table(), nullptr);
+    EXPECT_EQ(window.Game()->Record.Steps.size(), 2u);
 }
 
 }  // namespace

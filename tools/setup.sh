@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ make lld qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev zlib1g-dev libdeflate-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2 xdg-utils poppler-utils
   # the shared table: the XMPP client library, and the server its tests start
-  libstrophe-dev prosody openssl
+  libstrophe-dev qtkeychain-qt6-dev prosody openssl
   # the real-window test: a virtual display, a window manager, keyboard input
   xvfb openbox xdotool x11-utils
   # the install check: validators of the desktop files, the manual and the package

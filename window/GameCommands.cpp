@@ -4,6 +4,7 @@
 #include "GameBattlefield.h"
 #include "GameRecord.h"
 #include "GameSession.h"
+#include "TableLink.h"
 #include "LoadPipeline.h"
 #include "MapReader.h"
 #include "MapSheet.h"
@@ -83,6 +84,7 @@ void frmMap::EndGame() {
 
 void frmMap::GameRecordChanged() {
     RefreshGameMenu();
+    if (table_) table_->LocalRecordChanged();
     if (replayBar_ && Game()) replayBar_->ShowRecord(Game()->Record, Game()->Descriptions, Game()->Shown, Game()->ReadOnly);
 }
 
@@ -95,6 +97,9 @@ void frmMap::RefreshGameMenu() {
     const bool playing = game && !Game()->Locked();
     MenuItem(QStringLiteral("mnuGameEndTurn"))->setEnabled(playing);
     MenuItem(QStringLiteral("mnuGameAddNote"))->setEnabled(playing);
+    MenuItem(QStringLiteral("mnuGameHostTable"))->setEnabled(shown && !table_);
+    MenuItem(QStringLiteral("mnuGameJoinTable"))->setEnabled(!table_);
+    MenuItem(QStringLiteral("mnuGameLeaveTable"))->setEnabled(table_ != nullptr);
 }
 
 // ---- New Game ----

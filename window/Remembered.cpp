@@ -31,6 +31,7 @@ QString UnderlayKey(const QString& sheetFile) {
 const QString kPlayersKey = QStringLiteral("Game/Players");
 const QString kColorsKey = QStringLiteral("Game/Colors");
 const QString kAtKeyboardKey = QStringLiteral("Game/AtKeyboard");
+const QString kTableKey = QStringLiteral("Game/Table");
 const QString kGeometryKey = QStringLiteral("Window/Geometry");
 const QString kStateKey = QStringLiteral("Window/State");
 const QString kZoomKey = QStringLiteral("Window/ZoomLevel");
@@ -44,6 +45,7 @@ struct RememberedValues {
     QStringList Players;
     QList<std::uint32_t> Colors;
     QString AtKeyboard;
+    QStringList Table;  // account, server, certificate, room
     WindowLayout Layout;
     bool FileWritable = true;  // false: the file was refused and is left as it is
 };
@@ -138,12 +140,15 @@ RememberedValues ParseSettings(const QByteArray& bytes) {
         values.Colors << (ok && value <= 0xFFFFFFu ? value : 0u);
     }
     values.AtKeyboard = settings.value(kAtKeyboardKey).toString().simplified().left(60);
+    // The shared table: four short one-line texts, or none.
+    for (const QString& text : settings.value(kTableKey).toStringList().mid(0, 4))
+        values.Table << text.simplified().left(1024);
     // The layout's bytes go to Qt's own readers, which check them; here only their size.
     auto bytesOf = [&settings](const QString& key) {
         const QVariant value = settings.value(key);
         if (value.typeId() != QMetaType::QByteArray) return QByteArray();
-        const QByteArray stored = value.toByteArray();
-        return stored.size() <= MaxLayoutBytes ? stored : QByteArray();
+        const QByteArray layout = value.toByteArray();
+        return layout.size() <= MaxLayoutBytes ? layout : QByteArray();
     };
     values.Layout.Geometry = bytesOf(kGeometryKey);
     values.Layout.State = bytesOf(kStateKey);
@@ -265,6 +270,13 @@ void RememberPlayers(const QStringList& names, const QList<std::uint32_t>& color
 void RememberPlayerAtKeyboard(const QString& name) {
     Remembered().AtKeyboard = name;
     Store(kAtKeyboardKey, name);
+}
+
+QStringList RememberedTable() { return Remembered().Table; }
+
+void RememberTable(const QStringList& values) {
+    Remembered().Table = values.mid(0, 4);
+    Store(kTableKey, Remembered().Table);
 }
 
 WindowLayout RememberedWindowLayout() { return Remembered().Layout; }

@@ -48,6 +48,10 @@ QString RememberedPlayerAtKeyboard();
 void RememberPlayers(const QStringList& names, const QList<std::uint32_t>& colors, const QString& atKeyboard);
 void RememberPlayerAtKeyboard(const QString& name);
 
+// The shared table last sat at: the account, the server, the certificate
+// to trust and the room (never a password: those are in the desktop's keyring).
+QStringList RememberedTable();
+void RememberTable(const QStringList& values);
 // The main window's layout when the program last ended: its geometry and
 // the state of its docks as QMainWindow saves them, and the zoom level
 // (0: none remembered). Values beyond MaxLayoutBytes or a level outside 1 to

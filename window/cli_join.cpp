@@ -122,8 +122,12 @@ int RunJoin(const QString& room, const QString& jid, const QString& server, cons
         return ExitFailed;
     }
     if (!seat.HasGame()) {
-        std::fprintf(stderr, "skirmark: no game came from the table at %s%s\n", Quoted(room).c_str(),
-                     lastReason.isEmpty() ? " in time" : (": " + Quoted(lastReason)).c_str());
+        std::string why = " in time";
+        if (!lastReason.isEmpty()) {
+            why = ": ";
+            why += Quoted(lastReason);
+        }
+        std::fprintf(stderr, "skirmark: no game came from the table at %s%s\n", Quoted(room).c_str(), why.c_str());
         return ExitFailed;
     }
     std::string error;

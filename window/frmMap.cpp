@@ -105,6 +105,10 @@ constexpr MenuRow kGameMenu[] = {
     {"mnuGameRules", "R&ules...", "", true, false},
     {"mnuGamePlanMove", "Plan &Move", "Ctrl+M", false, false},
     {"mnuGameFirePanel", "&Fire Panel", "", true, true},
+    {"mnuGameSeperator5", "-", "", true, false},
+    {"mnuGameHostTable", "&Host Table...", "", false, false},
+    {"mnuGameJoinTable", "&Join Table...", "", true, false},
+    {"mnuGameLeaveTable", "&Leave Table", "", false, false},
 };
 
 constexpr MenuRow kHelpMenu[] = {
@@ -231,6 +235,9 @@ void frmMap::BuildMenus() {
     on("mnuGameReplay", [this] { mnuGameReplay_Click(); });
     on("mnuGameRules", [this] { mnuGameRules_Click(); });
     on("mnuGamePlanMove", [this] { mnuGamePlanMove_Click(); });
+    on("mnuGameHostTable", [this] { mnuGameHostTable_Click(); });
+    on("mnuGameJoinTable", [this] { mnuGameJoinTable_Click(); });
+    on("mnuGameLeaveTable", [this] { mnuGameLeaveTable_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
 

@@ -42,6 +42,8 @@ class RulesTools;
 struct DiceRollResult;
 struct GameStep;
 struct NewGamePlayer;
+struct TableChoice;
+class TableLink;
 struct Battlefield;
 struct MapMouseEvent;
 
@@ -137,6 +139,16 @@ public:
     void mnuGameEndTurn_Click();
     void mnuGameAddNote_Click();
     void mnuGameReplay_Click();
+    // Game > Host Table..., Join Table... and Leave Table (TableCommands.cpp):
+    // the game shown played with players elsewhere, through a chat room.
+    void mnuGameHostTable_Click();
+    void mnuGameJoinTable_Click();
+    void mnuGameLeaveTable_Click();
+    // The table this window sits at, if any.
+    TableLink* Table() const { return table_; }
+    // Shows the game of the game file text as the table holds it, played by
+    // player me (0: watched), a new one named name; false when it does not read.
+    bool AdoptTableGame(const std::string& text, int me, const std::string& name);
     // The game open in the document shown, if any.
     GameSession* Game() const;
     ReplayBar* Replay() const { return replayBar_; }
@@ -224,6 +236,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Ends the program at once (tests replace it).
     virtual void EndProgram();
+    // Asks the account, room and chair of a table; false when cancelled (tests replace it).
+    virtual bool AskTable(bool hosting, const QStringList& players, TableChoice& choice);
     // Asks the players of a new game and the one at this keyboard; false when cancelled (tests replace it).
     virtual bool AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard);
     // Asks which of a game's players is at this keyboard; 0 when cancelled (tests replace it).
@@ -296,6 +310,7 @@ private:
     QRect statusLine_;  // the status line's one-line place, from the layout
     ProgressBarWidget* picProgressBarFrame_ = nullptr;
     MapView* view_ = nullptr;
+    TableLink* table_ = nullptr;
     MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;

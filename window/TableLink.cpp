@@ -1,0 +1,166 @@
+#include "TableLink.h"
+
+#include "GameSession.h"
+#include "frmMap.h"
+
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QPlainTextEdit>
+#include <QtWidgets/QVBoxLayout>
+
+namespace {
+
+// The record's first `steps` steps lead to the same check value as other's whole record.
+bool Leads(const GameRecord& record, std::size_t steps, const GameRecord& other) {
+    if (record.Steps.size() < steps || record.StartText != other.StartText || record.Players != other.Players)
+        return false;
+    GameRecord prefix = record;
+    prefix.Steps.resize(steps);
+    return LastCheck(prefix) == LastCheck(other);
+}
+
+}  // namespace
+
+TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
+    dock_ = new QDockWidget(QStringLiteral("Table"), &window);
+    dock_->setObjectName(QStringLiteral("TableDock"));
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->addWidget(new QLabel(QStringLiteral("At the table:")));
+    players_ = new QListWidget;
+    players_->setAccessibleName(QStringLiteral("Players at the table"));
+    players_->setMaximumHeight(120);
+    layout->addWidget(players_);
+    log_ = new QPlainTextEdit;
+    log_->setReadOnly(true);
+    log_->setAccessibleName(QStringLiteral("The table's log"));
+    log_->setMaximumBlockCount(5000);
+    layout->addWidget(log_, 1);
+    chat_ = new QLineEdit;
+    chat_->setPlaceholderText(QStringLiteral("Say something to the table, then Enter"));
+    chat_->setAccessibleName(QStringLiteral("Chat"));
+    chat_->setMaxLength(1000);
+    layout->addWidget(chat_);
+    dock_->setWidget(panel);
+    window.addDockWidget(Qt::RightDockWidgetArea, dock_);
+    window.resizeDocks({dock_}, {260}, Qt::Horizontal);
+
+    connect(chat_, &QLineEdit::returnPressed, this, [this] {
+        if (chat_->text().trimmed().isEmpty()) return;
+        seat_.Say(chat_->text());
+        chat_->clear();
+    });
+    connect(&seat_, &TableSeat::ChatReceived, this,
+            [this](const QString& nick, const QString& line) { Log(nick + QStringLiteral(": ") + line); });
+    connect(&seat_, &TableSeat::RulerShown, this, [this](const QString& nick, const QString& from, const QString& to) {
+        Log(QStringLiteral("%1 measures from %2 to %3.").arg(nick, from, to));
+    });
+    connect(&seat_, &TableSeat::Notice, this, [this](const QString& line) { Log(line); });
+    connect(&seat_, &TableSeat::GameReceived, this, [this] {
+        Log(QStringLiteral("The table's game came: %1 steps.").arg(seat_.Record().Steps.size()));
+        Adopt({});
+    });
+    connect(&seat_, &TableSeat::StepMade, this, [this](int number, const QString& nick) {
+        GameSession* game = window_.Game();
+        if (game && Leads(game->Record, static_cast<std::size_t>(number), seat_.Record()))
+            sent_ = std::max(sent_, static_cast<std::size_t>(number));
+        else
+            Adopt({});
+        game = window_.Game();
+        const auto k = static_cast<std::size_t>(number) - 1;
+        if (game && k < game->Descriptions.size())
+            Log(QStringLiteral("%1: %2").arg(nick, QString::fromStdString(game->Descriptions[k])));
+    });
+    connect(&seat_, &TableSeat::StepRefused, this, [this](const QString& why) {
+        Adopt(QStringLiteral("Your step was not made (%1): the table's game is shown. Make it again if it still fits.").arg(why));
+    });
+    connect(&seat_.Connection(), &TableConnection::StateChanged, this,
+            [this](TableConnection::State state, const QString& reason) {
+                switch (state) {
+                case TableConnection::State::Joined: Log(QStringLiteral("At the table.")); break;
+                case TableConnection::State::Waiting:
+                    Log(QStringLiteral("Away from the table: %1 Trying again.").arg(reason));
+                    window_.SetStatus(QStringLiteral("Away from the table: %1").arg(reason).toStdString());
+                    break;
+                case TableConnection::State::Offline: Log(QStringLiteral("Left the table.")); break;
+                case TableConnection::State::Connecting: break;
+                }
+                RefreshPlayers();
+            });
+    connect(&seat_.Connection(), &TableConnection::OccupantsChanged, this, [this] { RefreshPlayers(); });
+    connect(&seat_, &TableSeat::ChairsChanged, this, [this] { RefreshPlayers(); });
+    connect(&seat_.Connection(), &TableConnection::Refused, this, [this](const QString& reason) {
+        Log(QStringLiteral("The table refused this seat: %1").arg(reason));
+        window_.SetStatus(QStringLiteral("The table refused this seat: %1").arg(reason).toStdString());
+    });
+}
+
+TableLink::~TableLink() { seat_.Leave(); }
+
+void TableLink::Host(const TableAccount& account, const TableRoom& room, const GameRecord& game, int player) {
+    player_ = player;
+    room_ = room.Jid.left(room.Jid.indexOf(u'@')).toStdString();
+    sent_ = game.Steps.size();
+    seat_.Host(account, room, game, player);
+    dock_->show();
+}
+
+void TableLink::Join(const TableAccount& account, const TableRoom& room, int player) {
+    player_ = player;
+    room_ = room.Jid.left(room.Jid.indexOf(u'@')).toStdString();
+    sent_ = 0;
+    seat_.Join(account, room, player);
+    dock_->show();
+}
+
+void TableLink::LocalRecordChanged() {
+    GameSession* game = window_.Game();
+    if (adopting_ || !game || !seat_.HasGame()) return;
+    const GameRecord& shared = seat_.Record();
+    const std::size_t held = shared.Steps.size();
+    if (!Leads(game->Record, held, shared)) {
+        // Taken back below what the table holds, or another game altogether.
+        Adopt(QStringLiteral("Steps made at a table stay: the table's game is shown."));
+        return;
+    }
+    if (player_ <= 0 && game->Record.Steps.size() > held) {
+        Adopt(QStringLiteral("You watch this table: only players with a chair make steps."));
+        return;
+    }
+    for (std::size_t k = std::max(sent_, held); k < game->Record.Steps.size(); ++k) seat_.MakeStep(game->Record.Steps[k]);
+    sent_ = std::max(sent_, game->Record.Steps.size());
+}
+
+void TableLink::Adopt(const QString& status) {
+    adopting_ = true;
+    window_.AdoptTableGame(seat_.GameText(), player_, room_);
+    adopting_ = false;
+    sent_ = seat_.Record().Steps.size();
+    RefreshPlayers();
+    if (!status.isEmpty()) {
+        Log(status);
+        window_.SetStatus(status.toStdString());
+    }
+}
+
+void TableLink::Log(const QString& line) { log_->appendPlainText(line); }
+
+QString TableLink::LogText() const { return log_->toPlainText(); }
+
+void TableLink::RefreshPlayers() {
+    players_->clear();
+    const QMap<int, QString> chairs = seat_.Chairs();
+    for (const QString& nick : seat_.Connection().Occupants()) {
+        const int chair = chairs.key(nick, 0);
+        QString text = nick;
+        if (chair > 0) {
+            const std::string name = seat_.HasGame() ? seat_.Record().PlayerName(chair) : std::string();
+            text += QStringLiteral(": plays %1").arg(QString::fromStdString(name.empty() ? "player " + std::to_string(chair) : name));
+        } else {
+            text += QStringLiteral(": watches");
+        }
+        players_->addItem(text);
+    }
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The window at a shared table: the seat, the Table dock (who sits where,
+// the table's log, a line to chat), and the link between the game shown and
+// the game the table holds. Steps made here go to the table as they are
+// recorded; the table's steps (this seat's own, reflected, and everyone
+// else's) make the game shown. When the two differ (a step of this seat's
+// was passed over, or another came first), the table's game is shown.
+#include "TableSeat.h"
+
+#include <QtCore/QObject>
+
+#include <cstdint>
+#include <string>
+
+class frmMap;
+class QDockWidget;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+
+class TableLink : public QObject {
+    Q_OBJECT
+public:
+    explicit TableLink(frmMap& window);
+    ~TableLink() override;
+
+    void Host(const TableAccount& account, const TableRoom& room, const GameRecord& game, int player);
+    void Join(const TableAccount& account, const TableRoom& room, int player);
+    // The record of the game shown changed (a step made or taken back here).
+    void LocalRecordChanged();
+
+    TableSeat& Seat() { return seat_; }
+    QDockWidget* Dock() const { return dock_; }
+    // The lines of the table's log, for tests.
+    QString LogText() const;
+
+private:
+    void Adopt(const QString& status);
+    void Log(const QString& line);
+    void RefreshPlayers();
+
+    frmMap& window_;
+    TableSeat seat_;
+    int player_ = 0;
+    std::string room_;       // the room's name, which names a game that comes from it
+    std::size_t sent_ = 0;   // steps of the game shown that the table has or was sent
+    bool adopting_ = false;  // the table's game is being shown
+    QDockWidget* dock_ = nullptr;
+    QListWidget* players_ = nullptr;
+    QPlainTextEdit* log_ = nullptr;
+    QLineEdit* chat_ = nullptr;
+};
