@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -60,12 +61,18 @@ void PutBigEndian(unsigned char* out, std::uint32_t value) {
 }
 
 // Writes one PNG chunk: length, type, data, CRC of type and data.
-bool WriteChunk(SaveFile& file, const char type[4], const unsigned char* data, std::size_t length) {
+// The CRC of the data may be given (computed elsewhere, without the type).
+bool WriteChunk(SaveFile& file, const char type[4], const unsigned char* data, std::size_t length,
+                std::optional<uLong> dataCrc = std::nullopt) {
     unsigned char head[8];
     PutBigEndian(head, static_cast<std::uint32_t>(length));
     std::memcpy(head + 4, type, 4);
     uLong crc = crc32(crc32(0L, Z_NULL, 0), head + 4, 4);
-    if (length > 0) crc = crc32_z(crc, data, length);
+    if (dataCrc) {
+        crc = crc32_combine(crc, *dataCrc, static_cast<z_off_t>(length));
+    } else if (length > 0) {
+        crc = libdeflate_crc32(static_cast<std::uint32_t>(crc), data, length);
+    }
     unsigned char tail[4];
     PutBigEndian(tail, static_cast<std::uint32_t>(crc));
     return file.Write(head, sizeof head) && (length == 0 || file.Write(data, length)) && file.Write(tail, sizeof tail);
@@ -104,6 +111,7 @@ void FilterRow(const unsigned char* pixels, const unsigned char* prior, int widt
 // uncompressed bytes.
 struct EncodedBand {
     std::vector<unsigned char> Deflated;
+    uLong Crc = 0;  // of Deflated, for its chunk
     uLong Adler = 1;
     z_off_t RawLength = 0;
     bool Failed = false;
@@ -125,7 +133,9 @@ bool DeflateBand(libdeflate_compressor* compressor, const std::vector<unsigned c
     band.Adler = libdeflate_adler32(1, raw.data(), raw.size());
     band.RawLength = static_cast<z_off_t>(raw.size());
     // The stream of every band but the last goes on into the next band's.
-    return last || LetDeflateStreamGoOn(band.Deflated);
+    if (!last && !LetDeflateStreamGoOn(band.Deflated)) return false;
+    band.Crc = libdeflate_crc32(0, band.Deflated.data(), band.Deflated.size());
+    return true;
 }
 
 // What drawing a band takes: a painter sharing the index of the renderer
@@ -283,18 +293,24 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
             },
             [&](std::size_t b, EncodedBand& band) {
                 if (band.Failed) throw BandNotWritten{"not enough free memory to draw the image"};
+                // The band's check value was computed with it; the header and
+                // trailer put around it here are combined into it.
+                uLong crc = band.Crc;
                 if (b == 0) {
                     // The zlib header (deflate with a 32K window, fastest compression) before the first band.
                     static const unsigned char zlibHeader[2] = {0x78, 0x01};
+                    crc = crc32_combine(crc32(0L, zlibHeader, 2), crc, static_cast<z_off_t>(band.Deflated.size()));
                     band.Deflated.insert(band.Deflated.begin(), zlibHeader, zlibHeader + 2);
                 }
                 adler = adler32_combine(adler, band.Adler, band.RawLength);
                 if (static_cast<int>(b) == bands - 1) {
                     unsigned char trailer[4];
                     PutBigEndian(trailer, static_cast<std::uint32_t>(adler));
+                    crc = crc32(crc, trailer, 4);
                     band.Deflated.insert(band.Deflated.end(), trailer, trailer + 4);
                 }
-                if (!band.Deflated.empty() && !WriteChunk(file, "IDAT", band.Deflated.data(), band.Deflated.size())) {
+                if (!band.Deflated.empty() &&
+                    !WriteChunk(file, "IDAT", band.Deflated.data(), band.Deflated.size(), crc)) {
                     throw BandNotWritten{file.Error()};
                 }
                 rowsDone += std::min(bandRows, size.height() - static_cast<int>(b) * bandRows);
