@@ -1,5 +1,7 @@
 #include "GameRecord.h"
 
+#include "GameRules.h"
+
 #include "GameBattlefield.h"
 #include "ScenarioWriter.h"
 #include "Sha256.h"
@@ -446,6 +448,12 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitCheck(std::str
     return std::pair{before.substr(0, before.size() - 2), check};
 }
 
+std::string RulesLine(const std::string& rules) {
+    std::string line = "rules ";
+    line += Escaped(rules, false);
+    return line;
+}
+
 std::string PlayerLine(std::size_t number, const GamePlayer& player) {
     return "player " + std::to_string(number) + " " + std::to_string(player.Color) + " " + Escaped(player.Name, false);
 }
@@ -601,6 +609,7 @@ std::string GameFileText(const GameRecord& record) {
         text += line + " #" + check + "\r\n";
     };
     for (std::size_t p = 0; p < record.Players.size(); ++p) checked(PlayerLine(p + 1, record.Players[p]));
+    if (!record.Rules.empty()) checked(RulesLine(record.Rules));
     for (std::size_t k = 0; k < record.Steps.size(); ++k) checked(StepLine(k + 1, record.Steps[k]));
     for (const GameBookmark& bookmark : record.Bookmarks) {
         if (bookmark.Step <= record.Steps.size())
@@ -885,6 +894,20 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         read.Record.Players.push_back({"Player " + std::to_string(read.Record.Players.size() + 1), 0});
     if (stopped) return read;
 
+    // The rules played with, when given: a rules file's text that reads.
+    if (at < lines.size() && lines[at].substr(0, 6) == "rules ") {
+        const std::optional<std::string_view> line = checkedText(at);
+        if (!line) return read;
+        const std::optional<std::string> rules = Unescaped(line->substr(6));
+        if (!rules || rules->empty() || !ReadRules(*rules).Rules) {
+            problem(at + 1, "malformed rules" +
+                                (rules && !rules->empty() ? ": " + OneLine(ReadRules(*rules).Error) : std::string()) + ".");
+            return read;
+        }
+        read.Record.Rules = *rules;
+        ++at;
+    }
+
     // The steps.
     for (; at < lines.size(); ++at) {
         if (blank(lines[at])) continue;
@@ -955,6 +978,7 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
 std::string LastCheck(const GameRecord& record) {
     std::string check = StartCheck(record.StartText);
     for (std::size_t p = 0; p < record.Players.size(); ++p) check = NextCheck(check, PlayerLine(p + 1, record.Players[p]));
+    if (!record.Rules.empty()) check = NextCheck(check, RulesLine(record.Rules));
     for (std::size_t k = 0; k < record.Steps.size(); ++k) check = NextCheck(check, StepLine(k + 1, record.Steps[k]));
     return check;
 }

@@ -7,6 +7,7 @@
 //     start 23                     the starting battlefield, 23 lines of scenario text
 //     ...
 //     player 1 255 Alice #3f0c...  number, colour, name; then the check value
+//     rules {"move":{...}} #51d2...   the rules played with, when not the program's own
 //     1 1.1 move 3 8,2 8,4 #9a1e...   step 1, turn 1, player 1: object 3 from (8,2) to (8,4)
 //     bookmark 1 The first move #77d0...  a name for the battlefield after step 1
 //
@@ -97,6 +98,10 @@ public:
     // Written after the steps ("bookmark 12 The ford is taken #..."); those
     // past the last step are not written.
     std::vector<GameBookmark> Bookmarks;
+    // The rules the game is played with, as a rules file's text (JSON on one
+    // line), written after the players ("rules {...} #..."); empty: none
+    // given, the program's own.
+    std::string Rules;
 
     // Whose turn it is after the first `steps` steps: the turn (from 1) and
     // the player (from 1). Turns count rounds of all players.

@@ -3,6 +3,7 @@
 // that were changed, cut or made up.
 #include "GameBattlefield.h"
 #include "GameRecord.h"
+#include "GameRules.h"
 #include "MapSheet.h"
 #include "SheetTools.h"
 #include "Sha256.h"
@@ -308,3 +309,35 @@ TEST(GameRecord, FilesThatAreNoGameOrWhoseStartDoesNotLoadSaySo) {
 }
 
 }  // namespace
+
+// The rules a game is played with go into its file after the players, in
+// the chain, and come back; a rules line that does not read stops the game there.
+TEST(GameRecord, TheRulesPlayedWithAreKeptInTheChain) {
+    Played played = PlayEveryKind();
+    GameRules rules;
+    rules.Move.Turn = 2;
+    rules.Sight.BlockedAt = 3;
+    played.Record.Rules = RulesText(rules);
+    const std::string file = GameFileText(played.Record);
+    EXPECT_NE(file.find("\r\nrules {"), std::string::npos);
+    Battlefield m;
+    const GameFileRead read = ReadGameFile(file, m);
+    ASSERT_TRUE(read.Problems.empty()) << read.Problems.front();
+    EXPECT_EQ(read.Record.Rules, played.Record.Rules);
+    EXPECT_EQ(read.Record.Steps.size(), played.Record.Steps.size());
+    EXPECT_EQ(LastCheck(read.Record), LastCheck(played.Record));
+    const RulesReading back = ReadRules(read.Record.Rules);
+    ASSERT_TRUE(back.Rules);
+    EXPECT_EQ(*back.Rules, rules);
+
+    // A changed rules line breaks the chain before the first step.
+    std::string changed = file;
+    const std::size_t turn = changed.find("\"turn\"");
+    ASSERT_NE(turn, std::string::npos);
+    changed[changed.find('2', turn)] = '0';
+    Battlefield m2;
+    EXPECT_EQ(ReadGameFile(changed, m2).ChangedAfter, 0);
+    // Without rules the file is as it always was.
+    played.Record.Rules.clear();
+    EXPECT_EQ(GameFileText(played.Record).find("\r\nrules "), std::string::npos);
+}

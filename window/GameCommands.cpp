@@ -3,7 +3,9 @@
 // window's other commands (dice rolls, every change to the battlefield).
 #include "GameBattlefield.h"
 #include "GameRecord.h"
+#include "GameRules.h"
 #include "GameSession.h"
+#include "RulesTools.h"
 #include "TableLink.h"
 #include "LoadPipeline.h"
 #include "MapReader.h"
@@ -68,6 +70,12 @@ bool frmMap::ChangesLocked() {
 }
 
 GameSession* frmMap::Game() const { return Document().Game(); }
+
+void frmMap::TakeGameRules() {
+    if (!Game() || Game()->Record.Rules.empty() || !rulesTools_) return;
+    const RulesReading reading = ReadRules(Game()->Record.Rules);
+    if (reading.Rules) rulesTools_->SetRules(*reading.Rules);
+}
 
 void frmMap::StartGame(std::unique_ptr<GameSession> game) {
     game->RecordChanged = [this] { GameRecordChanged(); };
@@ -206,7 +214,10 @@ bool frmMap::mnuGameSaveGameAs_Click() {
 }
 
 bool frmMap::WriteGameFile(const std::string& path) {
-    const std::string text = GameFileText(Game()->Record);
+    // The game file keeps the rules it is played with, when they are not the program's own.
+    GameRecord record = Game()->Record;
+    if (rulesTools_ && !(rulesTools_->Rules() == GameRules{})) record.Rules = RulesText(rulesTools_->Rules());
+    const std::string text = GameFileText(record);
     SaveFile file(path);
     if (!file.Open() || !file.Write(text.data(), text.size()) || !file.Commit()) {
         ShowMessageWithDetails("Save Unsuccessful", "Unable to save game as '" + path + "'.", file.Error(),
@@ -280,6 +291,7 @@ bool frmMap::OpenGame(const std::string& path) {
     game->FileName = path;
     game->ReadOnly = opened.ChangedAfter >= 0;
     StartGame(std::move(game));
+    TakeGameRules();
     ScenarioSaved();
     NoteRecentScenario(path);
     if (!opened.Problems.empty()) {

@@ -73,7 +73,7 @@ void frmMap::ConnectMapMouse() {
     if (!view_) return;
     view_->Canvas()->setCursor(MapPointer());
     view_->SetMouseHandlers([this](const MapMouseEvent& e) { picMap_MouseDown(e); },
-                            [this](const MapMouseEvent& e) { picMap_MouseMove(e); },
+                            [this](const MapMouseEvent& e) { NotePointerMove(e); },
                             [this](const MapMouseEvent& e) { picMap_MouseUp(e); });
     // "Display Cursor?": the blink runs and the cursor shows exactly when ticked.
     connect(MenuItem(QStringLiteral("mnuBattlefieldDisplayCursor")), &QAction::triggered, this, [this](bool checked) {
@@ -146,6 +146,7 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
     if (m.TotalWidth < 1 || m.TotalHeight < 1) return;
     const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
     const HexUnderPointer hex = HexAtMapPoint(g, event.X, event.Y, m.TotalWidth, m.TotalHeight);
+    cursorHex_ = HexCoord{hex.ShownColumn + 1, hex.ShownRow + 1};
     if (view_) {
         view_->Canvas()->setCursor(event.Object > 0 ? QCursor(Qt::ArrowCursor) : MapPointer());
         if (ShownLayers().Cursor) {
@@ -266,6 +267,8 @@ QAction* frmMap::PopupItem(const QString& name) const {
 }
 
 void frmMap::ShowObjectPopup(std::optional<QPoint> at) {
+    // A right click from the keyboard: the menu opens at the unit's hex.
+    if (!at && popupAtCursor_ && ShowObjectPopupFromKeyboard()) return;
     const PopupMenuState state = PreparePopupMenu(Map());
     PopupItem(QStringLiteral("mnuPopupRotate"))->setEnabled(state.RotateEnabled);
     if (state.FacingItemsUpdated) {

@@ -144,6 +144,7 @@ bool frmMap::AdoptTableGame(const std::string& text, int me, const std::string& 
         auto session = std::make_unique<GameSession>(Map(), std::move(opened.Record), std::move(opened.Descriptions));
         session->Me = me > 0 ? me : 1;
         StartGame(std::move(session));
+        TakeGameRules();
         ClearSteps();
         SetStatus(Game()->TurnText());
         return true;

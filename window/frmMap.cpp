@@ -454,6 +454,10 @@ void frmMap::SetCaption(const std::string& strCaption) { setWindowTitle(QString:
 // ---- Layout (window resize) ----
 
 void frmMap::keyPressEvent(QKeyEvent* event) {
+    if (KeyboardCursorKey(*event)) {
+        event->accept();
+        return;
+    }
     // While a move is planned, Esc ends it.
     if (rulesTools_ && rulesTools_->Key(event->key())) {
         event->accept();

@@ -151,6 +151,8 @@ public:
     bool AdoptTableGame(const std::string& text, int me, const std::string& name);
     // The game open in the document shown, if any.
     GameSession* Game() const;
+    // The rules the game's record keeps, if any, become the rules in use.
+    void TakeGameRules();
     ReplayBar* Replay() const { return replayBar_; }
     // Opens a game file as Open Scenario opens a scenario; true when it opened.
     bool OpenGame(const std::string& path);
@@ -222,6 +224,22 @@ public:
     void ShowObjectPopup(std::optional<QPoint> at = std::nullopt);
     // Opened from the keyboard at the selected object; false when no object is selected and shown.
     bool ShowObjectPopupFromKeyboard();
+    // The hex cursor from the keyboard (KeyboardCursor.cpp): Ctrl+arrow keys
+    // move it hex by hex while the map has the keyboard, Space is a left
+    // click on its hex (a second Space puts down a unit picked up or ends a
+    // measurement begun with Shift+Space), the menu key a right click.
+    // True when the key was taken.
+    bool KeyboardCursorKey(const QKeyEvent& event);
+    // The hex the cursor frames last (from 1), whether the pointer or the keys put it there.
+    HexCoord CursorHex() const { return cursorHex_; }
+    // True while the keys, not the pointer, placed the cursor.
+    bool KeyboardCursorShown() const { return keyboardCursor_; }
+
+signals:
+    // The keys moved the hex cursor to another hex (CursorHex).
+    void KeyboardCursorMoved();
+
+public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -300,6 +318,14 @@ private:
     // Shows the line and the status of the measurement being taken; ends it.
     void ShowMeasurement();
     void EndMeasurement();
+    // The map, or nothing in the window, has the keyboard focus.
+    bool MapHasKeyboard() const;
+    // A mouse event at the centre of the cursor's hex.
+    MapMouseEvent KeyboardCursorEvent(Qt::MouseButton button, Qt::MouseButtons held,
+                                      Qt::KeyboardModifiers modifiers) const;
+    void MoveKeyboardCursor(HexCoord to);
+    // A move of the real pointer over the map.
+    void NotePointerMove(const MapMouseEvent& event);
 
     std::unique_ptr<ScenarioDocument> document_;
     ProgressBarState progress_;
@@ -337,6 +363,10 @@ private:
     RulesTools* rulesTools_ = nullptr;
     QDockWidget* replayDock_ = nullptr;
     ReplayBar* replayBar_ = nullptr;
+    HexCoord cursorHex_;            // from 1; (0, 0) before the cursor framed a hex
+    bool keyboardCursor_ = false;   // the keys placed the cursor last
+    bool keyHeld_ = false;          // Space picked up a unit or began a measurement
+    bool popupAtCursor_ = false;    // a unit's menu opens at the cursor's hex
 };
 
 // True for a path that names a game file (*.skg).
