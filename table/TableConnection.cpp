@@ -2,6 +2,8 @@
 
 #include <strophe.h>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <algorithm>
@@ -75,6 +77,15 @@ bool HasStatus(xmpp_stanza_t* x, const char* code) {
 }
 
 }  // namespace
+
+std::optional<QString> ReadPasswordFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 4096) return std::nullopt;
+    QString text = QString::fromUtf8(file.read(4096));
+    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (end >= 0) text.truncate(end);
+    return text;
+}
 
 struct TableConnection::Library {
     static void OnConnection(xmpp_conn_t*, xmpp_conn_event_t event, int error, xmpp_stream_error_t* streamError,

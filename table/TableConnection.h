@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <optional>
 
 struct TableAccount {
     QString Jid;       // user@server
@@ -27,6 +28,10 @@ struct TableRoom {
     QString Nick;      // this seat's name in the room
     QString Password;  // empty: none
 };
+
+// The first line of a password file; nothing when it cannot be read or is
+// not a small file (a password never comes from the command line itself).
+std::optional<QString> ReadPasswordFile(const QString& path);
 
 class TableConnection : public QObject {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include "frmMap.h"
 #include "frmNewGame.h"
 #include "frmTable.h"
+#include "CommandTable.h"
 
 #include <QFile>
 
@@ -380,6 +381,28 @@ TEST_F(TableTest, TheWindowHostsTheGameShownAndShowsTheOtherSeatsSteps) {
     window.mnuGameLeaveTable_Click();
     EXPECT_EQ(window.Table(), nullptr);
     EXPECT_EQ(window.Game()->Record.Steps.size(), 2u);
+}
+
+
+// --join with -o writes the game; without it, and --host, open the window.
+TEST(TableCommandLine, JoinWritesWithOutputAndSitsInTheWindowWithout) {
+    const struct {
+        QStringList Arguments;
+        const char* Command;
+    } cases[] = {
+        {{"--join", "a@b", "--jid", "c@d", "-o", "g.skg"}, "join"},
+        {{"--join", "a@b", "--jid", "c@d"}, ""},
+        {{"--host", "a@b", "--jid", "c@d", "Crossing.scn"}, "host"},
+    };
+    for (const auto& c : cases) {
+        QCommandLineParser parser;
+        AddCommandOptions(parser);
+        ASSERT_TRUE(parser.parse(QStringList{QStringLiteral("skirmark")} + c.Arguments));
+        const Command* command = ChosenCommand(parser);
+        ASSERT_NE(command, nullptr);
+        EXPECT_STREQ(command->Option, c.Command) << c.Arguments.join(u' ').toStdString();
+        EXPECT_TRUE(OptionProblem(parser).isEmpty());
+    }
 }
 
 }  // namespace

@@ -72,17 +72,23 @@ constexpr std::array kOptions = {
                   "GAME.skg", nullptr, nullptr},
     CommandOption{"step", "Step number for --replay.", "N", nullptr, "replay"},
     CommandOption{"join",
-                  "Join the shared table in the chat room ROOM (name@service) as a watcher and write its game "
-                  "to -o OUT.skg.",
+                  "Join the shared table in the chat room ROOM (name@service): with -o OUT.skg as a watcher that "
+                  "writes its game and leaves; without it, in the window.",
                   "ROOM", nullptr, nullptr},
-    CommandOption{"jid", "The XMPP account (user@server) for --join.", "JID", nullptr, "join"},
-    CommandOption{"server", "The XMPP server for --join, when not the account's own: HOST or HOST:PORT.",
-                  "HOST[:PORT]", nullptr, "join"},
-    CommandOption{"ca-file", "A certificate to trust for the server of --join, besides the system's.", "CERT",
-                  nullptr, "join"},
-    CommandOption{"password-file", "A file whose first line is the account's password, for --join.", "FILE",
-                  nullptr, "join"},
-    CommandOption{"seconds", "How long --join waits for the game (30).", "S", nullptr, "join"},
+    CommandOption{"host",
+                  "Start the window hosting FILE (a game; a new game when FILE is a scenario or map sheet) at the "
+                  "shared table in the chat room ROOM.",
+                  "ROOM", nullptr, nullptr},
+    CommandOption{"jid", "The XMPP account (user@server) for --join and --host.", "JID", nullptr, "join|host"},
+    CommandOption{"server", "The XMPP server for --join and --host, when not the account's own: HOST or HOST:PORT.",
+                  "HOST[:PORT]", nullptr, "join|host"},
+    CommandOption{"ca-file", "A certificate to trust for the server of --join and --host, besides the system's.",
+                  "CERT", nullptr, "join|host"},
+    CommandOption{"password-file",
+                  "A file whose first line is the account's password, for --join and --host (else the desktop's "
+                  "keyring, else the window asks).",
+                  "FILE", nullptr, "join|host"},
+    CommandOption{"seconds", "How long --join -o waits for the game (30).", "S", nullptr, "join"},
 };
 
 int Help(const CommandArguments& arguments) {
@@ -152,7 +158,9 @@ constexpr std::array kCommands = {
     Command{"path", Toolkit::Core, false, Path},
     Command{"record", Toolkit::Core, false, Record},
     Command{"replay", Toolkit::Core, false, Replay},
-    Command{"join", Toolkit::Network, false, nullptr},
+    // With -o the game is written; without it the window sits at the table.
+    Command{"join", Toolkit::Network, false, nullptr, "output"},
+    Command{"host", Toolkit::Widgets, false, nullptr},
     Command{"export-image", Toolkit::Gui, false, nullptr},
     Command{"", Toolkit::Widgets, false, nullptr},
 };
@@ -179,7 +187,9 @@ void AddCommandOptions(QCommandLineParser& parser) {
 
 const Command* ChosenCommand(const QCommandLineParser& parser) {
     for (const Command& command : kCommands)
-        if (!*command.Option || parser.isSet(QString::fromLatin1(command.Option))) return &command;
+        if (!*command.Option || (parser.isSet(QString::fromLatin1(command.Option)) &&
+                                 (!command.WithOption || parser.isSet(QString::fromLatin1(command.WithOption)))))
+            return &command;
     return nullptr;
 }
 

@@ -46,6 +46,9 @@ struct Command {
     // Runs it and returns the exit status; nullptr for the commands that
     // need more than Qt Core, which ExportCommands() and WindowCommands() run.
     int (*Run)(const CommandArguments&);
+    // Chosen only when this option is given too (nullptr: always); without
+    // it the search goes on to the rows below.
+    const char* WithOption = nullptr;
 };
 
 // The options in the order --help lists them.

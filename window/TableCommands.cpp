@@ -88,15 +88,18 @@ bool frmMap::AskTable(bool hosting, const QStringList& players, TableChoice& cho
     return true;
 }
 
-void frmMap::mnuGameHostTable_Click() {
+void frmMap::mnuGameHostTable_Click() { HostTable(RememberedChoice(), true); }
+
+void frmMap::mnuGameJoinTable_Click() { JoinTable(RememberedChoice()); }
+
+void frmMap::HostTable(TableChoice choice, bool ask) {
     if (InTheMiddleOfWork() || table_) return;
     if (!Game()) mnuGameNewGame_Click();
     if (!Game()) return;
     QStringList players;
     for (const GamePlayer& player : Game()->Record.Players) players << QString::fromStdString(player.Name);
-    TableChoice choice = RememberedChoice();
     choice.Player = Game()->Me;
-    if (!AskTable(true, players, choice)) return;
+    if ((ask || choice.Password.isEmpty()) && !AskTable(true, players, choice)) return;
     RememberTable({choice.Jid, choice.Server, choice.CaFile, choice.Room});
     table_ = new TableLink(*this);
     table_->Host(AccountOf(choice), RoomOf(choice), Game()->Record, choice.Player);
@@ -105,18 +108,40 @@ void frmMap::mnuGameHostTable_Click() {
     SetStatus("Hosting the table at " + choice.Room.toStdString() + ".");
 }
 
-void frmMap::mnuGameJoinTable_Click() {
+void frmMap::JoinTable(TableChoice choice) {
     if (InTheMiddleOfWork() || table_) return;
     QStringList players;
     if (Game())
         for (const GamePlayer& player : Game()->Record.Players) players << QString::fromStdString(player.Name);
-    TableChoice choice = RememberedChoice();
+    // The chair is chosen here, even when the rest came from the command line.
     if (!AskTable(false, players, choice)) return;
     RememberTable({choice.Jid, choice.Server, choice.CaFile, choice.Room});
     table_ = new TableLink(*this);
     table_->Join(AccountOf(choice), RoomOf(choice), choice.Player);
     RefreshGameMenu();
     SetStatus("Joining the table at " + choice.Room.toStdString() + ": the game comes from the players there.");
+}
+
+void frmMap::SitAtTableFromCommandLine(bool hosting, const QString& room, const QString& jid, const QString& server,
+                                       const QString& caFile, const QString& passwordFile) {
+    TableChoice choice = RememberedChoice();
+    choice.Room = room;
+    choice.Jid = jid;
+    choice.Server = server;
+    choice.CaFile = caFile;
+    if (!passwordFile.isEmpty()) {
+        const std::optional<QString> password = ReadPasswordFile(passwordFile);
+        if (!password) {
+            ShowMessage(hosting ? "Host Table" : "Join Table",
+                        "Unable to read the password file '" + passwordFile.toStdString() + "'.",
+                        MessageIcon::Exclamation, MessageButtons::Ok);
+        } else {
+            choice.Password = *password;
+        }
+    }
+    if (choice.Password.isEmpty()) choice.Password = KeyringPassword(choice.Jid);
+    if (hosting) HostTable(choice, false);
+    else JoinTable(choice);
 }
 
 void frmMap::mnuGameLeaveTable_Click() {

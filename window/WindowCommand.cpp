@@ -29,6 +29,13 @@ int Window(int& argc, char** argv, const CommandArguments& arguments) {
     RecoveryJournal journal(window);
     const bool recovered = journal.OfferRecovery();
     if (!recovered && !arguments.Files.isEmpty()) window.OpenFromCommandLine(arguments.Files.first());
+    // --host ROOM FILE, or --join ROOM without -o: the window sits at that table.
+    if (arguments.IsSet("host") || arguments.IsSet("join")) {
+        const bool hosting = arguments.IsSet("host");
+        window.SitAtTableFromCommandLine(hosting, arguments.Value(hosting ? "host" : "join"), arguments.Value("jid"),
+                                         arguments.Value("server"), arguments.Value("ca-file"),
+                                         arguments.Value("password-file"));
+    }
     const int status = QApplication::exec();
     // The window ended as asked: its changes were saved or given up.
     journal.Discard();
@@ -38,6 +45,7 @@ int Window(int& argc, char** argv, const CommandArguments& arguments) {
 
 constexpr std::array kWindowCommands = {
     ToolkitCommand{"", Window},
+    ToolkitCommand{"host", Window},
 };
 
 }  // namespace

@@ -17,21 +17,6 @@
 #include <cstdio>
 #include <optional>
 
-namespace {
-
-// The first line of the password file; nothing when it cannot be read, or
-// is not a small file.
-std::optional<QString> PasswordFromFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 4096) return std::nullopt;
-    QString text = QString::fromUtf8(file.read(4096));
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (end >= 0) text.truncate(end);
-    return text;
-}
-
-}  // namespace
-
 static std::optional<TableAccount> AccountArguments(const QString& jid, const QString& server, const QString& caFile,
                                              QString& problem) {
     TableAccount account;
@@ -80,7 +65,7 @@ int RunJoin(const QString& room, const QString& jid, const QString& server, cons
         std::fprintf(stderr, "skirmark: --join with -o needs --password-file FILE for %s\n", Quoted(jid).c_str());
         return ExitFailed;
     }
-    const std::optional<QString> password = PasswordFromFile(passwordFile);
+    const std::optional<QString> password = ReadPasswordFile(passwordFile);
     if (!password) {
         std::fprintf(stderr, "skirmark: cannot read the password file %s\n", Quoted(passwordFile).c_str());
         return ExitFailed;

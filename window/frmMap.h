@@ -144,6 +144,11 @@ public:
     void mnuGameHostTable_Click();
     void mnuGameJoinTable_Click();
     void mnuGameLeaveTable_Click();
+    // The command line's --host ROOM or --join ROOM with its account: the
+    // password from the file given, else the keyring, else the dialog asks
+    // (a joiner's dialog always shows, for the chair).
+    void SitAtTableFromCommandLine(bool hosting, const QString& room, const QString& jid, const QString& server,
+                                   const QString& caFile, const QString& passwordFile);
     // The table this window sits at, if any.
     TableLink* Table() const { return table_; }
     // Shows the game of the game file text as the table holds it, played by
@@ -254,6 +259,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
     // Ends the program at once (tests replace it).
     virtual void EndProgram();
+    void HostTable(TableChoice choice, bool ask);
+    void JoinTable(TableChoice choice);
     // Asks the account, room and chair of a table; false when cancelled (tests replace it).
     virtual bool AskTable(bool hosting, const QStringList& players, TableChoice& choice);
     // Asks the players of a new game and the one at this keyboard; false when cancelled (tests replace it).
