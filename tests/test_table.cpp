@@ -376,6 +376,13 @@ TEST_F(TableTest, TheWindowHostsTheGameShownAndShowsTheOtherSeatsSteps) {
     EXPECT_EQ(GameFileText(window.Game()->Record), bob.seat.GameText());
     // Steps made at a table are not taken back.
     EXPECT_FALSE(window.UndoStack()->canUndo());
+    QStringList rulers;
+    QObject::connect(&bob.seat, &TableSeat::RulerShown, [&](const QString& nick, const QString& from, const QString& to) {
+        rulers << nick + u' ' + from + u' ' + to;
+    });
+    window.Table()->Measured("A0305", "A0810");
+    ASSERT_TRUE(WaitFor([&] { return !rulers.isEmpty(); }));
+    EXPECT_EQ(rulers.front(), QStringLiteral("alice A0305 A0810"));
     bob.seat.Say(QStringLiteral("Your move, Alice."));
     ASSERT_TRUE(WaitFor([&] { return window.Table()->LogText().contains(QStringLiteral("bob: Your move, Alice.")); }));
     window.mnuGameLeaveTable_Click();

@@ -1,5 +1,6 @@
 // Measuring between two hexes by dragging on the map.
 #include "RulesTools.h"
+#include "TableLink.h"
 #include "HexMeasure.h"
 #include "MapGeometry.h"
 #include "MapView.h"
@@ -51,6 +52,10 @@ bool frmMap::MeasureMouseMove(const MapMouseEvent& event) {
 bool frmMap::MeasureMouseUp(const MapMouseEvent& event) {
     if (!measure_.Measuring) return false;
     if (event.Button != measure_.Button) return true;
+    // At a table, the measurement is shown to the others when the player wants it so.
+    if (table_ && !(measure_.From.X == measure_.To.X && measure_.From.Y == measure_.To.Y) &&
+        measure_.From.X <= Map().TotalWidth && measure_.From.Y <= Map().TotalHeight)
+        table_->Measured(HexLabel(Map(), measure_.From.X, measure_.From.Y), HexLabel(Map(), measure_.To.X, measure_.To.Y));
     EndMeasurement();
     // The status the pointer shows there, with the editor's tool while it is open.
     const HexCoord hex = HexAtEvent(Map(), event);

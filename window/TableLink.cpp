@@ -3,6 +3,7 @@
 #include "GameSession.h"
 #include "frmMap.h"
 
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -43,6 +44,9 @@ TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
     chat_->setAccessibleName(QStringLiteral("Chat"));
     chat_->setMaxLength(1000);
     layout->addWidget(chat_);
+    showRulers_ = new QCheckBox(QStringLiteral("Show my &measurements to the table"));
+    showRulers_->setChecked(true);
+    layout->addWidget(showRulers_);
     dock_->setWidget(panel);
     window.addDockWidget(Qt::RightDockWidgetArea, dock_);
     window.resizeDocks({dock_}, {260}, Qt::Horizontal);
@@ -143,6 +147,11 @@ void TableLink::Adopt(const QString& status) {
         Log(status);
         window_.SetStatus(status.toStdString());
     }
+}
+
+void TableLink::Measured(const std::string& from, const std::string& to) {
+    if (!showRulers_->isChecked()) return;
+    seat_.ShowRuler(QString::fromStdString(from), QString::fromStdString(to));
 }
 
 void TableLink::Log(const QString& line) { log_->appendPlainText(line); }

@@ -13,6 +13,7 @@
 #include <string>
 
 class frmMap;
+class QCheckBox;
 class QDockWidget;
 class QLineEdit;
 class QListWidget;
@@ -28,6 +29,9 @@ public:
     void Join(const TableAccount& account, const TableRoom& room, int player);
     // The record of the game shown changed (a step made or taken back here).
     void LocalRecordChanged();
+    // A measurement made here, from hex label to hex label: shown to the
+    // table when the dock's box says so.
+    void Measured(const std::string& from, const std::string& to);
 
     TableSeat& Seat() { return seat_; }
     QDockWidget* Dock() const { return dock_; }
@@ -49,4 +53,5 @@ private:
     QListWidget* players_ = nullptr;
     QPlainTextEdit* log_ = nullptr;
     QLineEdit* chat_ = nullptr;
+    QCheckBox* showRulers_ = nullptr;
 };
