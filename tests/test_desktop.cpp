@@ -145,7 +145,7 @@ TEST_F(Desktop, RecentScenariosKeepTheLastEightNewestFirst) {
                           "Lowmarsh",   "RedGiantReach", "Riverford", "VerdantOrbit"};
     {
         QuietMap window;
-        SetMainWindow(&window);
+        SetMainWindow(&window.Ui());
         EXPECT_FALSE(window.RecentMenu()->menuAction()->isEnabled());
         for (const char* map : maps) window.OpenFromCommandLine(QString::fromStdString(kMaps + map + ".map"));
         // Opened again: moves to the top, not listed twice.
@@ -155,7 +155,7 @@ TEST_F(Desktop, RecentScenariosKeepTheLastEightNewestFirst) {
     }
     // The next run lists them, newest first.
     QuietMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     EXPECT_TRUE(window.RecentMenu()->menuAction()->isEnabled());
     EXPECT_EQ(window.RecentMenu()->title(), QStringLiteral("&Recent Scenarios"));
     EXPECT_EQ(RecentItemTexts(window),

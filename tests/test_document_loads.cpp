@@ -41,7 +41,7 @@ const std::string kScenarios = std::string(SKIRMARK_SOURCE_DIR) + "/examples/sce
 // whose end is only counted; it is the program's user interface meanwhile.
 class ScriptedWindow : public frmMap {
 public:
-    ScriptedWindow() { SetMainWindow(this); }
+    ScriptedWindow() { SetMainWindow(&Ui()); }
     ~ScriptedWindow() override { SetMainWindow(nullptr); }
 
     std::deque<std::optional<std::string>> Files;

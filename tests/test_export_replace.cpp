@@ -39,7 +39,7 @@ TEST(ExportReplace, TheFileDialogAsksBeforeAnExportReplacesAFile) {
         {"mnuFileExportPdf", "Riverford.pdf", true},
     };
     ExportingWindow window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     OpenScenario(basMap(), MainWindow(), SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     QTemporaryDir dir;

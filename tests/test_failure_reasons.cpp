@@ -63,7 +63,7 @@ TEST(FailureReasons, ALoadThatCannotReadItsFileNamesItAndSaysWhy) {
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder, not a file"},
     };
     frmMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const fs::path path = fs::path(dir.path().toStdString()) / (std::string(c.Name) + ".scn");
@@ -95,7 +95,7 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
     fs::create_directory(dir.filePath(QStringLiteral("readonly")).toStdString());
     fs::permissions(dir.filePath(QStringLiteral("readonly")).toStdString(), fs::perms(0555));
     frmMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     OpenScenario(basMap(), MainWindow(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     for (const SaveCase& c : cases) {

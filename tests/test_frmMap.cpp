@@ -286,7 +286,7 @@ public:
 
 TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
     ExportingMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     OpenScenario(basMap(), MainWindow(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(basMap().HexCount(), 0);
     const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_menu_export_%1").arg(QCoreApplication::applicationPid());
@@ -384,7 +384,7 @@ TEST(MainWindow, SavingWithoutABattlefieldLeavesTheFileAlone) {
     const auto path = folder / "Damaged.scn";
     { std::ofstream(path, std::ios::binary) << "damaged, but the user's own"; }
     ScriptedMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     ResetBattlefield(basMap(), MainWindow());
     basMap().ScenarioFileName = path.string();
     window.Answers = {MessageAnswer::Ok, MessageAnswer::Ok};
@@ -401,7 +401,7 @@ TEST(MainWindow, SavingWithoutABattlefieldLeavesTheFileAlone) {
 TEST(MainWindow, AddObjectWithoutABattlefieldPlacesNothing) {
     // A failed load leaves the item enabled and no hex: no dialog, no object.
     ScriptedMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     ResetBattlefield(basMap(), MainWindow());
     window.Answers = {MessageAnswer::Ok};
     window.mnuBattlefieldAddObject_Click();
@@ -467,7 +467,7 @@ protected:
 
 TEST(MainWindow, ExportImageAndExportPdfProposeTheSameFile) {
     ProposalMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     const std::string sheet = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map";
     OpenScenario(basMap(), MainWindow(), sheet, TestLoadSettings());
     ASSERT_GT(basMap().HexCount(), 0);
@@ -544,7 +544,7 @@ TEST(MainWindow, ExportImageWithoutABattlefieldSaysSoBeforeTheFileDialog) {
             return MessageAnswer::Ok;
         }
     } window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     ResetBattlefield(basMap(), MainWindow());
     window.mnuFileExportImage_Click();
     EXPECT_TRUE(window.Dialogs.empty());

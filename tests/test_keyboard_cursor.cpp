@@ -22,7 +22,7 @@ namespace {
 class KeyboardCursorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMainWindow(&window);
+        SetMainWindow(&window.Ui());
         window.resize(700, 800);
         basMap().ScenarioModified = false;
         basMap().ZoomLevel = 8;

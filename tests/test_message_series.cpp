@@ -95,7 +95,7 @@ TEST(MessageSeries, IgnoreTheRestGathersTheRemainingMessagesOfTheLoadIntoOneList
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("Faulty.map")).toStdString();
     frmMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     for (const SeriesCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Faults << " faults, ignored at " << c.IgnoreAt);
         WriteAll(path, FaultyMap(c.Faults));

@@ -460,7 +460,7 @@ public:
 
 TEST(OpenScenarioCommand, DialogSettingsLastDirectoryAndTheLoad) {
     OpenTestWindow window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     basMap().ScenarioModified = false;
     basMap().LastDirectory = "/start/here";
     window.Chosen = std::nullopt;

@@ -425,7 +425,7 @@ protected:
 
 TEST(PrintWindow, PrintAndExportPdfFromTheFileMenu) {
     PrintingMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     QAction* print = window.MenuItem(QStringLiteral("mnuFilePrint"));
     QAction* exportPdf = window.MenuItem(QStringLiteral("mnuFileExportPdf"));
     ASSERT_NE(print, nullptr);
@@ -480,7 +480,7 @@ TEST(PrintWindow, NoBattlefieldIsSaidBeforeAnyDialog) {
     // After a load that failed the items stay enabled, with nothing to print:
     // the message comes at once, and no empty preview or file dialog follows.
     PrintingMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     ResetBattlefield(basMap(), MainWindow());
     window.mnuFilePrint_Click();
     window.mnuFileExportPdf_Click();

@@ -55,7 +55,7 @@ void Paint(ScenarioDocument& document, std::int32_t X, std::int32_t Y, const cha
     document.PushStep(new HexStep(document, {{HexCoord{X, Y}, document.Sheet().At(X, Y), after}}));
 }
 
-std::string TextOf(frmMap& window) { return ScenarioText(window.Map(), window); }
+std::string TextOf(frmMap& window) { return ScenarioText(window.Map(), window.Ui()); }
 
 class Recovery : public ::testing::Test {
 protected:
@@ -69,7 +69,7 @@ protected:
     // a crash would leave it. Returns the scenario as it then stood.
     std::string ChangeAndCrash() {
         AnsweringMap window;
-        SetMainWindow(&window);
+        SetMainWindow(&window.Ui());
         RecoveryJournal journal(window, state);
         window.OpenFromCommandLine(file);
         ScenarioDocument& document = window.Document();
@@ -104,7 +104,7 @@ protected:
 TEST_F(Recovery, EveryStepSinceTheLastSaveIsRecoveredOntoItsFileMarkedModified) {
     const std::string changed = ChangeAndCrash();
     AnsweringMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     RecoveryJournal journal(window, state);
     ASSERT_TRUE(journal.OfferRecovery()) << (window.Texts.empty() ? "" : window.Texts.back());
     ASSERT_FALSE(window.Texts.empty());
@@ -152,7 +152,7 @@ TEST_F(Recovery, AJournalThatDoesNotMatchItsFileOrIsDamagedIsRefusedAndKeptAside
         ChangeAndCrash();
         c.Spoil(file, journalPath);
         AnsweringMap window;
-        SetMainWindow(&window);
+        SetMainWindow(&window.Ui());
         RecoveryJournal journal(window, state);
         EXPECT_FALSE(journal.OfferRecovery());
         ASSERT_EQ(window.Texts.size(), 2u);
@@ -184,7 +184,7 @@ TEST_F(Recovery, AStepCutOffWhileWrittenIsLeftOutAndTheRestRecovered) {
 
 TEST_F(Recovery, NoJournalIsLeftOnceTheChangesAreUndoneOrGivenUp) {
     AnsweringMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     RecoveryJournal journal(window, state);
     window.OpenFromCommandLine(file);
     ScenarioDocument& document = window.Document();

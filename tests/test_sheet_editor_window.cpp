@@ -28,7 +28,7 @@ namespace {
 class SheetEditorWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMainWindow(&window);
+        SetMainWindow(&window.Ui());
         window.resize(900, 800);
         basMap().ScenarioModified = false;
         basMap().ZoomLevel = 8;
@@ -89,7 +89,7 @@ TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWi
     for (const auto& t : table) {
         SCOPED_TRACE(t.WindowWidth);
         frmMap shown;
-        SetMainWindow(&shown);
+        SetMainWindow(&shown.Ui());
         ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
         shown.resize(t.WindowWidth, 700);
         shown.show();
@@ -129,7 +129,7 @@ TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWi
         EXPECT_TRUE(palette->ArrowOptions()->isVisible());
         EXPECT_LE(palette->ArrowOptions()->geometry().right(), palette->width());
         fits();
-        SetMainWindow(&window);
+        SetMainWindow(&window.Ui());
     }
 }
 
@@ -349,7 +349,7 @@ void AcceptTheNextDialog() {
 
 TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     SheetSavingWindow window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     basMap().ScenarioModified = false;
     ASSERT_TRUE(NewMapSheet(basMap(), 6, 5, "normal"));
     QTemporaryDir folder;
@@ -386,7 +386,7 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
     for (const auto& t : table) {
         SCOPED_TRACE(t.Opened);
         SheetSavingWindow window;
-        SetMainWindow(&window);
+        SetMainWindow(&window.Ui());
         basMap().ScenarioModified = false;
         ASSERT_TRUE(NewMapSheet(basMap(), 6, 5, "normal"));
         QTemporaryDir folder;
@@ -419,7 +419,7 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
 
 TEST(SheetEditorSaving, SaveMapSheetAsWithoutABattlefieldSaysSo) {
     SheetSavingWindow window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     ResetBattlefield(basMap(), MainWindow());
     EXPECT_FALSE(window.mnuFileSaveMapSheetAs_Click());
     EXPECT_TRUE(window.Dialogs.empty());

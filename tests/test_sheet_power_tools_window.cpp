@@ -27,7 +27,7 @@ namespace {
 class PowerToolsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMainWindow(&window);
+        SetMainWindow(&window.Ui());
         window.resize(900, 800);
         basMap().ScenarioModified = false;
         basMap().ZoomLevel = 8;

@@ -102,7 +102,7 @@ namespace {
 class UnderlayWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMainWindow(&window);
+        SetMainWindow(&window.Ui());
         basMap().ScenarioModified = false;
         basMap().ZoomLevel = 8;
         ASSERT_TRUE(NewMapSheet(basMap(), 15, 17, "normal"));

@@ -122,7 +122,7 @@ protected:
         window.View()->ResizeBattlefield(false);
         window.View()->ShowMap();
         window.MenuItem(QStringLiteral("mnuBattlefieldAddObject"))->setEnabled(true);
-        SetMainWindow(&window);
+        SetMainWindow(&window.Ui());
     }
     void TearDown() override {
         SetMainWindow(nullptr);

@@ -44,7 +44,7 @@ const std::string kExamples = std::string(SKIRMARK_SOURCE_DIR) + "/examples/";
 // stands still, so only the first value of each range is drawn.
 class RecordingMap : public frmMap {
 public:
-    RecordingMap() : frmMap([] { return std::int64_t{1000}; }) { SetMainWindow(this); }
+    RecordingMap() : frmMap([] { return std::int64_t{1000}; }) { SetMainWindow(&Ui()); }
     ~RecordingMap() override { SetMainWindow(nullptr); }
 
     std::vector<std::string> Statuses;
@@ -561,7 +561,7 @@ TEST_F(ViewConformance, WindowIsPlacedFromTheScreenHeight) {
     const int height = fresh.frameGeometry().height();
     EXPECT_NEAR(height, h * 0.92, 1.0);
     EXPECT_NEAR(fresh.frameGeometry().width(), height * 0.66667, 1.0);
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
 }
 
 TEST(ViewProgressBar, ShowsTheFractionReachedAtMostOncePerSecond) {

@@ -51,7 +51,7 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
     QRect palette;
     {
         EndingWindow first;
-        SetMainWindow(&first);
+        SetMainWindow(&first.Ui());
         first.RestoreLayout();  // nothing remembered yet: the placement from the screen stays
         first.show();
         ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
@@ -74,7 +74,7 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
     ReadRememberedAgain();
     basMap().ZoomLevel = 8;
     EndingWindow second;
-    SetMainWindow(&second);
+    SetMainWindow(&second.Ui());
     second.RestoreLayout();
     second.show();
     QTest::qWait(1);

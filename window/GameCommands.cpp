@@ -387,7 +387,7 @@ void frmMap::ShowGameStep(std::size_t steps) {
     const std::string file = m.ScenarioFileName;
     const QString caption = windowTitle();
     m = std::move(shown);
-    DisplayBattlefield(m, *this, PlacementIn(view_));
+    DisplayBattlefield(m, Ui(), PlacementIn(view_));
     m.ScenarioFileName = file;
     setWindowTitle(caption);
     Game()->Shown = steps;

@@ -50,7 +50,7 @@ public:
     void EndMessageSeries() override { Ui().EndMessageSeries(); }
 
 private:
-    UserInterface& Ui() { return window_; }
+    UserInterface& Ui() { return window_.Ui(); }
 
     frmMap& window_;
     PendingLoad& load_;

@@ -52,7 +52,7 @@ void RulesTools::SetFirePanelItem(QAction* item) {
 }
 
 void RulesTools::EditRules() {
-    frmRules dialog(rules_, BattlefieldTerrainClasses(Map()), window_, &window_);
+    frmRules dialog(rules_, BattlefieldTerrainClasses(Map()), window_.Ui(), &window_);
     if (dialog.exec() == QDialog::Accepted) SetRules(dialog.Rules());
 }
 

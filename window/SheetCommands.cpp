@@ -105,7 +105,7 @@ void frmMap::mnuFileNewMapSheet_Click() {
         PendingLoad load(*this);
         LoadEmptySheet(load.Map(), load.Ui(), load.Settings(), dialog.SheetWidth(), dialog.SheetHeight(),
                        dialog.BoardType());
-        if (load.Shown()) NameNewSheet(Map(), *this);
+        if (load.Shown()) NameNewSheet(Map(), Ui());
     } catch (...) {
         // The load reports its own errors; the command itself ends silently.
     }

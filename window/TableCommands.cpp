@@ -9,6 +9,7 @@
 #include "Remembered.h"
 #include "ScenarioDocument.h"
 #include "TableLink.h"
+#include "PendingLoad.h"
 #include "frmMap.h"
 #include "frmTable.h"
 
@@ -163,9 +164,10 @@ bool frmMap::AdoptTableGame(const std::string& text, int me, const std::string& 
     if (!game || game->Record.StartText != opened.Record.StartText || game->Record.Players != opened.Record.Players) {
         // Another game than the one shown: loaded as a game file is.
         const std::string shownText = BattlefieldText(read);
-        if (!OpenSheetText(Map(), *this, name, shownText, LoadSettings{DisplayLoadStages(view_), {}}) ||
-            Map().TotalWidth < 1)
-            return false;
+        // Built in a new document, which the window shows only when it loaded.
+        PendingLoad load(*this);
+        OpenSheetText(load.Map(), load.Ui(), name, shownText, load.Settings());
+        if (!load.Shown() || Map().TotalWidth < 1) return false;
         auto session = std::make_unique<GameSession>(Map(), std::move(opened.Record), std::move(opened.Descriptions));
         session->Me = me > 0 ? me : 1;
         StartGame(std::move(session));

@@ -28,7 +28,7 @@ constexpr LayerToggle kLayerToggles[] = {
 }  // namespace
 
 void frmMap::CreateMapView() {
-    view_ = new MapView(picMapFrame_, Map(), *this);
+    view_ = new MapView(picMapFrame_, Map(), Ui());
     view_->SetZoomItems(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), MenuItem(QStringLiteral("mnuBattlefieldZoomOut")));
     connect(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), &QAction::triggered, this, [this] { view_->ZoomIn(); });
     connect(MenuItem(QStringLiteral("mnuBattlefieldZoomOut")), &QAction::triggered, this, [this] { view_->ZoomOut(); });

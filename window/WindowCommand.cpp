@@ -22,7 +22,7 @@ int Window(int& argc, char** argv, const CommandArguments& arguments) {
     // The desktop matches the window to its menu entry (and its icon) by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(SKIRMARK_APP_ID));
     frmMap window;
-    SetMainWindow(&window);
+    SetMainWindow(&window.Ui());
     window.RestoreLayout();
     window.show();
     // Changes a crash or a kill left unsaved are offered first.

@@ -8,6 +8,7 @@
 #include "ProgressBarWidget.h"
 #include "Remembered.h"
 #include "ScenarioDocument.h"
+#include "WindowInterface.h"
 #include "SheetEditor.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
@@ -125,6 +126,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     : QMainWindow(parent),
       // The program's first document shows the battlefield the program starts with.
       document_(std::make_unique<ScenarioDocument>(basMap())),
+      ui_(std::make_unique<WindowInterface>(*this)),
       progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(QString::fromUtf8(ProgramName));
@@ -180,7 +182,7 @@ frmMap::~frmMap() {
     // longer reach this window, whose widgets are going too.
     document_->UndoStack()->disconnect(this);
     document_->disconnect(this);
-    if (&MainWindow() == static_cast<UserInterface*>(this)) SetMainWindow(nullptr);
+    if (&MainWindow() == ui_.get()) SetMainWindow(nullptr);
     FinishReadingMapPicturesAhead();
 }
 

@@ -47,39 +47,43 @@ class TableLink;
 struct Battlefield;
 struct MapMouseEvent;
 
-class frmMap : public QMainWindow, public UserInterface {
+class frmMap : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit frmMap(ProgressBarState::Clock clock = {}, QWidget* parent = nullptr);
     ~frmMap() override;
 
-    // UserInterface.
-    void SetStatus(const std::string& strStatus) override;
-    void SetProgressBarMinAndMax(float sngMinimum, float sngMaximum) override;
-    void SetProgressBarValue(float sngValue) override;
-    void IncrementProgressBarValue() override;
-    void ShowProgressBar() override;
-    void HideProgressBar() override;
-    MessageAnswer ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
-                              MessageButtons buttons) override;
+    // What the engine reports, shown (the window's UserInterface, Ui(), hands
+    // each report to these; tests replace some).
+    virtual void SetStatus(const std::string& strStatus);
+    virtual void SetProgressBarMinAndMax(float sngMinimum, float sngMaximum);
+    virtual void SetProgressBarValue(float sngValue);
+    virtual void IncrementProgressBarValue();
+    virtual void ShowProgressBar();
+    virtual void HideProgressBar();
+    virtual MessageAnswer ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
+                                      MessageButtons buttons);
     // The box of ShowMessage with the details below (Show Details...).
-    MessageAnswer ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
-                                         const std::string& strDetails, MessageIcon icon,
-                                         MessageButtons buttons) override;
-    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
-    void SetPointer(PointerShape shape) override;
+    virtual MessageAnswer ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
+                                                 const std::string& strDetails, MessageIcon icon,
+                                                 MessageButtons buttons);
+    virtual std::optional<std::string> ChooseFile(const FileDialogOptions& options);
+    virtual void SetPointer(PointerShape shape);
     // Repaints in the middle of long work; input waits until the work ends.
     void ProcessEvents();
-    void SetCaption(const std::string& strCaption) override;
-    void BattlefieldReset() override;
-    void BattlefieldDisplayed() override;
+    virtual void SetCaption(const std::string& strCaption);
+    virtual void BattlefieldReset();
+    virtual void BattlefieldDisplayed();
     // With a game open, its changes are kept by saving the game.
-    bool SaveScenarioAs() override;
+    virtual bool SaveScenarioAs();
     // A load's fault boxes carry "Ignore the Rest": the messages after it are
     // kept and shown in one list when the load ends.
-    void BeginMessageSeries() override;
-    void EndMessageSeries() override;
+    virtual void BeginMessageSeries();
+    virtual void EndMessageSeries();
+
+    // The engine's user interface of this window.
+    UserInterface& Ui() const { return *ui_; }
 
     // The save prompt and the end of the program; true only when the user cancels.
     bool ConfirmExit();
@@ -335,6 +339,7 @@ private:
     void NotePointerMove(const MapMouseEvent& event);
 
     std::unique_ptr<ScenarioDocument> document_;
+    std::unique_ptr<UserInterface> ui_;
     ProgressBarState progress_;
     std::map<QString, QAction*> menuItems_;
     QWidget* central_ = nullptr;

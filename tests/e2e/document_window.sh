@@ -60,7 +60,7 @@ managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 not_running() { ! kill -0 "$1" 2>/dev/null; }
 keys() { xdotool key --delay 40 "$@"; }
 typed() { xdotool type --delay 20 "$1"; }
-settle() { sleep 0.5; }
+settle() { sleep 1; }
 shot() { settle; [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
@@ -106,9 +106,12 @@ start_with() {
   settle
   keys alt+b e
   settle
-  local at
-  at="$(map_point)"
-  [ -n "$at" ] || fail "the map was not found on the screen"
+  local at=""
+  local deadline=$((SECONDS + LIMIT))
+  until at="$(map_point)"; [ -n "$at" ]; do
+    ((SECONDS >= deadline)) && fail "the map was not found on the screen"
+    sleep 0.5
+  done
   keys w
   read -r x y <<<"$at"
   xdotool mousemove "$x" "$y" click 1
