@@ -6,10 +6,12 @@
 #include "basMap.h"
 
 #include <QtCore/QTimer>
+#include <QtGui/QAccessible>
 #include <QtGui/QAction>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
+#include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolTip>
@@ -44,12 +46,31 @@ public:
         setObjectName(QStringLiteral("picMap"));
         setAttribute(Qt::WA_OpaquePaintEvent);
         setMouseTracking(true);
+        // Tab and a click give the map the keyboard (its hex cursor keys).
+        setFocusPolicy(Qt::StrongFocus);
     }
+    MapView* View() const { return view_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         view_->PaintCanvas(painter, event->rect());
+        // The keyboard's place shows: a frame in the highlight colour along the map's edges.
+        if (hasFocus()) {
+            QPen pen(palette().color(QPalette::Highlight), 2);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        }
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QWidget::focusOutEvent(event);
+        update();
     }
     void mousePressEvent(QMouseEvent* event) override { view_->Mouse(event, Press); }
     void mouseMoveEvent(QMouseEvent* event) override { view_->Mouse(event, Move); }
@@ -64,11 +85,44 @@ private:
     MapView* view_;
 };
 
+namespace {
+
+// What assistive technology learns of the map: a picture named
+// "Battlefield map" whose value and description are the hex under the
+// keyboard's cursor (its label, terrain and units).
+class MapCanvasAccessible : public QAccessibleWidget {
+public:
+    explicit MapCanvasAccessible(MapCanvas* canvas) : QAccessibleWidget(canvas, QAccessible::Canvas), canvas_(canvas) {}
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name: return QStringLiteral("Battlefield map");
+        case QAccessible::Description:
+        case QAccessible::Value: return canvas_->View()->AccessibleHex();
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+private:
+    MapCanvas* canvas_;
+};
+
+QAccessibleInterface* MapCanvasFactory(const QString&, QObject* object) {
+    if (auto* canvas = dynamic_cast<MapCanvas*>(object)) return new MapCanvasAccessible(canvas);
+    return nullptr;
+}
+
+}  // namespace
+
 MapView* ActiveMapView() { return ActiveView(); }
 
 MapView::MapView(QWidget* frame, Battlefield& map, UserInterface& ui)
     : QWidget(frame), frame_(frame), map_(map), ui_(ui), renderer_(map) {
     setObjectName(QStringLiteral("MapView"));
+    static const bool accessibleCanvas = [] {
+        QAccessible::installFactory(MapCanvasFactory);
+        return true;
+    }();
+    (void)accessibleCanvas;
     canvas_ = new MapCanvas(this);
     canvas_->hide();
     canvas_->setEnabled(false);
@@ -517,6 +571,15 @@ void MapView::Wheel(QWheelEvent* event) {
     bar->setValue(bar->value() - static_cast<int>(std::lround(steps * bar->singleStep())));
     event->accept();
     NoteUserScroll();
+}
+
+void MapView::SetAccessibleHex(const QString& text) {
+    if (text == accessibleHex_) return;
+    accessibleHex_ = text;
+    QAccessibleEvent described(canvas_, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    QAccessibleValueChangeEvent valued(canvas_, text);
+    QAccessible::updateAccessibility(&valued);
 }
 
 void MapView::NoteUserScroll() {

@@ -123,6 +123,11 @@ public:
     // Map coordinates (twips) of a point of the canvas in logical pixels.
     QPointF MapPoint(QPointF canvasPoint) const;
 
+    // The hex under the keyboard's cursor in words (label, terrain, units),
+    // told to assistive technology as the map's value.
+    void SetAccessibleHex(const QString& text);
+    const QString& AccessibleHex() const { return accessibleHex_; }
+
     // The parts of the view.
     QWidget* Canvas() const { return canvas_; }
     QScrollBar* HorizontalBar() const { return hsbMap_; }
@@ -182,6 +187,7 @@ private:
     bool followPending_ = false;
     bool pressedOnMap_ = false;  // the buttons now held were first pressed on the map
     MouseHandler press_, move_, release_;
+    QString accessibleHex_;
     OverlayPainter overlay_;
 
     void RenderInto(QImage& image, const QRect& part, QPoint origin, const RenderSettings& settings);

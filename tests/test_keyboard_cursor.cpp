@@ -10,12 +10,15 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QAction>
 #include <QtGui/QUndoStack>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -161,4 +164,37 @@ TEST_F(KeyboardCursorTest, TheMenuKeyIsARightClickOnTheCursorsHex) {
     Press(Qt::Key_Menu);
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(basMap().ZoomLevel, 7);
+}
+
+TEST_F(KeyboardCursorTest, AssistiveTechnologyHearsTheHexUnderTheCursor) {
+    AddUnit(3, 2);
+    basMap().Hexes[basMap().HexIndex(3, 2)].SetDescription("Heavy Woods, Elevation +2");
+    QWidget* canvas = window.View()->Canvas();
+    QAccessibleInterface* map = QAccessible::queryAccessibleInterface(canvas);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->text(QAccessible::Name), QStringLiteral("Battlefield map"));
+    EXPECT_EQ(map->role(), QAccessible::Canvas);
+    GoTo(3, 2);
+    const QString label = QString::fromStdString(HexLabel(basMap(), 3, 2));
+    EXPECT_EQ(map->text(QAccessible::Description), label + QStringLiteral(", Heavy Woods, Elevation +2. Units: Hammer"));
+    EXPECT_EQ(map->text(QAccessible::Value), map->text(QAccessible::Description));
+}
+
+TEST_F(KeyboardCursorTest, TheMapShowsWhenItHasTheKeyboard) {
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QWidget* canvas = window.View()->Canvas();
+    ASSERT_TRUE(canvas->isEnabled());
+    EXPECT_TRUE(canvas->focusPolicy() & Qt::TabFocus);
+    auto highlightAtEdge = [canvas] {
+        const QImage picture = canvas->grab().toImage();
+        return picture.pixelColor(1, picture.height() / 2) == canvas->palette().color(QPalette::Highlight);
+    };
+    canvas->clearFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(highlightAtEdge());
+    canvas->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(canvas->hasFocus());
+    EXPECT_TRUE(highlightAtEdge());
 }

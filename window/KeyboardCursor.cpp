@@ -11,6 +11,7 @@
 #include "frmMap.h"
 
 #include <QtGui/QKeyEvent>
+#include <QtCore/QStringList>
 #include <QtWidgets/QApplication>
 
 #include <array>
@@ -38,6 +39,21 @@ std::optional<HexCoord> NextHex(const Battlefield& m, HexCoord from, int key) {
     }
     default: return std::nullopt;
     }
+}
+
+// The hex for assistive technology: "0402, Heavy Woods, Elevation +2. Units: Hammer".
+QString HexInWords(const Battlefield& m, HexCoord hex) {
+    QString text = QString::fromStdString(HexLabel(m, hex.X, hex.Y));
+    const std::int32_t index = m.HexIndex(hex.X, hex.Y);
+    if (index >= 1 && index < static_cast<std::int32_t>(m.Hexes.size()))
+        text += QStringLiteral(", ") + QString::fromStdString(m.Hexes[static_cast<std::size_t>(index)].Description());
+    QStringList units;
+    for (std::int32_t i = 1; i <= m.ObjectCount && i < static_cast<std::int32_t>(m.Objects.size()); ++i) {
+        const clsMapObject& unit = m.Objects[static_cast<std::size_t>(i)];
+        if (unit.X == hex.X && unit.Y == hex.Y) units << QString::fromStdString(unit.Name);
+    }
+    if (!units.isEmpty()) text += QStringLiteral(". Units: ") + units.join(QStringLiteral(", "));
+    return text;
 }
 
 bool IsArrow(int key) {
@@ -71,6 +87,7 @@ void frmMap::MoveKeyboardCursor(HexCoord to) {
     cursorHex_ = to;
     keyboardCursor_ = true;
     picMap_MouseMove(KeyboardCursorEvent(Qt::NoButton, keyHeld_ ? Qt::LeftButton : Qt::NoButton, {}));
+    view_->SetAccessibleHex(HexInWords(Map(), cursorHex_));
     emit KeyboardCursorMoved();
 }
 
