@@ -1,5 +1,6 @@
 #include "FirePanel.h"
 
+#include "AccessibleNames.h"
 #include "FiringArcs.h"
 #include "basMap.h"
 
@@ -192,6 +193,7 @@ FirePanel::FirePanel(QWidget* parent) : QWidget(parent) {
     picProfile_->setObjectName(QStringLiteral("picFireProfile"));
     layout->addWidget(picProfile_, 1);
     Show(FireReport{});
+    NameControls(*this);
 }
 
 void FirePanel::Show(const FireReport& report) {

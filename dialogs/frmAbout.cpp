@@ -1,5 +1,6 @@
 #include "frmAbout.h"
 
+#include "AccessibleNames.h"
 #include "PlatformFonts.h"
 #include "Twips.h"
 
@@ -107,6 +108,7 @@ frmAbout::frmAbout(QWidget* owner, const QString& programFolder, ProgramStarter 
         const QSize outer(width() + 2 * kFramePx, height() + 2 * kFramePx + kCaptionPx);
         move(ownerFrame.center() - QPoint(outer.width() / 2, outer.height() / 2));
     }
+    NameControls(*this);
 }
 
 void frmAbout::LayOut() {

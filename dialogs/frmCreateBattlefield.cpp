@@ -1,5 +1,6 @@
 #include "frmCreateBattlefield.h"
 
+#include "AccessibleNames.h"
 #include "PlatformFonts.h"
 
 #include "LoadPipeline.h"
@@ -341,6 +342,7 @@ frmCreateBattlefield::frmCreateBattlefield(Battlefield& map, UserInterface& ui, 
     }
     lstMapSizes_->setCurrentRow(0);
     currentStep_ = 1;
+    NameControls(*this);
 }
 
 frmCreateBattlefield::~frmCreateBattlefield() = default;
@@ -592,6 +594,7 @@ void frmCreateBattlefield::DiscardRow(AssignmentRow& row) {
 void frmCreateBattlefield::SizeTable(int areas) {
     rows_.reserve(static_cast<std::size_t>(areas));
     while (static_cast<int>(rows_.size()) < areas) rows_.push_back(CreateRow(static_cast<int>(rows_.size()) + 1));
+    NameControls(*this);
     while (static_cast<int>(rows_.size()) > areas) {
         DiscardRow(rows_.back());
         rows_.pop_back();

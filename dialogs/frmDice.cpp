@@ -1,5 +1,6 @@
 #include "frmDice.h"
 
+#include "AccessibleNames.h"
 #include "RollDice.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
@@ -118,6 +119,7 @@ frmDice::frmDice(QWidget* parent) : QDialog(parent) {
         move(area.left() + static_cast<int>(0.9 * (area.width() - kOuterWidthPx)),
              area.top() + static_cast<int>(0.1 * area.height()));
     }
+    NameControls(*this);
 }
 
 void frmDice::RollDice(const QString& strExpression) {

@@ -1,5 +1,6 @@
 #include "frmMessageList.h"
 
+#include "AccessibleNames.h"
 #include <QtGui/QClipboard>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
@@ -50,6 +51,7 @@ frmMessageList::frmMessageList(QWidget* owner, const QString& title, const QStri
     layout->addWidget(buttons);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     resize(640, 420);
+    NameControls(*this);
 }
 
 QString frmMessageList::Text() const { return txtMessages_->toPlainText(); }

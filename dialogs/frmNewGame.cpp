@@ -1,5 +1,6 @@
 #include "frmNewGame.h"
 
+#include "AccessibleNames.h"
 #include <QtWidgets/QColorDialog>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
@@ -66,6 +67,7 @@ frmNewGame::frmNewGame(const std::vector<NewGamePlayer>& players, int atKeyboard
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     rows_.front().Name->setFocus();
+    NameControls(*this);
 }
 
 void frmNewGame::AddRow(const NewGamePlayer& player) {
@@ -95,6 +97,7 @@ void frmNewGame::AddRow(const NewGamePlayer& player) {
         ShowColor(chosen);
     });
     if (rows_.size() >= MostPlayers && cmdAddPlayer_) cmdAddPlayer_->setEnabled(false);
+    NameControls(*this);
 }
 
 void frmNewGame::ShowColor(Row& row) {

@@ -1,5 +1,6 @@
 #include "frmObject.h"
 
+#include "AccessibleNames.h"
 #include "DisplayLayers.h"
 #include "ObjectCatalogue.h"
 #include "ObjectImage.h"
@@ -197,6 +198,7 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
         const QRect s = screen->availableGeometry();
         move(static_cast<int>(0.8 * (s.width() - width())), static_cast<int>(0.1 * s.height()));
     }
+    NameControls(*this);
 }
 
 void frmObject::FillLists() {

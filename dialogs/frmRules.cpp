@@ -1,5 +1,6 @@
 #include "frmRules.h"
 
+#include "AccessibleNames.h"
 #include "HexMeasure.h"
 #include "MapSheet.h"
 #include "ReadFile.h"
@@ -153,6 +154,7 @@ frmRules::frmRules(const GameRules& rules, const std::vector<std::string>& class
     tblClasses_->resizeColumnsToContents();
     tblClasses_->horizontalHeader()->setSectionResizeMode(ClassColumn, QHeaderView::Stretch);
     resize(620, 620);
+    NameControls(*this);
 }
 
 int frmRules::RowOf(const std::string& terrainClass) const {

@@ -1,5 +1,6 @@
 #include "frmUnderlay.h"
 
+#include "AccessibleNames.h"
 #include "HexMeasure.h"
 #include "MapFormat.h"
 #include "basMap.h"
@@ -177,6 +178,7 @@ frmUnderlay::frmUnderlay(const Battlefield& battlefield, std::optional<UnderlayS
         sldOpacity_->setValue(static_cast<int>(std::lround(current->Opacity * 100)));
     }
     ShowPoints();
+    NameControls(*this);
 }
 
 QImage frmUnderlay::ReadPicture(const QString& file, QString& reason) {

@@ -89,19 +89,19 @@ TEST_F(MapMouseTest, StatusAndBlinkingCursorFollowThePointer) {
 
 TEST_F(MapMouseTest, ClicksZoomButNotOnObjects) {
     window.picMap_MouseDown(At(100, 100, Qt::LeftButton));
-    EXPECT_EQ(basMap().ZoomLevel, 9);
+    EXPECT_EQ(window.Map().ZoomLevel, 9);
     window.picMap_MouseDown(At(100, 100, Qt::RightButton));
-    EXPECT_EQ(basMap().ZoomLevel, 8);
+    EXPECT_EQ(window.Map().ZoomLevel, 8);
     window.picMap_MouseDown(At(100, 100, Qt::MiddleButton));
-    EXPECT_EQ(basMap().ZoomLevel, 8);
+    EXPECT_EQ(window.Map().ZoomLevel, 8);
     window.picMap_MouseDown(At(1200, 2700, Qt::LeftButton, 1));
-    EXPECT_EQ(basMap().ZoomLevel, 8);
-    EXPECT_EQ(basMap().SelectedObject, 1);
+    EXPECT_EQ(window.Map().ZoomLevel, 8);
+    EXPECT_EQ(window.Map().SelectedObject, 1);
     EXPECT_TRUE(window.Drag().Dragging);
 }
 
 TEST_F(MapMouseTest, DraggingAnObjectAcrossHexes) {
-    Battlefield& m = basMap();
+    Battlefield& m = window.Map();
     m.ScenarioModified = false;
     window.picMap_MouseDown(At(1200, 2700, Qt::LeftButton, 1));
     window.picMap_MouseMove(At(5 * 576 + 10, 6 * 768 + 400, Qt::NoButton, 1));
@@ -143,7 +143,7 @@ TEST_F(MapMouseTest, TheMenuKeyOpensTheSelectedObjectsPopupAtTheObject) {
     };
     for (const auto& t : table) {
         SCOPED_TRACE(testing::Message() << t.Key << " selected " << t.Selected << " shown " << t.ObjectsShown);
-        basMap().SelectedObject = static_cast<std::int16_t>(t.Selected);
+        window.Map().SelectedObject = static_cast<std::int16_t>(t.Selected);
         ShownLayers().Objects = t.ObjectsShown;
         QKeyEvent key(QEvent::KeyPress, t.Key, t.Modifiers);
         QApplication::sendEvent(&window, &key);
@@ -167,7 +167,7 @@ TEST_F(MapMouseTest, TheMenuKeyOpensTheSelectedObjectsPopupAtTheObject) {
 }
 
 TEST_F(MapMouseTest, PopupNamesTheFacingsAndTurnsTheObject) {
-    Battlefield& m = basMap();
+    Battlefield& m = window.Map();
     m.Objects[1].X = 1;
     m.Objects[1].Y = 1;
     window.ObjectMouseDown(1, At(0, 0, Qt::RightButton, 1));

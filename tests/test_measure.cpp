@@ -359,7 +359,7 @@ protected:
 };
 
 TEST_F(MeasureOnTheMap, MiddleDragShowsTheLineUntilReleased) {
-    const Battlefield& m = basMap();
+    const Battlefield& m = window.Map();
     const std::int32_t zoom = m.ZoomLevel;
     window.picMap_MouseDown(AtHex({3, 2}, Qt::MiddleButton, Qt::MiddleButton, {}, 1));
     EXPECT_TRUE(window.Measure().Measuring);
@@ -389,7 +389,7 @@ TEST_F(MeasureOnTheMap, MiddleDragShowsTheLineUntilReleased) {
 }
 
 TEST_F(MeasureOnTheMap, ShiftLeftDragMeasuresInsteadOfMovingOrZooming) {
-    const Battlefield& m = basMap();
+    const Battlefield& m = window.Map();
     const std::int32_t zoom = m.ZoomLevel;
     // From the unit's hex: the unit is not dragged.
     window.picMap_MouseDown(AtHex({3, 2}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier, 1));
@@ -433,11 +433,11 @@ TEST_F(MeasureOnTheMap, PaintedAboveObjectsAndBelowTheCursor) {
     MapView& view = *window.View();
     view.ResizeBattlefield(false);
     view.ShowMap();
-    const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+    const ZoomGeometry g = GeometryForLevel(window.Map(), window.Map().ZoomLevel);
     // The cursor over the unit's hex, where the line starts.
     const TwipPoint cursor = CursorPlace(g, 2, 1);
     view.SetHexCursor(cursor.Left, cursor.Top);
-    const std::vector<HexCoord> line = MeasureHexes(basMap(), {3, 2}, {3, 10}).Path;
+    const std::vector<HexCoord> line = MeasureHexes(window.Map(), {3, 2}, {3, 10}).Path;
     auto grab = [&](bool withCursor, bool withLine) {
         view.SetHexCursorVisible(withCursor);
         view.SetMeasurement(withLine ? line : std::vector<HexCoord>{});

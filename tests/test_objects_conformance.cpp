@@ -371,11 +371,11 @@ TEST_F(PopupConformance, StatesForEachObject) {
     };
     for (const Expect& e : table) {
         Press(e.Object, Qt::RightButton);
-        EXPECT_EQ(basMap().SelectedObject, e.Object);
+        EXPECT_EQ(window.Map().SelectedObject, e.Object);
         EXPECT_EQ(Item("mnuPopupRotate")->isEnabled(), e.Rotate);
         EXPECT_EQ(Item("mnuPopupBringToFront")->isEnabled(), e.Front);
         EXPECT_EQ(Item("mnuPopupSendToBack")->isEnabled(), e.Back);
-        const int facing = basMap().Objects[static_cast<std::size_t>(e.Object)].Facing;
+        const int facing = window.Map().Objects[static_cast<std::size_t>(e.Object)].Facing;
         for (int side = 1; side <= 6; ++side) {
             QAction* item = window.PopupItem(QStringLiteral("mnuPopupRotateFacing%1").arg(side));
             const QString caption = QString::fromLatin1(e.Captions[side]);
@@ -394,7 +394,7 @@ TEST_F(PopupConformance, StatesForEachObject) {
     EXPECT_EQ(Item("mnuPopupRotateFacing1")->text(), QStringLiteral("Facing 1516"));
     EXPECT_FALSE(Item("mnuPopupRotateFacing2")->isVisible());
     EXPECT_TRUE(Item("mnuPopupRotateFacing6")->isChecked());
-    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_FALSE(window.Map().ScenarioModified);
 }
 
 TEST_F(PopupConformance, TurningCommands) {
@@ -407,11 +407,11 @@ TEST_F(PopupConformance, TurningCommands) {
                           {"mnuPopupRotateRight", 1}, {"mnuPopupRotateLeft", 6},    {"mnuPopupRotateLeft", 5}};
     for (const Step& s : steps) {
         Press(1, Qt::RightButton);
-        basMap().ScenarioModified = false;
+        window.Map().ScenarioModified = false;
         Item(s.Item)->trigger();
-        EXPECT_EQ(basMap().Objects[1].Facing, s.Facing) << s.Item;
-        EXPECT_EQ(basMap().ObjectControls[1].Facing, s.Facing) << s.Item;
-        EXPECT_TRUE(basMap().ScenarioModified) << s.Item;
+        EXPECT_EQ(window.Map().Objects[1].Facing, s.Facing) << s.Item;
+        EXPECT_EQ(window.Map().ObjectControls[1].Facing, s.Facing) << s.Item;
+        EXPECT_TRUE(window.Map().ScenarioModified) << s.Item;
     }
     EXPECT_EQ(Order(), "ABC");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
@@ -430,11 +430,11 @@ TEST_F(PopupConformance, RestackingAndDeletingKeepTheSlotIds) {
     const std::vector<std::int32_t> ids = Ids();
     for (const Step& s : steps) {
         Press(s.Object, Qt::RightButton);
-        basMap().ScenarioModified = false;
+        window.Map().ScenarioModified = false;
         Item(s.Item)->trigger();
         EXPECT_EQ(Order(), s.Order) << s.Item;
-        EXPECT_TRUE(basMap().ScenarioModified) << s.Item;
-        EXPECT_EQ(basMap().SelectedObject, s.Object) << s.Item;
+        EXPECT_TRUE(window.Map().ScenarioModified) << s.Item;
+        EXPECT_EQ(window.Map().SelectedObject, s.Object) << s.Item;
         const std::vector<std::int32_t> now = Ids();
         EXPECT_EQ(now, std::vector<std::int32_t>(ids.begin(), ids.begin() + static_cast<long>(now.size())));
     }
@@ -442,17 +442,17 @@ TEST_F(PopupConformance, RestackingAndDeletingKeepTheSlotIds) {
     EXPECT_FALSE(Item("mnuPopupBringToFront")->isEnabled());
     EXPECT_FALSE(Item("mnuPopupSendToBack")->isEnabled());
     Item("mnuPopupDelete")->trigger();
-    EXPECT_EQ(basMap().ObjectCount, 0);
-    EXPECT_EQ(basMap().Objects.size(), 1u);
-    EXPECT_EQ(basMap().ObjectControls.size(), 1u);
+    EXPECT_EQ(window.Map().ObjectCount, 0);
+    EXPECT_EQ(window.Map().Objects.size(), 1u);
+    EXPECT_EQ(window.Map().ObjectControls.size(), 1u);
 }
 
 TEST_F(PopupConformance, ButtonsOtherThanRightDoNotOpenThePopup) {
     Press(3, Qt::MiddleButton);
-    EXPECT_EQ(basMap().SelectedObject, 3);
+    EXPECT_EQ(window.Map().SelectedObject, 3);
     EXPECT_FALSE(window.Drag().Dragging);
     Press(2, Qt::LeftButton);
-    EXPECT_EQ(basMap().SelectedObject, 2);
+    EXPECT_EQ(window.Map().SelectedObject, 2);
     EXPECT_TRUE(window.Drag().Dragging);
     EXPECT_EQ(window.Drag().DragStartX, 5);
     EXPECT_EQ(window.Drag().DragStartY, 6);
@@ -471,16 +471,16 @@ TEST_F(PopupConformance, APopupDuringADragEndsTheDrag) {
         if (!command.empty()) Item(command.c_str())->trigger();
         const std::string order = Order();
         std::vector<std::pair<int, int>> hexes;
-        for (std::int32_t k = 1; k <= basMap().ObjectCount; ++k)
-            hexes.emplace_back(basMap().Objects[static_cast<std::size_t>(k)].X, basMap().Objects[static_cast<std::size_t>(k)].Y);
+        for (std::int32_t k = 1; k <= window.Map().ObjectCount; ++k)
+            hexes.emplace_back(window.Map().Objects[static_cast<std::size_t>(k)].X, window.Map().Objects[static_cast<std::size_t>(k)].Y);
         // The pointer moves on with no button held: nothing follows it.
         MapMouseEvent move;
         move.X = 9 * 48 * 12 + 10;
         move.Y = 9 * 64 * 12 + 10;
         window.picMap_MouseMove(move);
         EXPECT_EQ(Order(), order) << command;
-        for (std::int32_t k = 1; k <= basMap().ObjectCount; ++k) {
-            const clsMapObject& o = basMap().Objects[static_cast<std::size_t>(k)];
+        for (std::int32_t k = 1; k <= window.Map().ObjectCount; ++k) {
+            const clsMapObject& o = window.Map().Objects[static_cast<std::size_t>(k)];
             EXPECT_EQ(std::make_pair(o.X, o.Y), hexes[static_cast<std::size_t>(k - 1)]) << command << " " << o.Name;
         }
     }

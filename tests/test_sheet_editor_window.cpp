@@ -90,7 +90,7 @@ TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWi
         SCOPED_TRACE(t.WindowWidth);
         frmMap shown;
         SetMainWindow(&shown.Ui());
-        ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(window.Map(), 8, 8, "normal"));
         shown.resize(t.WindowWidth, 700);
         shown.show();
         QApplication::processEvents();
@@ -179,24 +179,24 @@ TEST_F(SheetEditorWindow, EachStrokeIsOneUndoStep) {
     Stroke({{7, 7}}, Qt::RightButton);
     EXPECT_EQ(Records(6, 6).Elevation, 2);
     EXPECT_EQ(Records(7, 7).Elevation, -1);
-    EXPECT_EQ(basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(6, 6))].Description(), "Clear, Elevation +2");
+    EXPECT_EQ(window.Map().Hexes[static_cast<std::size_t>(window.Map().HexIndex(6, 6))].Description(), "Clear, Elevation +2");
     ASSERT_EQ(window.UndoStack()->count(), 5);
-    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_TRUE(window.Map().ScenarioModified);
     EXPECT_EQ(window.UndoStack()->text(0), QStringLiteral("Paint Heavy Woods"));
     EXPECT_EQ(window.UndoStack()->text(1), QStringLiteral("Draw Road"));
 
     const std::string painted = SheetText(window.Editor()->SheetToSave());
-    EXPECT_EQ(SheetText(SheetFromBattlefield(basMap())), painted);
+    EXPECT_EQ(SheetText(SheetFromBattlefield(window.Map())), painted);
     for (int k = 0; k < 5; ++k) window.mnuEditUndo_Click();
     EXPECT_EQ(SheetText(window.Editor()->SheetToSave()), SheetText(EmptySheet(8, 8, "normal")));
-    EXPECT_EQ(basMap().TerrainPictureCount(), 0);
-    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_EQ(window.Map().TerrainPictureCount(), 0);
+    EXPECT_FALSE(window.Map().ScenarioModified);
     for (int k = 0; k < 5; ++k) window.mnuEditRedo_Click();
     EXPECT_EQ(SheetText(window.Editor()->SheetToSave()), painted);
 
     // A new sheet starts with nothing to take back.
-    basMap().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(basMap(), 5, 5, "dark"));
+    window.Map().ScenarioModified = false;
+    ASSERT_TRUE(NewMapSheet(window.Map(), 5, 5, "dark"));
     EXPECT_EQ(window.UndoStack()->count(), 0);
     EXPECT_EQ(window.Editor()->Sheet().Width, 5);
 }
@@ -213,9 +213,9 @@ TEST_F(SheetEditorWindow, ASharpRoadTurnIsRefusedWithAHint) {
 
 TEST_F(SheetEditorWindow, ThePointerToolStillZooms) {
     ShowPalette();
-    const int level = basMap().ZoomLevel;
+    const int level = window.Map().ZoomLevel;
     Stroke({{2, 2}});
-    EXPECT_EQ(basMap().ZoomLevel, level + 1);
+    EXPECT_EQ(window.Map().ZoomLevel, level + 1);
     EXPECT_EQ(window.UndoStack()->count(), 0);
 }
 
@@ -226,8 +226,8 @@ TEST_F(SheetEditorWindow, ThePaletteShowsThePicturesOnTheBoardColour) {
     };
     // The pointer's hex, left of the arrow, is the board's colour.
     EXPECT_EQ(centre(0, 8), QColor(32, 128, 0));
-    basMap().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(basMap(), 5, 5, "dark"));
+    window.Map().ScenarioModified = false;
+    ASSERT_TRUE(NewMapSheet(window.Map(), 5, 5, "dark"));
     EXPECT_EQ(centre(0, 8), QColor(112, 48, 32));
     // The water tool shows the water picture itself, not the board.
     EXPECT_NE(centre(1, 24), QColor(112, 48, 32));
@@ -241,7 +241,7 @@ TEST_F(SheetEditorWindow, UndoInTheMiddleOfAStrokeTakesBackThatStroke) {
     QTest::keyClick(&window, Qt::Key_H);
     Stroke({{2, 2}});
     QTest::keyClick(&window, Qt::Key_L);
-    const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+    const ZoomGeometry g = GeometryForLevel(window.Map(), window.Map().ZoomLevel);
     auto at = [&](int X, int Y, Qt::MouseButton pressed, Qt::MouseButtons held) {
         const TwipRect square = HexSquare(g, X, Y);
         MapMouseEvent e;
@@ -350,8 +350,8 @@ void AcceptTheNextDialog() {
 TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     SheetSavingWindow window;
     SetMainWindow(&window.Ui());
-    basMap().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(basMap(), 6, 5, "normal"));
+    window.Map().ScenarioModified = false;
+    ASSERT_TRUE(NewMapSheet(window.Map(), 6, 5, "normal"));
     QTemporaryDir folder;
     window.Path = folder.filePath(QStringLiteral("Painted.map")).toStdString();
     AcceptTheNextDialog();
@@ -365,8 +365,8 @@ TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     ASSERT_EQ(window.Dialogs.size(), 2u);
     EXPECT_EQ(window.Dialogs[1].FileName, "Painted.map");
     // So do the exports.
-    EXPECT_EQ(ProposeExportFile(basMap(), ".png").FileName, "Again.png");
-    EXPECT_TRUE(basMap().ScenarioFileName.empty());
+    EXPECT_EQ(ProposeExportFile(window.Map(), ".png").FileName, "Again.png");
+    EXPECT_TRUE(window.Map().ScenarioFileName.empty());
     SetMainWindow(nullptr);
 }
 
@@ -420,7 +420,7 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
 TEST(SheetEditorSaving, SaveMapSheetAsWithoutABattlefieldSaysSo) {
     SheetSavingWindow window;
     SetMainWindow(&window.Ui());
-    ResetBattlefield(basMap(), MainWindow());
+    ResetBattlefield(window.Map(), MainWindow());
     EXPECT_FALSE(window.mnuFileSaveMapSheetAs_Click());
     EXPECT_TRUE(window.Dialogs.empty());
     EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to save."});

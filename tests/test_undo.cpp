@@ -145,7 +145,7 @@ struct StepCase {
 TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
     auto popup = [](std::int32_t slot, const char* item) {
         return [slot, item](UndoTest& t, ScriptedMap&) {
-            basMap().SelectedObject = slot;
+            t.window.Map().SelectedObject = slot;
             t.Popup(item)->trigger();
         };
     };
@@ -157,7 +157,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
          }},
         {"Edit Object",
          [](UndoTest& t, ScriptedMap&) {
-             basMap().SelectedObject = 2;
+             t.window.Map().SelectedObject = 2;
              WhenDialogOpens([](frmObject& d) {
                  d.txtName->setText(QStringLiteral("Renamed"));
                  d.txtText->setPlainText(QStringLiteral("other notes"));
@@ -193,39 +193,39 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         window.ClearSteps();
         window.HideHexCursor();
         EXPECT_FALSE(undo->isEnabled());
-        const std::string before = ScenarioText(basMap(), MainWindow());
+        const std::string before = ScenarioText(window.Map(), MainWindow());
         const ControlState controlsBefore = Controls();
         const QImage drawnBefore = Drawn();
 
         c.Do(*this, window);
         // The pictures are compared without the blinking hex cursor a drag starts.
         window.HideHexCursor();
-        const std::string after = ScenarioText(basMap(), MainWindow());
+        const std::string after = ScenarioText(window.Map(), MainWindow());
         const ControlState controlsAfter = Controls();
         const QImage drawnAfter = Drawn();
         ASSERT_NE(after, before);
         EXPECT_NE(drawnAfter, drawnBefore);
-        EXPECT_TRUE(basMap().ScenarioModified);
+        EXPECT_TRUE(window.Map().ScenarioModified);
         EXPECT_EQ(window.UndoStack()->count(), 1);
         EXPECT_TRUE(undo->isEnabled());
         EXPECT_EQ(undo->text(), QStringLiteral("&Undo ") + QString::fromLatin1(c.Step));
         EXPECT_FALSE(redo->isEnabled());
 
         undo->trigger();
-        EXPECT_EQ(ScenarioText(basMap(), MainWindow()), before);
+        EXPECT_EQ(ScenarioText(window.Map(), MainWindow()), before);
         EXPECT_EQ(Controls(), controlsBefore);
         EXPECT_EQ(Drawn(), drawnBefore);
-        EXPECT_FALSE(basMap().ScenarioModified);
+        EXPECT_FALSE(window.Map().ScenarioModified);
         EXPECT_FALSE(undo->isEnabled());
         EXPECT_EQ(undo->text(), QStringLiteral("&Undo"));
         EXPECT_TRUE(redo->isEnabled());
         EXPECT_EQ(redo->text(), QStringLiteral("&Redo ") + QString::fromLatin1(c.Step));
 
         redo->trigger();
-        EXPECT_EQ(ScenarioText(basMap(), MainWindow()), after);
+        EXPECT_EQ(ScenarioText(window.Map(), MainWindow()), after);
         EXPECT_EQ(Controls(), controlsAfter);
         EXPECT_EQ(Drawn(), drawnAfter);
-        EXPECT_TRUE(basMap().ScenarioModified);
+        EXPECT_TRUE(window.Map().ScenarioModified);
     }
 }
 
@@ -233,20 +233,20 @@ TEST_F(UndoTest, CommandsThatChangeNothingAreNoSteps) {
     // Ok on an unchanged object, a drag dropped where it began, Bring To Front
     // of the top object.
     WhenDialogOpens([](frmObject&) {});
-    basMap().SelectedObject = 2;
+    window.Map().SelectedObject = 2;
     Popup("mnuPopupEdit")->trigger();
     window.picMap_MouseDown(At(1200, 2700, Qt::LeftButton, 1));
     window.picMap_MouseMove(At(5 * 576 + 10, 6 * 768 + 400, Qt::NoButton, 1));
     window.picMap_MouseMove(At(1200, 2700, Qt::NoButton, 1));
     window.picMap_MouseUp(At(0, 0, Qt::LeftButton, 1));
-    basMap().SelectedObject = 3;
+    window.Map().SelectedObject = 3;
     Popup("mnuPopupBringToFront")->trigger();
     EXPECT_EQ(window.UndoStack()->count(), 0);
-    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_FALSE(window.Map().ScenarioModified);
 }
 
 TEST_F(UndoTest, UndoInTheMiddleOfADragEndsItAndTakesItBack) {
-    Battlefield& m = basMap();
+    Battlefield& m = window.Map();
     m.SelectedObject = 2;
     Popup("mnuPopupRotateRight")->trigger();  // an earlier step: Undo is enabled
     window.picMap_MouseDown(At(1200, 2700, Qt::LeftButton, 1));
@@ -268,15 +268,15 @@ TEST_F(UndoTest, UndoInTheMiddleOfADragEndsItAndTakesItBack) {
 
 TEST_F(UndoTest, AnObjectBroughtBackFollowsDisplayObjects) {
     // Objects hidden after the delete: the object that comes back is hidden too.
-    basMap().SelectedObject = 2;
+    window.Map().SelectedObject = 2;
     Popup("mnuPopupDelete")->trigger();
     QAction* shown = Item("mnuBattlefieldDisplayObjects");
     shown->setEnabled(true);
     shown->trigger();
     ASSERT_FALSE(ShownLayers().Objects);
     Item("mnuEditUndo")->trigger();
-    ASSERT_EQ(basMap().ObjectCount, 3);
-    for (std::size_t k = 1; k <= 3; ++k) EXPECT_FALSE(basMap().ObjectControls[k].Enabled) << k;
+    ASSERT_EQ(window.Map().ObjectCount, 3);
+    for (std::size_t k = 1; k <= 3; ++k) EXPECT_FALSE(window.Map().ObjectControls[k].Enabled) << k;
 }
 
 TEST_F(UndoTest, EditMenuStandsBetweenFileAndBattlefield) {
@@ -295,36 +295,36 @@ TEST_F(UndoTest, EditMenuStandsBetweenFileAndBattlefield) {
 TEST_F(UndoTest, ModifiedFollowsTheSavedState) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    basMap().ScenarioFileName = dir.filePath(QStringLiteral("saved.scn")).toStdString();
+    window.Map().ScenarioFileName = dir.filePath(QStringLiteral("saved.scn")).toStdString();
     QAction* undo = Item("mnuEditUndo");
     QAction* redo = Item("mnuEditRedo");
     auto rotate = [this] {
-        basMap().SelectedObject = 1;
+        window.Map().SelectedObject = 1;
         Popup("mnuPopupRotateRight")->trigger();
     };
     rotate();
     rotate();
-    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_TRUE(window.Map().ScenarioModified);
     window.mnuFileSave_Click();
-    const std::string saved = ReadAll(basMap().ScenarioFileName);
-    EXPECT_FALSE(basMap().ScenarioModified);
+    const std::string saved = ReadAll(window.Map().ScenarioFileName);
+    EXPECT_FALSE(window.Map().ScenarioModified);
     EXPECT_TRUE(window.UndoStack()->isClean());
     undo->trigger();
-    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_TRUE(window.Map().ScenarioModified);
     redo->trigger();
-    EXPECT_FALSE(basMap().ScenarioModified);
-    EXPECT_EQ(ScenarioText(basMap(), MainWindow()), saved);
+    EXPECT_FALSE(window.Map().ScenarioModified);
+    EXPECT_EQ(ScenarioText(window.Map(), MainWindow()), saved);
     undo->trigger();
     undo->trigger();
-    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_TRUE(window.Map().ScenarioModified);
 
     // A step after undo ends redo; the saved state can no longer come back.
-    basMap().SelectedObject = 2;
+    window.Map().SelectedObject = 2;
     Popup("mnuPopupDelete")->trigger();
     EXPECT_FALSE(redo->isEnabled());
-    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_TRUE(window.Map().ScenarioModified);
     undo->trigger();
-    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_TRUE(window.Map().ScenarioModified);
     EXPECT_FALSE(undo->isEnabled());
 
     // Back at the saved state after saving again, Exit asks nothing.
@@ -332,7 +332,7 @@ TEST_F(UndoTest, ModifiedFollowsTheSavedState) {
     window.mnuFileSave_Click();
     rotate();
     undo->trigger();
-    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_FALSE(window.Map().ScenarioModified);
     window.Texts.clear();
     EXPECT_FALSE(window.ConfirmExit());
     EXPECT_TRUE(window.Texts.empty());
@@ -340,15 +340,15 @@ TEST_F(UndoTest, ModifiedFollowsTheSavedState) {
 }
 
 TEST_F(UndoTest, ChangeMadeWithoutAStepStaysModified) {
-    basMap().SelectedObject = 1;
+    window.Map().SelectedObject = 1;
     Popup("mnuPopupRotateRight")->trigger();
     Item("mnuEditUndo")->trigger();
-    EXPECT_FALSE(basMap().ScenarioModified);
-    basMap().Objects[2].Name = "Changed outside the steps";
-    basMap().ScenarioModified = true;
+    EXPECT_FALSE(window.Map().ScenarioModified);
+    window.Map().Objects[2].Name = "Changed outside the steps";
+    window.Map().ScenarioModified = true;
     Item("mnuEditRedo")->trigger();
     Item("mnuEditUndo")->trigger();
-    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_TRUE(window.Map().ScenarioModified);
 }
 
 struct LoadCase {
@@ -372,27 +372,27 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
         QTemporaryDir dir;
         ASSERT_TRUE(dir.isValid());
         const std::string path = dir.filePath(QStringLiteral("crossing.scn")).toStdString();
-        basMap().ScenarioFileName = path;
-        ASSERT_TRUE(SaveScenario(basMap(), MainWindow(), false));
-        basMap().SelectedObject = 1;
+        window.Map().ScenarioFileName = path;
+        ASSERT_TRUE(SaveScenario(window.Map(), MainWindow(), false));
+        window.Map().SelectedObject = 1;
         Popup("mnuPopupRotateRight")->trigger();
         Popup("mnuPopupRotateRight")->trigger();
         Item("mnuEditUndo")->trigger();
         ASSERT_TRUE(Item("mnuEditRedo")->isEnabled());
-        ASSERT_TRUE(basMap().ScenarioModified);
+        ASSERT_TRUE(window.Map().ScenarioModified);
         window.Answers = {c.SaveAnswer};
         if (c.How == LoadCase::NewSheet) {
-            ASSERT_TRUE(NewMapSheet(basMap(), 10, 12, "normal"));
+            ASSERT_TRUE(NewMapSheet(window.Map(), 10, 12, "normal"));
         } else if (c.How == LoadCase::Build) {
             const std::string maps = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/";
-            ClearMapFiles(basMap());
-            AddMapFile(basMap(), maps + "Riverford.map", false, false);
-            AddMapFile(basMap(), maps + "Hillcrest.map", false, false);
-            basMap().MapAreasAcross = 2;
-            basMap().MapAreasDown = 1;
-            LoadBattlefield(basMap(), MainWindow(), TestLoadSettings());
-            EXPECT_EQ(basMap().MapAreasAcross, 2);
-            EXPECT_GT(basMap().TotalWidth, 0);
+            ClearMapFiles(window.Map());
+            AddMapFile(window.Map(), maps + "Riverford.map", false, false);
+            AddMapFile(window.Map(), maps + "Hillcrest.map", false, false);
+            window.Map().MapAreasAcross = 2;
+            window.Map().MapAreasDown = 1;
+            LoadBattlefield(window.Map(), MainWindow(), TestLoadSettings());
+            EXPECT_EQ(window.Map().MapAreasAcross, 2);
+            EXPECT_GT(window.Map().TotalWidth, 0);
         } else {
             window.OpenFromCommandLine(QString::fromStdString(path));
         }
@@ -401,26 +401,26 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
             EXPECT_FALSE(Item("mnuEditUndo")->isEnabled());
             EXPECT_FALSE(Item("mnuEditRedo")->isEnabled());
             EXPECT_EQ(Item("mnuEditUndo")->text(), QStringLiteral("&Undo"));
-            EXPECT_FALSE(basMap().ScenarioModified);
+            EXPECT_FALSE(window.Map().ScenarioModified);
         } else {
             EXPECT_EQ(window.UndoStack()->count(), 2);
             EXPECT_TRUE(Item("mnuEditUndo")->isEnabled());
             EXPECT_TRUE(Item("mnuEditRedo")->isEnabled());
-            EXPECT_TRUE(basMap().ScenarioModified);
+            EXPECT_TRUE(window.Map().ScenarioModified);
         }
     }
 }
 
 TEST_F(UndoTest, UndoWaitsWhileALongOperationRuns) {
-    basMap().SelectedObject = 1;
+    window.Map().SelectedObject = 1;
     Popup("mnuPopupRotateRight")->trigger();
-    const std::int16_t turned = basMap().Objects[1].Facing;
+    const std::int16_t turned = window.Map().Objects[1].Facing;
     // Something that reaches the window while a load repaints asks for Undo.
     QTimer::singleShot(0, [this] { Item("mnuEditUndo")->trigger(); });
     window.ProcessEvents();
-    EXPECT_EQ(basMap().Objects[1].Facing, turned);
+    EXPECT_EQ(window.Map().Objects[1].Facing, turned);
     Item("mnuEditUndo")->trigger();
-    EXPECT_NE(basMap().Objects[1].Facing, turned);
+    EXPECT_NE(window.Map().Objects[1].Facing, turned);
 }
 
 }  // namespace

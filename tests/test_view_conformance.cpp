@@ -144,8 +144,8 @@ std::vector<std::string> Only(const std::vector<std::string>& log, bool statuses
 
 TEST_F(ViewConformance, LoadingASheetReportsEveryStageInOrder) {
     window.Clear();
-    OpenScenario(basMap(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
-    const Battlefield& m = basMap();
+    OpenScenario(window.Map(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+    const Battlefield& m = window.Map();
     const std::vector<std::string> head = {
         "Resetting Map...", "Clearing Map Borders...", "Clearing Objects...", "Clearing Hex Borders...", "",
         "Reading Map: 'Hillcrest'...", "Checking Map: 'Hillcrest'...",
@@ -175,7 +175,7 @@ TEST_F(ViewConformance, LoadingASheetReportsEveryStageInOrder) {
 
 TEST_F(ViewConformance, WithoutAWindowALoadReportsTheSameTexts) {
     window.Clear();
-    OpenScenario(basMap(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+    OpenScenario(window.Map(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
     const std::vector<std::string> shown = window.Statuses;
     {
         ScopedRecordingUserInterface recording;
@@ -184,19 +184,19 @@ TEST_F(ViewConformance, WithoutAWindowALoadReportsTheSameTexts) {
         view->setParent(nullptr);
         delete view;
         ASSERT_EQ(ActiveMapView(), nullptr);
-        basMap().ScenarioModified = false;
-        OpenScenario(basMap(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+        window.Map().ScenarioModified = false;
+        OpenScenario(window.Map(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
         EXPECT_EQ(recording.Statuses, shown);
     }
 }
 
 TEST_F(ViewConformance, SeveralAreasAreMergedBeforeTheDisplay) {
-    ClearMapFiles(basMap());
-    AddMapFile(basMap(), kExamples + "maps/Hillcrest.map", false, false);
-    AddMapFile(basMap(), kExamples + "maps/Hillcrest.map", false, false);
-    basMap().MapAreasAcross = 2;
-    basMap().MapAreasDown = 1;
-    LoadBattlefield(basMap(), MainWindow(), TestLoadSettings());
+    ClearMapFiles(window.Map());
+    AddMapFile(window.Map(), kExamples + "maps/Hillcrest.map", false, false);
+    AddMapFile(window.Map(), kExamples + "maps/Hillcrest.map", false, false);
+    window.Map().MapAreasAcross = 2;
+    window.Map().MapAreasDown = 1;
+    LoadBattlefield(window.Map(), MainWindow(), TestLoadSettings());
     const std::vector<std::string>& s = window.Statuses;
     auto merging = std::find(s.begin(), s.end(), std::string("Merging Maps..."));
     ASSERT_NE(merging, s.end());
@@ -212,7 +212,7 @@ TEST_F(ViewConformance, SeveralAreasAreMergedBeforeTheDisplay) {
 TEST_F(ViewConformance, ZoomingReportsThePlacementStagesUnderTheHourglass) {
     Open("maps/Hillcrest.map");
     window.View()->ZoomIn();
-    const Battlefield& m = basMap();
+    const Battlefield& m = window.Map();
     const std::vector<std::string> display = DisplayLog(m.HexCount(), m.TerrainPictureCount(), m.ElevationLabelCount(), m.ObjectCount);
     auto from = std::find(display.begin(), display.end(), std::string("Resizing Hex Borders..."));
     auto to = std::find(display.begin(), display.end(), std::string("Displaying Low Priority Terrain..."));
@@ -235,11 +235,11 @@ TEST_F(ViewConformance, ZoomItemsAfterADisplayAndAtTheLimits) {
         {9, -8, 1, true, false},
     };
     for (const Case& c : cases) {
-        basMap().ZoomLevel = c.LoadLevel;
+        window.Map().ZoomLevel = c.LoadLevel;
         Open("maps/Hillcrest.map");
         for (int i = 0; i < c.Steps; ++i) window.MenuItem("mnuBattlefieldZoomIn")->trigger();
         for (int i = 0; i > c.Steps; --i) window.MenuItem("mnuBattlefieldZoomOut")->trigger();
-        EXPECT_EQ(basMap().ZoomLevel, c.Level) << c.LoadLevel << " " << c.Steps;
+        EXPECT_EQ(window.Map().ZoomLevel, c.Level) << c.LoadLevel << " " << c.Steps;
         EXPECT_EQ(window.Enabled("mnuBattlefieldZoomIn"), c.In) << c.LoadLevel << " " << c.Steps;
         EXPECT_EQ(window.Enabled("mnuBattlefieldZoomOut"), c.Out) << c.LoadLevel << " " << c.Steps;
         if (c.Steps != 0 && c.Level == c.LoadLevel) { EXPECT_TRUE(window.Log.empty()) << "a step at the limit reports nothing"; }
@@ -258,7 +258,7 @@ TEST_F(ViewConformance, ZoomKeepsTheScrolledFractionOfTheMap) {
     };
     const Case cases[] = {{0.5, +1}, {0.5, -1}, {0.25, +1}, {1.0, +1}, {1.0, -1}, {0.0, +1}, {0.33, -1}};
     for (const Case& c : cases) {
-        basMap().ZoomLevel = 8;
+        window.Map().ZoomLevel = 8;
         Open("scenarios/Crossing.scn");
         MapView* view = window.View();
         QScrollBar* bars[] = {view->HorizontalBar(), view->VerticalBar()};
@@ -282,7 +282,7 @@ TEST_F(ViewConformance, ZoomKeepsTheScrolledFractionOfTheMap) {
 // Keys pressed in the window scroll the map, through its scroll bars, so the
 // view follows as it does for a click on a bar.
 TEST_F(ViewConformance, KeysScrollTheMap) {
-    basMap().ZoomLevel = 8;
+    window.Map().ZoomLevel = 8;
     Open("scenarios/Crossing.scn");
     MapView* view = window.View();
     QScrollBar* h = view->HorizontalBar();
@@ -320,7 +320,7 @@ TEST_F(ViewConformance, KeysScrollTheMap) {
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier);
     QCoreApplication::sendEvent(&window, &letter);
     EXPECT_FALSE(letter.isAccepted());
-    while (basMap().ZoomLevel > 1) view->ZoomOut();
+    while (window.Map().ZoomLevel > 1) view->ZoomOut();
     ASSERT_TRUE(v->isHidden());
     EXPECT_FALSE(view->ScrollForKey(Qt::Key_Down, Qt::NoModifier));
 }
@@ -328,7 +328,7 @@ TEST_F(ViewConformance, KeysScrollTheMap) {
 // A scroll moves the map under a pointer that stays where it is: the status
 // line and the hex cursor follow to the hex now under it.
 TEST_F(ViewConformance, TheStatusFollowsThePointerAfterAScroll) {
-    basMap().ZoomLevel = 8;
+    window.Map().ZoomLevel = 8;
     Open("scenarios/Crossing.scn");
     MapView* view = window.View();
     QWidget* canvas = view->Canvas();
@@ -337,9 +337,9 @@ TEST_F(ViewConformance, TheStatusFollowsThePointerAfterAScroll) {
     if (canvas->mapFromGlobal(QCursor::pos()) != at) GTEST_SKIP() << "the pointer cannot be placed here";
     auto hexAt = [&] {
         const QPointF map = view->MapPoint(QPointF(at));
-        const Battlefield& m = basMap();
+        const Battlefield& m = window.Map();
         const HexUnderPointer hex = HexAtMapPoint(GeometryForLevel(m, m.ZoomLevel), map.x(), map.y(), m.TotalWidth, m.TotalHeight);
-        return HexLabel(basMap(), hex.ShownColumn + 1, hex.ShownRow + 1);
+        return HexLabel(window.Map(), hex.ShownColumn + 1, hex.ShownRow + 1);
     };
     const std::string before = hexAt();
     QCoreApplication::processEvents();  // whatever placing the pointer sends
@@ -355,17 +355,17 @@ TEST_F(ViewConformance, TheStatusFollowsThePointerAfterAScroll) {
 TEST_F(ViewConformance, AMapThatFittedTheWindowStartsAtItsCornerAfterAZoom) {
     // Scrolled down at a large level, zoomed out until the map fits, then in
     // again: the view showed the map's corner, so it stays there.
-    basMap().ZoomLevel = 8;
+    window.Map().ZoomLevel = 8;
     Open("maps/Hillcrest.map");
     MapView* view = window.View();
     view->VerticalBar()->setValue(view->VerticalBar()->maximum() / 2);
     view->HorizontalBar()->setValue(view->HorizontalBar()->maximum() / 2);
-    while (basMap().ZoomLevel > 1) view->ZoomOut();
+    while (window.Map().ZoomLevel > 1) view->ZoomOut();
     ASSERT_TRUE(view->VerticalBar()->isHidden());
     ASSERT_TRUE(view->HorizontalBar()->isHidden());
     EXPECT_EQ(view->MapLeft(), 0);
     EXPECT_EQ(view->MapTop(), 0);
-    while (view->VerticalBar()->isHidden() && basMap().ZoomLevel < 11) view->ZoomIn();
+    while (view->VerticalBar()->isHidden() && window.Map().ZoomLevel < 11) view->ZoomIn();
     ASSERT_FALSE(view->VerticalBar()->isHidden());
     EXPECT_EQ(view->VerticalBar()->value(), 0);
     EXPECT_EQ(view->MapTop(), 0);
@@ -373,12 +373,12 @@ TEST_F(ViewConformance, AMapThatFittedTheWindowStartsAtItsCornerAfterAZoom) {
 }
 
 TEST_F(ViewConformance, TheWorkspaceBesideASmallMapIsNotPartOfIt) {
-    basMap().ZoomLevel = 1;
+    window.Map().ZoomLevel = 1;
     Open("maps/Hillcrest.map");
     QWidget* canvas = window.View()->Canvas();
-    const ZoomGeometry g = GeometryForLevel(basMap(), 1);
-    const double mapRight = static_cast<double>(MapWidth(g, basMap().TotalWidth)) / TwipsPerPixel;
-    const double mapBottom = static_cast<double>(MapHeight(g, basMap().TotalHeight)) / TwipsPerPixel;
+    const ZoomGeometry g = GeometryForLevel(window.Map(), 1);
+    const double mapRight = static_cast<double>(MapWidth(g, window.Map().TotalWidth)) / TwipsPerPixel;
+    const double mapBottom = static_cast<double>(MapHeight(g, window.Map().TotalHeight)) / TwipsPerPixel;
     ASSERT_GT(canvas->width(), mapRight + 20);
     ASSERT_GT(canvas->height(), mapBottom + 20);
     auto send = [&](QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -392,7 +392,7 @@ TEST_F(ViewConformance, TheWorkspaceBesideASmallMapIsNotPartOfIt) {
     const Case cases[] = {{{mapRight + 10, 10}, false}, {{10, mapBottom + 10}, false}, {{mapRight + 10, mapBottom + 10}, false},
                           {{10, 10}, true}};
     for (const Case& c : cases) {
-        basMap().ZoomLevel = 1;
+        window.Map().ZoomLevel = 1;
         window.View()->ResizeBattlefield(true);
         window.SetStatus("");
         window.Clear();
@@ -400,15 +400,15 @@ TEST_F(ViewConformance, TheWorkspaceBesideASmallMapIsNotPartOfIt) {
         EXPECT_EQ(window.StatusText().isEmpty(), !c.OnMap) << c.At.x() << "," << c.At.y();
         send(QEvent::MouseButtonPress, c.At, Qt::LeftButton, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, c.At, Qt::LeftButton, Qt::NoButton);
-        EXPECT_EQ(basMap().ZoomLevel, c.OnMap ? 2 : 1) << c.At.x() << "," << c.At.y();
+        EXPECT_EQ(window.Map().ZoomLevel, c.OnMap ? 2 : 1) << c.At.x() << "," << c.At.y();
     }
 }
 
 TEST_F(ViewConformance, AfterAFailedLoadTheZoomItemsStayUsableOnAnEmptyMap) {
     Open("maps/Hillcrest.map");
     window.View()->VerticalBar()->setValue(window.View()->VerticalBar()->maximum());
-    basMap().ScenarioModified = false;
-    OpenScenario(basMap(), MainWindow(), kExamples + "maps/NoSuchSheet.map", TestLoadSettings());
+    window.Map().ScenarioModified = false;
+    OpenScenario(window.Map(), MainWindow(), kExamples + "maps/NoSuchSheet.map", TestLoadSettings());
     ASSERT_EQ(window.Messages, std::vector<std::string>{"Unknown error while loading map(s)."});
     EXPECT_FALSE(window.View()->MapShown());
     EXPECT_TRUE(window.View()->Canvas()->isHidden());
@@ -420,7 +420,7 @@ TEST_F(ViewConformance, AfterAFailedLoadTheZoomItemsStayUsableOnAnEmptyMap) {
     EXPECT_TRUE(window.Enabled("mnuBattlefieldZoomIn"));
     window.MenuItem("mnuBattlefieldZoomIn")->trigger();
     window.MenuItem("mnuBattlefieldZoomOut")->trigger();
-    EXPECT_EQ(basMap().ZoomLevel, 8);
+    EXPECT_EQ(window.Map().ZoomLevel, 8);
     EXPECT_FALSE(window.View()->MapShown());
     EXPECT_TRUE(window.View()->VerticalBar()->isHidden());
     EXPECT_EQ(window.View()->MapTop(), 0);
@@ -469,7 +469,7 @@ TEST_F(ViewConformance, HiddenObjectsCannotBeClickedAfterALoad) {
     ShownLayers().Objects = false;
     window.MenuItem("mnuBattlefieldDisplayObjects")->setChecked(false);
     Open("maps/Hillcrest.map");
-    const Battlefield& m = basMap();
+    const Battlefield& m = window.Map();
     ASSERT_GT(m.ObjectCount, 0);
     for (int k = 1; k <= m.ObjectCount; ++k) EXPECT_FALSE(m.ObjectControls[static_cast<std::size_t>(k)].Enabled) << k;
     window.MenuItem("mnuBattlefieldDisplayObjects")->trigger();
@@ -491,7 +491,7 @@ TEST_F(ViewConformance, AScenarioNamesTheWindowUntilTheNextLoad) {
     for (const Case& c : cases) {
         Open(c.File);
         EXPECT_EQ(window.windowTitle().toStdString(), c.Caption) << c.File;
-        if (std::string(c.File).ends_with(".scn")) { EXPECT_EQ(basMap().ScenarioFileName, kExamples + c.File); }
+        if (std::string(c.File).ends_with(".scn")) { EXPECT_EQ(window.Map().ScenarioFileName, kExamples + c.File); }
     }
 }
 
@@ -517,7 +517,7 @@ TEST_F(ViewConformance, ADroppedFileOpens) {
     EXPECT_EQ(window.windowTitle().toStdString(), "Skirmark Mapping System");
     EXPECT_TRUE(drop({crossing}));
     EXPECT_EQ(window.windowTitle().toStdString(), "Skirmark Mapping System [Crossing]");
-    EXPECT_EQ(basMap().ScenarioFileName, kExamples + "scenarios/Crossing.scn");
+    EXPECT_EQ(window.Map().ScenarioFileName, kExamples + "scenarios/Crossing.scn");
 }
 
 // ---- Window layout ----
