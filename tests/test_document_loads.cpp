@@ -184,9 +184,11 @@ TEST(DocumentLoads, ALoadThatSucceedsReplacesTheShownBattlefield) {
 }
 
 // Drives the modal wizard of the menu command: each turn acts on the wizard
-// open at that moment.
+// open at that moment. The timer belongs to the application, so it is freed
+// at the latest when the test program ends (the last turn may close the last
+// wizard, and then no wizard comes to stop it).
 void DriveWizard(std::vector<std::function<void(frmCreateBattlefield&)>> turns) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(10);
     auto left = std::make_shared<std::deque<std::function<void(frmCreateBattlefield&)>>>(turns.begin(), turns.end());
     QObject::connect(timer, &QTimer::timeout, [timer, left] {

@@ -198,7 +198,17 @@ printf '1.0\r\n15,17\r\n0,0\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\
 APP=$!
 PIDS+=($APP)
 wait_until "the main window" main_active
-keys alt+b u
+# A program just started may be active for the window manager a moment
+# before its window has the keyboard: keys sent then are lost, so the menu
+# command is given again (after an Escape that closes a menu left open)
+# until its dialog comes.
+for try in 1 2 3; do
+  keys alt+b u
+  deadline=$((SECONDS + 15))
+  until active_is "Underlay Image" || ((SECONDS >= deadline)); do sleep 0.1; done
+  active_is "Underlay Image" && break
+  keys Escape
+done
 wait_for_window "Underlay Image"
 keys alt+p
 wait_for_window "Choose the Picture"
