@@ -132,6 +132,9 @@ void frmDice::RollDice(const QString& strExpression) {
     // A wrapped roll may end below what the caret's line brings into view.
     txtResults_->verticalScrollBar()->setValue(txtResults_->verticalScrollBar()->maximum());
     cmdClear_->setEnabled(true);
+    // The expression stays for the same roll again, selected, so that the
+    // next one typed replaces it.
+    txtRoll_->selectAll();
     if (result.Rolled && OnRolled) OnRolled(result);
 }
 
@@ -139,7 +142,10 @@ QString frmDice::Log() const { return txtResults_->toPlainText(); }
 
 void frmDice::txtRoll_Change() { cmdOk_->setEnabled(!txtRoll_->text().trimmed().isEmpty()); }
 
-void frmDice::cmdOk_Click() { RollDice(txtRoll_->text()); }
+void frmDice::cmdOk_Click() {
+    RollDice(txtRoll_->text());
+    txtRoll_->setFocus();
+}
 
 void frmDice::cmdClear_Click() {
     txtResults_->clear();

@@ -1,26 +1,22 @@
 #include "frmSheetDialogs.h"
 
-#include <QtGui/QRegularExpressionValidator>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-QComboBox* BoardTypeBox(QWidget* parent, bool editable) {
+// The board types to choose from; with "null" for a neighbour, which accepts
+// only sheets of type null.
+QComboBox* BoardTypeBox(QWidget* parent, bool withNull) {
     auto* box = new QComboBox(parent);
     for (const char* type : BoardTypes) box->addItem(QString::fromLatin1(type));
-    if (editable) {
-        box->addItem(QStringLiteral("null"));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        box->lineEdit()->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9_]{0,32}")), box));
-    }
+    if (withNull) box->addItem(QStringLiteral("null"));
     return box;
 }
 
@@ -71,7 +67,10 @@ frmNeighbourTypes::frmNeighbourTypes(const std::string& boardType, QWidget* pare
     for (int k = 0; k < 4; ++k) {
         QComboBox* box = BoardTypeBox(this, true);
         box->setObjectName(QStringLiteral("cmbSide%1").arg(k + 1));
-        box->setEditText(QString::fromStdString(boardType));
+        // A sheet of a type of its own (read from its file) keeps it as a choice.
+        const QString own = QString::fromStdString(boardType).trimmed().toLower();
+        if (!own.isEmpty() && box->findText(own) < 0) box->addItem(own);
+        box->setCurrentIndex(std::max(0, box->findText(own)));
         cmbSides_[static_cast<std::size_t>(k)] = box;
         form->addRow(QString::fromLatin1(captions[k]), box);
     }

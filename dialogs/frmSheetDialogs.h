@@ -35,9 +35,8 @@ private:
 };
 
 // Save Map Sheet As: which board types the sheet accepts above, to its right,
-// below and to its left, each the board type at first. A type is one word of
-// letters and digits (the format has no room for commas, semicolons or
-// spaces inside a field); "null" accepts only sheets of type null.
+// below and to its left, each the board type at first, each chosen from the
+// list of board types and "null" (which accepts only sheets of type null).
 class frmNeighbourTypes : public QDialog {
     Q_OBJECT
 

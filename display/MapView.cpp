@@ -8,6 +8,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QAccessible>
 #include <QtGui/QAction>
+#include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QWheelEvent>
@@ -246,7 +247,18 @@ void MapView::ZoomBy(int step) {
     if (in ? map_.ZoomLevel >= 11 : map_.ZoomLevel <= 1) return;
     const int hMax = hsbMap_->maximum(), hValue = hsbMap_->value();
     const int vMax = vsbMap_->maximum(), vValue = vsbMap_->value();
+    // The hex the cursor frames, to frame it again at the new size (a cursor
+    // put out of sight, left of the map, stays out of sight).
+    const ZoomGeometry before = GeometryForLevel(map_, map_.ZoomLevel);
+    const std::int64_t half = CursorSize(before) / 2;
+    const HexUnderPointer framed = HexAtMapPoint(before, static_cast<double>(cursorLeft_ + half),
+                                                 static_cast<double>(cursorTop_ + half), map_.TotalWidth, map_.TotalHeight);
     map_.ZoomLevel += in ? 1 : -1;
+    if (framed.OverBattlefield) {
+        const TwipPoint place = CursorPlace(GeometryForLevel(map_, map_.ZoomLevel), framed.ShownColumn, framed.ShownRow);
+        cursorLeft_ = place.Left;
+        cursorTop_ = place.Top;
+    }
     // The step back is possible again; the step further not at the limit.
     QAction* back = in ? zoomOut_ : zoomIn_;
     QAction* further = in ? zoomIn_ : zoomOut_;
@@ -255,6 +267,35 @@ void MapView::ZoomBy(int step) {
     ResizeBattlefield(true);
     hsbMap_->setValue(ZoomedScrollValue(hValue, hMax, hsbMap_->maximum()));
     vsbMap_->setValue(ZoomedScrollValue(vValue, vMax, vsbMap_->maximum()));
+}
+
+void MapView::ZoomAround(int step, QPointF anchor) {
+    const std::int32_t level = map_.ZoomLevel;
+    const QPointF point = MapPoint(anchor);
+    ZoomBy(step);
+    if (map_.ZoomLevel == level) return;
+    // Every length of the geometry is a multiple of the scale s: a point
+    // keeps its place in its hex when its coordinates scale with s.
+    const double ratio = static_cast<double>(GeometryForLevel(map_, map_.ZoomLevel).s) /
+                         static_cast<double>(GeometryForLevel(map_, level).s);
+    const double left = point.x() * ratio - anchor.x() * TwipsPerPixel;
+    const double top = point.y() * ratio - anchor.y() * TwipsPerPixel;
+    if (!hsbMap_->isHidden() && horizontalScrollScale_ > 0)
+        hsbMap_->setValue(static_cast<int>(std::lround(std::max(0.0, left) / static_cast<double>(horizontalScrollScale_))));
+    if (!vsbMap_->isHidden() && verticalScrollScale_ > 0)
+        vsbMap_->setValue(static_cast<int>(std::lround(std::max(0.0, top) / static_cast<double>(verticalScrollScale_))));
+}
+
+QPointF MapView::KeyboardZoomAnchor() const {
+    const QPoint pointer = canvas_->mapFromGlobal(QCursor::pos());
+    if (canvas_->isVisible() && canvas_->rect().contains(pointer)) {
+        const ZoomGeometry g = GeometryForLevel(map_, map_.ZoomLevel);
+        const QPointF at = MapPoint(QPointF(pointer));
+        if (at.x() >= 0 && at.y() >= 0 && at.x() < static_cast<double>(MapWidth(g, map_.TotalWidth)) &&
+            at.y() < static_cast<double>(MapHeight(g, map_.TotalHeight)))
+            return QPointF(pointer);
+    }
+    return QPointF(canvas_->width() / 2.0, canvas_->height() / 2.0);
 }
 
 void MapView::ResizeWindow() {

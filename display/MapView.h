@@ -57,6 +57,13 @@ public:
     // One zoom level in or out, keeping the same part of the map in view.
     void ZoomIn();
     void ZoomOut();
+    // One zoom level in (step 1) or out (step -1) keeping the map point under
+    // canvas point anchor (logical pixels) in its place, as far as the scroll
+    // bars allow. Every zoom keeps the hex cursor on its hex.
+    void ZoomAround(int step, QPointF anchor);
+    // Where a zoom from the keyboard stays put: the pointer when it rests on
+    // the battlefield in view, else the centre of the view (canvas pixels).
+    QPointF KeyboardZoomAnchor() const;
     // Scrolls the map for a key, as map programs do: the arrows by small
     // steps, Page Up and Page Down by a page (sideways with Shift), Home and
     // End to the top and the bottom (with Ctrl also to the left or right

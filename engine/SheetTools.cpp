@@ -32,18 +32,50 @@ std::string Ascending(std::string digits) {
     return digits;
 }
 
+// The side as a player says it: where it lies on the hex.
+const char* SideWords(Side side) {
+    switch (side) {
+        case Side::Top: return "the top";
+        case Side::UpperRight: return "the upper right";
+        case Side::LowerRight: return "the lower right";
+        case Side::Bottom: return "the bottom";
+        case Side::LowerLeft: return "the lower left";
+        case Side::UpperLeft: return "the upper left";
+    }
+    return "";
+}
+
+// "the top", "the top or the bottom", "the top, the bottom or the lower left".
+std::string SideList(const std::string& digits, const char* lastJoin) {
+    std::string list;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0) list += k + 1 == digits.size() ? lastJoin : ", ";
+        if (const auto side = SideFromChar(digits[k])) list += SideWords(*side);
+    }
+    return list;
+}
+
+// Why a road or creek running through `sides` cannot also run through
+// `refused`, and which ways it may go on instead.
+std::string RefusedTurn(FeatureKind kind, const std::string& sides, Side refused) {
+    std::string open;
+    for (Side side : AllSides) {
+        const char digit = SideChar(side);
+        if (sides.find(digit) != std::string::npos) continue;
+        if (FindPictureByTag(KindGroup(kind), Ascending(sides + digit)) >= 0) open += digit;
+    }
+    std::string hint = std::string("A ") + KindWord(kind) + " cannot turn between neighbouring sides: this one runs to " +
+                       SideList(sides, " and ") + ", so it cannot run to " + SideWords(refused) + ".";
+    return open.empty() ? hint : hint + " It may go on to " + SideList(open, " or ") + ".";
+}
+
 // The hex's pieces of `kind` joined with side `side`; false (and a hint) when
 // the catalogue has no such piece.
 bool AddSide(SheetHex& hex, FeatureKind kind, Side side, std::string& hint) {
-    const std::string sides = Ascending(JoinedSides(hex, kind) + static_cast<char>('0' + SideDigit(side)));
+    const std::string before = JoinedSides(hex, kind);
+    const std::string sides = Ascending(before + SideChar(side));
     if (FindPictureByTag(KindGroup(kind), sides) < 0) {
-        std::string list;
-        for (char digit : sides) {
-            if (!list.empty()) list += ", ";
-            list += digit;
-        }
-        hint = std::string("No ") + KindWord(kind) + " piece runs through sides " + list + " (" + KindWord(kind) +
-               sides + "): a " + KindWord(kind) + " cannot turn between neighbouring sides.";
+        hint = RefusedTurn(kind, before, side);
         return false;
     }
     ReplaceKind(hex.Features, kind, KindWord(kind) + sides);
@@ -59,6 +91,24 @@ std::string JoinedSides(const SheetHex& hex, FeatureKind kind) {
         if (parts.Kind == kind) digits += parts.Tag;
     }
     return Ascending(digits);
+}
+
+SheetHex WithoutSide(const SheetHex& hex, FeatureKind kind, Side side) {
+    const std::string sides = JoinedSides(hex, kind);
+    std::string rest;
+    for (char digit : sides) {
+        if (digit != SideChar(side)) rest += digit;
+    }
+    if (rest == sides) return hex;
+    SheetHex result = hex;
+    if (rest.empty()) {
+        result.Features.erase(std::remove_if(result.Features.begin(), result.Features.end(),
+                                             [&](const std::string& f) { return OfKind(f, kind); }),
+                              result.Features.end());
+    } else {
+        ReplaceKind(result.Features, kind, KindWord(kind) + rest);
+    }
+    return result;
 }
 
 SheetHex TouchHex(const SheetHex& hex, const SheetTool& tool, int elevationStep) {
@@ -149,6 +199,19 @@ void SheetStroke::Set(HexCoord hex, const SheetHex& records, std::vector<HexCoor
     if (std::find(changed.begin(), changed.end(), hex) == changed.end()) changed.push_back(hex);
 }
 
+void SheetStroke::CutNeighbours(HexCoord hex, const SheetHex& erased, std::vector<HexCoord>& changed) {
+    for (FeatureKind kind : {FeatureKind::Road, FeatureKind::Creek}) {
+        for (char digit : JoinedSides(erased, kind)) {
+            const auto side = SideFromChar(digit);
+            if (!side) continue;
+            const auto next = Neighbour(sheet_.Width, sheet_.Height, hex.X, hex.Y, *side);
+            if (!next) continue;
+            const SheetHex& there = sheet_.At(next->X, next->Y);
+            Set(*next, WithoutSide(there, kind, Opposite(*side)), changed);
+        }
+    }
+}
+
 void SheetStroke::Step(HexCoord from, HexCoord to, std::vector<HexCoord>& changed) {
     if (!sheet_.Contains(from.X, from.Y) || !sheet_.Contains(to.X, to.Y)) return;
     std::optional<Side> across;
@@ -197,7 +260,9 @@ std::vector<HexCoord> SheetStroke::Reach(HexCoord hex) {
                                          static_cast<std::size_t>(at.X - 1)];
         if (touched) continue;
         touched = 1;
-        Set(at, TouchHex(sheet_.At(at.X, at.Y), tool_, elevationStep_), changed);
+        const SheetHex before = sheet_.At(at.X, at.Y);
+        Set(at, TouchHex(before, tool_, elevationStep_), changed);
+        if (tool_.Kind == ToolKind::Eraser) CutNeighbours(at, before, changed);
     }
     return changed;
 }

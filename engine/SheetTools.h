@@ -31,7 +31,9 @@ struct SheetTool {
 // hex as it is). Terrain replaces the hex's whole-hex terrain and keeps its
 // roads, creeks, arrows and atmosphere; an arrow or atmosphere replaces the
 // hex's arrow or atmosphere; elevation adds elevationStep within the format's
-// limits; the eraser removes every terrain record of the hex.
+// limits; the eraser removes every terrain record of the hex. (A stroke of
+// the eraser also takes the erased roads' and creeks' sides out of the
+// neighbours they ran into.)
 SheetHex TouchHex(const SheetHex& hex, const SheetTool& tool, int elevationStep = 1);
 
 // A road or creek drawn from one hex into its neighbour across side `across`
@@ -46,6 +48,10 @@ struct JoinResult {
     std::string Hint;  // why it was refused
 };
 JoinResult JoinAcross(const SheetHex& from, const SheetHex& to, FeatureKind kind, Side across);
+
+// The hex with side `side` taken out of its pieces of one kind (road or
+// creek); a piece left without sides goes.
+SheetHex WithoutSide(const SheetHex& hex, FeatureKind kind, Side side);
 
 // The side set of a hex's pieces of one kind (road or creek), joined: "" when none.
 std::string JoinedSides(const SheetHex& hex, FeatureKind kind);
@@ -85,6 +91,9 @@ public:
 private:
     void Set(HexCoord hex, const SheetHex& records, std::vector<HexCoord>& changed);
     void Step(HexCoord from, HexCoord to, std::vector<HexCoord>& changed);
+    // The roads and creeks of a hex just erased ran into its neighbours: the
+    // neighbours lose the sides that faced it, and keep no stub.
+    void CutNeighbours(HexCoord hex, const SheetHex& erased, std::vector<HexCoord>& changed);
 
     MapSheet& sheet_;
     Battlefield& battlefield_;

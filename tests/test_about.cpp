@@ -12,7 +12,9 @@
 #include <QtCore/QTimer>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
+#include <QtGui/QAction>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <gtest/gtest.h>
 
@@ -241,3 +243,40 @@ TEST_F(AboutTest, TheMenuCommandOpensItModallyOverTheMainWindow) {
 }
 
 }  // namespace
+
+TEST_F(AboutTest, HelpUserGuideOpensTheReadMeAsAboutsButtonDoes) {
+    const QString folder = Folder() + QStringLiteral("/guide here");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    PutReadMe(folder);
+    const QString opener = Folder() + QStringLiteral("/bin/xdg-open");
+    ViewerOnPath(opener);
+    QString program;
+    QStringList arguments;
+    frmMap window;
+    window.SetUserGuide(folder, [&](const QString& p, const QStringList& a) {
+        program = p;
+        arguments = a;
+        return true;
+    });
+    QMenu* help = window.findChild<QMenu*>(QStringLiteral("mnuHelp"));
+    ASSERT_NE(help, nullptr);
+    QAction* guide = window.MenuItem(QStringLiteral("mnuHelpUserGuide"));
+    ASSERT_NE(guide, nullptr);
+    // Beside Contents, which keeps its state.
+    EXPECT_EQ(help->actions().indexOf(guide), help->actions().indexOf(window.MenuItem(QStringLiteral("mnuHelpContents"))) + 1);
+    EXPECT_FALSE(window.MenuItem(QStringLiteral("mnuHelpContents"))->isEnabled());
+    emit help->aboutToShow();
+    EXPECT_TRUE(guide->isEnabled());
+    guide->trigger();
+    const frmAbout about(nullptr, folder);
+    EXPECT_EQ(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')), about.ViewerCommandLine());
+    EXPECT_EQ(arguments, QStringList{folder + QStringLiteral("/ReadMe.txt")});
+
+    // Without a viewer on the PATH the item is off, as About's button is.
+    ViewerOnPath(QString());
+    emit help->aboutToShow();
+    EXPECT_FALSE(guide->isEnabled());
+    program.clear();
+    guide->trigger();
+    EXPECT_TRUE(program.isEmpty());
+}

@@ -15,6 +15,7 @@
 #include <QtWidgets/QPlainTextEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -273,6 +274,32 @@ TEST(DiceWindow, OkRollsTheTypedTextAndKeepsIt) {
     Button(dice, "cmdOk")->click();
     EXPECT_EQ(LogLines(dice), (QStringList{QStringLiteral("3d6-1 = 2 + 6 + 1 - 1 = 8"),
                                            QString::fromLatin1(DiceNoSeparatorLine)}));
+}
+
+TEST(DiceWindow, TheNextRollTypedReplacesTheLast) {
+    frmDice dice;
+    dice.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dice));
+    auto* txtRoll = dice.findChild<QLineEdit*>(QStringLiteral("txtRoll"));
+    SeedRandom(3);
+    // After every roll, from Enter, Ok or a quick button, the expression is selected.
+    const struct {
+        const char* Typed;
+        const char* Roll;  // how it is rolled: "enter", "ok", "1d6"
+    } rolls[] = {{"3d6", "enter"}, {"2d10+1", "ok"}, {"1d20", "1d6"}, {"4d4", "enter"}};
+    for (const auto& r : rolls) {
+        // Typing into the selection replaces it.
+        QTest::keyClicks(txtRoll, QString::fromLatin1(r.Typed));
+        EXPECT_EQ(txtRoll->text(), QString::fromLatin1(r.Typed));
+        if (std::string(r.Roll) == "enter") QTest::keyClick(txtRoll, Qt::Key_Return);
+        else if (std::string(r.Roll) == "ok") Button(dice, "cmdOk")->click();
+        else Button(dice, "cmdRoll1d6")->click();
+        EXPECT_EQ(txtRoll->selectedText(), QString::fromLatin1(r.Typed)) << r.Typed;
+        if (std::string(r.Roll) != "1d6") {
+            EXPECT_TRUE(txtRoll->hasFocus()) << r.Typed;
+        }
+    }
+    EXPECT_EQ(LogLines(dice).size(), 4);
 }
 
 TEST(DiceWindow, EnterRollsOnlyWhileOkIsEnabled) {

@@ -16,6 +16,7 @@
 #include <QtGui/QAction>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
@@ -153,6 +154,7 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
         {"&Help",
          {
              "&Contents          \tF1 (off)",
+             "&User Guide",
              "-",
              "&Dice Roller...          \tCtrl+D",
              "-",
@@ -373,6 +375,32 @@ TEST(MainWindow, TheSmallDialogsOfTheNewCommandsAreFixedInSize) {
         dialog->layout()->activate();
         EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize()) << dialog->objectName().toStdString();
         EXPECT_GT(dialog->minimumWidth(), 50) << dialog->objectName().toStdString();
+    }
+}
+
+TEST(MainWindow, NeighbourTypesAreChosenFromTheBoardTypesAndNull) {
+    const struct {
+        const char* BoardType;
+        QStringList Items;
+        const char* Chosen;
+    } cases[] = {
+        {"normal", {"normal", "dark", "moonscape", "snowfield", "space", "null"}, "normal"},
+        {"space", {"normal", "dark", "moonscape", "snowfield", "space", "null"}, "space"},
+        // A sheet whose file names a type of its own keeps it among the choices.
+        {"Desert", {"normal", "dark", "moonscape", "snowfield", "space", "null", "desert"}, "desert"},
+    };
+    for (const auto& c : cases) {
+        frmNeighbourTypes neighbours(c.BoardType);
+        for (int k = 0; k < 4; ++k) {
+            QComboBox* box = neighbours.Side(k);
+            EXPECT_FALSE(box->isEditable()) << c.BoardType;
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+            EXPECT_EQ(items, c.Items) << c.BoardType;
+            EXPECT_EQ(box->currentText(), QString::fromLatin1(c.Chosen)) << c.BoardType;
+        }
+        neighbours.Side(2)->setCurrentIndex(neighbours.Side(2)->findText(QStringLiteral("null")));
+        EXPECT_EQ(neighbours.Accepts(), (std::array<std::string, 4>{c.Chosen, c.Chosen, "null", c.Chosen}));
     }
 }
 

@@ -470,9 +470,10 @@ TEST(OpenScenarioCommand, DialogSettingsLastDirectoryAndTheLoad) {
     EXPECT_FALSE(options.Save);
     EXPECT_TRUE(options.MustExist);
     EXPECT_EQ(options.Title, "Save Scenario");
-    // Scenarios first; games are opened here too.
+    // The two choices of the scenario dialog first, as they are; map sheets
+    // and games, which Open opens too, after them, one choice each.
     EXPECT_EQ(options.Filter,
-              "Skirmark Scenario Files (*.scn)|*.scn|Skirmark Game Files (*.skg)|*.skg|All Files (*.*)|*.*");
+              "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*|Map Sheets (*.map)|*.map|Games (*.skg)|*.skg");
     EXPECT_EQ(options.DefaultExtension, "*.scn");
     EXPECT_EQ(options.InitialFolder, "/start/here");
     EXPECT_EQ(options.FileName, "");

@@ -181,8 +181,23 @@ TEST(SheetTools, SideDigitsJoin) {
         EXPECT_EQ(result.To, c.ToAfter) << c.Name;
         EXPECT_EQ(result.Hint.empty(), c.Joined) << c.Name;
     }
-    EXPECT_EQ(JoinAcross(Hex({"road1"}), Hex({}), FeatureKind::Road, Side::UpperRight).Hint,
-              "No road piece runs through sides 1, 2 (road12): a road cannot turn between neighbouring sides.");
+    // The refusal names, in words, the ways the road may go on.
+    const struct {
+        SheetHex From;
+        Side Across;
+        const char* Hint;
+    } refusals[] = {
+        {Hex({"road1"}), Side::UpperRight,
+         "A road cannot turn between neighbouring sides: this one runs to the top, so it cannot run to the upper "
+         "right. It may go on to the lower right, the bottom or the lower left."},
+        {Hex({"road4"}), Side::LowerRight,
+         "A road cannot turn between neighbouring sides: this one runs to the bottom, so it cannot run to the lower "
+         "right. It may go on to the top, the upper right or the upper left."},
+        {Hex({"road3"}), Side::Bottom,
+         "A road cannot turn between neighbouring sides: this one runs to the lower right, so it cannot run to the "
+         "bottom. It may go on to the top, the lower left or the upper left."},
+    };
+    for (const auto& r : refusals) EXPECT_EQ(JoinAcross(r.From, Hex({}), FeatureKind::Road, r.Across).Hint, r.Hint);
 }
 
 struct StrokeCase {
@@ -239,6 +254,47 @@ TEST_F(SheetEditing, StrokesWalkTheHexesUnderThePointer) {
         // The battlefield shows what the records say.
         EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), SheetText(sheet)) << c.Name;
     }
+}
+
+TEST_F(SheetEditing, ErasingAHexCutsTheRoadsAndCreeksThatRanIntoIt) {
+    Open(SheetHeader("normal", 5, 5));
+    MapSheet sheet = SheetFromBattlefield(bf);
+    {
+        SheetStroke creek(sheet, bf, {ToolKind::Creek, ""});
+        for (std::int32_t Y = 1; Y <= 5; ++Y) creek.Reach({3, Y});
+        SheetStroke road(sheet, bf, {ToolKind::Road, ""});
+        for (const HexCoord& hex : {HexCoord{1, 3}, HexCoord{2, 3}, HexCoord{3, 3}, HexCoord{4, 3}, HexCoord{5, 3}})
+            road.Reach(hex);
+    }
+    const MapSheet drawn = sheet;
+    ASSERT_EQ(JoinedSides(sheet.At(3, 3), FeatureKind::Creek), "14");
+    ASSERT_EQ(JoinedSides(sheet.At(3, 3), FeatureKind::Road).size(), 2u);
+    SheetStroke eraser(sheet, bf, {ToolKind::Eraser, ""});
+    eraser.Reach({3, 3});
+    EXPECT_TRUE(sheet.At(3, 3).Empty());
+    // The creek above and below ends at its hex: no side faces the gap.
+    EXPECT_EQ(sheet.At(3, 2).Features, std::vector<std::string>{"creek1"});
+    EXPECT_EQ(sheet.At(3, 4).Features, std::vector<std::string>{"creek4"});
+    for (Side side : AllSides) {
+        const auto next = Neighbour(5, 5, 3, 3, side);
+        ASSERT_TRUE(next);
+        for (FeatureKind kind : {FeatureKind::Road, FeatureKind::Creek}) {
+            const std::string before = JoinedSides(drawn.At(next->X, next->Y), kind);
+            std::string kept;
+            for (char digit : before)
+                if (digit != SideChar(Opposite(side))) kept += digit;
+            EXPECT_EQ(JoinedSides(sheet.At(next->X, next->Y), kind), kept) << "across side " << SideDigit(side);
+        }
+    }
+    // Hexes beyond the neighbours keep their pieces.
+    EXPECT_EQ(sheet.At(3, 1), drawn.At(3, 1));
+    EXPECT_EQ(sheet.At(1, 3), drawn.At(1, 3));
+    // One step: taken back, every hex is as drawn.
+    EXPECT_GE(eraser.Changes().size(), 5u);
+    ApplyHexChanges(sheet, bf, eraser.Changes(), true);
+    for (std::int32_t Y = 1; Y <= 5; ++Y)
+        for (std::int32_t X = 1; X <= 5; ++X) EXPECT_EQ(sheet.At(X, Y), drawn.At(X, Y)) << X << "," << Y;
+    EXPECT_EQ(SheetText(SheetFromBattlefield(bf)), SheetText(sheet));
 }
 
 TEST_F(SheetEditing, PaintedHexesShowAsTheirRecordsLoadedWould) {

@@ -207,7 +207,7 @@ TEST_F(SheetEditorWindow, ASharpRoadTurnIsRefusedWithAHint) {
     Stroke({{3, 3}, {3, 4}, {4, 3}});
     EXPECT_EQ(Records(3, 4).Features, std::vector<std::string>{"road1"});
     EXPECT_TRUE(Records(4, 3).Empty());
-    EXPECT_TRUE(window.StatusText().contains(QStringLiteral("No road piece runs through sides 1, 2")))
+    EXPECT_TRUE(window.StatusText().contains(QStringLiteral("It may go on to the lower right, the bottom or the lower left.")))
         << window.StatusText().toStdString();
 }
 

@@ -24,7 +24,8 @@ void frmMap::mnuFileOpen_Click() {
         FileDialogOptions options;
         options.Save = false;
         options.Title = "Save Scenario";
-        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|Skirmark Game Files (*.skg)|*.skg|All Files (*.*)|*.*";
+        // The scenario dialog's two choices first; Open opens map sheets and games too.
+        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*|Map Sheets (*.map)|*.map|Games (*.skg)|*.skg";
         options.DefaultExtension = "*.scn";
         options.InitialFolder = Map().LastDirectory;
         options.FileName.clear();

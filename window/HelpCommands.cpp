@@ -2,11 +2,15 @@
 #include "frmAbout.h"
 #include "frmDice.h"
 #include "frmMap.h"
+#include "Remembered.h"
+#include "StartPage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
+#include <QtGui/QAction>
 
 namespace {
 
@@ -44,6 +48,49 @@ void frmMap::mnuHelpDiceRoller_Click() {
     else dice->show();
     dice->raise();
     dice->activateWindow();
+}
+
+void frmMap::CreateStartPage() {
+    StartPage::Offer offer;
+    offer.NewMapSheet = MenuItem(QStringLiteral("mnuFileNewMapSheet"));
+    offer.CreateBattlefield = MenuItem(QStringLiteral("mnuFileCreate"));
+    offer.Open = MenuItem(QStringLiteral("mnuFileOpen"));
+    offer.UserGuide = MenuItem(QStringLiteral("mnuHelpUserGuide"));
+    offer.Recent = [] { return RecentScenarios(); };
+    offer.Examples = [] { return ExampleFiles(ReadMeFolder()); };
+    offer.OpenFile = [this](const QString& path) {
+        if (!InTheMiddleOfWork()) OpenRecentScenario(path);
+    };
+    startPage_ = new StartPage(picMapFrame_, std::move(offer));
+    ShowStartPage(true);
+}
+
+void frmMap::ShowStartPage(bool shown) {
+    if (!startPage_) return;
+    if (shown) {
+        startPage_->Refresh();
+        startPage_->show();
+        startPage_->raise();
+    } else {
+        startPage_->hide();
+    }
+}
+
+QWidget* frmMap::StartPageWidget() const { return startPage_; }
+
+void frmMap::UpdateUserGuideItem() {
+    if (QAction* item = MenuItem(QStringLiteral("mnuHelpUserGuide")))
+        item->setEnabled(PrepareViewerCommand(userGuideFolder_.isEmpty() ? ReadMeFolder() : userGuideFolder_).has_value());
+}
+
+void frmMap::mnuHelpUserGuide_Click() {
+    const std::optional<ViewerCommand> viewer =
+        PrepareViewerCommand(userGuideFolder_.isEmpty() ? ReadMeFolder() : userGuideFolder_);
+    if (!viewer) return;
+    // A failure to start the viewer is ignored, as About's button ignores it.
+    const QStringList arguments{viewer->ReadMePath};
+    if (userGuideStarter_) userGuideStarter_(viewer->Program, arguments);
+    else QProcess::startDetached(viewer->Program, arguments);
 }
 
 void frmMap::mnuHelpAbout_Click() {

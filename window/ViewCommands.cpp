@@ -7,7 +7,9 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QTimer>
 #include <QtGui/QAction>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -30,8 +32,18 @@ constexpr LayerToggle kLayerToggles[] = {
 void frmMap::CreateMapView() {
     view_ = new MapView(picMapFrame_, Map(), Ui());
     view_->SetZoomItems(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), MenuItem(QStringLiteral("mnuBattlefieldZoomOut")));
-    connect(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), &QAction::triggered, this, [this] { view_->ZoomIn(); });
-    connect(MenuItem(QStringLiteral("mnuBattlefieldZoomOut")), &QAction::triggered, this, [this] { view_->ZoomOut(); });
+    connect(MenuItem(QStringLiteral("mnuBattlefieldZoomIn")), &QAction::triggered, this, [this] { ZoomFromMenuItem(1); });
+    connect(MenuItem(QStringLiteral("mnuBattlefieldZoomOut")), &QAction::triggered, this, [this] { ZoomFromMenuItem(-1); });
+    // A menu hides before it triggers the item chosen in it; a shortcut
+    // triggers the item with every menu closed.
+    for (QObject* holder : MenuItem(QStringLiteral("mnuBattlefieldZoomIn"))->associatedObjects()) {
+        if (auto* menu = qobject_cast<QMenu*>(holder)) {
+            connect(menu, &QMenu::aboutToHide, this, [this] {
+                menuClosing_ = true;
+                QTimer::singleShot(0, this, [this] { menuClosing_ = false; });
+            });
+        }
+    }
     // A scroll moves the map under a pointer that stays put.
     connect(view_, &MapView::Scrolled, this, [this] { FollowPointer(); });
 
@@ -54,6 +66,16 @@ void frmMap::CreateMapView() {
             if (!isCursor) SetPointer(PointerShape::Map);
         });
     }
+}
+
+void frmMap::ZoomFromMenuItem(int step) {
+    if (!view_) return;
+    if (menuClosing_)
+        step > 0 ? view_->ZoomIn() : view_->ZoomOut();
+    else
+        view_->ZoomAround(step, view_->KeyboardZoomAnchor());
+    // The cursor and the status name the hex now under the pointer.
+    FollowPointer();
 }
 
 void frmMap::mnuFileExportImage_Click() {

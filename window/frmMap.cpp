@@ -114,6 +114,8 @@ constexpr MenuRow kGameMenu[] = {
 
 constexpr MenuRow kHelpMenu[] = {
     {"mnuHelpContents", "&Contents          ", "F1", false, false},
+    // The read-me in the desktop's viewer, as the About box's button opens it.
+    {"mnuHelpUserGuide", "&User Guide", "", true, false},
     {"mnuHelpSeperator1", "-", "", true, false},
     {"mnuHelpDiceRoller", "&Dice Roller...          ", "Ctrl+D", true, false},
     {"mnuHelpSeperator2", "-", "", true, false},
@@ -166,6 +168,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     // user's documents folder.
     Map().LastDirectory = StartFolder().toStdString();
     CreateMapView();
+    CreateStartPage();
     ConnectMapMouse();
     editor_ = new SheetEditor(*this, Map());
     ConnectDocument();
@@ -242,6 +245,10 @@ void frmMap::BuildMenus() {
     on("mnuGameLeaveTable", [this] { mnuGameLeaveTable_Click(); });
     on("mnuHelpDiceRoller", [this] { mnuHelpDiceRoller_Click(); });
     on("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
+    on("mnuHelpUserGuide", [this] { mnuHelpUserGuide_Click(); });
+    // User Guide can open the read-me only when it and a viewer are there.
+    if (auto* help = findChild<QMenu*>(QStringLiteral("mnuHelp")))
+        connect(help, &QMenu::aboutToShow, this, [this] { UpdateUserGuideItem(); });
 
     AddStandardShortcuts();
     BuildRecentMenu();
@@ -541,6 +548,7 @@ void frmMap::BattlefieldReset() {
     if (rulesTools_) rulesTools_->BattlefieldReset();
     measure_ = MeasureDrag{};
     if (view_) view_->HideMap();
+    ShowStartPage(true);
 }
 
 void frmMap::BattlefieldDisplayed() {
@@ -553,6 +561,7 @@ void frmMap::BattlefieldDisplayed() {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
     if (editor_) editor_->BattlefieldDisplayed();
+    ShowStartPage(false);
     if (view_) view_->ShowMap();
     RefreshGameMenu();
 }

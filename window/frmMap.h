@@ -133,6 +133,17 @@ public:
     void mnuGamePlanMove_Click();
     void mnuHelpDiceRoller_Click();
     void mnuHelpAbout_Click();
+    // Help > User Guide: ReadMe.txt in the desktop's viewer, as About's button
+    // opens it; enabled when both are there (checked as the Help menu opens).
+    void mnuHelpUserGuide_Click();
+    void UpdateUserGuideItem();
+    // Where User Guide looks for ReadMe.txt and how it starts the viewer
+    // (the program's own folder and QProcess::startDetached unless set).
+    using ViewerStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+    void SetUserGuide(QString readMeFolder, ViewerStarter starter) {
+        userGuideFolder_ = std::move(readMeFolder);
+        userGuideStarter_ = std::move(starter);
+    }
 
     // The Game menu (GameCommands.cpp). A game is the battlefield shown when
     // it began and the record of every step made since; while one is open,
@@ -213,6 +224,10 @@ public:
     void picMap_MouseUp(const MapMouseEvent& event);
     // Tracks the pointer where it stands, after the map moved under it.
     void FollowPointer();
+    // Zoom In or Zoom Out (step 1 or -1) from its menu item: chosen in the
+    // open menu it keeps the view's part of the map as before; from its
+    // shortcut it keeps the hex under the pointer, or the view's centre, in place.
+    void ZoomFromMenuItem(int step);
     void ObjectMouseDown(std::int32_t object, const MapMouseEvent& event);
     // The hex cursor: stop blinking and hide; start blinking.
     void HideHexCursor();
@@ -227,6 +242,7 @@ public:
     const MeasureDrag& Measure() const { return measure_; }
     QTimer* CursorTimer() const { return tmrCursor_; }
     QMenu* PopupMenu() const { return mnuPopup_; }
+    QWidget* StartPageWidget() const;
     QAction* PopupItem(const QString& name) const;
     // Prepares and shows the object popup for SelectedObject at the pointer.
     // The object popup menu, at the pointer or at a point of the screen.
@@ -297,6 +313,8 @@ private:
     void PlaceStatusLine();
     // Creates the battlefield view inside picMapFrame and wires the view commands.
     void CreateMapView();
+    // The start page over the map frame, shown until a battlefield is.
+    void CreateStartPage();
     // Connects pointer tracking, the cursor blink and the object popup to the view.
     void ConnectMapMouse();
     void BuildPopupMenu();
@@ -355,6 +373,13 @@ private:
     QMenu* mnuFileRecent_ = nullptr;
     std::map<QString, QAction*> popupItems_;
     bool busy_ = false;
+    // The start page in the map's place while no battlefield is shown.
+    class StartPage* startPage_ = nullptr;
+    void ShowStartPage(bool shown);
+    QString userGuideFolder_;
+    ViewerStarter userGuideStarter_;
+    // A menu of the menu bar is closing: an item triggered now was chosen in it.
+    bool menuClosing_ = false;
     // The load whose messages are being shown, and those set aside.
     struct MessageSeries {
         bool Running = false;
