@@ -184,26 +184,20 @@ TEST(DocumentLoads, ALoadThatSucceedsReplacesTheShownBattlefield) {
 }
 
 // Drives the modal wizard of the menu command: each turn acts on the wizard
-// open at that moment. The timer belongs to the application, so it is freed
-// at the latest when the test program ends (the last turn may close the last
-// wizard, and then no wizard comes to stop it).
-void DriveWizard(std::vector<std::function<void(frmCreateBattlefield&)>> turns) {
-    auto* timer = new QTimer(QCoreApplication::instance());
+// open at that moment. The driver lasts as long as the test holds it.
+std::unique_ptr<QTimer> DriveWizard(std::vector<std::function<void(frmCreateBattlefield&)>> turns) {
+    auto timer = std::make_unique<QTimer>();
     timer->setInterval(10);
     auto left = std::make_shared<std::deque<std::function<void(frmCreateBattlefield&)>>>(turns.begin(), turns.end());
-    QObject::connect(timer, &QTimer::timeout, [timer, left] {
+    QObject::connect(timer.get(), &QTimer::timeout, [left] {
         auto* wizard = qobject_cast<frmCreateBattlefield*>(QApplication::activeModalWidget());
-        if (!wizard || !wizard->isVisible()) return;
-        if (left->empty()) {
-            timer->stop();
-            timer->deleteLater();
-            return;
-        }
+        if (!wizard || !wizard->isVisible() || left->empty()) return;
         const auto turn = left->front();
         left->pop_front();
         turn(*wizard);
     });
     timer->start();
+    return timer;
 }
 
 TEST(DocumentLoads, AFailedCreateKeepsTheShownBattlefieldAndOpensTheWizardAgain) {
@@ -213,7 +207,7 @@ TEST(DocumentLoads, AFailedCreateKeepsTheShownBattlefieldAndOpensTheWizardAgain)
     const Shown before = WhatIsShown(window);
     window.Files = {kMaps + "Riverford.map", kMaps + "Frostpine.map"};
     bool reopened = false;
-    DriveWizard({
+    const auto driver = DriveWizard({
         [](frmCreateBattlefield& wizard) {
             ChooseSize(wizard, 2, 1);
             wizard.cmdNext()->click();
@@ -246,7 +240,7 @@ TEST(DocumentLoads, RandomAreasDrawOnlySheetsThatMayStandThere) {
     ASSERT_TRUE(window.OpenInNewDocument(kScenarios + "Crossing.scn"));
     window.Messages.clear();
     window.Files = {kMaps + "Frostpine.map", kMaps + "Riverford.map", kMaps + "GlacierRidge.map"};
-    DriveWizard({[](frmCreateBattlefield& wizard) {
+    const auto driver = DriveWizard({[](frmCreateBattlefield& wizard) {
         ChooseSize(wizard, 2, 2);
         wizard.cmdNext()->click();
         for (int k = 0; k < 3; ++k) wizard.cmdAddFile()->click();
@@ -273,7 +267,7 @@ TEST(DocumentLoads, WhenNoSheetMayStandInARandomAreaTheWizardSaysSoAndStays) {
     const Shown before = WhatIsShown(window);
     window.Files = {kMaps + "Frostpine.map", kMaps + "Riverford.map"};
     bool stayed = false;
-    DriveWizard({
+    const auto driver = DriveWizard({
         [](frmCreateBattlefield& wizard) {
             ChooseSize(wizard, 3, 1);
             wizard.cmdNext()->click();
