@@ -91,9 +91,17 @@ fuzz_one() {
     >"$OUT/fuzz_$target.summary"
 }
 
+# The links run side by side, with lld when it is there (tools/setup.sh
+# installs it): several times faster than the default linker.
+LINK=()
+command -v ld.lld >/dev/null && LINK=(-fuse-ld=lld)
+linking=0
 for target in "${TARGETS[@]}"; do
-  "$CXX" "${FLAGS[@]}" -fsanitize=fuzzer "$OUT/obj/fuzz_$target.o" "${objects[@]}" -o "$OUT/fuzz_$target"
+  if ((linking >= jobs)); then wait -n; linking=$((linking - 1)); fi
+  "$CXX" "${FLAGS[@]}" "${LINK[@]}" -fsanitize=fuzzer "$OUT/obj/fuzz_$target.o" "${objects[@]}" -o "$OUT/fuzz_$target" &
+  linking=$((linking + 1))
 done
+while ((linking > 0)); do wait -n; linking=$((linking - 1)); done
 # Each fuzzer is one process on one core: as many run at once as there are
 # cores, each for its full time.
 running=0
