@@ -390,7 +390,12 @@ private:
                 }
             }
             done.Changes = stroke.Changes();
-            if (!stroke.Hint().empty()) Require(stroke.Hint().rfind("No ", 0) == 0, "hint text");
+            // A refused step says in words which way the road or creek may go.
+            if (!stroke.Hint().empty())
+                Require(stroke.Hint().rfind("A ", 0) == 0 &&
+                            stroke.Hint().find(" cannot turn between neighbouring sides: this one runs to ") !=
+                                std::string::npos,
+                        "hint text");
         }
         for (const HexChange& change : done.Changes) {
             Require(sheet_.Contains(change.Hex.X, change.Hex.Y), "a change off the sheet");
