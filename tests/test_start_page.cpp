@@ -43,8 +43,10 @@ TEST(StartPage, OffersTheWaysToBeginUntilABattlefieldShows) {
         ASSERT_NE(button, nullptr) << b.Button;
         EXPECT_EQ(button->text(), QString::fromLatin1(b.Text)) << b.Button;
     }
-    // The examples of the source tree, scenarios first.
-    const QStringList examples = ExampleFiles(QStringLiteral(SKIRMARK_SOURCE_DIR "/build/tests"));
+    // The examples of the source tree, found from the test program's folder
+    // (BUILD/tests, for a build folder of any name in the source tree),
+    // scenarios first.
+    const QStringList examples = ExampleFiles(QCoreApplication::applicationDirPath());
     ASSERT_FALSE(examples.isEmpty());
     EXPECT_TRUE(examples.front().endsWith(QStringLiteral(".scn")));
     EXPECT_TRUE(examples.back().endsWith(QStringLiteral(".map")));
