@@ -128,6 +128,10 @@ public:
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
     void mnuBattlefieldAddObject_Click();
+    // The hex Add Object proposes: the one under the pointer when it rests on
+    // the battlefield, else the one last clicked (or pressed with Space);
+    // none before either.
+    std::optional<HexCoord> ProposedObjectHex() const;
     // Game > Rules... and Game > Plan Move (GameCommands.cpp).
     void mnuGameRules_Click();
     void mnuGamePlanMove_Click();
@@ -401,6 +405,7 @@ private:
     QDockWidget* replayDock_ = nullptr;
     ReplayBar* replayBar_ = nullptr;
     HexCoord cursorHex_;            // from 1; (0, 0) before the cursor framed a hex
+    HexCoord clickedHex_;           // from 1; the hex of the last press on the battlefield
     bool keyboardCursor_ = false;   // the keys placed the cursor last
     bool keyHeld_ = false;          // Space picked up a unit or began a measurement
     bool popupAtCursor_ = false;    // a unit's menu opens at the cursor's hex
