@@ -98,7 +98,7 @@ class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ShownLayers() = DisplayLayers{};
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         window.resize(600, 800);
         window.OpenFromCommandLine(QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn"));
         ASSERT_EQ(window.Map().TotalWidth, 31);
@@ -106,7 +106,7 @@ protected:
         ASSERT_NE(window.Game(), nullptr);
     }
     void TearDown() override {
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         ShownLayers() = DisplayLayers{};
     }
 
@@ -261,6 +261,13 @@ TEST_F(GameWindowTest, TheOtherPlayerSeesTheBattlefieldBeforeTheNewStepsAndRepla
     window.ShowGameStep(3);
     EXPECT_TRUE(Shown() == afterAlice);
     EXPECT_FALSE(game.Locked());
+
+    // A bookmark goes into the game file, so the game has changes to save.
+    EXPECT_FALSE(window.Map().ScenarioModified);
+    emit window.Replay()->BookmarkAdded(QStringLiteral("Alice's turn"));
+    ASSERT_EQ(game.Record.Bookmarks.size(), 1u);
+    EXPECT_EQ(game.Record.Bookmarks[0].Step, 3u);
+    EXPECT_TRUE(window.Map().ScenarioModified);
 
     // Bob's turn: his step is his.
     Select(1);
