@@ -298,8 +298,10 @@ protected:
     virtual bool AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard);
     // Asks which of a game's players is at this keyboard; 0 when cancelled (tests replace it).
     virtual std::int32_t AskPlayerAtKeyboard(const GameRecord& record);
-    // Asks the hex size and overlap (and for a PDF the paper); false when cancelled (tests replace it).
-    virtual bool ChoosePaperSettings(const QString& title, bool withPaper, PaperSettings& settings);
+    // Asks the hex size, the paper, its orientation and the overlap, showing
+    // the pages they take on the printer's paper or the PDF's; false when
+    // cancelled (tests replace it).
+    virtual bool ChoosePaperSettings(const QString& title, bool toPrinter, PaperSettings& settings);
     // Shows the print preview, which draws the pages through paint and prints them (tests replace it).
     virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint);
 
