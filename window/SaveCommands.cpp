@@ -7,6 +7,7 @@
 #include "MapFormat.h"
 #include "basFilenames.h"
 #include "basMap.h"
+#include "ScenarioDocument.h"
 #include "frmMap.h"
 
 #include <QtCore/QString>
@@ -48,6 +49,7 @@ void frmMap::mnuFileSave_Click() {
         // scenario is saved under a name of its own, never over them.
         if (!IsBlank(Map().ScenarioFileName) && !IsGameFileName(Map().ScenarioFileName) &&
             !IsMapSheetName(Map().ScenarioFileName)) {
+            Document().AboutToSave(Map().ScenarioFileName);
             if (SaveScenario(Map(), MainWindow())) {
                 ScenarioSaved();
                 NoteRecentScenario(Map().ScenarioFileName);
@@ -84,6 +86,7 @@ bool frmMap::mnuFileSaveAs_Click() {
         }
         m.ScenarioFileName = *chosen;
         m.LastDirectory = FolderOf(*chosen);
+        Document().AboutToSave(*chosen);
         if (!SaveScenario(m, MainWindow())) return false;
         ScenarioSaved();
         NoteRecentScenario(*chosen);
