@@ -262,6 +262,13 @@ TEST_F(GameWindowTest, TheOtherPlayerSeesTheBattlefieldBeforeTheNewStepsAndRepla
     EXPECT_TRUE(Shown() == afterAlice);
     EXPECT_FALSE(game.Locked());
 
+    // A bookmark goes into the game file, so the game has changes to save.
+    EXPECT_FALSE(window.Map().ScenarioModified);
+    emit window.Replay()->BookmarkAdded(QStringLiteral("Alice's turn"));
+    ASSERT_EQ(game.Record.Bookmarks.size(), 1u);
+    EXPECT_EQ(game.Record.Bookmarks[0].Step, 3u);
+    EXPECT_TRUE(window.Map().ScenarioModified);
+
     // Bob's turn: his step is his.
     Select(1);
     Popup("mnuPopupRotateLeft")->trigger();

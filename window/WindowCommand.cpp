@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "CommandTable.h"
 #include "RecoveryJournal.h"
+#include "Translations.h"
 #include "assets_init.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -17,6 +18,7 @@ namespace {
 int Window(int& argc, char** argv, const CommandArguments& arguments) {
     if (arguments.Files.size() > 1) return UsageError(QStringLiteral("give at most one FILE to open"));
     QApplication app(argc, argv);
+    const Translations translations;
     InitAssets();
     QApplication::setApplicationName(QString::fromUtf8(ProgramName));
     // The desktop matches the window to its menu entry (and its icon) by this id.

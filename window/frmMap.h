@@ -128,6 +128,10 @@ public:
     void mnuEditUndo_Click();
     void mnuEditRedo_Click();
     void mnuBattlefieldAddObject_Click();
+    // The hex Add Object proposes: the one under the pointer when it rests on
+    // the battlefield, else the one last clicked (or pressed with Space);
+    // none before either.
+    std::optional<HexCoord> ProposedObjectHex() const;
     // Game > Rules... and Game > Plan Move (GameCommands.cpp).
     void mnuGameRules_Click();
     void mnuGamePlanMove_Click();
@@ -293,8 +297,10 @@ protected:
     virtual bool AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard);
     // Asks which of a game's players is at this keyboard; 0 when cancelled (tests replace it).
     virtual std::int32_t AskPlayerAtKeyboard(const GameRecord& record);
-    // Asks the hex size and overlap (and for a PDF the paper); false when cancelled (tests replace it).
-    virtual bool ChoosePaperSettings(const QString& title, bool withPaper, PaperSettings& settings);
+    // Asks the hex size, the paper, its orientation and the overlap, showing
+    // the pages they take on the printer's paper or the PDF's; false when
+    // cancelled (tests replace it).
+    virtual bool ChoosePaperSettings(const QString& title, bool toPrinter, PaperSettings& settings);
     // Shows the print preview, which draws the pages through paint and prints them (tests replace it).
     virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint);
 
@@ -407,6 +413,7 @@ private:
     QDockWidget* replayDock_ = nullptr;
     ReplayBar* replayBar_ = nullptr;
     HexCoord cursorHex_;            // from 1; (0, 0) before the cursor framed a hex
+    HexCoord clickedHex_;           // from 1; the hex of the last press on the battlefield
     bool keyboardCursor_ = false;   // the keys placed the cursor last
     bool keyHeld_ = false;          // Space picked up a unit or began a measurement
     bool popupAtCursor_ = false;    // a unit's menu opens at the cursor's hex
