@@ -98,7 +98,7 @@ class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ShownLayers() = DisplayLayers{};
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         window.resize(600, 800);
         window.OpenFromCommandLine(QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn"));
         ASSERT_EQ(window.Map().TotalWidth, 31);
@@ -106,7 +106,7 @@ protected:
         ASSERT_NE(window.Game(), nullptr);
     }
     void TearDown() override {
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         ShownLayers() = DisplayLayers{};
     }
 

@@ -1,6 +1,5 @@
 #include "frmMap.h"
 
-#include "MainWindow.h"
 #include "BattlefieldPainter.h"
 #include "RulesTools.h"
 #include "GameSession.h"
@@ -185,7 +184,6 @@ frmMap::~frmMap() {
     // longer reach this window, whose widgets are going too.
     document_->UndoStack()->disconnect(this);
     document_->disconnect(this);
-    if (&MainWindow() == ui_.get()) SetMainWindow(nullptr);
     FinishReadingMapPicturesAhead();
 }
 
