@@ -266,7 +266,7 @@ TEST_F(Recovery, ANewSheetABuiltBattlefieldAndAGameInProgressComeBackWhole) {
         std::string fileBefore;
         {
             AnsweringMap window;
-            SetMainWindow(&window.Ui());
+            SetTestUi(&window.Ui());
             RecoveryJournal journal(window, state);
             c.Make(window, file, folder.path());
             if (HasFatalFailure()) return;
@@ -289,10 +289,10 @@ TEST_F(Recovery, ANewSheetABuiltBattlefieldAndAGameInProgressComeBackWhole) {
             const JournalContents written = ReadJournal(ReadAll(journal.Path().toStdString()));
             EXPECT_EQ(written.Problem, "");
             EXPECT_TRUE(written.Hash.empty()) << "made onto a file that does not hold the battlefield";
-            SetMainWindow(nullptr);
+            SetTestUi(nullptr);
         }
         AnsweringMap window;
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         RecoveryJournal journal(window, state);
         ASSERT_TRUE(journal.OfferRecovery()) << (window.Texts.empty() ? "" : window.Texts.back());
         EXPECT_EQ(StateOf(window), changed);
@@ -302,14 +302,14 @@ TEST_F(Recovery, ANewSheetABuiltBattlefieldAndAGameInProgressComeBackWhole) {
         ASSERT_TRUE(QFileInfo::exists(journal.Path()));
         const JournalContents carried = ReadJournal(ReadAll(journal.Path().toStdString()));
         EXPECT_EQ(carried.Problem, "");
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         {
             AnsweringMap again;
-            SetMainWindow(&again.Ui());
+            SetTestUi(&again.Ui());
             // The first window still runs and holds its journal: nothing is offered.
             RecoveryJournal other(again, state);
             EXPECT_FALSE(other.OfferRecovery());
-            SetMainWindow(nullptr);
+            SetTestUi(nullptr);
         }
         journal.Discard();
         EXPECT_TRUE(QDir(state).entryList(QDir::Files).isEmpty());
@@ -319,7 +319,7 @@ TEST_F(Recovery, ANewSheetABuiltBattlefieldAndAGameInProgressComeBackWhole) {
 TEST_F(Recovery, AKillAfterASaveLandedLeavesNothingToRecover) {
     {
         AnsweringMap window;
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         RecoveryJournal journal(window, state);
         window.OpenFromCommandLine(file);
         Paint(window.Document(), 2, 2, "water");
@@ -327,15 +327,15 @@ TEST_F(Recovery, AKillAfterASaveLandedLeavesNothingToRecover) {
         // The save is marked, lands, and the program ends before it is marked clean.
         window.Document().AboutToSave(file.toStdString());
         WriteAll(file.toStdString(), TextOf(window));
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
     }
     AnsweringMap window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     RecoveryJournal journal(window, state);
     EXPECT_FALSE(journal.OfferRecovery());
     EXPECT_TRUE(window.Texts.empty()) << window.Texts.front();
     EXPECT_TRUE(QDir(state).entryList(QDir::Files).isEmpty());
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 TEST_F(Recovery, NoJournalIsLeftOnceTheChangesAreUndoneOrGivenUp) {
