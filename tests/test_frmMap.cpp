@@ -116,7 +116,7 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
         {"&Battlefield",
          {
              "&Add Object...           (off)",
-             "&Edit Terrain (off) [ ]",
+             "&Edit Terrain (off) [ ]", "Unit &Palette [ ]",
              "&Underlay Image... (off)",
              "-",
              // The zoom items have the desktop's usual keys (the items' own list none).

@@ -165,6 +165,8 @@ TEST_F(GameWindowTest, EveryCommandIsAStepOfTheRecordAndUndoTakesItOff) {
              WhenDialogOpens([](frmObject& d) { d.txtName->setText(QStringLiteral("Scout")); });
              t.Item("mnuBattlefieldAddObject")->trigger();
          }},
+        // A unit dragged from the unit palette is added as the dialog adds one.
+        {StepKind::Add, [](GameWindowTest& t) { EXPECT_TRUE(t.window.PlaceUnit(9, HexCoord{4, 5})); }},
         {StepKind::Restack, [](GameWindowTest& t) { t.Select(1);
              t.Popup("mnuPopupBringToFront")->trigger(); }},
         {StepKind::Delete, [](GameWindowTest& t) { t.Select(4);

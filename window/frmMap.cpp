@@ -9,6 +9,7 @@
 #include "ScenarioDocument.h"
 #include "WindowInterface.h"
 #include "SheetEditor.h"
+#include "UnitPaletteDock.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
 #include "basFilenames.h"
@@ -79,6 +80,8 @@ constexpr MenuRow kEditMenu[] = {
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
     {"mnuBattlefieldEditTerrain", "&Edit Terrain", "", false, true},
+    // The catalogue's pictures in a dock, dragged onto hexes to place units.
+    {"mnuBattlefieldUnitPalette", "Unit &Palette", "", true, true},
     {"mnuBattlefieldUnderlayImage", "&Underlay Image...", "", false, false},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
     {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
@@ -169,6 +172,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     CreateStartPage();
     ConnectMapMouse();
     editor_ = new SheetEditor(*this, Map());
+    unitPalette_ = new UnitPaletteDock(*this, Map());
     ConnectDocument();
     rulesTools_ = new RulesTools(*this);
     rulesTools_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
@@ -558,6 +562,7 @@ void frmMap::BattlefieldDisplayed() {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
     if (editor_) editor_->BattlefieldDisplayed();
+    if (unitPalette_) unitPalette_->BattlefieldDisplayed();
     ShowStartPage(false);
     if (view_) view_->ShowMap();
     RefreshGameMenu();
