@@ -3,7 +3,7 @@
 // the map tells the hex under the keyboard's cursor.
 #include "DisplayLayers.h"
 #include "FirePanel.h"
-#include "MainWindow.h"
+#include "TestInterface.h"
 #include "MapView.h"
 #include "TerrainPalette.h"
 #include "basMap.h"
@@ -78,7 +78,7 @@ struct DialogCase {
 
 TEST(AccessibleDialogs, EveryControlOfEveryDialogHasAName) {
     ScopedRecordingUserInterface ui;
-    Battlefield& m = basMap();
+    Battlefield m = TestBattlefield();
     const DialogCase table[] = {
         {"frmAbout", [] { return std::make_unique<frmAbout>(nullptr); }},
         {"frmCreateBattlefield", [&] { return std::make_unique<frmCreateBattlefield>(m, ui, TestLoadSettings()); }},

@@ -270,9 +270,9 @@ TEST(Measure, SummaryOfAHandMadeSheet) {
     Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     RecordingUserInterface ui;
-    SetMainWindow(&ui);
+    SetTestUi(&ui);
     LoadOne(bf, files, "/sheets/line.map", kLineSheet);
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
     ASSERT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
     const Battlefield& m = bf;
     struct Case {
@@ -318,10 +318,10 @@ protected:
     void SetUp() override {
         MemoryMapFiles files;
         RecordingUserInterface ui;
-        SetMainWindow(&ui);
-        LoadOne(basMap(), files, "/sheets/line.map", kLineSheet);
-        SetMainWindow(nullptr);
-        Battlefield& m = basMap();
+        SetTestUi(&ui);
+        LoadOne(window.Map(), files, "/sheets/line.map", kLineSheet);
+        SetTestUi(nullptr);
+        Battlefield& m = window.Map();
         clsMapObject unit;
         unit.Name = "Hammer";
         unit.X = 3;
@@ -342,9 +342,9 @@ protected:
     void TearDown() override { ShownLayers() = DisplayLayers{}; }
 
     // A mouse event at the centre of hex (X, Y), with the buttons held.
-    static MapMouseEvent AtHex(HexCoord hex, Qt::MouseButton button, Qt::MouseButtons held,
+    MapMouseEvent AtHex(HexCoord hex, Qt::MouseButton button, Qt::MouseButtons held,
                                Qt::KeyboardModifiers modifiers = {}, std::int32_t object = 0) {
-        const TwipPoint centre = HexCentre(GeometryForLevel(basMap(), basMap().ZoomLevel), hex.X, hex.Y);
+        const TwipPoint centre = HexCentre(GeometryForLevel(window.Map(), window.Map().ZoomLevel), hex.X, hex.Y);
         MapMouseEvent e;
         e.X = static_cast<double>(centre.Left);
         e.Y = static_cast<double>(centre.Top);

@@ -179,7 +179,7 @@ TEST(LoadBattlefield, SavePrompt) {
         ScopedRecordingUserInterface ui;
         ui.Answers.assign(c.Answers.begin(), c.Answers.end());
         ui.SaveAsResults.assign(c.SaveAsResults.begin(), c.SaveAsResults.end());
-        OpenScenario(bf, MainWindow(), "New.scn", TestLoadSettings());
+        OpenScenario(bf, TestUi(), "New.scn", TestLoadSettings());
         ASSERT_EQ(ui.Messages.size(), 1u);
         EXPECT_EQ(ui.Messages[0].Title, "Save Scenario?");
         EXPECT_EQ(ui.Messages[0].Text, c.Question);
@@ -209,7 +209,7 @@ TEST(LoadBattlefield, AMissingFileFailsAndLeavesAnEmptyBattlefield) {
     Battlefield bf = TestBattlefield();
     ScopedRecordingUserInterface ui;
     bf.ScenarioModified = false;
-    OpenScenario(bf, MainWindow(), kData + "missing.map", TestLoadSettings());
+    OpenScenario(bf, TestUi(), kData + "missing.map", TestLoadSettings());
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));
     EXPECT_EQ(ui.Messages[0].Icon, MessageIcon::Exclamation);
     ExpectEmptyBattlefield(bf);
@@ -237,7 +237,7 @@ TEST(LoadBattlefield, AFailureMessageIsShownUnderAnEmptyStatusLine) {
     };
     const LoadStages saved = TestLoadSettings().Stages;
     const Case cases[] = {
-        {"missing file", [&bf] { OpenScenario(bf, MainWindow(), kData + "missing.map", TestLoadSettings()); }},
+        {"missing file", [&bf] { OpenScenario(bf, TestUi(), kData + "missing.map", TestLoadSettings()); }},
         {"display fails",
          [&] {
              MemoryMapFiles files;
@@ -248,10 +248,10 @@ TEST(LoadBattlefield, AFailureMessageIsShownUnderAnEmptyStatusLine) {
     };
     for (const Case& c : cases) {
         StatusAtMessages ui;
-        SetMainWindow(&ui);
+        SetTestUi(&ui);
         bf.ScenarioModified = false;
         c.Load();
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         ASSERT_EQ(ui.StatusShown.size(), 1u) << c.Name;
         EXPECT_EQ(ui.StatusShown[0], "") << c.Name;
         EXPECT_EQ(ui.Statuses.back(), "") << c.Name;
@@ -264,7 +264,7 @@ TEST(LoadBattlefield, RunningOutOfMemoryHasItsOwnMessage) {
     ScopedRecordingUserInterface ui;
     SetTestMapFileSource([](const std::string&) -> std::optional<std::string> { throw std::bad_alloc(); });
     bf.ScenarioModified = false;
-    OpenScenario(bf, MainWindow(), "Huge.map", TestLoadSettings());
+    OpenScenario(bf, TestUi(), "Huge.map", TestLoadSettings());
     SetTestMapFileSource({});
     EXPECT_EQ(MessageTexts(ui),
               (std::vector<std::string>{"Not enough free memory to load selected map(s).\r\n\r\n"
@@ -391,7 +391,7 @@ TEST(ExampleSheets, TogetherTheyUseEveryBoardKeywordAndImageSet) {
     for (const std::string& path : ExampleSheets()) {
         ScopedRecordingUserInterface ui;
         bf.ScenarioModified = false;
-        OpenScenario(bf, MainWindow(), path, TestLoadSettings());
+        OpenScenario(bf, TestUi(), path, TestLoadSettings());
         const Battlefield& m = bf;
         EXPECT_EQ(m.TotalWidth, 15) << path;
         EXPECT_EQ(m.TotalHeight, 17) << path;
@@ -426,7 +426,7 @@ TEST(ExampleSheets, SheetsOfOneBoardTypeFitTogetherTurnedEveryWay) {
     for (const std::string& path : ExampleSheets()) {
         ScopedRecordingUserInterface ui;
         bf.ScenarioModified = false;
-        OpenScenario(bf, MainWindow(), path, TestLoadSettings());
+        OpenScenario(bf, TestUi(), path, TestLoadSettings());
         byType[bf.AreaType[1]].push_back(path);
     }
     for (const auto& [type, paths] : byType) {
@@ -460,9 +460,9 @@ public:
 
 TEST(OpenScenarioCommand, DialogSettingsLastDirectoryAndTheLoad) {
     OpenTestWindow window;
-    SetMainWindow(&window.Ui());
-    basMap().ScenarioModified = false;
-    basMap().LastDirectory = "/start/here";
+    SetTestUi(&window.Ui());
+    window.Map().ScenarioModified = false;
+    window.Map().LastDirectory = "/start/here";
     window.Chosen = std::nullopt;
     window.mnuFileOpen_Click();
     ASSERT_EQ(window.Dialogs.size(), 1u);
@@ -477,20 +477,20 @@ TEST(OpenScenarioCommand, DialogSettingsLastDirectoryAndTheLoad) {
     EXPECT_EQ(options.DefaultExtension, "*.scn");
     EXPECT_EQ(options.InitialFolder, "/start/here");
     EXPECT_EQ(options.FileName, "");
-    EXPECT_EQ(basMap().LastDirectory, "/start/here");  // cancelled: nothing changes
+    EXPECT_EQ(window.Map().LastDirectory, "/start/here");  // cancelled: nothing changes
 
     window.Chosen = kExamples + "Riverford.map";
     window.mnuFileOpen_Click();
-    EXPECT_EQ(basMap().LastDirectory, kExamples.substr(0, kExamples.size() - 1));
-    EXPECT_EQ(basMap().ScenarioFileName, kExamples + "Riverford.map");
-    EXPECT_EQ(basMap().HexCount(), 255);
+    EXPECT_EQ(window.Map().LastDirectory, kExamples.substr(0, kExamples.size() - 1));
+    EXPECT_EQ(window.Map().ScenarioFileName, kExamples + "Riverford.map");
+    EXPECT_EQ(window.Map().HexCount(), 255);
     EXPECT_TRUE(window.Messages.empty());
 
     QDir::setCurrent(QString::fromStdString(kExamples));
     window.OpenFromCommandLine(QStringLiteral("Hillcrest.map"));
-    EXPECT_EQ(basMap().ScenarioFileName, kExamples + "Hillcrest.map");
-    EXPECT_EQ(basMap().AreaType[1], "normal");
-    SetMainWindow(nullptr);
+    EXPECT_EQ(window.Map().ScenarioFileName, kExamples + "Hillcrest.map");
+    EXPECT_EQ(window.Map().AreaType[1], "normal");
+    SetTestUi(nullptr);
 }
 
 }  // namespace

@@ -28,19 +28,19 @@ namespace {
 class SheetEditorWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         window.resize(900, 800);
-        basMap().ScenarioModified = false;
-        basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
+        window.Map().ScenarioModified = false;
+        window.Map().ZoomLevel = 8;
+        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 8, 8, "normal"));
     }
-    void TearDown() override { SetMainWindow(nullptr); }
+    void TearDown() override { SetTestUi(nullptr); }
 
     void ShowPalette() { window.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger(); }
 
     // A press, moves and a release over the centres of the hexes given.
     void Stroke(const std::vector<HexCoord>& hexes, Qt::MouseButton button = Qt::LeftButton) {
-        const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+        const ZoomGeometry g = GeometryForLevel(window.Map(), window.Map().ZoomLevel);
         auto at = [&](const HexCoord& hex, Qt::MouseButton pressed, Qt::MouseButtons held) {
             const TwipRect square = HexSquare(g, hex.X, hex.Y);
             MapMouseEvent e;
@@ -89,8 +89,8 @@ TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWi
     for (const auto& t : table) {
         SCOPED_TRACE(t.WindowWidth);
         frmMap shown;
-        SetMainWindow(&shown.Ui());
-        ASSERT_TRUE(NewMapSheet(window.Map(), 8, 8, "normal"));
+        SetTestUi(&shown.Ui());
+        ASSERT_TRUE(NewMapSheet(shown.Map(), TestUi(), 8, 8, "normal"));
         shown.resize(t.WindowWidth, 700);
         shown.show();
         QApplication::processEvents();
@@ -129,7 +129,7 @@ TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWi
         EXPECT_TRUE(palette->ArrowOptions()->isVisible());
         EXPECT_LE(palette->ArrowOptions()->geometry().right(), palette->width());
         fits();
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(SheetEditorWindow, EachStrokeIsOneUndoStep) {
 
     // A new sheet starts with nothing to take back.
     window.Map().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(window.Map(), 5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 5, 5, "dark"));
     EXPECT_EQ(window.UndoStack()->count(), 0);
     EXPECT_EQ(window.Editor()->Sheet().Width, 5);
 }
@@ -227,7 +227,7 @@ TEST_F(SheetEditorWindow, ThePaletteShowsThePicturesOnTheBoardColour) {
     // The pointer's hex, left of the arrow, is the board's colour.
     EXPECT_EQ(centre(0, 8), QColor(32, 128, 0));
     window.Map().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(window.Map(), 5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 5, 5, "dark"));
     EXPECT_EQ(centre(0, 8), QColor(112, 48, 32));
     // The water tool shows the water picture itself, not the board.
     EXPECT_NE(centre(1, 24), QColor(112, 48, 32));
@@ -349,9 +349,9 @@ void AcceptTheNextDialog() {
 
 TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     SheetSavingWindow window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     window.Map().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(window.Map(), 6, 5, "normal"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 6, 5, "normal"));
     QTemporaryDir folder;
     window.Path = folder.filePath(QStringLiteral("Painted.map")).toStdString();
     AcceptTheNextDialog();
@@ -367,7 +367,7 @@ TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     // So do the exports.
     EXPECT_EQ(ProposeExportFile(window.Map(), ".png").FileName, "Again.png");
     EXPECT_TRUE(window.Map().ScenarioFileName.empty());
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
@@ -386,12 +386,12 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
     for (const auto& t : table) {
         SCOPED_TRACE(t.Opened);
         SheetSavingWindow window;
-        SetMainWindow(&window.Ui());
-        basMap().ScenarioModified = false;
-        ASSERT_TRUE(NewMapSheet(basMap(), 6, 5, "normal"));
+        SetTestUi(&window.Ui());
+        window.Map().ScenarioModified = false;
+        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 6, 5, "normal"));
         QTemporaryDir folder;
         const std::string opened = folder.filePath(QString::fromLatin1(t.Opened)).toStdString();
-        Battlefield& m = basMap();
+        Battlefield& m = window.Map();
         ASSERT_EQ(m.MapFiles.size(), 2u);
         m.MapFiles[1].FileName = opened;
         m.ScenarioFileName = opened;
@@ -413,16 +413,16 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
             EXPECT_EQ(m.ScenarioFileName, opened);
             EXPECT_EQ(ProposeExportFile(m, ".png").FileName, "Battle.png");
         }
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
     }
 }
 
 TEST(SheetEditorSaving, SaveMapSheetAsWithoutABattlefieldSaysSo) {
     SheetSavingWindow window;
-    SetMainWindow(&window.Ui());
-    ResetBattlefield(window.Map(), MainWindow());
+    SetTestUi(&window.Ui());
+    ResetBattlefield(window.Map(), TestUi());
     EXPECT_FALSE(window.mnuFileSaveMapSheetAs_Click());
     EXPECT_TRUE(window.Dialogs.empty());
     EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to save."});
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }

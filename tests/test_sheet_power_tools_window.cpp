@@ -27,18 +27,18 @@ namespace {
 class PowerToolsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         window.resize(900, 800);
-        basMap().ScenarioModified = false;
-        basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(basMap(), 15, 17, "normal"));
+        window.Map().ScenarioModified = false;
+        window.Map().ZoomLevel = 8;
+        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 15, 17, "normal"));
         window.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
     }
-    void TearDown() override { SetMainWindow(nullptr); }
+    void TearDown() override { SetTestUi(nullptr); }
 
     MapMouseEvent At(const HexCoord& hex, Qt::MouseButton pressed, Qt::MouseButtons held,
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+        const ZoomGeometry g = GeometryForLevel(window.Map(), window.Map().ZoomLevel);
         const TwipRect square = HexSquare(g, hex.X, hex.Y);
         MapMouseEvent e;
         e.X = static_cast<double>(square.Left + square.Width / 2);

@@ -56,8 +56,8 @@ protected:
     void EndProgram() override { ++Ends; }
 };
 
-void PutObject(const std::string& name, int x, int y, int facing, const std::string& set, std::uint32_t color) {
-    Battlefield& m = basMap();
+void PutObject(Battlefield& m, const std::string& name, int x, int y, int facing, const std::string& set,
+               std::uint32_t color) {
     clsMapObject object;
     object.Name = name;
     object.X = x;
@@ -79,9 +79,9 @@ void PutObject(const std::string& name, int x, int y, int facing, const std::str
 
 // Everything about the objects' controls that the map draws from, ids included.
 using ControlState = std::vector<std::tuple<int, int, std::uint32_t, std::string, bool, std::int32_t>>;
-ControlState Controls() {
+ControlState Controls(const Battlefield& m) {
     ControlState state;
-    for (const ObjectControl& c : basMap().ObjectControls)
+    for (const ObjectControl& c : m.ObjectControls)
         state.emplace_back(c.Source, c.Facing, c.MaskColor, c.ToolTipText, c.Enabled, c.UniqueId);
     return state;
 }
@@ -109,23 +109,23 @@ class UndoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ShownLayers() = DisplayLayers{};
-        EmptyBattlefield(basMap(), 1, 1, 15, 17);
-        Battlefield& m = basMap();
+        Battlefield& m = window.Map();
+        EmptyBattlefield(m, 1, 1, 15, 17);
         m.ZoomLevel = 8;
-        PutObject("Hammer", 3, 4, 3, "vraxen", RGB(200, 20, 20));
-        PutObject("Anvil", 5, 6, 0, "vanguards2", RGB(20, 200, 20));
+        PutObject(m, "Hammer", 3, 4, 3, "vraxen", RGB(200, 20, 20));
+        PutObject(m, "Anvil", 5, 6, 0, "vanguards2", RGB(20, 200, 20));
         // Spear stands on Hammer's hex, so that restacking shows.
-        PutObject("Spear", 3, 4, 6, "grendax", RGB(20, 20, 200));
+        PutObject(m, "Spear", 3, 4, 6, "grendax", RGB(20, 20, 200));
         m.ScenarioModified = false;
         m.SelectedObject = 1;
         window.resize(600, 800);
         window.View()->ResizeBattlefield(false);
         window.View()->ShowMap();
         window.MenuItem(QStringLiteral("mnuBattlefieldAddObject"))->setEnabled(true);
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
     }
     void TearDown() override {
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         ShownLayers() = DisplayLayers{};
     }
 
@@ -193,15 +193,15 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         window.ClearSteps();
         window.HideHexCursor();
         EXPECT_FALSE(undo->isEnabled());
-        const std::string before = ScenarioText(window.Map(), MainWindow());
-        const ControlState controlsBefore = Controls();
+        const std::string before = ScenarioText(window.Map(), TestUi());
+        const ControlState controlsBefore = Controls(window.Map());
         const QImage drawnBefore = Drawn();
 
         c.Do(*this, window);
         // The pictures are compared without the blinking hex cursor a drag starts.
         window.HideHexCursor();
-        const std::string after = ScenarioText(window.Map(), MainWindow());
-        const ControlState controlsAfter = Controls();
+        const std::string after = ScenarioText(window.Map(), TestUi());
+        const ControlState controlsAfter = Controls(window.Map());
         const QImage drawnAfter = Drawn();
         ASSERT_NE(after, before);
         EXPECT_NE(drawnAfter, drawnBefore);
@@ -212,8 +212,8 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         EXPECT_FALSE(redo->isEnabled());
 
         undo->trigger();
-        EXPECT_EQ(ScenarioText(window.Map(), MainWindow()), before);
-        EXPECT_EQ(Controls(), controlsBefore);
+        EXPECT_EQ(ScenarioText(window.Map(), TestUi()), before);
+        EXPECT_EQ(Controls(window.Map()), controlsBefore);
         EXPECT_EQ(Drawn(), drawnBefore);
         EXPECT_FALSE(window.Map().ScenarioModified);
         EXPECT_FALSE(undo->isEnabled());
@@ -222,8 +222,8 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         EXPECT_EQ(redo->text(), QStringLiteral("&Redo ") + QString::fromLatin1(c.Step));
 
         redo->trigger();
-        EXPECT_EQ(ScenarioText(window.Map(), MainWindow()), after);
-        EXPECT_EQ(Controls(), controlsAfter);
+        EXPECT_EQ(ScenarioText(window.Map(), TestUi()), after);
+        EXPECT_EQ(Controls(window.Map()), controlsAfter);
         EXPECT_EQ(Drawn(), drawnAfter);
         EXPECT_TRUE(window.Map().ScenarioModified);
     }
@@ -313,7 +313,7 @@ TEST_F(UndoTest, ModifiedFollowsTheSavedState) {
     EXPECT_TRUE(window.Map().ScenarioModified);
     redo->trigger();
     EXPECT_FALSE(window.Map().ScenarioModified);
-    EXPECT_EQ(ScenarioText(window.Map(), MainWindow()), saved);
+    EXPECT_EQ(ScenarioText(window.Map(), TestUi()), saved);
     undo->trigger();
     undo->trigger();
     EXPECT_TRUE(window.Map().ScenarioModified);
@@ -373,7 +373,7 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
         ASSERT_TRUE(dir.isValid());
         const std::string path = dir.filePath(QStringLiteral("crossing.scn")).toStdString();
         window.Map().ScenarioFileName = path;
-        ASSERT_TRUE(SaveScenario(window.Map(), MainWindow(), false));
+        ASSERT_TRUE(SaveScenario(window.Map(), TestUi(), false));
         window.Map().SelectedObject = 1;
         Popup("mnuPopupRotateRight")->trigger();
         Popup("mnuPopupRotateRight")->trigger();
@@ -382,7 +382,7 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
         ASSERT_TRUE(window.Map().ScenarioModified);
         window.Answers = {c.SaveAnswer};
         if (c.How == LoadCase::NewSheet) {
-            ASSERT_TRUE(NewMapSheet(window.Map(), 10, 12, "normal"));
+            ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 10, 12, "normal"));
         } else if (c.How == LoadCase::Build) {
             const std::string maps = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/";
             ClearMapFiles(window.Map());
@@ -390,7 +390,7 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
             AddMapFile(window.Map(), maps + "Hillcrest.map", false, false);
             window.Map().MapAreasAcross = 2;
             window.Map().MapAreasDown = 1;
-            LoadBattlefield(window.Map(), MainWindow(), TestLoadSettings());
+            LoadBattlefield(window.Map(), TestUi(), TestLoadSettings());
             EXPECT_EQ(window.Map().MapAreasAcross, 2);
             EXPECT_GT(window.Map().TotalWidth, 0);
         } else {

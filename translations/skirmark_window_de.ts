@@ -252,6 +252,18 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
         <source>&apos;%1&apos; did not open</source>
         <translation>&apos;%1&apos; ließ sich nicht öffnen</translation>
     </message>
+    <message>
+        <source>the game it was made on does not read</source>
+        <translation>das Spiel, an dem sie gemacht wurden, lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the game did not open</source>
+        <translation>das Spiel ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the battlefield it was made on did not open</source>
+        <translation>das Schlachtfeld, an dem sie gemacht wurden, ließ sich nicht öffnen</translation>
+    </message>
 </context>
 <context>
     <name>Remembered</name>
@@ -576,6 +588,17 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
     <message>
         <source>: watches</source>
         <translation>: schaut zu</translation>
+    </message>
+    <message>
+        <source>Passed over a ruler from %1: no hex of this battlefield has those labels.</source>
+        <translation>Ein Lineal von %1 übergangen: Kein Hexfeld dieses Schlachtfelds trägt diese Bezeichnungen.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitPaletteDock</name>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
     </message>
 </context>
 <context>
@@ -1160,6 +1183,10 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
     <message>
         <source>Save Scenario?</source>
         <translation>Szenario speichern?</translation>
+    </message>
+    <message>
+        <source>Unit &amp;Palette</source>
+        <translation>Einheiten&amp;palette</translation>
     </message>
 </context>
 </TS>

@@ -253,6 +253,18 @@ Code de sortie, la même règle pour chaque commande :
         <source>&apos;%1&apos; did not open</source>
         <translation>&apos;%1&apos; ne s&apos;est pas ouvert</translation>
     </message>
+    <message>
+        <source>the game it was made on does not read</source>
+        <translation>la partie sur laquelle elles ont été faites est illisible</translation>
+    </message>
+    <message>
+        <source>the game did not open</source>
+        <translation>la partie ne s&apos;est pas ouverte</translation>
+    </message>
+    <message>
+        <source>the battlefield it was made on did not open</source>
+        <translation>le champ de bataille sur lequel elles ont été faites ne s&apos;est pas ouvert</translation>
+    </message>
 </context>
 <context>
     <name>Remembered</name>
@@ -577,6 +589,17 @@ Code de sortie, la même règle pour chaque commande :
     <message>
         <source>: watches</source>
         <translation>&#xa0;: regarde</translation>
+    </message>
+    <message>
+        <source>Passed over a ruler from %1: no hex of this battlefield has those labels.</source>
+        <translation>Règle de %1 ignorée&#xa0;: aucun hexagone de ce champ de bataille ne porte ces étiquettes.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitPaletteDock</name>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1184,10 @@ Code de sortie, la même règle pour chaque commande :
     <message>
         <source>Save Scenario?</source>
         <translation>Enregistrer le scénario&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Unit &amp;Palette</source>
+        <translation>&amp;Palette d&apos;unités</translation>
     </message>
 </context>
 </TS>

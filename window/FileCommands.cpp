@@ -3,6 +3,7 @@
 #include "TextArgs.h"
 #include "PendingLoad.h"
 #include "LoadStages.h"
+#include "MapSheet.h"
 #include "basFilenames.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -85,6 +86,15 @@ bool frmMap::OpenInNewDocument(const std::string& path) {
     PendingLoad load(*this);
     OpenScenario(load.Map(), load.Ui(), path, load.Settings());
     return load.Shown();
+}
+
+bool frmMap::OpenBattlefieldText(const std::string& text, const std::string& fileName) {
+    PendingLoad load(*this);
+    OpenSheetText(load.Map(), load.Ui(), "New Map Sheet", text, load.Settings());
+    if (!load.Shown()) return false;
+    Map().ScenarioFileName = fileName;
+    SetCaption(fileName.empty() ? std::string(ProgramName) : std::string(ProgramName) + " [" + BareFileName(fileName) + "]");
+    return Map().TotalWidth > 0;
 }
 
 // ---- File > Recent Scenarios ----

@@ -3,12 +3,12 @@
 #include "TextArgs.h"
 #include <QtCore/QCoreApplication>
 
-#include "MainWindow.h"
 #include "ScenarioSave.h"
 #include "UserInterface.h"
 #include "MapFormat.h"
 #include "basFilenames.h"
 #include "basMap.h"
+#include "ScenarioDocument.h"
 #include "frmMap.h"
 
 #include <QtCore/QString>
@@ -46,13 +46,14 @@ std::string ProposedScenarioName(const std::string& current, const QDateTime& no
 
 void frmMap::mnuFileSave_Click() {
     try {
-        if (RefusedWithoutBattlefield(Map(), MainWindow())) return;
+        if (RefusedWithoutBattlefield(Map(), Ui())) return;
         // A name of blanks only counts as no name, as it does for the proposal.
         // A game's file holds the game, and a map sheet's file the sheet: the
         // scenario is saved under a name of its own, never over them.
         if (!IsBlank(Map().ScenarioFileName) && !IsGameFileName(Map().ScenarioFileName) &&
             !IsMapSheetName(Map().ScenarioFileName)) {
-            if (SaveScenario(Map(), MainWindow())) {
+            Document().AboutToSave(Map().ScenarioFileName);
+            if (SaveScenario(Map(), Ui())) {
                 ScenarioSaved();
                 NoteRecentScenario(Map().ScenarioFileName);
             }
@@ -67,7 +68,7 @@ void frmMap::mnuFileSave_Click() {
 bool frmMap::mnuFileSaveAs_Click() {
     try {
         Battlefield& m = Map();
-        if (RefusedWithoutBattlefield(m, MainWindow())) return false;
+        if (RefusedWithoutBattlefield(m, Ui())) return false;
         FileDialogOptions options;
         options.Save = true;
         options.Title = ScenarioDialogTitle;
@@ -77,10 +78,10 @@ bool frmMap::mnuFileSaveAs_Click() {
         std::string current = m.ScenarioFileName;
         if (IsGameFileName(current)) current.resize(current.size() - 4);
         options.FileName = ProposedScenarioName(current, QDateTime::currentDateTime());
-        const std::optional<std::string> chosen = MainWindow().ChooseFile(options);
+        const std::optional<std::string> chosen = Ui().ChooseFile(options);
         if (!chosen) return false;
         if (IsMapSheetName(*chosen)) {
-            MainWindow().ShowMessage(
+            Ui().ShowMessage(
                 QCoreApplication::translate("frmMap", "Save Scenario").toStdString(),
                 WithArgs(QCoreApplication::translate("frmMap",
                                                      "'%1' is a map sheet name: Save Scenario writes "
@@ -92,7 +93,8 @@ bool frmMap::mnuFileSaveAs_Click() {
         }
         m.ScenarioFileName = *chosen;
         m.LastDirectory = FolderOf(*chosen);
-        if (!SaveScenario(m, MainWindow())) return false;
+        Document().AboutToSave(*chosen);
+        if (!SaveScenario(m, Ui())) return false;
         ScenarioSaved();
         NoteRecentScenario(*chosen);
         return true;

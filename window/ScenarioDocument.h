@@ -28,11 +28,8 @@ class ScenarioDocument : public QObject {
     Q_OBJECT
 
 public:
-    // A document with an empty battlefield of its own.
+    // A document with an empty battlefield of its own, as the program starts with.
     explicit ScenarioDocument(QObject* parent = nullptr);
-    // The program's first document, which shows the battlefield the program
-    // starts with (the one the command line and the engine's loads fill).
-    explicit ScenarioDocument(Battlefield& shown, QObject* parent = nullptr);
     ~ScenarioDocument() override;
     ScenarioDocument(const ScenarioDocument&) = delete;
     ScenarioDocument& operator=(const ScenarioDocument&) = delete;
@@ -64,6 +61,9 @@ public:
     // The battlefield was written to its file (a scenario or a map sheet):
     // the stack's current state is the saved one.
     void MarkSaved();
+    // The battlefield (or its game) is about to be written to path; told
+    // before every save, so that the journal of unsaved changes knows it.
+    void AboutToSave(const std::string& path) { emit Saving(QString::fromStdString(path)); }
     // A change made without a step (the modified flag set while the stack
     // stands at the saved state) keeps the battlefield modified for good.
     void KeepChangesOutsideSteps();
@@ -125,6 +125,8 @@ signals:
     void ObjectsChanged();
     // The terrain of these hexes changed: redraw them.
     void HexesChanged(const std::vector<HexCoord>& hexes);
+    // A save to path begins (AboutToSave).
+    void Saving(const QString& path);
 
 private:
     void FollowCleanState();
@@ -132,8 +134,7 @@ private:
     // taken back and pushed as the step `text`, which makes it again.
     void RecordSlotChange(const QString& text, std::int32_t k, const ObjectInSlot& before, bool wasModified);
 
-    Battlefield own_;
-    Battlefield& map_;
+    Battlefield map_;
     QUndoStack* undoStack_ = nullptr;
     bool clearingSteps_ = false;
     DragState drag_;

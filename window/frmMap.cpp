@@ -1,6 +1,5 @@
 #include "frmMap.h"
 
-#include "MainWindow.h"
 #include "BattlefieldPainter.h"
 #include "RulesTools.h"
 #include "GameSession.h"
@@ -11,6 +10,7 @@
 #include "WindowInterface.h"
 #include "SheetEditor.h"
 #include "TextArgs.h"
+#include "UnitPaletteDock.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
 #include "basFilenames.h"
@@ -82,6 +82,8 @@ constexpr MenuRow kEditMenu[] = {
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", QT_TRANSLATE_NOOP("frmMap", "&Add Object...          "), "", false, false},
     {"mnuBattlefieldEditTerrain", QT_TRANSLATE_NOOP("frmMap", "&Edit Terrain"), "", false, true},
+    // The catalogue's pictures in a dock, dragged onto hexes to place units.
+    {"mnuBattlefieldUnitPalette", QT_TRANSLATE_NOOP("frmMap", "Unit &Palette"), "", true, true},
     {"mnuBattlefieldUnderlayImage", QT_TRANSLATE_NOOP("frmMap", "&Underlay Image..."), "", false, false},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
     {"mnuBattlefieldZoomIn", QT_TRANSLATE_NOOP("frmMap", "Zoom &In"), "", false, false},
@@ -128,8 +130,7 @@ constexpr MenuRow kHelpMenu[] = {
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     : QMainWindow(parent),
-      // The program's first document shows the battlefield the program starts with.
-      document_(std::make_unique<ScenarioDocument>(basMap())),
+      document_(std::make_unique<ScenarioDocument>()),
       ui_(std::make_unique<WindowInterface>(*this)),
       progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));
@@ -173,6 +174,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     CreateStartPage();
     ConnectMapMouse();
     editor_ = new SheetEditor(*this, Map());
+    unitPalette_ = new UnitPaletteDock(*this, Map());
     ConnectDocument();
     rulesTools_ = new RulesTools(*this);
     rulesTools_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
@@ -187,7 +189,6 @@ frmMap::~frmMap() {
     // longer reach this window, whose widgets are going too.
     document_->UndoStack()->disconnect(this);
     document_->disconnect(this);
-    if (&MainWindow() == ui_.get()) SetMainWindow(nullptr);
     FinishReadingMapPicturesAhead();
 }
 
@@ -563,6 +564,7 @@ void frmMap::BattlefieldDisplayed() {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
     if (editor_) editor_->BattlefieldDisplayed();
+    if (unitPalette_) unitPalette_->BattlefieldDisplayed();
     ShowStartPage(false);
     if (view_) view_->ShowMap();
     RefreshGameMenu();

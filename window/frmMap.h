@@ -38,6 +38,7 @@ class GameSession;
 class ReplayBar;
 class ScenarioDocument;
 class SheetEditor;
+class UnitPaletteDock;
 class RulesTools;
 struct DiceRollResult;
 struct GameStep;
@@ -132,6 +133,12 @@ public:
     // the battlefield, else the one last clicked (or pressed with Space);
     // none before either.
     std::optional<HexCoord> ProposedObjectHex() const;
+    // Places a new unit of catalogue picture `picture` on `hex` as Add Object
+    // would with that image set chosen (a step of that name); false when the
+    // battlefield may not change now or the hex is not on it.
+    bool PlaceUnit(std::size_t picture, HexCoord hex);
+    // The unit palette beside the map (Battlefield > Unit Palette).
+    UnitPaletteDock* Units() const { return unitPalette_; }
     // Game > Rules... and Game > Plan Move (GameCommands.cpp).
     void mnuGameRules_Click();
     void mnuGamePlanMove_Click();
@@ -180,6 +187,9 @@ public:
     ReplayBar* Replay() const { return replayBar_; }
     // Opens a game file as Open Scenario opens a scenario; true when it opened.
     bool OpenGame(const std::string& path);
+    // Opens a game from its game file's text: path is its file (empty: none
+    // yet), player the one at this keyboard (0: the one remembered, or asked).
+    bool OpenGameText(const std::string& text, const std::string& path, std::int32_t player);
     // A game file or a scenario or map file, whichever path holds.
     void OpenAnyFile(const std::string& path);
     // Shows the battlefield after the first `steps` steps of the game.
@@ -212,6 +222,9 @@ public:
     // Opens a map sheet or scenario in a new document, shown when it loaded
     // (true); a load that fails leaves the shown battlefield as it was.
     bool OpenInNewDocument(const std::string& path);
+    // Opens a battlefield from its scenario text in a new document, as New
+    // Map Sheet makes one: shown under fileName (empty: none yet) when it loaded (true).
+    bool OpenBattlefieldText(const std::string& text, const std::string& fileName);
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
     void OpenFromCommandLine(const QString& path);
@@ -291,8 +304,10 @@ protected:
     virtual bool AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard);
     // Asks which of a game's players is at this keyboard; 0 when cancelled (tests replace it).
     virtual std::int32_t AskPlayerAtKeyboard(const GameRecord& record);
-    // Asks the hex size and overlap (and for a PDF the paper); false when cancelled (tests replace it).
-    virtual bool ChoosePaperSettings(const QString& title, bool withPaper, PaperSettings& settings);
+    // Asks the hex size, the paper, its orientation and the overlap, showing
+    // the pages they take on the printer's paper or the PDF's; false when
+    // cancelled (tests replace it).
+    virtual bool ChoosePaperSettings(const QString& title, bool toPrinter, PaperSettings& settings);
     // Shows the print preview, which draws the pages through paint and prints them (tests replace it).
     virtual void ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint);
 
@@ -401,6 +416,7 @@ private:
     bool InTheMiddleOfWork() const { return processingEvents_ > 0; }
     bool ending_ = false;
     SheetEditor* editor_ = nullptr;
+    UnitPaletteDock* unitPalette_ = nullptr;
     RulesTools* rulesTools_ = nullptr;
     QDockWidget* replayDock_ = nullptr;
     ReplayBar* replayBar_ = nullptr;
