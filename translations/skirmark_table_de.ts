@@ -82,5 +82,9 @@
         <source>Passed over a game from %1: %2</source>
         <translation>Ein Spiel von %1 übergangen: %2</translation>
     </message>
+    <message>
+        <source>Passed over a game from %1: it is not the game its address was given for.</source>
+        <translation>Ein Spiel von %1 übergangen: Es ist nicht das Spiel, für das seine Adresse angegeben wurde.</translation>
+    </message>
 </context>
 </TS>

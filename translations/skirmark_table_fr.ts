@@ -82,5 +82,9 @@
         <source>Passed over a game from %1: %2</source>
         <translation>Partie de %1 ignorée&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Passed over a game from %1: it is not the game its address was given for.</source>
+        <translation>Partie de %1 ignorée&#xa0;: ce n&apos;est pas la partie pour laquelle son adresse a été donnée.</translation>
+    </message>
 </context>
 </TS>
