@@ -628,3 +628,53 @@ TEST_F(UnitPlacingTest, TabLooksThroughAStackEachUnitInTurnSelectedAndShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitPlacingTest, SelectedUnitsAreFramedAndTheUnitLookedAtIsDrawnAboveItsStack) {
+    Units({{5, 5}}, 6);
+    Units({{5, 5}}, 5);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MapView* view = window.View();
+    const Battlefield& m = window.Map();
+    const TwipRect square = HexSquare(GeometryForLevel(m, m.ZoomLevel), 5, 5);
+    const QRect onCanvas(static_cast<int>((static_cast<double>(square.Left) - view->MapLeft()) / 15),
+                         static_cast<int>((static_cast<double>(square.Top) - view->MapTop()) / 15),
+                         static_cast<int>(square.Width / 15), static_cast<int>(square.Height / 15));
+    auto grab = [view, onCanvas] {
+        return view->Canvas()->grab().toImage().copy(onCanvas).convertToFormat(QImage::Format_RGB32);
+    };
+    auto blue = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(60, 210, 255)) ++count;
+        return count;
+    };
+    const QImage plain = grab();
+    EXPECT_EQ(blue(plain), 0);
+    window.Document().SelectUnits({2});
+    window.ToggleUnitInSelection(1);
+    const QImage framed = grab();
+    // The frame runs round the hex: along its flat top and bottom at least.
+    EXPECT_GT(blue(framed), onCanvas.width());
+    window.Document().SelectUnits({});
+    window.ToggleUnitInSelection(2);
+    window.ToggleUnitInSelection(2);
+    EXPECT_EQ(blue(grab()), 0);
+
+    // Looking down the stack draws the lower unit over the upper one; the
+    // stacking order stays.
+    window.Map().SelectedObject = 2;
+    ASSERT_TRUE(window.LookThroughStack(true));
+    EXPECT_EQ(view->RaisedObject(), 1);
+    const QImage raised = grab();
+    EXPECT_NE(raised, plain);
+    EXPECT_EQ(window.Map().Objects[1].ImageSet, "grendax");
+    ASSERT_TRUE(window.LookThroughStack(true));
+    EXPECT_EQ(view->RaisedObject(), 0);
+    EXPECT_EQ(grab(), plain);
+}
+
+}  // namespace
