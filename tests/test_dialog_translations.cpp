@@ -3,6 +3,7 @@
 // placeholders, headers, accessible names) is translated and none is empty,
 // each dialog's keyboard accelerators stay distinct, and in English every
 // text is what it was.
+#include "ExportImage.h"
 #include "FirePanel.h"
 #include "PagePreview.h"
 #include "ScopedRecording.h"
@@ -228,6 +229,26 @@ TEST_F(DialogTranslations, EnglishStaysAsItWas) {
                              "File Assignment", "Dice Roller", "Enter roll in form of \"AdB+C\".", "&Ok", "Clea&r",
                              "&CHANGE", "About...", "&View Readme.txt", "1 x 1\t   1 map", "1 x 2\t   2 maps"})
         EXPECT_TRUE(all.count(QString::fromUtf8(text))) << text;
+}
+
+// The display's reports (here an image too large to export) follow the
+// language, their numbers filled in; the English is what it always was.
+TEST_F(DialogTranslations, TheDisplaysReportsFollowTheLanguage) {
+    const struct {
+        const char* Locale;
+        const char* Text;
+    } cases[] = {
+        {"en_US", "The image of this battlefield at zoom level 3 would be 3000000000 x 900 pixels, too large to export. "
+                  "Choose a lower zoom level."},
+        {"de_DE", "Das Bild dieses Schlachtfelds w\xc3\xa4re in Zoomstufe 3 3000000000 x 900 Pixel gro\xc3\x9f, zu gro\xc3\x9f zum "
+                  "Exportieren. W\xc3\xa4hlen Sie eine niedrigere Zoomstufe."},
+        {"fr_FR", "L'image de ce champ de bataille au niveau de zoom 3 mesurerait 3000000000 x 900 pixels, trop pour \xc3\xaatre "
+                  "export\xc3\xa9" "e. Choisissez un niveau de zoom inf\xc3\xa9rieur."},
+    };
+    for (const auto& c : cases) {
+        const Translations language{QLocale(QString::fromLatin1(c.Locale))};
+        EXPECT_EQ(ExportSizeProblem(3000000000LL, 900, 3), c.Text) << c.Locale;
+    }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Areas across and down</source>
-        <translation>Bereiche nebeneinander und untereinander</translation>
+        <translation>Zonen nebeneinander und untereinander</translation>
     </message>
     <message>
         <source>Map sheets to use</source>
@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Sheet of area %1</source>
-        <translation>Kartenblatt von Bereich %1</translation>
+        <translation>Kartenblatt von Zone %1</translation>
     </message>
     <message>
         <source>A map sheet, or (Random)</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Flip area %1</source>
-        <translation>Bereich %1 umdrehen</translation>
+        <translation>Zone %1 umdrehen</translation>
     </message>
     <message>
         <source>Turn the sheet upside down</source>
@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Mirror area %1</source>
-        <translation>Bereich %1 spiegeln</translation>
+        <translation>Zone %1 spiegeln</translation>
     </message>
     <message>
         <source>Mirror the sheet left to right</source>
@@ -677,7 +677,7 @@ Beenden Sie laufende Programme, die Sie nicht brauchen, um Systemressourcen frei
     </message>
     <message>
         <source>Step 3: Apply Map Files to Map Areas</source>
-        <translation>Schritt 3: Kartendateien den Bereichen zuweisen</translation>
+        <translation>Schritt 3: Dateien den Zonen zuweisen</translation>
     </message>
     <message>
         <source>Select the number of maps to use for this game&apos;s battlefield. Use the image to the left as a guide.</source>
@@ -685,7 +685,7 @@ Beenden Sie laufende Programme, die Sie nicht brauchen, um Systemressourcen frei
     </message>
     <message>
         <source>Specify a number of files to use throughout the battlefield. The order in which you add files is not important: the files you add here will be assigned to each area in the following step.</source>
-        <translation>Geben Sie die Dateien an, aus denen das Schlachtfeld bestehen soll. Die Reihenfolge ist unwichtig: Im nächsten Schritt werden die hier hinzugefügten Dateien den einzelnen Bereichen zugewiesen.</translation>
+        <translation>Geben Sie die Dateien an, aus denen das Schlachtfeld bestehen soll. Die Reihenfolge ist unwichtig: Im nächsten Schritt werden die hier hinzugefügten Dateien den einzelnen Zonen zugewiesen.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -697,11 +697,11 @@ Beenden Sie laufende Programme, die Sie nicht brauchen, um Systemressourcen frei
     </message>
     <message>
         <source>Assign a map file to each area or select (Random) to have the system choose one for you from the files you specified in the previous step. You also have the option of flipping or mirroring each map individually.</source>
-        <translation>Weisen Sie jedem Bereich eine Kartendatei zu, oder wählen Sie (Zufällig), damit das Programm eine der im vorigen Schritt angegebenen Dateien aussucht. Jede Karte lässt sich außerdem einzeln umdrehen oder spiegeln.</translation>
+        <translation>Weisen Sie jeder Zone eine Kartendatei zu, oder wählen Sie (Zufällig), damit das Programm eine der im vorigen Schritt angegebenen Dateien aussucht. Jede Karte lässt sich außerdem einzeln umdrehen oder spiegeln.</translation>
     </message>
     <message>
         <source>Area</source>
-        <translation>Bereich</translation>
+        <translation>Zone</translation>
     </message>
     <message>
         <source>File Assignment</source>
@@ -753,7 +753,7 @@ Beenden Sie laufende Programme, die Sie nicht brauchen, um Systemressourcen frei
     </message>
     <message>
         <source>None of the listed maps may be placed in area %1 beside the maps around it.</source>
-        <translation>Keine der aufgeführten Karten darf in Bereich %1 neben den Karten um ihn herum liegen.</translation>
+        <translation>Keine der aufgeführten Karten darf in Zone %1 neben den Karten um sie herum liegen.</translation>
     </message>
 </context>
 <context>

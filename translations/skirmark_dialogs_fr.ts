@@ -693,7 +693,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation>&amp;Retirer</translation>
+        <translation>Re&amp;tirer</translation>
     </message>
     <message>
         <source>Assign a map file to each area or select (Random) to have the system choose one for you from the files you specified in the previous step. You also have the option of flipping or mirroring each map individually.</source>
@@ -717,7 +717,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&lt;&lt;  &amp;Back</source>
-        <translation>&lt;&lt;  &amp;Précédent</translation>
+        <translation>&lt;&lt;  &amp;Retour</translation>
     </message>
     <message>
         <source>&amp;Next  &gt;&gt;</source>
@@ -821,7 +821,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Board types this sheet accepts beside it:</source>
-        <translation>Types de plateau que cette feuille accepte à côté d’elle :</translation>
+        <translation>Types de plateau que cette feuille accepte à côté d&apos;elle :</translation>
     </message>
 </context>
 <context>

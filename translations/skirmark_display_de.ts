@@ -51,6 +51,25 @@
     </message>
 </context>
 <context>
+    <name>PdfAssembly</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>A page could not be read back from the PDF writer.</source>
+        <translation>Eine Seite konnte nicht vom PDF-Schreiber zurückgelesen werden.</translation>
+    </message>
+    <message>
+        <source>A page refers to an object it does not hold.</source>
+        <translation>Eine Seite verweist auf ein Objekt, das sie nicht enthält.</translation>
+    </message>
+    <message>
+        <source>A picture could not be embedded.</source>
+        <translation>Ein Bild konnte nicht eingebettet werden.</translation>
+    </message>
+</context>
+<context>
     <name>PrintBattlefield</name>
     <message>
         <source>There is no battlefield to print.</source>

@@ -51,6 +51,25 @@
     </message>
 </context>
 <context>
+    <name>PdfAssembly</name>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>Le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>A page could not be read back from the PDF writer.</source>
+        <translation>Une page n&apos;a pas pu être relue depuis le générateur de PDF.</translation>
+    </message>
+    <message>
+        <source>A page refers to an object it does not hold.</source>
+        <translation>Une page renvoie à un objet qu&apos;elle ne contient pas.</translation>
+    </message>
+    <message>
+        <source>A picture could not be embedded.</source>
+        <translation>Une image n&apos;a pas pu être incorporée.</translation>
+    </message>
+</context>
+<context>
     <name>PrintBattlefield</name>
     <message>
         <source>There is no battlefield to print.</source>
