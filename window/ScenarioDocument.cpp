@@ -7,8 +7,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QUndoStack>
 
-ScenarioDocument::ScenarioDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this)) {
-    FillZoomTables(map_);
+ScenarioDocument::ScenarioDocument(QObject* parent)
+    : QObject(parent), map_(StartingBattlefield()), undoStack_(new QUndoStack(this)) {
     connect(undoStack_, &QUndoStack::indexChanged, this, [this] { FollowCleanState(); });
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { FollowCleanState(); });
 }
