@@ -86,14 +86,14 @@ QString TextOf(xmpp_ctx_t* ctx, xmpp_stanza_t* stanza) {
 // Why an iq came back as an error: its text, else its condition's name.
 QString ErrorOf(xmpp_ctx_t* ctx, xmpp_stanza_t* stanza) {
     xmpp_stanza_t* error = xmpp_stanza_get_child_by_name(stanza, "error");
-    if (!error) return QStringLiteral("no answer");
+    if (!error) return TableConnection::tr("no answer");
     if (xmpp_stanza_t* text = xmpp_stanza_get_child_by_name(error, "text")) {
         const QString said = TextOf(ctx, text).simplified();
         if (!said.isEmpty()) return said.left(200);
     }
     for (xmpp_stanza_t* c = xmpp_stanza_get_children(error); c; c = xmpp_stanza_get_next(c))
         if (const char* name = xmpp_stanza_get_name(c)) return QString::fromUtf8(name).left(100);
-    return QStringLiteral("an error");
+    return TableConnection::tr("an error");
 }
 
 bool IsResult(xmpp_stanza_t* stanza) {
@@ -314,11 +314,11 @@ struct TableConnection::Library {
         xmpp_stanza_t* get = slot ? xmpp_stanza_get_child_by_name(slot, "get") : nullptr;
         const char* putUrl = put ? xmpp_stanza_get_attribute(put, "url") : nullptr;
         const char* getUrl = get ? xmpp_stanza_get_attribute(get, "url") : nullptr;
-        if (!putUrl || !getUrl) return refuse(QStringLiteral("the service's answer has no place"));
+        if (!putUrl || !getUrl) return refuse(TableConnection::tr("the service's answer has no place"));
         UploadSlot given;
         given.Put = QUrl(QString::fromUtf8(putUrl), QUrl::StrictMode);
         given.Get = QUrl(QString::fromUtf8(getUrl), QUrl::StrictMode);
-        if (!given.Put.isValid() || !given.Get.isValid()) return refuse(QStringLiteral("the service's answer has no valid place"));
+        if (!given.Put.isValid() || !given.Get.isValid()) return refuse(TableConnection::tr("the service's answer has no valid place"));
         // Only the headers the upload protocol allows, each on one line.
         for (xmpp_stanza_t* h = xmpp_stanza_get_children(put); h; h = xmpp_stanza_get_next(h)) {
             const char* name = xmpp_stanza_get_name(h);

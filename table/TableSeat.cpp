@@ -48,7 +48,7 @@ TableSeat::TableSeat(QObject* parent) : QObject(parent), map_(std::make_unique<B
     uploadTimer_.setSingleShot(true);
     connect(&uploadTimer_, &QTimer::timeout, this, [this] {
         slotId_.clear();
-        UploadFailed(QStringLiteral("the upload service did not answer"));
+        UploadFailed(tr("the upload service did not answer"));
     });
     connect(&connection_, &TableConnection::SlotGiven, this, [this](const QString& id, const UploadSlot& slot) {
         if (id != slotId_) return;
@@ -57,7 +57,7 @@ TableSeat::TableSeat(QObject* parent) : QObject(parent), map_(std::make_unique<B
         QString problem = UploadUrlProblem(slot.Put, connection_.Account());
         // An address the other seats would not fetch is no use to them.
         if (problem.isEmpty()) problem = GameUrlProblem(slot.Get, connection_.Account(), connection_.Room());
-        if (!problem.isEmpty()) return UploadFailed(QStringLiteral("the place the server gave: %1").arg(problem));
+        if (!problem.isEmpty()) return UploadFailed(tr("the place the server gave: %1").arg(problem));
         uploadGet_ = slot.Get;
         upload_.Upload(slot, QByteArray::fromStdString(uploadText_), UploadType);
     });
@@ -75,13 +75,13 @@ TableSeat::TableSeat(QObject* parent) : QObject(parent), map_(std::make_unique<B
     connect(&upload_, &GameTransfer::Failed, this, &TableSeat::UploadFailed);
     connect(&fetch_, &GameTransfer::Fetched, this, [this](const QByteArray& bytes) {
         if (static_cast<std::uint64_t>(bytes.size()) != fetchBytes_) {
-            emit Notice(QStringLiteral("Passed over the game at the address from %1: its size is not the one given.").arg(fetchFrom_));
+            emit Notice(tr("Passed over the game at the address from %1: its size is not the one given.").arg(fetchFrom_));
             return AskForParts();
         }
         if (!TakeGame(fetchFrom_, bytes.toStdString(), &fetchCheck_, fetchSteps_)) AskForParts();
     });
     connect(&fetch_, &GameTransfer::Failed, this, [this](const QString& why) {
-        emit Notice(QStringLiteral("The game from %1 could not be fetched (%2): asking for it in parts.").arg(fetchFrom_, why));
+        emit Notice(tr("The game from %1 could not be fetched (%2): asking for it in parts.").arg(fetchFrom_, why));
         AskForParts();
     });
     connect(&connection_, &TableConnection::StateChanged, this, [this](TableConnection::State state) {
@@ -175,13 +175,13 @@ void TableSeat::PostGame() {
     uploadText_ = std::move(text);
     uploadedUrl_.clear();
     slotId_ = connection_.RequestUploadSlot(UploadName, uploadBytes_, QString::fromLatin1(UploadType));
-    if (slotId_.isEmpty()) return UploadFailed(QStringLiteral("no upload service"));
+    if (slotId_.isEmpty()) return UploadFailed(tr("no upload service"));
     uploadTimer_.start(GameTransfer::IdleSeconds * 1000);
 }
 
 void TableSeat::UploadFailed(const QString& why) {
     uploadText_.clear();
-    emit Notice(QStringLiteral("The game could not be uploaded (%1): it goes in parts.").arg(why));
+    emit Notice(tr("The game could not be uploaded (%1): it goes in parts.").arg(why));
     PostParts(GameText());
 }
 
@@ -224,13 +224,13 @@ void TableSeat::OnGameUrl(const QString& nick, const TableMessage& message) {
     if (hasGame_ && (message.Steps <= record_.Steps.size() || chain_.count(message.Check))) return;
     if (fetch_.Busy()) return;
     if (message.Bytes > LargestGameBytes) {
-        emit Notice(QStringLiteral("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
+        emit Notice(tr("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
         return AskForParts();
     }
     const QUrl url(Text(message.Payload), QUrl::StrictMode);
     const QString problem = GameUrlProblem(url, connection_.Account(), connection_.Room());
     if (!problem.isEmpty()) {
-        emit Notice(QStringLiteral("Passed over the address of a game from %1: %2.").arg(nick, problem));
+        emit Notice(tr("Passed over the address of a game from %1: %2.").arg(nick, problem));
         return AskForParts();
     }
     fetchFrom_ = nick;
@@ -384,7 +384,7 @@ void TableSeat::OnGamePart(const QString& nick, const std::string& id, std::uint
     game.Bytes += payload.size();
     if (game.Bytes > LargestGameBytes) {
         partial_.erase(id);
-        emit Notice(QStringLiteral("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
+        emit Notice(tr("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
         return;
     }
     game.Parts[part - 1] = std::move(payload);
@@ -403,7 +403,7 @@ bool TableSeat::TakeGame(const QString& nick, const std::string& text, const std
         return false;
     }
     if (expected && (LastCheck(read.Record) != *expected || read.Record.Steps.size() != steps)) {
-        emit Notice(QStringLiteral("Passed over a game from %1: it is not the game its address was given for.").arg(nick));
+        emit Notice(tr("Passed over a game from %1: it is not the game its address was given for.").arg(nick));
         return false;
     }
     // A seat without the game takes it; one with a game only a longer game

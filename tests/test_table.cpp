@@ -304,7 +304,7 @@ TEST_F(TableTest, ALargeGameGoesByHttpUploadAndOneTooLargeForItInParts) {
         const char* Room;
         std::size_t Bytes;
         bool Uploaded;
-    } cases[] = {{"upload", 400 * 1024, true}, {"parts", 1300 * 1024, false}};
+    } cases[] = {{"upload", 400 * 1024, true}, {"parts", 1100 * 1024, false}};
     for (const auto& c : cases) {
         SeatAt alice, bob;
         Seat listener;  // what the room carries
