@@ -642,10 +642,11 @@ void BattlefieldRenderer::PaintObjectSelection(QPainter& painter, QPoint origin,
         const QPolygonF hex({QPointF(r.left() + r.width() / 4, r.top()), QPointF(r.right() - r.width() / 4, r.top()),
                              QPointF(r.right(), r.center().y()), QPointF(r.right() - r.width() / 4, r.bottom()),
                              QPointF(r.left() + r.width() / 4, r.bottom()), QPointF(r.left(), r.center().y())});
-        // Dark under light, to be seen on every terrain.
+        // Dark under light, to be seen on every terrain; sky blue, apart
+        // from the hex cursor's yellow.
         painter.setPen(QPen(QColor(0, 0, 0), std::max(3.0, size / 16.0)));
         painter.drawPolygon(hex);
-        painter.setPen(QPen(QColor(255, 230, 0), std::max(1.5, size / 32.0)));
+        painter.setPen(QPen(QColor(60, 210, 255), std::max(1.5, size / 32.0)));
         painter.drawPolygon(hex);
     }
     painter.restore();

@@ -628,3 +628,84 @@ TEST_F(UnitPlacingTest, TabLooksThroughAStackEachUnitInTurnSelectedAndShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitPlacingTest, SelectedUnitsAreFramedAndTheUnitLookedAtIsDrawnAboveItsStack) {
+    Units({{5, 5}}, 6);
+    Units({{5, 5}}, 5);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MapView* view = window.View();
+    const Battlefield& m = window.Map();
+    const TwipRect square = HexSquare(GeometryForLevel(m, m.ZoomLevel), 5, 5);
+    const QRect onCanvas(static_cast<int>((static_cast<double>(square.Left) - view->MapLeft()) / 15),
+                         static_cast<int>((static_cast<double>(square.Top) - view->MapTop()) / 15),
+                         static_cast<int>(square.Width / 15), static_cast<int>(square.Height / 15));
+    auto grab = [view, onCanvas] {
+        return view->Canvas()->grab().toImage().copy(onCanvas).convertToFormat(QImage::Format_RGB32);
+    };
+    auto blue = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(60, 210, 255)) ++count;
+        return count;
+    };
+    const QImage plain = grab();
+    EXPECT_EQ(blue(plain), 0);
+    window.Document().SelectUnits({2});
+    window.ToggleUnitInSelection(1);
+    const QImage framed = grab();
+    // The frame runs round the hex: along its flat top and bottom at least.
+    EXPECT_GT(blue(framed), onCanvas.width());
+    window.Document().SelectUnits({});
+    window.ToggleUnitInSelection(2);
+    window.ToggleUnitInSelection(2);
+    EXPECT_EQ(blue(grab()), 0);
+
+    // Looking down the stack draws the lower unit over the upper one; the
+    // stacking order stays.
+    window.Map().SelectedObject = 2;
+    ASSERT_TRUE(window.LookThroughStack(true));
+    EXPECT_EQ(view->RaisedObject(), 1);
+    const QImage raised = grab();
+    EXPECT_NE(raised, plain);
+    EXPECT_EQ(window.Map().Objects[1].ImageSet, "grendax");
+    ASSERT_TRUE(window.LookThroughStack(true));
+    EXPECT_EQ(view->RaisedObject(), 0);
+    EXPECT_EQ(grab(), plain);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitPlacingTest, CtrlSpaceGathersTheUnitUnderTheKeyboardsCursorAndEscLetsGo) {
+    Units({{3, 4}, {6, 6}});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    window.setFocus();
+    window.picMap_MouseMove(OnHex(3, 4));  // the cursor frames (3,4)
+    QTest::keyClick(&window, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(window.Document().SelectedUnits(), (std::vector<std::int32_t>{1}));
+    window.picMap_MouseMove(OnHex(6, 6));
+    QTest::keyClick(&window, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(window.Document().SelectedUnits(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(window.View()->SelectedObjects(), (std::vector<std::int32_t>{1, 2}));
+    // Space picks them up together and a second Space puts them down.
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(window.Document().GroupDragging());
+    QTest::keyClick(&window, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_FALSE(window.Document().GroupDragging());
+    EXPECT_EQ(Place(1), (HexCoord{3, 5}));
+    EXPECT_EQ(Place(2), (HexCoord{6, 7}));
+    EXPECT_EQ(window.UndoStack()->count(), 1);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.Document().SelectedUnits().empty());
+    EXPECT_TRUE(window.View()->SelectedObjects().empty());
+}
+
+}  // namespace
