@@ -4,6 +4,7 @@
 // key becomes the mouse event it stands for, at the centre of the hex, and
 // goes the same way as the mouse's own.
 #include "HexSides.h"
+#include <QtCore/QCoreApplication>
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "MeasureDrag.h"
@@ -53,7 +54,9 @@ QString HexInWords(const Battlefield& m, HexCoord hex) {
         const clsMapObject& unit = m.Objects[static_cast<std::size_t>(i)];
         if (unit.X == hex.X && unit.Y == hex.Y) units << QString::fromStdString(unit.Name);
     }
-    if (!units.isEmpty()) text += QStringLiteral(". Units: ") + units.join(QStringLiteral(", "));
+    if (!units.isEmpty())
+        text += QCoreApplication::translate("frmMap", ". Units: ") +
+                units.join(QCoreApplication::translate("frmMap", ", "));
     return text;
 }
 
