@@ -118,6 +118,19 @@ bool frmMap::KeyboardCursorKey(const QKeyEvent& event) {
     const bool known = cursorHex_.X >= 1 && cursorHex_.X <= m.TotalWidth && cursorHex_.Y >= 1 &&
                        cursorHex_.Y <= m.TotalHeight;
     if (!known) return false;
+    // Ctrl+Space is a Ctrl+click: it adds the unit there to those selected together, or takes it out.
+    if (key == Qt::Key_Space && modifiers == Qt::ControlModifier && !keyHeld_) {
+        picMap_MouseDown(KeyboardCursorEvent(Qt::LeftButton, Qt::LeftButton, modifiers));
+        picMap_MouseUp(KeyboardCursorEvent(Qt::LeftButton, Qt::NoButton, modifiers));
+        return true;
+    }
+    // Esc lets go of the units selected together.
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && !Document().SelectedUnits().empty() &&
+        !Document().GroupDragging()) {
+        Document().SelectUnits({});
+        ShowUnitSelection();
+        return true;
+    }
     if (key == Qt::Key_Space && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
         if (keyHeld_) {
             // The second press puts down what the first picked up (a unit, the end of a measurement).
