@@ -25,8 +25,8 @@ bool Leads(const GameRecord& record, std::size_t steps, const GameRecord& other)
 }  // namespace
 
 TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
-    dock_ = new QDockWidget(QStringLiteral("Table"), &window);
-    dock_->setObjectName(QStringLiteral("TableDock"));
+    // The window's Table dock, in the place the remembered layout gave it.
+    dock_ = window.TableDock();
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(new QLabel(QStringLiteral("At the table:")));
@@ -48,8 +48,7 @@ TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
     showRulers_->setChecked(true);
     layout->addWidget(showRulers_);
     dock_->setWidget(panel);
-    window.addDockWidget(Qt::RightDockWidgetArea, dock_);
-    window.resizeDocks({dock_}, {260}, Qt::Horizontal);
+    if (!window.LayoutRestored()) window.resizeDocks({dock_}, {260}, Qt::Horizontal);
 
     connect(chat_, &QLineEdit::returnPressed, this, [this] {
         if (chat_->text().trimmed().isEmpty()) return;
@@ -101,7 +100,14 @@ TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
     });
 }
 
-TableLink::~TableLink() { seat_.Leave(); }
+TableLink::~TableLink() {
+    seat_.Leave();
+    // The panel goes; the dock stays in the window for the next table.
+    if (QWidget* panel = dock_->widget()) {
+        dock_->setWidget(nullptr);
+        delete panel;
+    }
+}
 
 void TableLink::Host(const TableAccount& account, const TableRoom& room, const GameRecord& game, int player) {
     player_ = player;
