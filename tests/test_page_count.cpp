@@ -3,7 +3,6 @@
 // the page count of the PDF that comes out; they offer the orientation and
 // hex size near the chosen one that take the fewest pages, and change the
 // settings only when that is asked for.
-#include "MainWindow.h"
 #include "ScopedRecording.h"
 #include "PagePreview.h"
 #include "PaperLayout.h"
@@ -213,7 +212,6 @@ protected:
 
 TEST(PageCount, PrintCountsThePagesThePrinterGets) {
     CountingWindow window;
-    SetMainWindow(&window.Ui());
     ASSERT_TRUE(window.OpenInNewDocument(SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map"));
     QTemporaryDir folder;
     const struct {
@@ -233,5 +231,4 @@ TEST(PageCount, PrintCountsThePagesThePrinterGets) {
         ASSERT_GT(counted.Pages, 0) << window.Counted.toStdString();
         EXPECT_EQ(PdfPageCount(window.PrintTo), counted.Pages) << window.Counted.toStdString();
     }
-    SetMainWindow(nullptr);
 }

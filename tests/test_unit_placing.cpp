@@ -4,23 +4,36 @@
 #include "DisplayLayers.h"
 #include "MapGeometry.h"
 #include "MapView.h"
+#include "ObjectCatalogue.h"
 #include "PlaceBeside.h"
+#include "RecordingUserInterface.h"
+#include "Remembered.h"
+#include "UnitPalette.h"
+#include "UnitPaletteDock.h"
 #include "basMap.h"
 #include "frmMap.h"
 #include "frmObject.h"
 
+#include <QtCore/QMimeData>
 #include <QtCore/QTimer>
+#include <QtGui/QDragEnterEvent>
+#include <QtGui/QDropEvent>
 #include <QtGui/QAction>
 #include <QtGui/QCursor>
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QPushButton>
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -170,6 +183,214 @@ TEST_F(UnitPlacingTest, TheObjectDialogsAndTheDiceRollerOpenBesideTheWindow) {
     EXPECT_TRUE(screen.intersects(dice->frameGeometry()));
     EXPECT_EQ(dice->pos(), PlaceBeside(frame, dice->size() + (frame.size() - window.size()), screen));
     dice->close();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- The unit palette ----
+
+TEST(UnitPalette, ADragCarriesAKnownImageSetOrNothing) {
+    struct Case {
+        const char* What;
+        QString Type;
+        QByteArray Data;
+        std::optional<std::size_t> Expected;
+    };
+    const QString unit = QString::fromLatin1(UnitMimeType);
+    const std::array<Case, 8> cases{{
+        {"a walker", unit, "vraxen", 9},
+        {"an infantry point", unit, "vanguards3", 3},
+        {"the unknown picture is no unit", unit, "unknown", std::nullopt},
+        {"tags match exactly", unit, "Vraxen", std::nullopt},
+        {"a tag with a NUL after it", unit, QByteArray("vraxen\0x", 8), std::nullopt},
+        {"empty", unit, "", std::nullopt},
+        {"far too long", unit, QByteArray(1 << 20, 'v'), std::nullopt},
+        {"another type", QStringLiteral("text/plain"), "vraxen", std::nullopt},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        QMimeData data;
+        data.setData(c.Type, c.Data);
+        EXPECT_EQ(DraggedUnitPicture(data), c.Expected);
+    }
+    // What the palette sends, it reads back.
+    for (std::size_t k = 1; k < ObjectPictures().size(); ++k) {
+        std::unique_ptr<QMimeData> data(UnitMimeData(k));
+        EXPECT_EQ(DraggedUnitPicture(*data), k);
+    }
+}
+
+TEST(UnitPalette, AUnitIsMadeAsTheDialogMakesItWithThatImageSetChosen) {
+    Battlefield m;
+    FillZoomTables(m);
+    m.MapAreasAcross = m.MapAreasDown = 1;
+    m.SubmapWidth = 6;
+    m.SubmapHeight = 5;
+    RecordingUserInterface ui;
+    SetUpBattlefield(m, ui);
+    UnitPalette palette(m);
+    // Every picture but "(Unknown)", by name as the dialog lists them.
+    ASSERT_EQ(palette.count(), static_cast<int>(ObjectPictures().size()) - 1);
+    EXPECT_EQ(palette.item(0)->text(), QStringLiteral("Strider - Grendax"));
+    EXPECT_EQ(palette.item(palette.count() - 1)->text(), QStringLiteral("Vanguard Point - 5 Units"));
+    for (int row = 0; row < palette.count(); ++row) {
+        const std::size_t k = palette.PictureAt(row);
+        SCOPED_TRACE(ObjectPictures()[k].Tag);
+        m.EditingObject = false;
+        frmObject dialog(m);
+        dialog.cmbImageSet->setCurrentIndex(dialog.cmbImageSet->findData(static_cast<qint64>(k)));
+        dialog.ProposeLocation(4, 3);
+        dialog.cmdOk->click();
+        ASSERT_GE(m.ObjectCount, 1);
+        const clsMapObject& made = m.Objects[static_cast<std::size_t>(m.ObjectCount)];
+        const clsMapObject unit = NewObjectOfPicture(k, 4, 3);
+        EXPECT_EQ(unit.Name, made.Name);
+        EXPECT_EQ(unit.X, made.X);
+        EXPECT_EQ(unit.Y, made.Y);
+        EXPECT_EQ(unit.Facing, made.Facing);
+        EXPECT_EQ(unit.ImageSet, made.ImageSet);
+        EXPECT_EQ(unit.Color, made.Color);
+        EXPECT_EQ(unit.Text, made.Text);
+    }
+}
+
+// A drag of the palette's picture k over the window, dropped at canvas point `at`.
+bool DropUnit(frmMap& window, std::size_t k, QPoint at) {
+    std::unique_ptr<QMimeData> data(UnitMimeData(k));
+    const QPointF point = window.View()->Canvas()->mapTo(&window, at);
+    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted()) return false;
+    QDragMoveEvent move(point.toPoint(), Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
+    if (!move.isAccepted()) return false;
+    QDropEvent drop(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &drop);
+    return drop.isAccepted();
+}
+
+TEST_F(UnitPlacingTest, APictureDroppedOnAHexPlacesAUnitAsOneStep) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Battlefield& m = window.Map();
+    const MapMouseEvent hex = AtHex(6, 3);
+    const QPoint onHex(static_cast<int>((hex.X - window.View()->MapLeft()) / 15),
+                       static_cast<int>((hex.Y - window.View()->MapTop()) / 15));
+    ASSERT_TRUE(DropUnit(window, 8, onHex));
+    ASSERT_EQ(m.ObjectCount, 1);
+    const clsMapObject& unit = m.Objects[1];
+    EXPECT_EQ(unit.Name, "Strider - Thaldric");
+    EXPECT_EQ(unit.X, 6);
+    EXPECT_EQ(unit.Y, 3);
+    EXPECT_EQ(unit.Facing, 4);
+    EXPECT_EQ(m.ObjectControls[1].Source, 8);
+    EXPECT_EQ(m.ObjectControls[1].ToolTipText, "Strider - Thaldric");
+    EXPECT_EQ(m.SelectedObject, 1);
+    EXPECT_TRUE(m.ScenarioModified);
+    EXPECT_EQ(window.View()->ObjectAt(hex.X, hex.Y), 1);
+    // One step, named as the dialog's.
+    QUndoStack* steps = window.UndoStack();
+    ASSERT_EQ(steps->count(), 1);
+    EXPECT_EQ(steps->text(0), QStringLiteral("Add Object"));
+    steps->undo();
+    EXPECT_EQ(m.ObjectCount, 0);
+    EXPECT_FALSE(m.ScenarioModified);
+    steps->redo();
+    EXPECT_EQ(m.ObjectCount, 1);
+
+    // Beside the map (over the menu bar) nothing is placed.
+    EXPECT_FALSE(DropUnit(window, 8, QPoint(-5, -5)));
+    EXPECT_EQ(m.ObjectCount, 1);
+    // Data that names no unit is left to the window (a file drop, say).
+    QMimeData text;
+    text.setData(QString::fromLatin1(UnitMimeType), "no such unit");
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&window, &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(UnitPlacingTest, ThePaletteIsAToggledDockHiddenAtFirstAndEnterPlacesOnTheProposedHex) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QAction* item = window.MenuItem(QStringLiteral("mnuBattlefieldUnitPalette"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("Unit &Palette"));
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+    QDockWidget* dock = window.Units()->Dock();
+    EXPECT_TRUE(dock->isHidden());
+    item->trigger();
+    EXPECT_TRUE(dock->isVisible());
+    dock->close();  // its own close button
+    EXPECT_FALSE(item->isChecked());
+    item->trigger();
+    EXPECT_TRUE(dock->isVisible());
+
+    window.picMap_MouseDown(AtHex(2, 9, Qt::XButton1));
+    UnitPalette* palette = window.Units()->Palette();
+    palette->setCurrentRow(5);
+    palette->setFocus();
+    QTest::keyClick(palette, Qt::Key_Return);
+    ASSERT_EQ(window.Map().ObjectCount, 1);
+    EXPECT_EQ(window.Map().Objects[1].ImageSet, ObjectPictures()[palette->PictureAt(5)].Tag);
+    EXPECT_EQ(window.Map().Objects[1].X, 2);
+    EXPECT_EQ(window.Map().Objects[1].Y, 9);
+}
+
+}  // namespace
+
+namespace {
+
+class EndingWindow : public frmMap {
+protected:
+    void EndProgram() override {}
+};
+
+TEST(UnitPaletteLayout, ThePaletteShownWhenTheProgramEndedComesBackWhereItStood) {
+    std::filesystem::remove(SettingsFilePath().toStdString());
+    ReadRememberedAgain();
+    QRect floating;
+    {
+        EndingWindow first;
+        first.RestoreLayout();
+        first.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&first));
+        first.MenuItem(QStringLiteral("mnuBattlefieldUnitPalette"))->trigger();
+        first.Units()->Dock()->setFloating(true);
+        first.Units()->Dock()->setGeometry(500, 60, 200, 380);
+        QTest::qWait(1);
+        floating = first.Units()->Dock()->geometry();
+        first.Map().ScenarioModified = false;
+        EXPECT_FALSE(first.ConfirmExit());
+    }
+    ReadRememberedAgain();
+    {
+        EndingWindow second;
+        second.RestoreLayout();
+        second.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&second));
+        EXPECT_TRUE(second.MenuItem(QStringLiteral("mnuBattlefieldUnitPalette"))->isChecked());
+        EXPECT_TRUE(second.Units()->Dock()->isVisible());
+        EXPECT_TRUE(second.Units()->Dock()->isFloating());
+        EXPECT_EQ(second.Units()->Dock()->geometry(), floating);
+        // Hidden when it ends, it stays hidden at the next start.
+        second.MenuItem(QStringLiteral("mnuBattlefieldUnitPalette"))->trigger();
+        second.Map().ScenarioModified = false;
+        EXPECT_FALSE(second.ConfirmExit());
+    }
+    ReadRememberedAgain();
+    {
+        EndingWindow third;
+        third.RestoreLayout();
+        third.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&third));
+        EXPECT_FALSE(third.MenuItem(QStringLiteral("mnuBattlefieldUnitPalette"))->isChecked());
+        EXPECT_TRUE(third.Units()->Dock()->isHidden());
+    }
+    std::filesystem::remove(SettingsFilePath().toStdString());
+    ReadRememberedAgain();
 }
 
 }  // namespace

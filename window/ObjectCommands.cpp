@@ -4,6 +4,7 @@
 #include "ObjectSteps.h"
 #include "PlaceBeside.h"
 #include "ScenarioDocument.h"
+#include "UnitPalette.h"
 #include "basMap.h"
 #include "frmMap.h"
 #include "frmObject.h"
@@ -55,4 +56,25 @@ void frmMap::mnuBattlefieldAddObject_Click() {
         PushStep(new InsertObjectStep(Document(), tr("Add Object"), InsertObjectStep::Kind::Insert, count + 1, added));
     }
     AfterObjectCommand();
+}
+
+bool frmMap::PlaceUnit(std::size_t picture, HexCoord hex) {
+    Battlefield& m = Map();
+    if (InTheMiddleOfWork()) return false;
+    if (hex.X < 1 || hex.Y < 1 || hex.X > m.TotalWidth || hex.Y > m.TotalHeight) return false;
+    if (ChangesLocked()) return false;
+    Document().KeepChangesOutsideSteps();
+    ObjectInSlot unit;
+    unit.Object = NewObjectOfPicture(picture, hex.X, hex.Y);
+    unit.Control.UniqueId = NextUniqueId();
+    unit.Control.Source = unit.Object.ImageNumber();
+    unit.Control.Facing = unit.Object.Facing;
+    unit.Control.ToolTipText = unit.Object.Name;
+    unit.Control.MaskColor = unit.Object.Color;
+    // On top of the others, as the dialog puts a new object.
+    PushStep(new InsertObjectStep(Document(), tr("Add Object"), InsertObjectStep::Kind::Insert, m.ObjectCount + 1,
+                                  unit));
+    clickedHex_ = hex;
+    AfterObjectCommand();
+    return true;
 }

@@ -1,7 +1,6 @@
 // The window itself, in the program that skirmark hands it to
 // (skirmark-window).
 #include "CommandLine.h"
-#include "MainWindow.h"
 #include "CommandTable.h"
 #include "RecoveryJournal.h"
 #include "Translations.h"
@@ -24,7 +23,6 @@ int Window(int& argc, char** argv, const CommandArguments& arguments) {
     // The desktop matches the window to its menu entry (and its icon) by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(SKIRMARK_APP_ID));
     frmMap window;
-    SetMainWindow(&window.Ui());
     window.RestoreLayout();
     window.show();
     // Changes a crash or a kill left unsaved are offered first.
@@ -41,7 +39,6 @@ int Window(int& argc, char** argv, const CommandArguments& arguments) {
     const int status = QApplication::exec();
     // The window ended as asked: its changes were saved or given up.
     journal.Discard();
-    SetMainWindow(nullptr);
     return status;
 }
 

@@ -1,6 +1,5 @@
 #include "frmMap.h"
 
-#include "MainWindow.h"
 #include "BattlefieldPainter.h"
 #include "RulesTools.h"
 #include "GameSession.h"
@@ -11,6 +10,7 @@
 #include "WindowInterface.h"
 #include "SheetEditor.h"
 #include "TableLink.h"
+#include "UnitPaletteDock.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
 #include "basFilenames.h"
@@ -82,6 +82,8 @@ constexpr MenuRow kEditMenu[] = {
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
     {"mnuBattlefieldEditTerrain", "&Edit Terrain", "", false, true},
+    // The catalogue's pictures in a dock, dragged onto hexes to place units.
+    {"mnuBattlefieldUnitPalette", "Unit &Palette", "", true, true},
     {"mnuBattlefieldUnderlayImage", "&Underlay Image...", "", false, false},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
     {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
@@ -173,6 +175,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     CreateStartPage();
     ConnectMapMouse();
     editor_ = new SheetEditor(*this, Map());
+    unitPalette_ = new UnitPaletteDock(*this, Map());
     ConnectDocument();
     rulesTools_ = new RulesTools(*this);
     rulesTools_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
@@ -197,7 +200,6 @@ frmMap::~frmMap() {
     // while the dock it writes to is still there.
     for (TableLink* table : findChildren<TableLink*>(Qt::FindDirectChildrenOnly)) delete table;
     table_ = nullptr;
-    if (&MainWindow() == ui_.get()) SetMainWindow(nullptr);
     FinishReadingMapPicturesAhead();
 }
 
@@ -573,6 +575,7 @@ void frmMap::BattlefieldDisplayed() {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
     if (editor_) editor_->BattlefieldDisplayed();
+    if (unitPalette_) unitPalette_->BattlefieldDisplayed();
     ShowStartPage(false);
     if (view_) view_->ShowMap();
     RefreshGameMenu();

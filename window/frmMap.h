@@ -38,6 +38,7 @@ class GameSession;
 class ReplayBar;
 class ScenarioDocument;
 class SheetEditor;
+class UnitPaletteDock;
 class RulesTools;
 struct DiceRollResult;
 struct GameStep;
@@ -132,6 +133,12 @@ public:
     // the battlefield, else the one last clicked (or pressed with Space);
     // none before either.
     std::optional<HexCoord> ProposedObjectHex() const;
+    // Places a new unit of catalogue picture `picture` on `hex` as Add Object
+    // would with that image set chosen (a step of that name); false when the
+    // battlefield may not change now or the hex is not on it.
+    bool PlaceUnit(std::size_t picture, HexCoord hex);
+    // The unit palette beside the map (Battlefield > Unit Palette).
+    UnitPaletteDock* Units() const { return unitPalette_; }
     // Game > Rules... and Game > Plan Move (GameCommands.cpp).
     void mnuGameRules_Click();
     void mnuGamePlanMove_Click();
@@ -409,6 +416,7 @@ private:
     bool InTheMiddleOfWork() const { return processingEvents_ > 0; }
     bool ending_ = false;
     SheetEditor* editor_ = nullptr;
+    UnitPaletteDock* unitPalette_ = nullptr;
     RulesTools* rulesTools_ = nullptr;
     QDockWidget* replayDock_ = nullptr;
     ReplayBar* replayBar_ = nullptr;
