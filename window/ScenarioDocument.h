@@ -64,6 +64,9 @@ public:
     // The battlefield was written to its file (a scenario or a map sheet):
     // the stack's current state is the saved one.
     void MarkSaved();
+    // The battlefield (or its game) is about to be written to path; told
+    // before every save, so that the journal of unsaved changes knows it.
+    void AboutToSave(const std::string& path) { emit Saving(QString::fromStdString(path)); }
     // A change made without a step (the modified flag set while the stack
     // stands at the saved state) keeps the battlefield modified for good.
     void KeepChangesOutsideSteps();
@@ -125,6 +128,8 @@ signals:
     void ObjectsChanged();
     // The terrain of these hexes changed: redraw them.
     void HexesChanged(const std::vector<HexCoord>& hexes);
+    // A save to path begins (AboutToSave).
+    void Saving(const QString& path);
 
 private:
     void FollowCleanState();

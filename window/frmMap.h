@@ -191,6 +191,9 @@ public:
     ReplayBar* Replay() const { return replayBar_; }
     // Opens a game file as Open Scenario opens a scenario; true when it opened.
     bool OpenGame(const std::string& path);
+    // Opens a game from its game file's text: path is its file (empty: none
+    // yet), player the one at this keyboard (0: the one remembered, or asked).
+    bool OpenGameText(const std::string& text, const std::string& path, std::int32_t player);
     // A game file or a scenario or map file, whichever path holds.
     void OpenAnyFile(const std::string& path);
     // Shows the battlefield after the first `steps` steps of the game.
@@ -223,6 +226,9 @@ public:
     // Opens a map sheet or scenario in a new document, shown when it loaded
     // (true); a load that fails leaves the shown battlefield as it was.
     bool OpenInNewDocument(const std::string& path);
+    // Opens a battlefield from its scenario text in a new document, as New
+    // Map Sheet makes one: shown under fileName (empty: none yet) when it loaded (true).
+    bool OpenBattlefieldText(const std::string& text, const std::string& fileName);
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
     void OpenFromCommandLine(const QString& path);
