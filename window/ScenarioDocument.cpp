@@ -7,10 +7,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QUndoStack>
 
-ScenarioDocument::ScenarioDocument(QObject* parent) : ScenarioDocument(own_, parent) { FillZoomTables(own_); }
-
-ScenarioDocument::ScenarioDocument(Battlefield& shown, QObject* parent)
-    : QObject(parent), map_(shown), undoStack_(new QUndoStack(this)) {
+ScenarioDocument::ScenarioDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this)) {
+    FillZoomTables(map_);
     connect(undoStack_, &QUndoStack::indexChanged, this, [this] { FollowCleanState(); });
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { FollowCleanState(); });
 }

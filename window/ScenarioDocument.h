@@ -28,11 +28,8 @@ class ScenarioDocument : public QObject {
     Q_OBJECT
 
 public:
-    // A document with an empty battlefield of its own.
+    // A document with an empty battlefield of its own, as the program starts with.
     explicit ScenarioDocument(QObject* parent = nullptr);
-    // The program's first document, which shows the battlefield the program
-    // starts with (the one the command line and the engine's loads fill).
-    explicit ScenarioDocument(Battlefield& shown, QObject* parent = nullptr);
     ~ScenarioDocument() override;
     ScenarioDocument(const ScenarioDocument&) = delete;
     ScenarioDocument& operator=(const ScenarioDocument&) = delete;
@@ -137,8 +134,7 @@ private:
     // taken back and pushed as the step `text`, which makes it again.
     void RecordSlotChange(const QString& text, std::int32_t k, const ObjectInSlot& before, bool wasModified);
 
-    Battlefield own_;
-    Battlefield& map_;
+    Battlefield map_;
     QUndoStack* undoStack_ = nullptr;
     bool clearingSteps_ = false;
     DragState drag_;
