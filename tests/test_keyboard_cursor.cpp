@@ -207,7 +207,7 @@ TEST_F(KeyboardCursorTest, TheMapShowsWhenItHasTheKeyboard) {
 }
 
 TEST_F(KeyboardCursorTest, TheMapScrollsToKeepTheCursorInSight) {
-    ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 40, 40, "normal"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 40, 40, "normal"));
     window.show();
     QApplication::processEvents();
     MapView* view = window.View();
@@ -217,12 +217,12 @@ TEST_F(KeyboardCursorTest, TheMapScrollsToKeepTheCursorInSight) {
     // (the scroll bars reach the map's far edges to within a pixel; the view
     // ends with the odd columns' last hexes, half a hex above the even ones').
     auto inSight = [&] {
-        const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+        const ZoomGeometry g = GeometryForLevel(window.Map(), window.Map().ZoomLevel);
         const TwipRect hex = HexSquare(g, window.CursorHex().X, window.CursorHex().Y);
         const double left = view->MapLeft(), top = view->MapTop();
         const double right = left + (view->Canvas()->width() + 1) * TwipsPerPixel;
         const double bottom = top + (view->Canvas()->height() + 1) * TwipsPerPixel;
-        const std::int64_t hexBottom = std::min(hex.Top + hex.Height, MapHeight(g, basMap().TotalHeight));
+        const std::int64_t hexBottom = std::min(hex.Top + hex.Height, MapHeight(g, window.Map().TotalHeight));
         return static_cast<double>(hex.Left) >= left && static_cast<double>(hex.Top) >= top &&
                static_cast<double>(hex.Left + hex.Width) <= right && static_cast<double>(hexBottom) <= bottom;
     };
@@ -323,7 +323,7 @@ TEST_F(KeyboardCursorTest, AssistiveTechnologyIsToldOfEachMoveAndOfTheFocus) {
         ASSERT_EQ(CountHeard(QAccessible::ValueChanged, canvas), 1u);
         const auto valued = std::find_if(HeardEvents().begin(), HeardEvents().end(),
                                          [](const Heard& h) { return h.Type == QAccessible::ValueChanged; });
-        EXPECT_TRUE(valued->Value.startsWith(QString::fromStdString(HexLabel(basMap(), move.To.X, move.To.Y))))
+        EXPECT_TRUE(valued->Value.startsWith(QString::fromStdString(HexLabel(window.Map(), move.To.X, move.To.Y))))
             << valued->Value.toStdString();
     }
     // The unit on the hex is named with it.
