@@ -5,6 +5,7 @@
 #include "UserInterface.h"
 #include "basMap.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QAccessible>
 #include <QtGui/QAction>
@@ -96,7 +97,7 @@ public:
     explicit MapCanvasAccessible(MapCanvas* canvas) : QAccessibleWidget(canvas, QAccessible::Canvas), canvas_(canvas) {}
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name: return QStringLiteral("Battlefield map");
+        case QAccessible::Name: return QCoreApplication::translate("MapView", "Battlefield map");
         case QAccessible::Description:
         case QAccessible::Value: return canvas_->View()->AccessibleHex();
         default: return QAccessibleWidget::text(t);
