@@ -6,6 +6,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -61,7 +62,7 @@ clsMapObject NewObjectOfPicture(std::size_t k, std::int32_t X, std::int32_t Y) {
 
 UnitPalette::UnitPalette(const Battlefield& battlefield, QWidget* parent) : QListWidget(parent), map_(battlefield) {
     setObjectName(QStringLiteral("lstUnitPalette"));
-    setAccessibleName(QStringLiteral("Unit palette"));
+    setAccessibleName(tr("Unit palette"));
     setViewMode(QListView::ListMode);
     setIconSize(QSize(kPictureSize, kPictureSize));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -80,7 +81,7 @@ UnitPalette::UnitPalette(const Battlefield& battlefield, QWidget* parent) : QLis
     for (std::size_t k : order) {
         auto* item = new QListWidgetItem(QString::fromStdString(pictures[k].ToolTip), this);
         item->setData(Qt::UserRole, static_cast<qulonglong>(k));
-        item->setToolTip(QStringLiteral("Drag onto a hex to place a unit"));
+        item->setToolTip(tr("Drag onto a hex to place a unit"));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
     }
     BoardChanged();
@@ -92,6 +93,13 @@ UnitPalette::UnitPalette(const Battlefield& battlefield, QWidget* parent) : QLis
 std::size_t UnitPalette::PictureAt(int row) const {
     const QListWidgetItem* entry = item(row);
     return entry ? static_cast<std::size_t>(entry->data(Qt::UserRole).toULongLong()) : 0;
+}
+
+QSize UnitPalette::sizeHint() const {
+    int widest = 0;
+    for (int row = 0; row < count(); ++row) widest = std::max(widest, fontMetrics().horizontalAdvance(item(row)->text()));
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {iconSize().width() + widest + scrollBar + 4 * frameWidth() + 24, QListWidget::sizeHint().height()};
 }
 
 void UnitPalette::BoardChanged() {

@@ -200,6 +200,9 @@ JournalContents ReadJournal(const std::string& text) {
         }
         if (inStep) step.Lines.emplace_back(line);
     }
+    // Ended before a step was complete (in the middle of its heading, say):
+    // it holds nothing to recover.
+    if (contents.Steps.empty()) return contents;
     // Made onto a file as it was (its size and hash), or onto the base written whole.
     const bool onFile = !contents.Hash.empty();
     if (lines.size() < 2 || onFile == hasBase || (onFile && contents.File.empty()))

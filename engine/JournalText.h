@@ -61,7 +61,8 @@ struct JournalContents {
 };
 
 // Reads a journal's text. A last step cut off before its end (the program
-// ended while writing it) is left out; anything else amiss is a problem.
+// ended while writing it) is left out, and a journal that ended before its
+// first step was complete holds no steps; anything else amiss is a problem.
 JournalContents ReadJournal(const std::string& text);
 // The line of a record (its fields joined by tabs): the record, a tab, its checksum, a line end.
 std::string JournalLine(std::string_view record);

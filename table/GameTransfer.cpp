@@ -19,14 +19,14 @@ bool SameOrBelow(const QString& host, const QString& domain) {
 // Plain http is for a server on this machine only.
 QString PlainHttpProblem(const QUrl& url, const TableAccount& account) {
     if (url.host() == QLatin1String("127.0.0.1") && account.Host == QLatin1String("127.0.0.1")) return {};
-    return QStringLiteral("it is not encrypted (https)");
+    return GameTransfer::tr("it is not encrypted (https)");
 }
 
 QString CommonProblem(const QUrl& url) {
-    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) return QStringLiteral("it is no address");
-    if (!url.userInfo().isEmpty()) return QStringLiteral("it carries a user name");
+    if (!url.isValid() || url.isRelative() || url.host().isEmpty()) return GameTransfer::tr("it is no address");
+    if (!url.userInfo().isEmpty()) return GameTransfer::tr("it carries a user name");
     if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http"))
-        return QStringLiteral("it is not https");
+        return GameTransfer::tr("it is not https");
     return {};
 }
 
@@ -42,7 +42,7 @@ QString GameUrlProblem(const QUrl& url, const TableAccount& account, const Table
     const QString parent = roomServer.section(u'.', 1);
     if (parent.contains(u'.')) roomServer = parent;
     if (SameOrBelow(host, DomainOf(account.Jid)) || SameOrBelow(host, roomServer)) return {};
-    return QStringLiteral("it is on neither this account's server nor the room's");
+    return GameTransfer::tr("it is on neither this account's server nor the room's");
 }
 
 QString UploadUrlProblem(const QUrl& url, const TableAccount& account) {
@@ -55,7 +55,7 @@ GameTransfer::GameTransfer(QObject* parent) : QObject(parent), manager_(new QNet
     // Cookies are the slot's to give (its headers), not a server's to keep.
     manager_->setCookieJar(nullptr);
     longest_.setSingleShot(true);
-    connect(&longest_, &QTimer::timeout, this, [this] { Fail(QStringLiteral("it took too long")); });
+    connect(&longest_, &QTimer::timeout, this, [this] { Fail(GameTransfer::tr("it took too long")); });
 }
 
 GameTransfer::~GameTransfer() { Abort(); }
@@ -91,7 +91,7 @@ void GameTransfer::Fetch(const QUrl& url, qint64 maxBytes) {
     QNetworkReply* reply = Start(manager_->get(Request(url)));
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > maxBytes_) Fail(QStringLiteral("it is larger than said"));
+        if (length.isValid() && length.toLongLong() > maxBytes_) Fail(GameTransfer::tr("it is larger than said"));
     });
 }
 
@@ -103,7 +103,7 @@ QNetworkReply* GameTransfer::Start(QNetworkReply* reply) {
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
         if (reply != reply_) return;
         received_ += reply->read(maxBytes_ + 1 - received_.size());
-        if (received_.size() > maxBytes_) Fail(QStringLiteral("it is larger than said"));
+        if (received_.size() > maxBytes_) Fail(GameTransfer::tr("it is larger than said"));
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         if (reply == reply_) Finished();
@@ -141,7 +141,7 @@ void GameTransfer::Finished() {
         return;
     }
     if (status < 200 || status > 299) {
-        emit Failed(QStringLiteral("the server answered %1").arg(status));
+        emit Failed(GameTransfer::tr("the server answered %1").arg(status));
         return;
     }
     if (!fetching_) {
@@ -149,7 +149,7 @@ void GameTransfer::Finished() {
         return;
     }
     if (received_.size() > maxBytes_) {
-        emit Failed(QStringLiteral("it is larger than said"));
+        emit Failed(GameTransfer::tr("it is larger than said"));
         return;
     }
     emit Fetched(received_);

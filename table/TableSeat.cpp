@@ -48,7 +48,7 @@ TableSeat::TableSeat(QObject* parent) : QObject(parent), map_(std::make_unique<B
     uploadTimer_.setSingleShot(true);
     connect(&uploadTimer_, &QTimer::timeout, this, [this] {
         slotId_.clear();
-        UploadFailed(QStringLiteral("the upload service did not answer"));
+        UploadFailed(tr("the upload service did not answer"));
     });
     connect(&connection_, &TableConnection::SlotGiven, this, [this](const QString& id, const UploadSlot& slot) {
         if (id != slotId_) return;
@@ -57,7 +57,7 @@ TableSeat::TableSeat(QObject* parent) : QObject(parent), map_(std::make_unique<B
         QString problem = UploadUrlProblem(slot.Put, connection_.Account());
         // An address the other seats would not fetch is no use to them.
         if (problem.isEmpty()) problem = GameUrlProblem(slot.Get, connection_.Account(), connection_.Room());
-        if (!problem.isEmpty()) return UploadFailed(QStringLiteral("the place the server gave: %1").arg(problem));
+        if (!problem.isEmpty()) return UploadFailed(tr("the place the server gave: %1").arg(problem));
         uploadGet_ = slot.Get;
         upload_.Upload(slot, QByteArray::fromStdString(uploadText_), UploadType);
     });
@@ -75,13 +75,13 @@ TableSeat::TableSeat(QObject* parent) : QObject(parent), map_(std::make_unique<B
     connect(&upload_, &GameTransfer::Failed, this, &TableSeat::UploadFailed);
     connect(&fetch_, &GameTransfer::Fetched, this, [this](const QByteArray& bytes) {
         if (static_cast<std::uint64_t>(bytes.size()) != fetchBytes_) {
-            emit Notice(QStringLiteral("Passed over the game at the address from %1: its size is not the one given.").arg(fetchFrom_));
+            emit Notice(tr("Passed over the game at the address from %1: its size is not the one given.").arg(fetchFrom_));
             return AskForParts();
         }
         if (!TakeGame(fetchFrom_, bytes.toStdString(), &fetchCheck_, fetchSteps_)) AskForParts();
     });
     connect(&fetch_, &GameTransfer::Failed, this, [this](const QString& why) {
-        emit Notice(QStringLiteral("The game from %1 could not be fetched (%2): asking for it in parts.").arg(fetchFrom_, why));
+        emit Notice(tr("The game from %1 could not be fetched (%2): asking for it in parts.").arg(fetchFrom_, why));
         AskForParts();
     });
     connect(&connection_, &TableConnection::StateChanged, this, [this](TableConnection::State state) {
@@ -118,7 +118,8 @@ void TableSeat::Host(const TableAccount& account, const TableRoom& room, const G
     auto map = std::make_unique<Battlefield>();
     std::string why;
     if (ReplayGame(game, game.Steps.size(), *map, why)) Adopt(game, std::move(map));
-    else emit Notice(QStringLiteral("The game does not replay: %1").arg(Text(why)));
+    else
+        emit Notice(tr("The game does not replay: %1").arg(Text(why)));
     player_ = player;
     hosting_ = true;
     upload_.SetCaFile(account.CaFile);
@@ -175,13 +176,13 @@ void TableSeat::PostGame() {
     uploadText_ = std::move(text);
     uploadedUrl_.clear();
     slotId_ = connection_.RequestUploadSlot(UploadName, uploadBytes_, QString::fromLatin1(UploadType));
-    if (slotId_.isEmpty()) return UploadFailed(QStringLiteral("no upload service"));
+    if (slotId_.isEmpty()) return UploadFailed(tr("no upload service"));
     uploadTimer_.start(GameTransfer::IdleSeconds * 1000);
 }
 
 void TableSeat::UploadFailed(const QString& why) {
     uploadText_.clear();
-    emit Notice(QStringLiteral("The game could not be uploaded (%1): it goes in parts.").arg(why));
+    emit Notice(tr("The game could not be uploaded (%1): it goes in parts.").arg(why));
     PostParts(GameText());
 }
 
@@ -224,13 +225,13 @@ void TableSeat::OnGameUrl(const QString& nick, const TableMessage& message) {
     if (hasGame_ && (message.Steps <= record_.Steps.size() || chain_.count(message.Check))) return;
     if (fetch_.Busy()) return;
     if (message.Bytes > LargestGameBytes) {
-        emit Notice(QStringLiteral("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
+        emit Notice(tr("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
         return AskForParts();
     }
     const QUrl url(Text(message.Payload), QUrl::StrictMode);
     const QString problem = GameUrlProblem(url, connection_.Account(), connection_.Room());
     if (!problem.isEmpty()) {
-        emit Notice(QStringLiteral("Passed over the address of a game from %1: %2.").arg(nick, problem));
+        emit Notice(tr("Passed over the address of a game from %1: %2.").arg(nick, problem));
         return AskForParts();
     }
     fetchFrom_ = nick;
@@ -281,7 +282,7 @@ void TableSeat::OnMessage(const QString& nick, const QString& body) {
     std::string reason;
     const std::optional<TableMessage> message = ReadTableMessage(body.toStdString(), &reason);
     if (!message) {
-        emit Notice(QStringLiteral("Passed over a message from %1: %2.").arg(nick, Text(reason)));
+        emit Notice(tr("Passed over a message from %1: %2.").arg(nick, Text(reason)));
         return;
     }
     switch (message->Kind) {
@@ -308,13 +309,15 @@ void TableSeat::OnMessage(const QString& nick, const QString& body) {
     case TableMessageKind::Seat: {
         const int player = static_cast<int>(message->Part);
         if (hasGame_ && static_cast<std::size_t>(player) > record_.Players.size()) {
-            emit Notice(QStringLiteral("%1 asked for the chair of player %2, who is not in the game.").arg(nick).arg(player));
+            emit Notice(tr("%1 asked for the chair of player %2, who is not in the game.").arg(nick).arg(player));
             break;
         }
         // The first to take a chair keeps it; a seat takes one chair.
         if (chairs_.contains(player) && chairs_.value(player) != nick) {
-            emit Notice(QStringLiteral("%1 asked for the chair of player %2, which %3 holds.")
-                            .arg(nick).arg(player).arg(chairs_.value(player)));
+            emit Notice(tr("%1 asked for the chair of player %2, which %3 holds.")
+                            .arg(nick)
+                            .arg(player)
+                            .arg(chairs_.value(player)));
             break;
         }
         for (auto it = chairs_.begin(); it != chairs_.end();)
@@ -338,7 +341,7 @@ void TableSeat::OnStep(const QString& nick, const std::string& previous, const s
     std::string line, check;
     const bool mine = nick == connection_.Nick();
     auto passOver = [&](const QString& why) {
-        emit Notice(QStringLiteral("Passed over a step from %1: %2.").arg(nick, why));
+        emit Notice(tr("Passed over a step from %1: %2.").arg(nick, why));
         if (mine && check == inFlight_) {
             // The steps this seat made after it were made on top of it: they
             // go too, and the player makes them again on the table's game.
@@ -347,17 +350,17 @@ void TableSeat::OnStep(const QString& nick, const std::string& previous, const s
             emit StepRefused(why);
         }
     };
-    if (!SplitStep(payload, line, check)) return passOver(QStringLiteral("it has no check value"));
+    if (!SplitStep(payload, line, check)) return passOver(tr("it has no check value"));
     if (chain_.count(check)) return;  // made already (heard again on rejoining)
-    if (!chairs_.values().contains(nick)) return passOver(QStringLiteral("%1 holds no chair").arg(nick));
+    if (!chairs_.values().contains(nick)) return passOver(tr("%1 holds no chair").arg(nick));
     if (previous != check_ && !chain_.count(previous)) {
         // It follows a step this seat has not heard: it is behind the room.
         keep();
         AskForGame();
         return;
     }
-    if (previous != check_) return passOver(QStringLiteral("another step came first"));
-    if (NextCheck(check_, line) != check) return passOver(QStringLiteral("its check value is wrong"));
+    if (previous != check_) return passOver(tr("another step came first"));
+    if (NextCheck(check_, line) != check) return passOver(tr("its check value is wrong"));
     GameStep step;
     std::string why;
     if (!ReadNextStep(record_, line, step, why)) return passOver(Text(why));
@@ -384,7 +387,7 @@ void TableSeat::OnGamePart(const QString& nick, const std::string& id, std::uint
     game.Bytes += payload.size();
     if (game.Bytes > LargestGameBytes) {
         partial_.erase(id);
-        emit Notice(QStringLiteral("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
+        emit Notice(tr("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
         return;
     }
     game.Parts[part - 1] = std::move(payload);
@@ -399,11 +402,11 @@ bool TableSeat::TakeGame(const QString& nick, const std::string& text, const std
     auto map = std::make_unique<Battlefield>();
     GameFileRead read = ReadGameFile(text, *map);
     if (!read.Problems.empty() || !read.StartLoaded) {
-        emit Notice(QStringLiteral("Passed over a game from %1: %2").arg(nick, read.Problems.empty() ? QString() : Text(read.Problems.front())));
+        emit Notice(tr("Passed over a game from %1: %2").arg(nick, read.Problems.empty() ? QString() : Text(read.Problems.front())));
         return false;
     }
     if (expected && (LastCheck(read.Record) != *expected || read.Record.Steps.size() != steps)) {
-        emit Notice(QStringLiteral("Passed over a game from %1: it is not the game its address was given for.").arg(nick));
+        emit Notice(tr("Passed over a game from %1: it is not the game its address was given for.").arg(nick));
         return false;
     }
     // A seat without the game takes it; one with a game only a longer game

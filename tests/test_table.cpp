@@ -18,9 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -304,7 +307,7 @@ TEST_F(TableTest, ALargeGameGoesByHttpUploadAndOneTooLargeForItInParts) {
         const char* Room;
         std::size_t Bytes;
         bool Uploaded;
-    } cases[] = {{"upload", 400 * 1024, true}, {"parts", 1300 * 1024, false}};
+    } cases[] = {{"upload", 400 * 1024, true}, {"parts", 1100 * 1024, false}};
     for (const auto& c : cases) {
         SeatAt alice, bob;
         Seat listener;  // what the room carries
@@ -340,6 +343,90 @@ TEST_F(TableTest, ALargeGameGoesByHttpUploadAndOneTooLargeForItInParts) {
         EXPECT_TRUE(WaitFor([&] { return Kinds(listener.heard).contains(QStringLiteral("game-part")); }));
         EXPECT_TRUE(Kinds(listener.heard).contains(QStringLiteral("parts-request")));
         EXPECT_EQ(bob.seat.GameText(), text);
+    }
+}
+
+// A web server of the test's own on 127.0.0.1 that answers each path with
+// a canned answer.
+class CannedServer {
+public:
+    explicit CannedServer(std::map<QByteArray, QByteArray> answers) : answers_(std::move(answers)) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray request = socket->readAll();
+                    const QByteArray path = request.split(' ').value(1);
+                    socket->write(answers_.count(path) ? answers_.at(path) : QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"));
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QUrl Url(const char* path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1String(path))); }
+
+private:
+    QTcpServer server_;
+    std::map<QByteArray, QByteArray> answers_;
+};
+
+// A fetch takes only a plain answer of at most the size said: a redirection,
+// a larger body (said so or not) and an error status are failures.
+TEST(TableGameTransfer, AFetchFollowsNoRedirectionAndStopsPastTheSizeSaid) {
+    const QByteArray hundred(100, 'x');
+    CannedServer server({
+        {"/ok", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"},
+        {"/redirect", "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n"},
+        {"/big", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + hundred},
+        {"/big-unsaid", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + hundred},
+    });
+    const struct {
+        const char* Path;
+        const char* Fetched;
+        const char* Failure;
+    } cases[] = {
+        {"/ok", "hello", ""},
+        {"/redirect", "", "the server answered 302"},
+        {"/big", "", "it is larger than said"},
+        {"/big-unsaid", "", "it is larger than said"},
+        {"/missing", "", "the server answered 404"},
+    };
+    for (const auto& c : cases) {
+        GameTransfer transfer;
+        QByteArray fetched;
+        QString failure;
+        bool done = false;
+        QObject::connect(&transfer, &GameTransfer::Fetched, [&](const QByteArray& bytes) { fetched = bytes, done = true; });
+        QObject::connect(&transfer, &GameTransfer::Failed, [&](const QString& why) { failure = why, done = true; });
+        transfer.Fetch(server.Url(c.Path), 10);
+        ASSERT_TRUE(WaitFor([&] { return done; })) << c.Path;
+        EXPECT_EQ(fetched, QByteArray(c.Fetched)) << c.Path;
+        EXPECT_EQ(failure, QString::fromLatin1(c.Failure)) << c.Path;
+        EXPECT_FALSE(transfer.Busy());
+    }
+}
+
+// An upload is made when the service takes it, and fails when it does not.
+TEST(TableGameTransfer, AnUploadSucceedsOnlyWhenTheServiceTakesIt) {
+    CannedServer server({
+        {"/take", "HTTP/1.1 201 Created\r\nContent-Length: 0\r\n\r\n"},
+        {"/full", "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\n\r\n"},
+    });
+    const struct {
+        const char* Path;
+        const char* Failure;
+    } cases[] = {{"/take", ""}, {"/full", "the server answered 413"}};
+    for (const auto& c : cases) {
+        GameTransfer transfer;
+        QString failure;
+        bool done = false;
+        QObject::connect(&transfer, &GameTransfer::Uploaded, [&] { done = true; });
+        QObject::connect(&transfer, &GameTransfer::Failed, [&](const QString& why) { failure = why, done = true; });
+        UploadSlot slot{server.Url(c.Path), {{"Authorization", "Bearer x"}}, server.Url("/get")};
+        transfer.Upload(slot, "game", "text/plain");
+        ASSERT_TRUE(WaitFor([&] { return done; })) << c.Path;
+        EXPECT_EQ(failure, QString::fromLatin1(c.Failure)) << c.Path;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "CommandTable.h"
 #include "LoadStages.h"
+#include "Translations.h"
 #include "basMap.h"
 #include "basRandom.h"
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace {
@@ -55,6 +57,9 @@ int HandOver(Toolkit needs, char* argv[]) {
 
 int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolkit) {
     const QStringList arguments = DecodeArguments(argc, argv);
+    // --help, the parser's messages and the commands' own speak the user's
+    // language; a command that makes a toolkit application ends this first.
+    std::optional<CommandLineLanguage> language(std::in_place);
 
     QCommandLineParser parser;
     AddCommandOptions(parser);
@@ -67,6 +72,7 @@ int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolk
         return std::strcmp(row.Option, command->Option) == 0;
     });
     if (!command->Run && runner == toolkit.end()) return HandOver(command->Needs, argv);
+    if (!command->Run) language.reset();
 
     FillZoomTables(basMap());
     basMap().ZoomLevel = 8;

@@ -1,8 +1,11 @@
 #include "GameSession.h"
+#include "TextArgs.h"
+#include <QtCore/QCoreApplication>
 
 #include "ScenarioDocument.h"
 #include "basMap.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -104,6 +107,12 @@ std::vector<GameStep> GameSession::StepsSinceLast(const std::vector<TerrainHex>&
             } else if (Same(now[b], was[a]) && SameRun(was, a + 1, b, now, -1)) {
                 steps.push_back(RestackStep(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)));
                 found = true;
+            } else if (std::all_of(differing.begin(), differing.end(),
+                                   [&](std::size_t k) { return OnlyMoved(was[k], now[k]); })) {
+                // Units moved together: a move of each, as one unit's move is recorded.
+                for (const std::size_t k : differing)
+                    steps.push_back(MoveStep(static_cast<std::int32_t>(k), was[k].X, was[k].Y, now[k].X, now[k].Y));
+                found = true;
             }
         }
     }
@@ -156,7 +165,8 @@ void GameSession::RemoveLast(std::size_t count) {
 
 std::string GameSession::TurnText() const {
     const std::size_t steps = Record.Steps.size();
-    return "Turn " + std::to_string(Record.TurnAfter(steps)) + ": " + Record.PlayerName(Record.PlayerAfter(steps));
+    return WithArgs(QCoreApplication::translate("GameSession", "Turn %1: %2"),
+                    {std::to_string(Record.TurnAfter(steps)), Record.PlayerName(Record.PlayerAfter(steps))});
 }
 
 RecordedChange::RecordedChange(GameSession& session, ScenarioDocument& document, QUndoCommand* change)

@@ -43,24 +43,24 @@ struct PopupRow {
     const char* Caption;
 };
 constexpr PopupRow kPopupRows[] = {
-    {"mnuPopupEdit", "&Edit..."},
+    {"mnuPopupEdit", QT_TRANSLATE_NOOP("frmMap", "&Edit...")},
     {"mnuPopupSeperator1", "-"},
-    {"mnuPopupRotate", "<&Rotate"},
-    {"mnuPopupRotateLeft", "&Left"},
-    {"mnuPopupRotateRight", "&Right"},
+    {"mnuPopupRotate", QT_TRANSLATE_NOOP("frmMap", "<&Rotate")},
+    {"mnuPopupRotateLeft", QT_TRANSLATE_NOOP("frmMap", "&Left")},
+    {"mnuPopupRotateRight", QT_TRANSLATE_NOOP("frmMap", "&Right")},
     {"mnuPopupRotateSeperator", "-"},
-    {"mnuPopupRotateFacing6", "Facing 6"},
-    {"mnuPopupRotateFacing5", "Facing 5"},
-    {"mnuPopupRotateFacing1", "Facing 1"},
-    {"mnuPopupRotateFacing4", "Facing 4"},
-    {"mnuPopupRotateFacing2", "Facing 2"},
-    {"mnuPopupRotateFacing3", "Facing 3"},
+    {"mnuPopupRotateFacing6", QT_TRANSLATE_NOOP("frmMap", "Facing 6")},
+    {"mnuPopupRotateFacing5", QT_TRANSLATE_NOOP("frmMap", "Facing 5")},
+    {"mnuPopupRotateFacing1", QT_TRANSLATE_NOOP("frmMap", "Facing 1")},
+    {"mnuPopupRotateFacing4", QT_TRANSLATE_NOOP("frmMap", "Facing 4")},
+    {"mnuPopupRotateFacing2", QT_TRANSLATE_NOOP("frmMap", "Facing 2")},
+    {"mnuPopupRotateFacing3", QT_TRANSLATE_NOOP("frmMap", "Facing 3")},
     {"", ">"},
     {"mnuPopupSeperator2", "-"},
-    {"mnuPopupBringToFront", "&Bring To Front"},
-    {"mnuPopupSendToBack", "&Send to Back"},
+    {"mnuPopupBringToFront", QT_TRANSLATE_NOOP("frmMap", "&Bring To Front")},
+    {"mnuPopupSendToBack", QT_TRANSLATE_NOOP("frmMap", "&Send to Back")},
     {"mnuPopupSeperator3", "-"},
-    {"mnuPopupDelete", "&Delete"},
+    {"mnuPopupDelete", QT_TRANSLATE_NOOP("frmMap", "&Delete")},
 };
 
 }  // namespace
@@ -125,8 +125,16 @@ void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
         return;
     }
     if (!view_) return;
+    if (BeginUnitBand(event)) return;
     if (event.Button != Qt::LeftButton && event.Button != Qt::RightButton) return;
-    if (event.Button == Qt::LeftButton) view_->ZoomIn();
+    if (event.Button == Qt::LeftButton) {
+        // A click beside the units lets go of those selected together.
+        if (!Document().SelectedUnits().empty()) {
+            Document().SelectUnits({});
+            ShowUnitSelection();
+        }
+        view_->ZoomIn();
+    }
     if (event.Button == Qt::RightButton) view_->ZoomOut();
     FollowPointer();
 }
@@ -170,6 +178,11 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
     if (editor_) editor_->MouseMove(event);
     SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow) +
               (editor_ ? editor_->StatusSuffix().toStdString() : std::string{}));
+    if (FollowUnitBand(event)) return;
+    if (Document().GroupDragging()) {
+        if (Document().TrackGroupDrag(hex) && view_) view_->ObjectsChanged();
+        return;
+    }
     DragState& drag = Drag();
     const bool wasDragging = drag.Dragging;
     if (TrackDrag(m, drag, hex) || (wasDragging && !drag.Dragging)) {
@@ -182,15 +195,36 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
 void frmMap::picMap_MouseUp(const MapMouseEvent& event) {
     if (MeasureMouseUp(event)) return;
     if (editor_ && editor_->MouseUp(event)) return;
+    if (EndUnitBand(event)) return;
     EndObjectDrag();
 }
 
 void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
     Battlefield& m = Map();
     if (object < 1 || object > m.ObjectCount) return;
+    // The unit of a stack brought up to be seen is the one a press on its hex takes.
+    if (raisedUnit_ >= 1 && raisedUnit_ <= m.ObjectCount) {
+        const clsMapObject& raised = m.Objects[static_cast<std::size_t>(raisedUnit_)];
+        const clsMapObject& pressed = m.Objects[static_cast<std::size_t>(object)];
+        if (raised.X == pressed.X && raised.Y == pressed.Y) object = raisedUnit_;
+    }
     SelectObjectByControlId(m, m.ObjectControls[static_cast<std::size_t>(object)].UniqueId);
     if (event.Button == Qt::LeftButton) {
-        Document().BeginObjectDrag();
+        if (event.Modifiers & Qt::ControlModifier) {
+            ToggleUnitInSelection(m.SelectedObject);
+            return;
+        }
+        const std::vector<std::int32_t>& group = Document().SelectedUnits();
+        if (group.size() >= 2 && std::find(group.begin(), group.end(), m.SelectedObject) != group.end()) {
+            // One of the units selected together: they all go with the pointer.
+            const HexUnderPointer hex =
+                HexAtMapPoint(GeometryForLevel(m, m.ZoomLevel), event.X, event.Y, m.TotalWidth, m.TotalHeight);
+            Document().BeginGroupDrag(HexCoord{hex.ShownColumn + 1, hex.ShownRow + 1});
+        } else {
+            if (!group.empty()) Document().SelectUnits({});
+            Document().BeginObjectDrag();
+        }
+        ShowUnitSelection();
     } else if (event.Button == Qt::RightButton) {
         // The popup takes the pointer: the release that would end a running
         // drag never reaches the map, and its commands may put another object
@@ -203,11 +237,14 @@ void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
 // ---- The object popup menu ----
 
 void frmMap::BuildPopupMenu() {
-    mnuPopup_ = new QMenu(QStringLiteral("Popup"), this);
+    mnuPopup_ = new QMenu(tr("Popup"), this);
     mnuPopup_->setObjectName(QStringLiteral("mnuPopup"));
     QMenu* current = mnuPopup_;
     for (const PopupRow& row : kPopupRows) {
+        // The markers ("<" opens a submenu, ">" closes it, "-" is a line) stay
+        // in the translated caption too.
         const QString caption = QString::fromLatin1(row.Caption);
+        const QString shown = tr(row.Caption);
         QAction* action = nullptr;
         if (caption == QLatin1String(">")) {
             current = mnuPopup_;
@@ -216,12 +253,12 @@ void frmMap::BuildPopupMenu() {
         if (caption == QLatin1String("-")) {
             action = current->addSeparator();
         } else if (caption.startsWith(QLatin1Char('<'))) {
-            QMenu* sub = current->addMenu(caption.mid(1));
+            QMenu* sub = current->addMenu(shown.mid(1));
             sub->setObjectName(QString::fromLatin1(row.Name));
             action = sub->menuAction();
             current = sub;
         } else {
-            action = current->addAction(caption);
+            action = current->addAction(shown);
         }
         action->setObjectName(QString::fromLatin1(row.Name));
         popupItems_[action->objectName()] = action;
@@ -322,5 +359,8 @@ bool frmMap::ShowObjectPopupFromKeyboard() {
 }
 
 void frmMap::AfterObjectCommand() {
+    // A step may have put other objects in the slots: the stack shows as it lies.
+    raisedUnit_ = 0;
     if (view_) view_->ObjectsChanged();
+    ShowUnitSelection();
 }

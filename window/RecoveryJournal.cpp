@@ -259,6 +259,11 @@ bool RecoveryJournal::OfferRecovery() {
         if (held) continue;
         const std::optional<std::string> text = ReadRegularFileUpTo(journal.toStdString(), std::uintmax_t{1} << 30);
         const JournalContents contents = text ? ReadJournal(*text) : JournalContents{};
+        // Ended before a step was whole in it: nothing to recover.
+        if (text && contents.Problem.empty() && contents.Steps.empty()) {
+            QFile::remove(journal);
+            continue;
+        }
         // Ended while saving, after the save landed: the file holds every change.
         if (text && contents.Problem.empty() && contents.SavingLast && WrittenSince(contents.SavingTo, journal)) {
             QFile::remove(journal);

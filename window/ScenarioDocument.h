@@ -79,6 +79,23 @@ public:
     // dropped where it was picked up.
     void EndObjectDrag();
 
+    // ---- Units selected together ----
+    // The slots the player gathered (Ctrl+click, a dragged rectangle), in
+    // slot order; a step that adds, deletes, restacks or changes one object
+    // forgets them, as its slots may then hold other objects.
+    const std::vector<std::int32_t>& SelectedUnits() const { return selectedUnits_; }
+    // Keeps the slots that hold an object, each once, in order.
+    void SelectUnits(std::vector<std::int32_t> slots);
+    // The selected units are picked up at hex `from`; as the pointer goes,
+    // each moves by the same steps across the same sides, while all of them
+    // stay on the battlefield. EndObjectDrag ends it as one step ("Move
+    // Objects"), or none when they are dropped where they were picked up.
+    void BeginGroupDrag(HexCoord from);
+    bool GroupDragging() const { return groupFrom_.has_value(); }
+    // The pointer is at hex `hex`: true when a unit moved. Off the
+    // battlefield the units go back and the drag ends.
+    bool TrackGroupDrag(const HexUnderPointer& hex);
+
     // Runs change on the selected object, then takes it back and pushes the
     // step `text` that makes it again: the step makes the change. A change
     // that changed nothing is no step and leaves the modified flag as it was.
@@ -142,6 +159,11 @@ private:
     std::optional<ObjectInSlot> dragBefore_;
     std::int32_t dragSlot_ = 0;
     bool dragWasModified_ = false;
+    std::vector<std::int32_t> selectedUnits_;
+    std::optional<HexCoord> groupFrom_;  // the hex a group drag began on
+    std::vector<HexCoord> groupStarts_;  // the selected units' hexes then
+    bool groupWasModified_ = false;
+    void CancelGroupDrag();
     MapSheet sheet_;
     bool sheetPending_ = false;  // the battlefield was shown; its sheet is still to be made
     std::unique_ptr<GameSession> game_;

@@ -139,6 +139,17 @@ public:
     bool PlaceUnit(std::size_t picture, HexCoord hex);
     // The unit palette beside the map (Battlefield > Unit Palette).
     UnitPaletteDock* Units() const { return unitPalette_; }
+    // Several units at once (UnitSelection.cpp). Ctrl+click on a unit adds it
+    // to the units selected together or takes it out; Ctrl+drag on the map
+    // draws a rectangle that adds the units whose hexes' middles it holds; a
+    // press on one of them drags them all, one step. A plain click elsewhere
+    // lets them go.
+    void ToggleUnitInSelection(std::int32_t slot);
+    // Tab (next true) and Shift+Tab look through the units standing on the
+    // hex of the selected unit, or of the cursor: the next one down (or up)
+    // the stack is selected and shown above the others. False when there
+    // is no stack of two or more there.
+    bool LookThroughStack(bool next);
     // Game > Rules... and Game > Plan Move (GameCommands.cpp).
     void mnuGameRules_Click();
     void mnuGamePlanMove_Click();
@@ -289,6 +300,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Tab on the map looks through a stack of units (LookThroughStack).
+    bool focusNextPrevChild(bool next) override;
     // The map area also changes size without the window doing so, when the
     // terrain palette docks beside it or leaves: it is laid out again then.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -423,6 +436,18 @@ private:
     bool ending_ = false;
     SheetEditor* editor_ = nullptr;
     UnitPaletteDock* unitPalette_ = nullptr;
+    // A rectangle being dragged out with Ctrl to select units (map twips).
+    struct UnitBand {
+        double FromX = 0, FromY = 0, ToX = 0, ToY = 0;
+    };
+    std::optional<UnitBand> band_;
+    std::int32_t raisedUnit_ = 0;  // the unit of a stack Tab brought up (0: none)
+    // The view frames the units selected together and shows the raised one.
+    void ShowUnitSelection();
+    // A left press with Ctrl on the map beside the units begins a rectangle (true).
+    bool BeginUnitBand(const MapMouseEvent& event);
+    bool FollowUnitBand(const MapMouseEvent& event);
+    bool EndUnitBand(const MapMouseEvent& event);
     RulesTools* rulesTools_ = nullptr;
     QDockWidget* replayDock_ = nullptr;
     ReplayBar* replayBar_ = nullptr;
