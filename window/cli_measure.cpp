@@ -17,7 +17,7 @@ int RunMeasure(const QString& from, const QString& to, const QString& file, cons
     if (!rules || !facing) return ExitUsage;
     // The lines are the output; whatever the load has to say goes to the
     // error stream, so that a script reads only them.
-    const int loaded = OpenBattlefieldArgument(file, "measure on", &std::cerr);
+    const int loaded = OpenBattlefieldArgument(file, QT_TRANSLATE_NOOP("CommandLine", "measure on"), &std::cerr);
     if (loaded == ExitFailed) return loaded;
     const Battlefield& m = basMap();
     const auto hexes = HexesOfArguments(m, from, to);
