@@ -95,11 +95,11 @@ private:
 
 }  // namespace
 
-int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages,
+int OpenBattlefieldArgument(Battlefield& m, const QString& file, const char* purpose, std::ostream* messages,
                             const MapFileSource& files) {
     CommandConsole console(messages);
-    OpenScenario(basMap(), console, ArgumentBytes(file), LoadSettings{ReportedLoadStages(), files});
-    if (basMap().TotalWidth > 0 && basMap().TotalHeight > 0) return std::min(console.Status, ExitRecordFaults);
+    OpenScenario(m, console, ArgumentBytes(file), LoadSettings{ReportedLoadStages(), files});
+    if (m.TotalWidth > 0 && m.TotalHeight > 0) return std::min(console.Status, ExitRecordFaults);
     PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "%1 gave no battlefield to %2"),
                  {Quoted(file), QCoreApplication::translate("CommandLine", purpose).toStdString()});
     return ExitFailed;
