@@ -1,6 +1,7 @@
 #include "PdfAssembly.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -14,6 +15,9 @@
 #include <unordered_set>
 
 namespace {
+
+// A text of this file (marked with QT_TRANSLATE_NOOP) in the user's language.
+std::string Tr(const char* text) { return QCoreApplication::translate("PdfAssembly", text).toStdString(); }
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool IsRegular(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; }
@@ -246,7 +250,7 @@ bool PdfAssembly::Fail(const std::string& reason) {
 
 bool PdfAssembly::Write(std::string_view bytes) {
     if (failed_) return false;
-    if (!write_(bytes)) return Fail("The file could not be written.");
+    if (!write_(bytes)) return Fail(Tr(QT_TRANSLATE_NOOP("PdfAssembly", "The file could not be written.")));
     offset_ += static_cast<std::int64_t>(bytes.size());
     return true;
 }
@@ -271,7 +275,7 @@ bool PdfAssembly::AddPage(const QByteArray& page, PdfPictures& pictures) {
     if (failed_) return false;
     PdfObjects objects;
     if (!ReadPdfObjects(std::string_view(page.constData(), static_cast<std::size_t>(page.size())), objects))
-        return Fail("A page could not be read back from the PDF writer.");
+        return Fail(Tr(QT_TRANSLATE_NOOP("PdfAssembly", "A page could not be read back from the PDF writer.")));
     const std::string_view catalog = Head(Body(objects.Objects[objects.Root]));
     int tree = 0;
     ForEachReference(catalog, [&](int ref, std::size_t, std::size_t) { tree = ref; });
@@ -281,7 +285,8 @@ bool PdfAssembly::AddPage(const QByteArray& page, PdfPictures& pictures) {
         if (head.find("/Type /Page") != std::string_view::npos && head.find("/Type /Pages") == std::string_view::npos)
             pageObject = n;
     }
-    if (!pageObject) return Fail("A page could not be read back from the PDF writer.");
+    if (!pageObject)
+        return Fail(Tr(QT_TRANSLATE_NOOP("PdfAssembly", "A page could not be read back from the PDF writer.")));
     if (info_.empty() && objects.Info) info_ = std::string(objects.Objects[objects.Info]);
 
     // Numbers here for the page and what it refers to, in the order they were
@@ -294,14 +299,15 @@ bool PdfAssembly::AddPage(const QByteArray& page, PdfPictures& pictures) {
         waiting.pop_front();
         if (renumbered.count(n)) continue;
         const auto found = objects.Objects.find(n);
-        if (found == objects.Objects.end()) return Fail("A page refers to an object it does not hold.");
+        if (found == objects.Objects.end())
+            return Fail(Tr(QT_TRANSLATE_NOOP("PdfAssembly", "A page refers to an object it does not hold.")));
         const std::string_view head = Head(Body(found->second));
         if (IsStandIn(head)) {
             const int width = static_cast<int>(KeyNumber(head, "/Width").value_or(0));
             auto written = pictures_.find(width);
             if (written == pictures_.end()) {
                 const PdfPictures::Encoded* picture = pictures.Picture(width);
-                if (!picture) return Fail("A picture could not be embedded.");
+                if (!picture) return Fail(Tr(QT_TRANSLATE_NOOP("PdfAssembly", "A picture could not be embedded.")));
                 std::unordered_map<int, int> own;
                 for (const auto& object : picture->Objects) own[object.first] = next_++;
                 for (const auto& [old, object] : picture->Objects) {
