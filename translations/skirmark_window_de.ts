@@ -392,6 +392,10 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
         <source>Move Object</source>
         <translation>Objekt verschieben</translation>
     </message>
+    <message>
+        <source>Move Objects</source>
+        <translation>Objekte verschieben</translation>
+    </message>
 </context>
 <context>
     <name>SheetEditor</name>
@@ -1187,6 +1191,10 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
     <message>
         <source>Unit &amp;Palette</source>
         <translation>Einheiten&amp;palette</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2 on %3: %4</source>
+        <translation>Einheit %1 von %2 auf %3: %4</translation>
     </message>
 </context>
 </TS>

@@ -393,6 +393,10 @@ Code de sortie, la même règle pour chaque commande :
         <source>Move Object</source>
         <translation>Déplacer l&apos;objet</translation>
     </message>
+    <message>
+        <source>Move Objects</source>
+        <translation>Déplacer les objets</translation>
+    </message>
 </context>
 <context>
     <name>SheetEditor</name>
@@ -1188,6 +1192,10 @@ Code de sortie, la même règle pour chaque commande :
     <message>
         <source>Unit &amp;Palette</source>
         <translation>&amp;Palette d&apos;unités</translation>
+    </message>
+    <message>
+        <source>Unit %1 of %2 on %3: %4</source>
+        <translation>Unité %1 sur %2 en %3&#xa0;: %4</translation>
     </message>
 </context>
 </TS>

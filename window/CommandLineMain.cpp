@@ -74,9 +74,6 @@ int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolk
     if (!command->Run && runner == toolkit.end()) return HandOver(command->Needs, argv);
     if (!command->Run) language.reset();
 
-    FillZoomTables(basMap());
-    basMap().ZoomLevel = 8;
-    basMap().ScenarioModified = false;
     SeedRandomFromClock();
     InstallFileSystemReader();
 
