@@ -1,5 +1,7 @@
 #include "PdfAssembly.h"
 
+#include "Sha256.h"
+
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>
 #include <QtGui/QPageLayout>
@@ -82,6 +84,42 @@ std::string_view Body(std::string_view object) {
 }
 
 bool IsImage(std::string_view head) { return head.find("/Subtype /Image") != std::string_view::npos; }
+
+bool IsFont(std::string_view head) { return head.find("/Type /Font") != std::string_view::npos; }
+
+// Object root of objects and everything it refers to, its references
+// numbered in the order they are met and a font's subset name left out,
+// hashed: two fonts of the same text with the same glyphs are the same
+// font. Empty when root refers to an object that is not there.
+std::string ClosureHash(const PdfObjects& objects, int root) {
+    std::unordered_map<int, int> local{{root, 0}};
+    std::vector<int> order{root};
+    std::string text;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const auto found = objects.Objects.find(order[i]);
+        if (found == objects.Objects.end()) return {};
+        const std::string_view body = Body(found->second);
+        const std::string_view head = Head(body);
+        std::size_t copied = 0;
+        ForEachReference(head, [&](int ref, std::size_t begin, std::size_t end) {
+            text.append(head.substr(copied, begin - copied));
+            const auto [at, added] = local.emplace(ref, static_cast<int>(order.size()));
+            if (added) order.push_back(ref);
+            text += '@' + std::to_string(at->second);
+            copied = end;
+        });
+        text.append(head.substr(copied));
+        // The writer names a font's subset after the object's number in its
+        // own PDF ("/FontName /QNCAAA+DejaVuSans"): the name is no part of the glyphs.
+        const std::string_view key = "/FontName /";
+        const std::size_t name = text.rfind(key);
+        if (name != std::string::npos && text.size() > name + key.size() + 7 && text[name + key.size() + 6] == '+')
+            text.replace(name + key.size(), 6, "AAAAAA");
+        text.append(body.substr(head.size()));
+        text += '\0';
+    }
+    return Sha256Hex(text);
+}
 
 // A picture's stand-in: one pixel high, without a mask (the writer may
 // store its grey as colour).
@@ -319,7 +357,20 @@ bool PdfAssembly::AddPage(const QByteArray& page, PdfPictures& pictures) {
             renumbered[n] = written->second;
             continue;
         }
+        // A font the same as one written for an earlier page (the same glyphs
+        // of the same face) is that one: each page's PDF carries the subset
+        // of its own, and pages that draw the same glyphs first share it.
+        std::string font;
+        if (IsFont(head)) {
+            font = ClosureHash(objects, n);
+            const auto written = fonts_.find(font);
+            if (!font.empty() && written != fonts_.end()) {
+                renumbered[n] = written->second;
+                continue;
+            }
+        }
         renumbered[n] = next_++;
+        if (!font.empty()) fonts_.emplace(std::move(font), renumbered[n]);
         order.push_back(n);
         ForEachReference(head, [&](int ref, std::size_t, std::size_t) { waiting.push_back(ref); });
     }
