@@ -582,10 +582,6 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
 <context>
     <name>TableLink</name>
     <message>
-        <source>Table</source>
-        <translation>Tisch</translation>
-    </message>
-    <message>
         <source>At the table:</source>
         <translation>Am Tisch:</translation>
     </message>
@@ -1263,6 +1259,10 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
     <message>
         <source>Unit %1 of %2 on %3: %4</source>
         <translation>Einheit %1 von %2 auf %3: %4</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
     </message>
 </context>
 </TS>

@@ -583,10 +583,6 @@ Code de sortie, la même règle pour chaque commande :
 <context>
     <name>TableLink</name>
     <message>
-        <source>Table</source>
-        <translation>Table</translation>
-    </message>
-    <message>
         <source>At the table:</source>
         <translation>À la table&#xa0;:</translation>
     </message>
@@ -1264,6 +1260,10 @@ Code de sortie, la même règle pour chaque commande :
     <message>
         <source>Unit %1 of %2 on %3: %4</source>
         <translation>Unité %1 sur %2 en %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
     </message>
 </context>
 </TS>
