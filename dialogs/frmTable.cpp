@@ -82,7 +82,7 @@ frmTable::frmTable(bool hosting, const QStringList& players, const TableChoice& 
     }
     const int chosen = cboPlayer_->findData(start.Player);
     cboPlayer_->setCurrentIndex(chosen >= 0 ? chosen : 0);
-    form->addRow(hosting ? tr("&You play:") : tr("&Sit as:"), cboPlayer_);
+    form->addRow(hosting ? tr("&You play:") : tr("S&it as:"), cboPlayer_);
 
     auto* problem = new QLabel;
     problem->setWordWrap(true);

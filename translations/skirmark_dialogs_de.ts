@@ -1230,7 +1230,7 @@ Beenden Sie laufende Programme, die Sie nicht brauchen, um Systemressourcen frei
         <translation>&amp;Sie spielen:</translation>
     </message>
     <message>
-        <source>&amp;Sit as:</source>
+        <source>S&amp;it as:</source>
         <translation>Spielen &amp;als:</translation>
     </message>
     <message>

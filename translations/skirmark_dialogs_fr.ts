@@ -1230,7 +1230,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
         <translation>Vous &amp;jouez :</translation>
     </message>
     <message>
-        <source>&amp;Sit as:</source>
+        <source>S&amp;it as:</source>
         <translation>Prendre place &amp;en tant que :</translation>
     </message>
     <message>
