@@ -136,6 +136,20 @@ void WorkerPool::Run(std::size_t count, int width, const std::function<void(std:
     batch.Wait();
 }
 
+void WorkerPool::RunDetached(std::function<void()> job) {
+    auto state = std::make_shared<BatchState>();
+    state->Pool = this;
+    state->Work = [job = std::move(job)](std::size_t, std::stop_token) { job(); };
+    state->Count = 1;
+    state->Width = 1;
+    state->Waited = true;  // nobody waits: the queue alone holds it until a thread takes it
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(std::move(state));
+    }
+    wake_.notify_one();
+}
+
 WorkerPool::Batch& WorkerPool::Batch::operator=(Batch&& other) noexcept {
     if (this != &other) {
         GiveUp();

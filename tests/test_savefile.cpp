@@ -309,6 +309,26 @@ TEST_P(SaveFileTest, TheNextSaveRemovesWhatAnInterruptedOneLeft) {
     EXPECT_EQ(ReadAll(target), "new");
 }
 
+// The files replaced by saves are let go afterwards (on a worker thread):
+// once that has run, this process holds none of them.
+TEST_P(SaveFileTest, ReplacedFilesAreLetGo) {
+    const fs::path target = folder / "again.scn";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Save(target, std::string(100000, static_cast<char>('a' + k))), "");
+    EXPECT_EQ(ReadAll(target), std::string(100000, 'c'));
+    auto held = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            if (fs::read_symlink(entry.path(), ec).parent_path() == folder) ++count;
+        }
+        return count;
+    };
+    // The worker runs it soon; a bounded wait, not a measurement.
+    for (int tries = 0; tries < 1000 && held() > 0; ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(Names(), (std::set<std::string>{"again.scn"}));
+}
+
 // Saves of 8 MB killed at random moments, 30 times: the file is always one
 // whole save, the old or the new, and one more save leaves nothing else.
 TEST_P(SaveFileTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
