@@ -224,6 +224,12 @@ void frmObject::FillLists() {
     for (const FacingEntry& entry : kFacings) cmbFacing->addItem(QString::fromLatin1(entry.Text), entry.Facing);
 }
 
+void frmObject::ProposeLocation(std::int32_t X, std::int32_t Y) {
+    if (X < 1 || Y < 1 || X > map_.TotalWidth || Y > map_.TotalHeight) return;
+    const int entry = cmbLocation->findData(static_cast<qint64>(X) * 65536 + Y);
+    if (entry >= 0) cmbLocation->setCurrentIndex(entry);
+}
+
 void frmObject::LoadObject() {
     const Battlefield& m = map_;
     if (m.SelectedObject < 1 || m.SelectedObject > m.ObjectCount) return;

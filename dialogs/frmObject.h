@@ -25,6 +25,9 @@ public:
     // The colour choice; tests replace the platform's colour dialog.
     using ColorChooser = std::function<bool(std::uint32_t& color)>;
     void SetColorChooser(ColorChooser chooser) { chooseColor_ = std::move(chooser); }
+    // Chooses hex (X, Y) as the location: the hex the window proposes for a
+    // new object. A hex off the battlefield leaves the choice as it is.
+    void ProposeLocation(std::int32_t X, std::int32_t Y);
 
     // Controls, for the window's own use and for tests.
     QLineEdit* txtName = nullptr;

@@ -1,11 +1,15 @@
 #include "frmPaper.h"
 
+#include "PagePreview.h"
+
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QFormLayout>
 #include <QtWidgets/QVBoxLayout>
+
+#include <utility>
 
 namespace {
 
@@ -52,13 +56,43 @@ frmPaper::frmPaper(const QString& title, const PaperSettings& settings, bool wit
     txtOverlap_->setToolTip(QStringLiteral("Neighbouring pages show this much of the map twice, for trimming and taping"));
     form->addRow(QStringLiteral("Page &overlap:"), txtOverlap_);
 
+    pages_ = new PagePreview(this);
+    connect(pages_, &PagePreview::FewerChosen, this, [this](bool landscape, double hexSizeMm) {
+        if (chkLandscape_) chkLandscape_->setChecked(landscape);
+        txtHexSize_->setValue(hexSizeMm);
+    });
+    connect(txtHexSize_, &QDoubleSpinBox::valueChanged, this, &frmPaper::UpdatePages);
+    connect(txtOverlap_, &QDoubleSpinBox::valueChanged, this, &frmPaper::UpdatePages);
+    if (cboPaper_) connect(cboPaper_, &QComboBox::currentIndexChanged, this, &frmPaper::UpdatePages);
+    if (chkLandscape_) connect(chkLandscape_, &QCheckBox::toggled, this, &frmPaper::UpdatePages);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing, no maximise
     layout->addLayout(form);
+    layout->addWidget(pages_);
     layout->addWidget(buttons);
+}
+
+void frmPaper::ShowPages(const Battlefield& m, PrintableArea printable) {
+    shown_ = &m;
+    printable_ = std::move(printable);
+    UpdatePages();
+}
+
+void frmPaper::UpdatePages() {
+    if (!shown_ || !printable_) return;
+    PaperSettings settings = Settings();
+    if (!chkLandscape_) {
+        // Without the orientation to choose, only the hex size is offered.
+        const PrintableArea asked = printable_;
+        const bool landscape = settings.Landscape;
+        pages_->Show(*shown_, settings, [asked, landscape](QPageSize::PageSizeId paper, bool) { return asked(paper, landscape); });
+        return;
+    }
+    pages_->Show(*shown_, settings, printable_);
 }
 
 PaperSettings frmPaper::Settings() const {

@@ -429,6 +429,18 @@ void MapView::SetHexCursorVisible(bool visible) {
     canvas_->update();
 }
 
+void MapView::SetOverlay(const QString& owner, OverlayPainter paint) {
+    const auto found = std::find_if(overlays_.begin(), overlays_.end(), [&](const auto& o) { return o.first == owner; });
+    if (!paint) {
+        if (found != overlays_.end()) overlays_.erase(found);
+    } else if (found != overlays_.end()) {
+        found->second = std::move(paint);
+    } else {
+        overlays_.emplace_back(owner, std::move(paint));
+    }
+    OverlayChanged();
+}
+
 void MapView::OverlayChanged() {
     if (mapShown_) canvas_->update();
 }
@@ -530,9 +542,9 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
     // The cursor lies on the map and is cut off at its edges like everything on it.
     painter.setClipRect(QRect(-origin, renderer_.MapDeviceSize(settings)));
     renderer_.PaintMovePlan(painter, origin, device, settings);
-    if (overlay_) {
+    for (const auto& overlay : overlays_) {
         painter.save();
-        overlay_(painter, origin, settings);
+        overlay.second(painter, origin, settings);
         painter.restore();
     }
     renderer_.PaintMeasurement(painter, origin, settings);

@@ -114,11 +114,13 @@ public:
 
     // What the window draws over the map, above the terrain and below the
     // measurement and the cursor (the map-sheet editor's traced picture and
-    // outlines). The painter draws in device pixels, its (0, 0) the map
-    // device pixel origin, as the measurement does. Repaint after
-    // OverlayChanged.
+    // outlines, the rulers other players show at a table). The painter draws
+    // in device pixels, its (0, 0) the map device pixel origin, as the
+    // measurement does. Each piece of the window has its own overlay, named
+    // by owner and drawn in the order first set; an empty painter removes
+    // it. Repaint after OverlayChanged.
     using OverlayPainter = std::function<void(QPainter& painter, QPoint origin, const RenderSettings& settings)>;
-    void SetOverlay(OverlayPainter paint) { overlay_ = std::move(paint); }
+    void SetOverlay(const QString& owner, OverlayPainter paint);
     void OverlayChanged();
 
     // Mouse presses, moves and releases over the map, in map coordinates with
@@ -195,7 +197,7 @@ private:
     bool pressedOnMap_ = false;  // the buttons now held were first pressed on the map
     MouseHandler press_, move_, release_;
     QString accessibleHex_;
-    OverlayPainter overlay_;
+    std::vector<std::pair<QString, OverlayPainter>> overlays_;
 
     void RenderInto(QImage& image, const QRect& part, QPoint origin, const RenderSettings& settings);
 

@@ -72,11 +72,47 @@ QSizeF PaperMapSize(const Battlefield& m, double hexSizeMm) {
 }
 
 std::int64_t PageCount(const QSizeF& mapSize, const QSizeF& printable, double overlapMm) {
+    return PageGridFor(mapSize, printable, overlapMm).Pages();
+}
+
+PageGrid PageGridFor(const QSizeF& mapSize, const QSizeF& printable, double overlapMm) {
     const QSizeF cell(printable.width() - 2 * MarkBandMm, printable.height() - 2 * MarkBandMm - InfoLineMm);
-    if (cell.width() <= overlapMm + 1 || cell.height() <= overlapMm + 1) return 0;
-    if (mapSize.width() <= 0 || mapSize.height() <= 0) return 0;
-    return static_cast<std::int64_t>(PagesAlong(mapSize.width(), cell.width(), overlapMm)) *
-           PagesAlong(mapSize.height(), cell.height(), overlapMm);
+    if (cell.width() <= overlapMm + 1 || cell.height() <= overlapMm + 1) return {};
+    if (mapSize.width() <= 0 || mapSize.height() <= 0) return {};
+    return PageGrid{PagesAlong(mapSize.width(), cell.width(), overlapMm),
+                    PagesAlong(mapSize.height(), cell.height(), overlapMm)};
+}
+
+double SmallestSuggestedHexSize(double hexSizeMm) {
+    return std::ceil(std::max(MinHexSizeMm, hexSizeMm * SmallestSuggestedHexShare) * 10 - 1e-6) / 10;
+}
+
+std::optional<PaperChoice> FewestPagesNear(const Battlefield& m, const PaperSettings& settings,
+                                           const PrintableArea& printable) {
+    if (!HexSizeProblem(settings.HexSizeMm).empty() || !OverlapProblem(settings.OverlapMm).empty()) return {};
+    const QSizeF areas[2] = {printable(settings.Paper, false), printable(settings.Paper, true)};
+    const auto gridAt = [&](bool landscape, double hexSizeMm) {
+        return PageGridFor(PaperMapSize(m, hexSizeMm), areas[landscape ? 1 : 0], settings.OverlapMm);
+    };
+    const std::int64_t now = gridAt(settings.Landscape, settings.HexSizeMm).Pages();
+    // The chosen size, then every tenth of a millimetre below it (as the
+    // dialogs offer them) down to the smallest suggested.
+    std::vector<double> sizes{settings.HexSizeMm};
+    const auto top = static_cast<int>(std::floor(settings.HexSizeMm * 10 + 1e-6));
+    const auto bottom = static_cast<int>(std::lround(SmallestSuggestedHexSize(settings.HexSizeMm) * 10));
+    for (int tenths = top; tenths >= bottom; --tenths)
+        if (tenths / 10.0 < settings.HexSizeMm - 1e-9) sizes.push_back(tenths / 10.0);
+    // The first of the fewest: the largest size, the chosen orientation before the other.
+    std::optional<PaperChoice> best;
+    for (const double hexSizeMm : sizes) {
+        for (const bool landscape : {settings.Landscape, !settings.Landscape}) {
+            const PageGrid grid = gridAt(landscape, hexSizeMm);
+            if (grid.Pages() <= 0) continue;
+            if (!best || grid.Pages() < best->Grid.Pages()) best = PaperChoice{landscape, hexSizeMm, grid};
+        }
+    }
+    if (!best || (now > 0 && best->Grid.Pages() >= now)) return {};
+    return best;
 }
 
 PaperPlan PlanPages(const QSizeF& mapSize, const QSizeF& printable, double overlapMm) {

@@ -14,6 +14,7 @@
 #include <QtGui/QPageSize>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,37 @@ inline constexpr std::int64_t MaxPaperPages = 5000;
 // How many pages PlanPages would cut the map into (without making them);
 // 0 when the printable area is too small.
 std::int64_t PageCount(const QSizeF& mapSize, const QSizeF& printable, double overlapMm);
+
+// The grid of pages PlanPages would cut the map into: pages across and down
+// (both 0 when the printable area is too small).
+struct PageGrid {
+    std::int64_t Columns = 0;
+    std::int64_t Rows = 0;
+    std::int64_t Pages() const { return Columns * Rows; }
+};
+PageGrid PageGridFor(const QSizeF& mapSize, const QSizeF& printable, double overlapMm);
+
+// An orientation and a hex size, and the pages they take.
+struct PaperChoice {
+    bool Landscape = false;
+    double HexSizeMm = 0;
+    PageGrid Grid;
+};
+// How far below the chosen hex size a suggestion may go: a little smaller
+// hexes often save a nearly empty row or column of pages, while much smaller
+// ones would no longer fit the players' counters.
+inline constexpr double SmallestSuggestedHexShare = 0.9;
+// The smallest hex size suggested instead of hexSizeMm, in tenths of a millimetre.
+double SmallestSuggestedHexSize(double hexSizeMm);
+// The printable area of the paper in one orientation (mm).
+using PrintableArea = std::function<QSizeF(QPageSize::PageSizeId paper, bool landscape)>;
+// Among both orientations and the hex sizes from the chosen one down to
+// SmallestSuggestedHexShare of it (in steps of 0.1 mm), the one that takes
+// the fewest pages: the largest hex size of those, in the chosen orientation
+// when both need as many. Nothing when none takes fewer pages than the
+// settings as they are.
+std::optional<PaperChoice> FewestPagesNear(const Battlefield& m, const PaperSettings& settings,
+                                           const PrintableArea& printable);
 
 // Cuts a map of mapSize (mm) into pages whose printable area is printable (mm);
 // neighbouring pages show the same overlap (mm) of the map. A map that fits

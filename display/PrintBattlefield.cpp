@@ -128,6 +128,17 @@ QPageLayout PdfLayout(const PaperSettings& settings) {
                        QMarginsF(PdfMarginMm, PdfMarginMm, PdfMarginMm, PdfMarginMm), QPageLayout::Millimeter);
 }
 
+}  // namespace
+
+QSizeF PdfPrintableArea(QPageSize::PageSizeId paper, bool landscape) {
+    PaperSettings settings;
+    settings.Paper = paper;
+    settings.Landscape = landscape;
+    return PdfLayout(settings).paintRect(QPageLayout::Millimeter).size();
+}
+
+namespace {
+
 void SetUpPdfWriter(QPdfWriter& writer, const QString& scenario, const QPageLayout& layout) {
     writer.setResolution(kPdfResolution);
     writer.setCreator(QString::fromUtf8(ProgramName));

@@ -5,7 +5,9 @@
 
 #include "PaperLayout.h"
 
+#include <QtCore/QSizeF>
 #include <QtCore/QString>
+#include <QtGui/QPageSize>
 
 #include <functional>
 #include <string>
@@ -19,6 +21,10 @@ using PaperProgress = std::function<void(int pagesDone, int pagesInAll)>;
 // The page layout a PDF is written with: the paper, its orientation and the
 // margins a printer cannot print into.
 inline constexpr double PdfMarginMm = 6;
+
+// The printable area (mm) of the PDF's pages: the paper in that orientation
+// less the margins.
+QSizeF PdfPrintableArea(QPageSize::PageSizeId paper, bool landscape);
 
 // The pages m's battlefield takes on device's paper at settings' hex size and overlap.
 PaperPlan PlanForDevice(const QPagedPaintDevice& device, const Battlefield& m, const PaperSettings& settings);

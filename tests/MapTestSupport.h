@@ -51,14 +51,14 @@ inline void LoadGrid(Battlefield& m, int across, int down, const std::vector<Gri
     m.MapAreasAcross = across;
     m.MapAreasDown = down;
     m.ScenarioModified = false;
-    LoadBattlefield(m, MainWindow(), TestLoadSettings());
+    LoadBattlefield(m, TestUi(), TestLoadSettings());
 }
 
 // Opens one file from memory into m as Open Scenario would.
 inline void LoadOne(Battlefield& m, MemoryMapFiles& files, const std::string& path, const std::string& contents) {
     files.Files[path] = contents;
     m.ScenarioModified = false;
-    OpenScenario(m, MainWindow(), path, TestLoadSettings());
+    OpenScenario(m, TestUi(), path, TestLoadSettings());
 }
 
 // The texts of the messages shown, in order.

@@ -1,11 +1,11 @@
 #pragma once
-// A recording interface installed as the window's for the lifetime of the
-// object, for the tests of the window's commands that report through it.
-#include "MainWindow.h"
+// A recording interface installed as the tests' (TestUi) for the lifetime of
+// the object, for the tests of the loads and saves that report through it.
+#include "TestInterface.h"
 #include "RecordingUserInterface.h"
 
 class ScopedRecordingUserInterface : public RecordingUserInterface {
 public:
-    ScopedRecordingUserInterface() { SetMainWindow(this); }
-    ~ScopedRecordingUserInterface() override { SetMainWindow(nullptr); }
+    ScopedRecordingUserInterface() { SetTestUi(this); }
+    ~ScopedRecordingUserInterface() override { SetTestUi(nullptr); }
 };

@@ -21,10 +21,10 @@ inline void EmptyBattlefield(Battlefield& m, int across, int down, int width, in
                              const std::string& type = {}) {
     m.MapAreasAcross = across;
     m.MapAreasDown = down;
-    ResetBattlefield(m, MainWindow());
+    ResetBattlefield(m, TestUi());
     m.SubmapWidth = width;
     m.SubmapHeight = height;
-    SetUpBattlefield(m, MainWindow());
+    SetUpBattlefield(m, TestUi());
     if (!type.empty())
         for (std::size_t a = 1; a < m.AreaType.size(); ++a) m.AreaType[a] = type;
 }

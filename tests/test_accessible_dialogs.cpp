@@ -3,7 +3,7 @@
 // the map tells the hex under the keyboard's cursor.
 #include "DisplayLayers.h"
 #include "FirePanel.h"
-#include "MainWindow.h"
+#include "TestInterface.h"
 #include "MapView.h"
 #include "TerrainPalette.h"
 #include "basMap.h"

@@ -19,13 +19,13 @@ void SetUpGrid(Battlefield& bf, int areasAcross, int areasDown, int width, int h
     Battlefield& m = bf;
     m.MapAreasAcross = areasAcross;
     m.MapAreasDown = areasDown;
-    ResetBattlefield(bf, MainWindow());
+    ResetBattlefield(bf, TestUi());
     m.SubmapWidth = width;
     m.SubmapHeight = height;
     m.TotalWidth = totalW;
     m.TotalHeight = totalH;
     m.ScenarioLoaded = scenario;
-    SetUpBattlefield(bf, MainWindow());
+    SetUpBattlefield(bf, TestUi());
 }
 
 struct SizeCase {
@@ -129,16 +129,16 @@ TEST(SetUpBattlefield, BoardColoursFollowFieldSixAsWritten) {
     for (const Case& c : cases) {
         Battlefield& m = bf;
         m.MapAreasAcross = m.MapAreasDown = 1;
-        ResetBattlefield(bf, MainWindow());
+        ResetBattlefield(bf, TestUi());
         // Area 1's file: version, sizes, then the type as written.
         MemoryMapFiles files;
         files.Files["board.map"] = std::string("1\r\n15\r\n17\r\n0\r\n0\r\n") + c.Type + "\r\n";
         ClearMapFiles(bf);
         AddMapFile(bf, "board.map", false, false);
-        ReadMapFile(bf, MainWindow(), 1, TestReading());
+        ReadMapFile(bf, TestUi(), 1, TestReading());
         m.SubmapWidth = 15;
         m.SubmapHeight = 17;
-        SetUpBattlefield(bf, MainWindow());
+        SetUpBattlefield(bf, TestUi());
         EXPECT_EQ(m.BackgroundColor, c.Background) << c.Type;
         EXPECT_EQ(m.LabelColor, c.Label) << c.Type;
     }
@@ -209,7 +209,7 @@ TEST(ResetBattlefield, EmptiesEverythingButTheFileListAndScenario) {
     ClearMapFiles(bf);
     AddMapFile(bf, "a.map", true, false);
     m.ScenarioFileName = "x.scn";
-    ResetBattlefield(bf, MainWindow());
+    ResetBattlefield(bf, TestUi());
     EXPECT_EQ(m.TotalWidth, 0);
     EXPECT_EQ(m.TerrainPictureCount(), 0);
     EXPECT_EQ(m.ElevationLabelCount(), 0);
@@ -222,10 +222,10 @@ TEST(ResetBattlefield, EmptiesEverythingButTheFileListAndScenario) {
 TEST(ResetBattlefield, TheObjectTemplateKeepsAnIdNoOtherControlGets) {
     Battlefield bf = TestBattlefield();
     Battlefield& m = bf;
-    ResetBattlefield(bf, MainWindow());
+    ResetBattlefield(bf, TestUi());
     const std::int32_t templateId = m.ObjectControls[0].UniqueId;
     for (int k = 0; k < 3; ++k) EXPECT_NE(NextUniqueId(), templateId);
-    ResetBattlefield(bf, MainWindow());
+    ResetBattlefield(bf, TestUi());
     EXPECT_EQ(m.ObjectControls[0].UniqueId, templateId);
 }
 

@@ -604,9 +604,9 @@ std::pair<std::string, int> CheckGrid(Battlefield& bf, int across, int down, con
     }
     std::ostringstream out;
     ConsoleUserInterface console(out);
-    SetMainWindow(&console);
+    SetTestUi(&console);
     LoadGrid(bf, across, down, areas);
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
     int status = CheckClean;
     for (const ShownMessage& message : console.Messages()) status = std::max(status, CheckStatusOfMessage(message.Text));
     return {out.str(), status};

@@ -145,17 +145,17 @@ TEST_F(Desktop, RecentScenariosKeepTheLastEightNewestFirst) {
                           "Lowmarsh",   "RedGiantReach", "Riverford", "VerdantOrbit"};
     {
         QuietMap window;
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         EXPECT_FALSE(window.RecentMenu()->menuAction()->isEnabled());
         for (const char* map : maps) window.OpenFromCommandLine(QString::fromStdString(kMaps + map + ".map"));
         // Opened again: moves to the top, not listed twice.
         window.OpenFromCommandLine(QString::fromStdString(kMaps + "Frostpine.map"));
         EXPECT_EQ(window.Messages, 0);
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
     }
     // The next run lists them, newest first.
     QuietMap window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     EXPECT_TRUE(window.RecentMenu()->menuAction()->isEnabled());
     EXPECT_EQ(window.RecentMenu()->title(), QStringLiteral("&Recent Scenarios"));
     EXPECT_EQ(RecentItemTexts(window),
@@ -181,7 +181,7 @@ TEST_F(Desktop, RecentScenariosKeepTheLastEightNewestFirst) {
     // The battlefield shown before stays, under its own name.
     EXPECT_EQ(basMap().ScenarioFileName, kMaps + "Riverford.map");
     EXPECT_GT(basMap().HexCount(), 0);
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 TEST_F(Desktop, PreviewFitsTheWholeBattlefieldIntoTheSquare) {
@@ -220,7 +220,7 @@ TEST_F(Desktop, FixedDialogsAskForNoMinimiseOrMaximiseButton) {
     frmAbout about(nullptr);
     frmDice dice;
     frmObject object(basMap());
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &dice, &object, &wizard}) {
         const Qt::WindowFlags flags = dialog->windowFlags();
         const std::string name = dialog->objectName().toStdString();

@@ -41,8 +41,8 @@ const std::string kScenarios = std::string(SKIRMARK_SOURCE_DIR) + "/examples/sce
 // whose end is only counted; it is the program's user interface meanwhile.
 class ScriptedWindow : public frmMap {
 public:
-    ScriptedWindow() { SetMainWindow(&Ui()); }
-    ~ScriptedWindow() override { SetMainWindow(nullptr); }
+    ScriptedWindow() { SetTestUi(&Ui()); }
+    ~ScriptedWindow() override { SetTestUi(nullptr); }
 
     std::deque<std::optional<std::string>> Files;
     std::deque<MessageAnswer> Answers;

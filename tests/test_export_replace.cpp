@@ -39,8 +39,8 @@ TEST(ExportReplace, TheFileDialogAsksBeforeAnExportReplacesAFile) {
         {"mnuFileExportPdf", "Riverford.pdf", true},
     };
     ExportingWindow window;
-    SetMainWindow(&window.Ui());
-    OpenScenario(basMap(), MainWindow(), SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map", TestLoadSettings());
+    SetTestUi(&window.Ui());
+    OpenScenario(basMap(), TestUi(), SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     QTemporaryDir dir;
     for (const ReplaceCase& c : cases) {
@@ -83,7 +83,7 @@ TEST(ExportReplace, TheFileDialogAsksBeforeAnExportReplacesAFile) {
         else
             EXPECT_EQ(bytes, "an earlier export");
     }
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 }  // namespace

@@ -63,17 +63,17 @@ TEST(FailureReasons, ALoadThatCannotReadItsFileNamesItAndSaysWhy) {
         {"folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder, not a file"},
     };
     frmMap window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const fs::path path = fs::path(dir.path().toStdString()) / (std::string(c.Name) + ".scn");
         c.Make(path);
-        const std::vector<Box> boxes = BoxesOf([&] { OpenScenario(basMap(), MainWindow(), path.string(), TestLoadSettings()); });
+        const std::vector<Box> boxes = BoxesOf([&] { OpenScenario(basMap(), TestUi(), path.string(), TestLoadSettings()); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].Text, "Unknown error while loading map(s).");
         EXPECT_EQ(boxes[0].Details, "'" + path.string() + "': " + c.Reason);
     }
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 struct SaveCase {
@@ -95,8 +95,8 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
     fs::create_directory(dir.filePath(QStringLiteral("readonly")).toStdString());
     fs::permissions(dir.filePath(QStringLiteral("readonly")).toStdString(), fs::perms(0555));
     frmMap window;
-    SetMainWindow(&window.Ui());
-    OpenScenario(basMap(), MainWindow(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
+    SetTestUi(&window.Ui());
+    OpenScenario(basMap(), TestUi(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -109,7 +109,7 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
         struct rlimit limited = before;
         limited.rlim_cur = c.FileSizeLimit;
         ::setrlimit(RLIMIT_FSIZE, &limited);
-        const std::vector<Box> boxes = BoxesOf([] { SaveScenario(basMap(), MainWindow(), false); });
+        const std::vector<Box> boxes = BoxesOf([] { SaveScenario(basMap(), TestUi(), false); });
         ::setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, oldHandler);
         ASSERT_EQ(boxes.size(), 1u);
@@ -118,7 +118,7 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
         EXPECT_FALSE(fs::exists(target));
     }
     fs::permissions(dir.filePath(QStringLiteral("readonly")).toStdString(), fs::perms(0755));
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 }  // namespace

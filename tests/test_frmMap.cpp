@@ -116,7 +116,7 @@ TEST(MainWindow, MenusAsTheyStandAtStart) {
         {"&Battlefield",
          {
              "&Add Object...           (off)",
-             "&Edit Terrain (off) [ ]",
+             "&Edit Terrain (off) [ ]", "Unit &Palette [ ]",
              "&Underlay Image... (off)",
              "-",
              // The zoom items have the desktop's usual keys (the items' own list none).
@@ -288,8 +288,8 @@ public:
 
 TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
     ExportingMap window;
-    SetMainWindow(&window.Ui());
-    OpenScenario(basMap(), MainWindow(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
+    SetTestUi(&window.Ui());
+    OpenScenario(basMap(), TestUi(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(basMap().HexCount(), 0);
     const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_menu_export_%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
@@ -308,7 +308,7 @@ TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
     window.MenuItem(QStringLiteral("mnuFileExportImage"))->trigger();
     ASSERT_EQ(window.Messages.size(), 1u);
     EXPECT_EQ(window.Messages[0].rfind("Could not save '" + window.Path + "'", 0), 0u);
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
     QDir(folder).removeRecursively();
 }
 
@@ -412,8 +412,8 @@ TEST(MainWindow, SavingWithoutABattlefieldLeavesTheFileAlone) {
     const auto path = folder / "Damaged.scn";
     { std::ofstream(path, std::ios::binary) << "damaged, but the user's own"; }
     ScriptedMap window;
-    SetMainWindow(&window.Ui());
-    ResetBattlefield(basMap(), MainWindow());
+    SetTestUi(&window.Ui());
+    ResetBattlefield(basMap(), TestUi());
     basMap().ScenarioFileName = path.string();
     window.Answers = {MessageAnswer::Ok, MessageAnswer::Ok};
     window.mnuFileSave_Click();
@@ -422,21 +422,21 @@ TEST(MainWindow, SavingWithoutABattlefieldLeavesTheFileAlone) {
               (std::vector<std::string>{"There is no battlefield to save.", "There is no battlefield to save."}));
     std::ifstream in(path, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "damaged, but the user's own");
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
     std::filesystem::remove_all(folder);
 }
 
 TEST(MainWindow, AddObjectWithoutABattlefieldPlacesNothing) {
     // A failed load leaves the item enabled and no hex: no dialog, no object.
     ScriptedMap window;
-    SetMainWindow(&window.Ui());
-    ResetBattlefield(basMap(), MainWindow());
+    SetTestUi(&window.Ui());
+    ResetBattlefield(basMap(), TestUi());
     window.Answers = {MessageAnswer::Ok};
     window.mnuBattlefieldAddObject_Click();
     EXPECT_EQ(basMap().ObjectCount, 0);
     EXPECT_EQ(window.Texts, std::vector<std::string>{"There is no battlefield to place an object on."});
     EXPECT_FALSE(basMap().ScenarioModified);
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 TEST(MainWindow, ExportsProposeTheScenarioOrTheLastFolder) {
@@ -495,9 +495,9 @@ protected:
 
 TEST(MainWindow, ExportImageAndExportPdfProposeTheSameFile) {
     ProposalMap window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     const std::string sheet = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map";
-    OpenScenario(basMap(), MainWindow(), sheet, TestLoadSettings());
+    OpenScenario(basMap(), TestUi(), sheet, TestLoadSettings());
     ASSERT_GT(basMap().HexCount(), 0);
     basMap().LastDirectory = "/somewhere/else";
     window.MenuItem(QStringLiteral("mnuFileExportImage"))->trigger();
@@ -508,7 +508,7 @@ TEST(MainWindow, ExportImageAndExportPdfProposeTheSameFile) {
     EXPECT_EQ(window.Dialogs[1].InitialFolder, folder);
     EXPECT_EQ(window.Dialogs[0].FileName, "Riverford.png");
     EXPECT_EQ(window.Dialogs[1].FileName, "Riverford.pdf");
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 TEST(MainWindow, ALongStatusWrapsOverTheMapsEdgeInsteadOfBeingCut) {
@@ -572,10 +572,10 @@ TEST(MainWindow, ExportImageWithoutABattlefieldSaysSoBeforeTheFileDialog) {
             return MessageAnswer::Ok;
         }
     } window;
-    SetMainWindow(&window.Ui());
-    ResetBattlefield(basMap(), MainWindow());
+    SetTestUi(&window.Ui());
+    ResetBattlefield(basMap(), TestUi());
     window.mnuFileExportImage_Click();
     EXPECT_TRUE(window.Dialogs.empty());
     EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to export."});
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }

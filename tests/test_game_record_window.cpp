@@ -98,7 +98,7 @@ class GameWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ShownLayers() = DisplayLayers{};
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         window.resize(600, 800);
         window.OpenFromCommandLine(QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn"));
         ASSERT_EQ(window.Map().TotalWidth, 31);
@@ -106,7 +106,7 @@ protected:
         ASSERT_NE(window.Game(), nullptr);
     }
     void TearDown() override {
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         ShownLayers() = DisplayLayers{};
     }
 
@@ -165,6 +165,8 @@ TEST_F(GameWindowTest, EveryCommandIsAStepOfTheRecordAndUndoTakesItOff) {
              WhenDialogOpens([](frmObject& d) { d.txtName->setText(QStringLiteral("Scout")); });
              t.Item("mnuBattlefieldAddObject")->trigger();
          }},
+        // A unit dragged from the unit palette is added as the dialog adds one.
+        {StepKind::Add, [](GameWindowTest& t) { EXPECT_TRUE(t.window.PlaceUnit(9, HexCoord{4, 5})); }},
         {StepKind::Restack, [](GameWindowTest& t) { t.Select(1);
              t.Popup("mnuPopupBringToFront")->trigger(); }},
         {StepKind::Delete, [](GameWindowTest& t) { t.Select(4);
@@ -261,6 +263,13 @@ TEST_F(GameWindowTest, TheOtherPlayerSeesTheBattlefieldBeforeTheNewStepsAndRepla
     window.ShowGameStep(3);
     EXPECT_TRUE(Shown() == afterAlice);
     EXPECT_FALSE(game.Locked());
+
+    // A bookmark goes into the game file, so the game has changes to save.
+    EXPECT_FALSE(window.Map().ScenarioModified);
+    emit window.Replay()->BookmarkAdded(QStringLiteral("Alice's turn"));
+    ASSERT_EQ(game.Record.Bookmarks.size(), 1u);
+    EXPECT_EQ(game.Record.Bookmarks[0].Step, 3u);
+    EXPECT_TRUE(window.Map().ScenarioModified);
 
     // Bob's turn: his step is his.
     Select(1);

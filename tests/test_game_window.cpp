@@ -54,9 +54,9 @@ protected:
     void SetUp() override {
         MemoryMapFiles files;
         RecordingUserInterface ui;
-        SetMainWindow(&ui);
+        SetTestUi(&ui);
         LoadOne(basMap(), files, "/sheets/game.map", kGameSheet);
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         ASSERT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
         Battlefield& m = basMap();
         // Hammer on 0308 facing up, Anvil on 0302 facing down.

@@ -129,7 +129,7 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
             ScopedRecordingUserInterface ui;
             bf.ScenarioModified = false;
             AtOnce<bool>("Open Scenario", [&] {
-                OpenScenario(bf, MainWindow(), path, TestLoadSettings());
+                OpenScenario(bf, TestUi(), path, TestLoadSettings());
                 return true;
             });
             ASSERT_EQ(ui.Messages.size(), 1u);

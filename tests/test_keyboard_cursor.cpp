@@ -3,7 +3,7 @@
 // tool, picks up and puts down a unit, begins with Shift and ends a
 // measurement); the menu key opens a unit's menu at its hex.
 #include "DisplayLayers.h"
-#include "MainWindow.h"
+#include "TestInterface.h"
 #include "MapView.h"
 #include "SheetCommands.h"
 #include "SheetEditor.h"
@@ -25,15 +25,15 @@ namespace {
 class KeyboardCursorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         window.resize(700, 800);
         basMap().ScenarioModified = false;
         basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 8, 8, "normal"));
     }
     void TearDown() override {
         ShownLayers() = DisplayLayers{};
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
     }
 
     void AddUnit(int X, int Y) {

@@ -24,10 +24,10 @@ protected:
     void SetUp() override {
         Battlefield& m = basMap();
         m.MapAreasAcross = m.MapAreasDown = 1;
-        ResetBattlefield(basMap(), MainWindow());
+        ResetBattlefield(basMap(), TestUi());
         m.SubmapWidth = 60;
         m.SubmapHeight = 60;
-        SetUpBattlefield(basMap(), MainWindow());
+        SetUpBattlefield(basMap(), TestUi());
         m.ZoomLevel = 8;
         window.resize(700, 600);
         window.show();

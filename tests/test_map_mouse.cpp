@@ -21,10 +21,10 @@ protected:
     void SetUp() override {
         Battlefield& m = basMap();
         m.MapAreasAcross = m.MapAreasDown = 1;
-        ResetBattlefield(basMap(), MainWindow());
+        ResetBattlefield(basMap(), TestUi());
         m.SubmapWidth = 15;
         m.SubmapHeight = 17;
-        SetUpBattlefield(basMap(), MainWindow());
+        SetUpBattlefield(basMap(), TestUi());
         m.ZoomLevel = 8;
         m.Hexes[m.HexIndex(2, 2)].SetDescription("Heavy Woods, Elevation +2");
         clsMapObject unit;

@@ -270,9 +270,9 @@ TEST(Measure, SummaryOfAHandMadeSheet) {
     Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     RecordingUserInterface ui;
-    SetMainWindow(&ui);
+    SetTestUi(&ui);
     LoadOne(bf, files, "/sheets/line.map", kLineSheet);
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
     ASSERT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
     const Battlefield& m = bf;
     struct Case {
@@ -318,9 +318,9 @@ protected:
     void SetUp() override {
         MemoryMapFiles files;
         RecordingUserInterface ui;
-        SetMainWindow(&ui);
+        SetTestUi(&ui);
         LoadOne(basMap(), files, "/sheets/line.map", kLineSheet);
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         Battlefield& m = basMap();
         clsMapObject unit;
         unit.Name = "Hammer";

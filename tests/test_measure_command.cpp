@@ -89,10 +89,10 @@ protected:
         const fs::path path = folder_ / name;
         WriteAll(path, text);
         RecordingUserInterface ui;
-        SetMainWindow(&ui);
+        SetTestUi(&ui);
         bf.ScenarioModified = false;
-        OpenScenario(bf, MainWindow(), path.string(), TestLoadSettings());
-        SetMainWindow(nullptr);
+        OpenScenario(bf, TestUi(), path.string(), TestLoadSettings());
+        SetTestUi(nullptr);
         if (messages) *messages = MessageTexts(ui);
         return path.string();
     }

@@ -73,7 +73,7 @@ Seen LoadAnswering(const std::string& path, int ignoreAt) {
         }
     });
     answerer.start();
-    OpenScenario(basMap(), MainWindow(), path, TestLoadSettings());
+    OpenScenario(basMap(), TestUi(), path, TestLoadSettings());
     answerer.stop();
     return seen;
 }
@@ -95,7 +95,7 @@ TEST(MessageSeries, IgnoreTheRestGathersTheRemainingMessagesOfTheLoadIntoOneList
     QTemporaryDir dir;
     const std::string path = dir.filePath(QStringLiteral("Faulty.map")).toStdString();
     frmMap window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     for (const SeriesCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Faults << " faults, ignored at " << c.IgnoreAt);
         WriteAll(path, FaultyMap(c.Faults));
@@ -120,7 +120,7 @@ TEST(MessageSeries, IgnoreTheRestGathersTheRemainingMessagesOfTheLoadIntoOneList
         // The load itself went on as before: the battlefield is shown.
         EXPECT_EQ(window.Map().TotalWidth, 15);
     }
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 TEST(MessageSeries, BoxesOutsideALoadOfferNoIgnoreButton) {

@@ -179,7 +179,7 @@ TEST(LoadBattlefield, SavePrompt) {
         ScopedRecordingUserInterface ui;
         ui.Answers.assign(c.Answers.begin(), c.Answers.end());
         ui.SaveAsResults.assign(c.SaveAsResults.begin(), c.SaveAsResults.end());
-        OpenScenario(bf, MainWindow(), "New.scn", TestLoadSettings());
+        OpenScenario(bf, TestUi(), "New.scn", TestLoadSettings());
         ASSERT_EQ(ui.Messages.size(), 1u);
         EXPECT_EQ(ui.Messages[0].Title, "Save Scenario?");
         EXPECT_EQ(ui.Messages[0].Text, c.Question);
@@ -209,7 +209,7 @@ TEST(LoadBattlefield, AMissingFileFailsAndLeavesAnEmptyBattlefield) {
     Battlefield bf = TestBattlefield();
     ScopedRecordingUserInterface ui;
     bf.ScenarioModified = false;
-    OpenScenario(bf, MainWindow(), kData + "missing.map", TestLoadSettings());
+    OpenScenario(bf, TestUi(), kData + "missing.map", TestLoadSettings());
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));
     EXPECT_EQ(ui.Messages[0].Icon, MessageIcon::Exclamation);
     ExpectEmptyBattlefield(bf);
@@ -237,7 +237,7 @@ TEST(LoadBattlefield, AFailureMessageIsShownUnderAnEmptyStatusLine) {
     };
     const LoadStages saved = TestLoadSettings().Stages;
     const Case cases[] = {
-        {"missing file", [&bf] { OpenScenario(bf, MainWindow(), kData + "missing.map", TestLoadSettings()); }},
+        {"missing file", [&bf] { OpenScenario(bf, TestUi(), kData + "missing.map", TestLoadSettings()); }},
         {"display fails",
          [&] {
              MemoryMapFiles files;
@@ -248,10 +248,10 @@ TEST(LoadBattlefield, AFailureMessageIsShownUnderAnEmptyStatusLine) {
     };
     for (const Case& c : cases) {
         StatusAtMessages ui;
-        SetMainWindow(&ui);
+        SetTestUi(&ui);
         bf.ScenarioModified = false;
         c.Load();
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         ASSERT_EQ(ui.StatusShown.size(), 1u) << c.Name;
         EXPECT_EQ(ui.StatusShown[0], "") << c.Name;
         EXPECT_EQ(ui.Statuses.back(), "") << c.Name;
@@ -264,7 +264,7 @@ TEST(LoadBattlefield, RunningOutOfMemoryHasItsOwnMessage) {
     ScopedRecordingUserInterface ui;
     SetTestMapFileSource([](const std::string&) -> std::optional<std::string> { throw std::bad_alloc(); });
     bf.ScenarioModified = false;
-    OpenScenario(bf, MainWindow(), "Huge.map", TestLoadSettings());
+    OpenScenario(bf, TestUi(), "Huge.map", TestLoadSettings());
     SetTestMapFileSource({});
     EXPECT_EQ(MessageTexts(ui),
               (std::vector<std::string>{"Not enough free memory to load selected map(s).\r\n\r\n"
@@ -391,7 +391,7 @@ TEST(ExampleSheets, TogetherTheyUseEveryBoardKeywordAndImageSet) {
     for (const std::string& path : ExampleSheets()) {
         ScopedRecordingUserInterface ui;
         bf.ScenarioModified = false;
-        OpenScenario(bf, MainWindow(), path, TestLoadSettings());
+        OpenScenario(bf, TestUi(), path, TestLoadSettings());
         const Battlefield& m = bf;
         EXPECT_EQ(m.TotalWidth, 15) << path;
         EXPECT_EQ(m.TotalHeight, 17) << path;
@@ -426,7 +426,7 @@ TEST(ExampleSheets, SheetsOfOneBoardTypeFitTogetherTurnedEveryWay) {
     for (const std::string& path : ExampleSheets()) {
         ScopedRecordingUserInterface ui;
         bf.ScenarioModified = false;
-        OpenScenario(bf, MainWindow(), path, TestLoadSettings());
+        OpenScenario(bf, TestUi(), path, TestLoadSettings());
         byType[bf.AreaType[1]].push_back(path);
     }
     for (const auto& [type, paths] : byType) {
@@ -460,7 +460,7 @@ public:
 
 TEST(OpenScenarioCommand, DialogSettingsLastDirectoryAndTheLoad) {
     OpenTestWindow window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     basMap().ScenarioModified = false;
     basMap().LastDirectory = "/start/here";
     window.Chosen = std::nullopt;
@@ -490,7 +490,7 @@ TEST(OpenScenarioCommand, DialogSettingsLastDirectoryAndTheLoad) {
     window.OpenFromCommandLine(QStringLiteral("Hillcrest.map"));
     EXPECT_EQ(basMap().ScenarioFileName, kExamples + "Hillcrest.map");
     EXPECT_EQ(basMap().AreaType[1], "normal");
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 }  // namespace

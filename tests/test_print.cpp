@@ -425,7 +425,7 @@ protected:
 
 TEST(PrintWindow, PrintAndExportPdfFromTheFileMenu) {
     PrintingMap window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     QAction* print = window.MenuItem(QStringLiteral("mnuFilePrint"));
     QAction* exportPdf = window.MenuItem(QStringLiteral("mnuFileExportPdf"));
     ASSERT_NE(print, nullptr);
@@ -436,7 +436,7 @@ TEST(PrintWindow, PrintAndExportPdfFromTheFileMenu) {
     EXPECT_FALSE(print->isEnabled());
     EXPECT_FALSE(exportPdf->isEnabled());
 
-    OpenScenario(basMap(), MainWindow(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
+    OpenScenario(basMap(), TestUi(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(basMap().HexCount(), 0);
     EXPECT_TRUE(print->isEnabled());
     EXPECT_TRUE(exportPdf->isEnabled());
@@ -473,20 +473,20 @@ TEST(PrintWindow, PrintAndExportPdfFromTheFileMenu) {
     exportPdf->trigger();
     ASSERT_EQ(window.Messages.size(), 1u);
     EXPECT_EQ(window.Messages[0].rfind("Could not save '" + window.Path + "'", 0), 0u);
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 TEST(PrintWindow, NoBattlefieldIsSaidBeforeAnyDialog) {
     // After a load that failed the items stay enabled, with nothing to print:
     // the message comes at once, and no empty preview or file dialog follows.
     PrintingMap window;
-    SetMainWindow(&window.Ui());
-    ResetBattlefield(basMap(), MainWindow());
+    SetTestUi(&window.Ui());
+    ResetBattlefield(basMap(), TestUi());
     window.mnuFilePrint_Click();
     window.mnuFileExportPdf_Click();
     EXPECT_EQ(window.Previews, 0);
     EXPECT_EQ(window.FilesChosen, 0);
     EXPECT_EQ(window.Messages, (std::vector<std::string>{"There is no battlefield to print.",
                                                           "There is no battlefield to print."}));
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }

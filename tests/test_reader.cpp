@@ -119,11 +119,11 @@ class ReaderTest : public ::testing::Test {
 protected:
     Battlefield bf = TestBattlefield();
     // Room for the one area's fields.
-    void SetUp() override { ResetBattlefield(bf, MainWindow()); }
+    void SetUp() override { ResetBattlefield(bf, TestUi()); }
     std::vector<std::string> ReadFields(const std::string& path) {
         AddMapFile(bf, path, false, false);
         const std::int32_t a = bf.MapFileCount;
-        ReadMapFile(bf, MainWindow(), a, TestReading());
+        ReadMapFile(bf, TestUi(), a, TestReading());
         std::vector<std::string> fields;
         for (std::int32_t n = 1; n <= bf.AreaFieldCount[a]; ++n) fields.emplace_back(AreaField(bf, a, n));
         return fields;
@@ -138,10 +138,10 @@ TEST_F(ReaderTest, FixturesWithEveryLineEnd) {
                                                "normal", "normal", "normal", "terrain", "3", "4",      "water"};
     EXPECT_EQ(ReadFields(kData + "crlf.map"), expected);
     bf.MapAreasAcross = 1;
-    ResetBattlefield(bf, MainWindow());
+    ResetBattlefield(bf, TestUi());
     ClearMapFiles(bf);
     EXPECT_EQ(ReadFields(kData + "cr.map"), expected);
-    ResetBattlefield(bf, MainWindow());
+    ResetBattlefield(bf, TestUi());
     ClearMapFiles(bf);
     // LF alone does not end a line: the first ";" drops the whole file.
     EXPECT_TRUE(ReadFields(kData + "lf.map").empty());
@@ -168,12 +168,12 @@ TEST_F(ReaderTest, AreasFollowEachOtherInTheStoreAndFieldsPastTheEndAreEmpty) {
     files.Files["one.map"] = "a,b\r\nc";
     files.Files["two.map"] = "d";
     bf.MapAreasAcross = 2;
-    ResetBattlefield(bf, MainWindow());
+    ResetBattlefield(bf, TestUi());
     AddMapFile(bf, "one.map", false, false);
     AddMapFile(bf, "two.map", false, false);
     const int hidesBefore = ui.ProgressHides;
-    ReadMapFile(bf, MainWindow(), 1, TestReading());
-    ReadMapFile(bf, MainWindow(), 2, TestReading());
+    ReadMapFile(bf, TestUi(), 1, TestReading());
+    ReadMapFile(bf, TestUi(), 2, TestReading());
     const Battlefield& m = bf;
     EXPECT_EQ(m.MapFieldCount, 4);
     EXPECT_EQ(m.AreaFieldOffset[1], 0);
@@ -229,7 +229,7 @@ std::vector<std::string> ReaderTest::StoredFields(const std::vector<std::string>
     }
     MemoryMapFiles files;
     files.Files["store.map"] = contents;
-    ResetBattlefield(bf, MainWindow());
+    ResetBattlefield(bf, TestUi());
     ClearMapFiles(bf);
     return ReadFields("store.map");
 }
@@ -249,9 +249,9 @@ TEST_F(ReaderTest, ASheetInSeveralAreasIsReadOnce) {
         return path == "same.map" ? std::string("a, b\r\nc") : std::string("d");
     });
     bf.MapAreasAcross = 3;
-    ResetBattlefield(bf, MainWindow());
+    ResetBattlefield(bf, TestUi());
     for (const char* name : {"same.map", "other.map", "same.map"}) AddMapFile(bf, name, false, false);
-    for (std::int32_t a = 1; a <= 3; ++a) ReadMapFile(bf, MainWindow(), a, TestReading());
+    for (std::int32_t a = 1; a <= 3; ++a) ReadMapFile(bf, TestUi(), a, TestReading());
     EXPECT_EQ(reads, (std::map<std::string, int>{{"other.map", 1}, {"same.map", 1}}));
     const Battlefield& m = bf;
     EXPECT_EQ(m.AreaFieldOffset[3], 4);
@@ -266,10 +266,10 @@ TEST_F(ReaderTest, ASheetInSeveralAreasIsReadOnce) {
 
 TEST_F(ReaderTest, AFileThatCannotBeReadFails) {
     AddMapFile(bf, kData + "no such file.map", false, false);
-    EXPECT_THROW(ReadMapFile(bf, MainWindow(), 1, TestReading()), LoadFailure);
+    EXPECT_THROW(ReadMapFile(bf, TestUi(), 1, TestReading()), LoadFailure);
     ClearMapFiles(bf);
     AddMapFile(bf, kData, false, false);  // a folder
-    EXPECT_THROW(ReadMapFile(bf, MainWindow(), 1, TestReading()), LoadFailure);
+    EXPECT_THROW(ReadMapFile(bf, TestUi(), 1, TestReading()), LoadFailure);
 }
 
 // ---- header checks ----
@@ -419,7 +419,7 @@ TEST(CheckMapHeader, EmptyAndCommentOnlyFixtureIsRefused) {
     Battlefield bf = TestBattlefield();
     ScopedRecordingUserInterface ui;
     bf.ScenarioModified = false;
-    OpenScenario(bf, MainWindow(), kData + "Empty.map", TestLoadSettings());
+    OpenScenario(bf, TestUi(), kData + "Empty.map", TestLoadSettings());
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Text,
               "Not enough information to generate a map in 'Empty'.\r\n\r\nProcessing stopped.");

@@ -69,7 +69,7 @@ protected:
     // a crash would leave it. Returns the scenario as it then stood.
     std::string ChangeAndCrash() {
         AnsweringMap window;
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         RecoveryJournal journal(window, state);
         window.OpenFromCommandLine(file);
         ScenarioDocument& document = window.Document();
@@ -93,7 +93,7 @@ protected:
         journalPath = journal.Path();
         EXPECT_TRUE(QFileInfo::exists(journalPath));
         const std::string text = TextOf(window);
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         return text;  // the journal's window ends without Discard: as a crash
     }
 
@@ -104,7 +104,7 @@ protected:
 TEST_F(Recovery, EveryStepSinceTheLastSaveIsRecoveredOntoItsFileMarkedModified) {
     const std::string changed = ChangeAndCrash();
     AnsweringMap window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     RecoveryJournal journal(window, state);
     ASSERT_TRUE(journal.OfferRecovery()) << (window.Texts.empty() ? "" : window.Texts.back());
     ASSERT_FALSE(window.Texts.empty());
@@ -121,7 +121,7 @@ TEST_F(Recovery, EveryStepSinceTheLastSaveIsRecoveredOntoItsFileMarkedModified) 
     // Saved: nothing is left to recover.
     window.Document().MarkSaved();
     EXPECT_FALSE(QFileInfo::exists(journal.Path()));
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 struct RefusalCase {
@@ -152,7 +152,7 @@ TEST_F(Recovery, AJournalThatDoesNotMatchItsFileOrIsDamagedIsRefusedAndKeptAside
         ChangeAndCrash();
         c.Spoil(file, journalPath);
         AnsweringMap window;
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         RecoveryJournal journal(window, state);
         EXPECT_FALSE(journal.OfferRecovery());
         ASSERT_EQ(window.Texts.size(), 2u);
@@ -161,7 +161,7 @@ TEST_F(Recovery, AJournalThatDoesNotMatchItsFileOrIsDamagedIsRefusedAndKeptAside
         aside.replace(QStringLiteral(".journal"), QStringLiteral(".refused"));
         EXPECT_TRUE(QFileInfo::exists(aside));
         EXPECT_FALSE(QFileInfo::exists(journalPath));
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         QFile::remove(aside);
     }
 }
@@ -184,7 +184,7 @@ TEST_F(Recovery, AStepCutOffWhileWrittenIsLeftOutAndTheRestRecovered) {
 
 TEST_F(Recovery, NoJournalIsLeftOnceTheChangesAreUndoneOrGivenUp) {
     AnsweringMap window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     RecoveryJournal journal(window, state);
     window.OpenFromCommandLine(file);
     ScenarioDocument& document = window.Document();
@@ -199,7 +199,7 @@ TEST_F(Recovery, NoJournalIsLeftOnceTheChangesAreUndoneOrGivenUp) {
     journal.Discard();  // a confirmed exit without saving
     EXPECT_FALSE(QFileInfo::exists(second));
     EXPECT_TRUE(QDir(state).entryList(QDir::Files).isEmpty());
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 }  // namespace

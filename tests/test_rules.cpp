@@ -22,9 +22,9 @@ namespace {
 const Battlefield& LoadSheet(Battlefield& bf, const std::string& records) {
     MemoryMapFiles files;
     RecordingUserInterface ui;
-    SetMainWindow(&ui);
+    SetTestUi(&ui);
     LoadOne(bf, files, "/sheets/rules.map", "1.0\r\n15,17\r\n0,0\r\nnormal\r\nnormal,normal,normal,normal\r\n" + records);
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
     EXPECT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
     return bf;
 }

@@ -37,8 +37,8 @@ SheetHex Hex(std::vector<std::string> features, int elevation = 0) {
 // Opens sheet text as a one-area battlefield, as Open Scenario would.
 class SheetEditing : public ::testing::Test {
 protected:
-    void SetUp() override { SetMainWindow(&ui_); }
-    void TearDown() override { SetMainWindow(nullptr); }
+    void SetUp() override { SetTestUi(&ui_); }
+    void TearDown() override { SetTestUi(nullptr); }
 
     void Open(const std::string& text, const std::string& path = "/sheets/Painted.map") {
         ui_.Messages.clear();

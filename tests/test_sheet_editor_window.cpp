@@ -28,13 +28,13 @@ namespace {
 class SheetEditorWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         window.resize(900, 800);
         basMap().ScenarioModified = false;
         basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 8, 8, "normal"));
     }
-    void TearDown() override { SetMainWindow(nullptr); }
+    void TearDown() override { SetTestUi(nullptr); }
 
     void ShowPalette() { window.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger(); }
 
@@ -89,8 +89,8 @@ TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWi
     for (const auto& t : table) {
         SCOPED_TRACE(t.WindowWidth);
         frmMap shown;
-        SetMainWindow(&shown.Ui());
-        ASSERT_TRUE(NewMapSheet(window.Map(), 8, 8, "normal"));
+        SetTestUi(&shown.Ui());
+        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 8, 8, "normal"));
         shown.resize(t.WindowWidth, 700);
         shown.show();
         QApplication::processEvents();
@@ -129,7 +129,7 @@ TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWi
         EXPECT_TRUE(palette->ArrowOptions()->isVisible());
         EXPECT_LE(palette->ArrowOptions()->geometry().right(), palette->width());
         fits();
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(SheetEditorWindow, EachStrokeIsOneUndoStep) {
 
     // A new sheet starts with nothing to take back.
     window.Map().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(window.Map(), 5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 5, 5, "dark"));
     EXPECT_EQ(window.UndoStack()->count(), 0);
     EXPECT_EQ(window.Editor()->Sheet().Width, 5);
 }
@@ -227,7 +227,7 @@ TEST_F(SheetEditorWindow, ThePaletteShowsThePicturesOnTheBoardColour) {
     // The pointer's hex, left of the arrow, is the board's colour.
     EXPECT_EQ(centre(0, 8), QColor(32, 128, 0));
     window.Map().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(window.Map(), 5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 5, 5, "dark"));
     EXPECT_EQ(centre(0, 8), QColor(112, 48, 32));
     // The water tool shows the water picture itself, not the board.
     EXPECT_NE(centre(1, 24), QColor(112, 48, 32));
@@ -349,9 +349,9 @@ void AcceptTheNextDialog() {
 
 TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     SheetSavingWindow window;
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
     window.Map().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(window.Map(), 6, 5, "normal"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 6, 5, "normal"));
     QTemporaryDir folder;
     window.Path = folder.filePath(QStringLiteral("Painted.map")).toStdString();
     AcceptTheNextDialog();
@@ -367,7 +367,7 @@ TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     // So do the exports.
     EXPECT_EQ(ProposeExportFile(window.Map(), ".png").FileName, "Again.png");
     EXPECT_TRUE(window.Map().ScenarioFileName.empty());
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }
 
 TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
@@ -386,9 +386,9 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
     for (const auto& t : table) {
         SCOPED_TRACE(t.Opened);
         SheetSavingWindow window;
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         basMap().ScenarioModified = false;
-        ASSERT_TRUE(NewMapSheet(basMap(), 6, 5, "normal"));
+        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 6, 5, "normal"));
         QTemporaryDir folder;
         const std::string opened = folder.filePath(QString::fromLatin1(t.Opened)).toStdString();
         Battlefield& m = basMap();
@@ -413,16 +413,16 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
             EXPECT_EQ(m.ScenarioFileName, opened);
             EXPECT_EQ(ProposeExportFile(m, ".png").FileName, "Battle.png");
         }
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
     }
 }
 
 TEST(SheetEditorSaving, SaveMapSheetAsWithoutABattlefieldSaysSo) {
     SheetSavingWindow window;
-    SetMainWindow(&window.Ui());
-    ResetBattlefield(window.Map(), MainWindow());
+    SetTestUi(&window.Ui());
+    ResetBattlefield(window.Map(), TestUi());
     EXPECT_FALSE(window.mnuFileSaveMapSheetAs_Click());
     EXPECT_TRUE(window.Dialogs.empty());
     EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to save."});
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
 }

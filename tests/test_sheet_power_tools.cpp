@@ -249,9 +249,9 @@ TEST(Copy, TextIsAMapSheetOfTheCopiedHexes) {
     // Any map reader takes it as a sheet: the load shows no message.
     MemoryMapFiles files;
     RecordingUserInterface ui;
-    SetMainWindow(&ui);
+    SetTestUi(&ui);
     LoadOne(bf, files, "/clip.map", text);
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
     EXPECT_TRUE(ui.Messages.empty()) << MessageTexts(ui).front();
     EXPECT_EQ(bf.TotalWidth, 3);
     EXPECT_EQ(SheetHexFromBattlefield(bf, 2, 1), Hex({"heavywoods", "road14"}, 2));
@@ -405,8 +405,8 @@ TEST(Copy, OutsideTextIsReadWithoutHarm) {
 
 class TurnedSelection : public ::testing::Test {
 protected:
-    void SetUp() override { SetMainWindow(&ui_); }
-    void TearDown() override { SetMainWindow(nullptr); }
+    void SetUp() override { SetTestUi(&ui_); }
+    void TearDown() override { SetTestUi(nullptr); }
     MemoryMapFiles files_;
     RecordingUserInterface ui_;
 };
@@ -561,9 +561,9 @@ TEST(Brush, AStrokeOfSizeThreeIsNineteenHexesAndOneStep) {
     Battlefield bf = TestBattlefield();
     MemoryMapFiles files;
     RecordingUserInterface ui;
-    SetMainWindow(&ui);
+    SetTestUi(&ui);
     LoadOne(bf, files, "/new.map", SheetHeader("normal", 15, 17));
-    SetMainWindow(nullptr);
+    SetTestUi(nullptr);
     MapSheet sheet = SheetFromBattlefield(bf);
     SheetStroke stroke(sheet, bf, {ToolKind::Terrain, "heavywoods"}, 1, 3);
     stroke.Reach({8, 9});

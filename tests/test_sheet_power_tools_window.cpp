@@ -27,14 +27,14 @@ namespace {
 class PowerToolsWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         window.resize(900, 800);
         basMap().ScenarioModified = false;
         basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(basMap(), 15, 17, "normal"));
+        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 15, 17, "normal"));
         window.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
     }
-    void TearDown() override { SetMainWindow(nullptr); }
+    void TearDown() override { SetTestUi(nullptr); }
 
     MapMouseEvent At(const HexCoord& hex, Qt::MouseButton pressed, Qt::MouseButtons held,
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {

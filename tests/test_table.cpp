@@ -2,6 +2,7 @@
 // tests' own on 127.0.0.1: joining, messages in the room's order, a late
 // joiner, a server restart, a room's password and an untrusted certificate.
 #include "GameBattlefield.h"
+#include "HexMeasure.h"
 #include "TableConnection.h"
 #include "TableSeat.h"
 #include "GameSession.h"
@@ -385,6 +386,42 @@ TEST_F(TableTest, TheWindowHostsTheGameShownAndShowsTheOtherSeatsSteps) {
     EXPECT_EQ(rulers.front(), QStringLiteral("alice A0305 A0810"));
     bob.seat.Say(QStringLiteral("Your move, Alice."));
     ASSERT_TRUE(WaitFor([&] { return window.Table()->LogText().contains(QStringLiteral("bob: Your move, Alice.")); }));
+
+    // Bob's rulers are drawn on Alice's map in his player's colour with his
+    // player's name; a new one replaces the last, labels that name no hex are
+    // passed over, and his ruler goes when he leaves. Alice's own is not drawn twice.
+    const auto& shown = window.Table()->OthersRulers();
+    EXPECT_EQ(shown.count(QStringLiteral("alice")), 0u);
+    const struct {
+        const char* From;
+        const char* To;
+        bool Shown;
+    } rulerCases[] = {{"A0101", "A0305", true}, {"A0305", "a0810", true}, {"ZZ9999", "A0101", false}};
+    for (const auto& c : rulerCases) {
+        bob.seat.ShowRuler(QString::fromLatin1(c.From), QString::fromLatin1(c.To));
+        const QString heard = QStringLiteral("bob measures from %1 to %2.").arg(QString::fromLatin1(c.From), QString::fromLatin1(c.To));
+        ASSERT_TRUE(WaitFor([&] { return window.Table()->LogText().contains(heard); })) << c.From;
+        if (!c.Shown) {
+            EXPECT_TRUE(window.Table()->LogText().contains(QStringLiteral("Passed over a ruler from bob")));
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        const ShownRuler& ruler = shown.at(QStringLiteral("bob")).Shown;
+        const HexMeasurement measured = MeasureHexes(window.Map(), *HexFromLabel(window.Map(), c.From), *HexFromLabel(window.Map(), c.To));
+        EXPECT_EQ(ruler.Hexes, measured.Path) << c.From;
+        EXPECT_EQ(ruler.Colour, QColor(0, 0, 255));
+        EXPECT_EQ(ruler.Label, QStringLiteral("Bob"));
+    }
+    // The last good one stays through the one passed over.
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.at(QStringLiteral("bob")).To, QStringLiteral("a0810"));
+    if (const QString picture = qEnvironmentVariable("SKIRMARK_TABLE_PICTURE"); !picture.isEmpty()) {
+        window.show();
+        QTest::qWait(300);
+        window.grab().save(picture);
+    }
+    bob.seat.Leave();
+    ASSERT_TRUE(WaitFor([&] { return shown.empty(); }));
     window.mnuGameLeaveTable_Click();
     EXPECT_EQ(window.Table(), nullptr);
     EXPECT_EQ(window.Game()->Record.Steps.size(), 2u);

@@ -102,16 +102,16 @@ namespace {
 class UnderlayWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetMainWindow(&window.Ui());
+        SetTestUi(&window.Ui());
         basMap().ScenarioModified = false;
         basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(basMap(), 15, 17, "normal"));
+        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 15, 17, "normal"));
         picture = folder.filePath(QStringLiteral("traced.png"));
         QImage image(300, 200, QImage::Format_RGB32);
         image.fill(QColor(200, 30, 30));
         ASSERT_TRUE(image.save(picture));
     }
-    void TearDown() override { SetMainWindow(nullptr); }
+    void TearDown() override { SetTestUi(nullptr); }
 
     QTemporaryDir folder;
     QString picture;
@@ -195,7 +195,7 @@ TEST_F(UnderlayWindow, ThePictureIsKeptWithTheSheetsFileAndShownUnderTheHexes) {
 
     // Opened again, the sheet brings its picture back; another sheet does not have it.
     ReadRememberedAgain();
-    ASSERT_TRUE(NewMapSheet(basMap(), 5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 5, 5, "dark"));
     EXPECT_FALSE(editor->Underlay());
     window.OpenFromCommandLine(sheetFile);
     ASSERT_TRUE(editor->Underlay());

@@ -44,8 +44,8 @@ const std::string kExamples = std::string(SKIRMARK_SOURCE_DIR) + "/examples/";
 // stands still, so only the first value of each range is drawn.
 class RecordingMap : public frmMap {
 public:
-    RecordingMap() : frmMap([] { return std::int64_t{1000}; }) { SetMainWindow(&Ui()); }
-    ~RecordingMap() override { SetMainWindow(nullptr); }
+    RecordingMap() : frmMap([] { return std::int64_t{1000}; }) { SetTestUi(&Ui()); }
+    ~RecordingMap() override { SetTestUi(nullptr); }
 
     std::vector<std::string> Statuses;
     // Status texts with the progress ranges and hides between them.
@@ -101,7 +101,7 @@ protected:
     }
     void Open(const std::string& relative) {
         basMap().ScenarioModified = false;
-        OpenScenario(basMap(), MainWindow(), kExamples + relative, TestLoadSettings());
+        OpenScenario(basMap(), TestUi(), kExamples + relative, TestLoadSettings());
         window.Clear();
     }
     RecordingMap window;
@@ -144,7 +144,7 @@ std::vector<std::string> Only(const std::vector<std::string>& log, bool statuses
 
 TEST_F(ViewConformance, LoadingASheetReportsEveryStageInOrder) {
     window.Clear();
-    OpenScenario(window.Map(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+    OpenScenario(window.Map(), TestUi(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
     const Battlefield& m = window.Map();
     const std::vector<std::string> head = {
         "Resetting Map...", "Clearing Map Borders...", "Clearing Objects...", "Clearing Hex Borders...", "",
@@ -175,7 +175,7 @@ TEST_F(ViewConformance, LoadingASheetReportsEveryStageInOrder) {
 
 TEST_F(ViewConformance, WithoutAWindowALoadReportsTheSameTexts) {
     window.Clear();
-    OpenScenario(window.Map(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+    OpenScenario(window.Map(), TestUi(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
     const std::vector<std::string> shown = window.Statuses;
     {
         ScopedRecordingUserInterface recording;
@@ -185,7 +185,7 @@ TEST_F(ViewConformance, WithoutAWindowALoadReportsTheSameTexts) {
         delete view;
         ASSERT_EQ(ActiveMapView(), nullptr);
         window.Map().ScenarioModified = false;
-        OpenScenario(window.Map(), MainWindow(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+        OpenScenario(window.Map(), TestUi(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
         EXPECT_EQ(recording.Statuses, shown);
     }
 }
@@ -196,7 +196,7 @@ TEST_F(ViewConformance, SeveralAreasAreMergedBeforeTheDisplay) {
     AddMapFile(window.Map(), kExamples + "maps/Hillcrest.map", false, false);
     window.Map().MapAreasAcross = 2;
     window.Map().MapAreasDown = 1;
-    LoadBattlefield(window.Map(), MainWindow(), TestLoadSettings());
+    LoadBattlefield(window.Map(), TestUi(), TestLoadSettings());
     const std::vector<std::string>& s = window.Statuses;
     auto merging = std::find(s.begin(), s.end(), std::string("Merging Maps..."));
     ASSERT_NE(merging, s.end());
@@ -408,7 +408,7 @@ TEST_F(ViewConformance, AfterAFailedLoadTheZoomItemsStayUsableOnAnEmptyMap) {
     Open("maps/Hillcrest.map");
     window.View()->VerticalBar()->setValue(window.View()->VerticalBar()->maximum());
     window.Map().ScenarioModified = false;
-    OpenScenario(window.Map(), MainWindow(), kExamples + "maps/NoSuchSheet.map", TestLoadSettings());
+    OpenScenario(window.Map(), TestUi(), kExamples + "maps/NoSuchSheet.map", TestLoadSettings());
     ASSERT_EQ(window.Messages, std::vector<std::string>{"Unknown error while loading map(s)."});
     EXPECT_FALSE(window.View()->MapShown());
     EXPECT_TRUE(window.View()->Canvas()->isHidden());
@@ -561,7 +561,7 @@ TEST_F(ViewConformance, WindowIsPlacedFromTheScreenHeight) {
     const int height = fresh.frameGeometry().height();
     EXPECT_NEAR(height, h * 0.92, 1.0);
     EXPECT_NEAR(fresh.frameGeometry().width(), height * 0.66667, 1.0);
-    SetMainWindow(&window.Ui());
+    SetTestUi(&window.Ui());
 }
 
 TEST(ViewProgressBar, ShowsTheFractionReachedAtMostOncePerSecond) {
@@ -659,7 +659,7 @@ TEST(ViewElevationChanges, MarkersSitOnTheHigherHexAlongItsDrops) {
         Flat(c.W, c.H);
         Battlefield& m = basMap();
         for (const Raise& r : c.Raised) m.Hexes[static_cast<std::size_t>(m.HexIndex(r.X, r.Y))].Elevation = static_cast<std::int16_t>(r.E);
-        FindElevationChanges(basMap(), MainWindow());
+        FindElevationChanges(basMap(), TestUi());
         std::map<std::pair<int, int>, std::string> found;
         for (int k = 1; k <= m.TerrainPictureCount(); ++k) {
             const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];

@@ -37,7 +37,7 @@ protected:
         basMap().ScenarioModified = false;
     }
     void TearDown() override {
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
         std::filesystem::remove(SettingsFilePath().toStdString());
         ReadRememberedAgain();
         basMap().ZoomLevel = 8;
@@ -51,10 +51,10 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
     QRect palette;
     {
         EndingWindow first;
-        SetMainWindow(&first.Ui());
+        SetTestUi(&first.Ui());
         first.RestoreLayout();  // nothing remembered yet: the placement from the screen stays
         first.show();
-        ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 8, 8, "normal"));
         first.setGeometry(40, 30, 520, 430);
         first.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
         first.Editor()->Dock()->setFloating(true);
@@ -67,14 +67,14 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
         placed = first.geometry();
         palette = first.Editor()->Dock()->geometry();
         EXPECT_FALSE(first.ConfirmExit());  // the end of the program remembers the layout
-        SetMainWindow(nullptr);
+        SetTestUi(nullptr);
     }
     ASSERT_TRUE(QFile::exists(SettingsFilePath()));
     // The next start reads the file anew.
     ReadRememberedAgain();
     basMap().ZoomLevel = 8;
     EndingWindow second;
-    SetMainWindow(&second.Ui());
+    SetTestUi(&second.Ui());
     second.RestoreLayout();
     second.show();
     QTest::qWait(1);
@@ -87,7 +87,7 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
     EXPECT_TRUE(second.Editor()->Dock()->isFloating());
     EXPECT_EQ(second.Editor()->Dock()->geometry(), palette);
     EXPECT_EQ(basMap().ZoomLevel, 6);
-    ASSERT_TRUE(NewMapSheet(basMap(), 8, 8, "normal"));
+    ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 8, 8, "normal"));
     second.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
     EXPECT_TRUE(second.Editor()->Shown());
     EXPECT_TRUE(second.Editor()->Dock()->isFloating());

@@ -149,7 +149,7 @@ TEST(WizardSizes, RandomFileIndexRoundsHalfToEven) {
 }
 
 TEST_F(WizardTest, OpensOnStepOneWithTheOneAreaPreview) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Create Battlefield"));
     EXPECT_EQ(wizard.CurrentStep(), 1);
     EXPECT_EQ(wizard.lstMapSizes()->count(), 116);
@@ -181,7 +181,7 @@ TEST_F(WizardTest, OpensOnStepOneWithTheOneAreaPreview) {
 }
 
 TEST_F(WizardTest, PreviewLabelsAndLayout) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     struct Case {
         int across, down;
         int r, c;
@@ -224,7 +224,7 @@ TEST_F(WizardTest, PreviewLabelsAndLayout) {
 }
 
 TEST_F(WizardTest, StepsAndButtons) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     wizard.cmdNext()->click();
     EXPECT_EQ(wizard.CurrentStep(), 2);
     EXPECT_FALSE(Shown(wizard.fraStep(1)));
@@ -284,7 +284,7 @@ TEST_F(WizardTest, StepsAndButtons) {
 }
 
 TEST_F(WizardTest, DuplicatePathsOnceSameNamesTwice) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -302,7 +302,7 @@ TEST_F(WizardTest, DuplicatePathsOnceSameNamesTwice) {
 }
 
 TEST_F(WizardTest, AssignmentRowsFlipMirrorAndBackAndNext) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -352,7 +352,7 @@ TEST_F(WizardTest, AssignmentRowsFlipMirrorAndBackAndNext) {
 }
 
 TEST_F(WizardTest, TableFollowsTheSize) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     wizard.cmdBack()->click();
@@ -376,7 +376,7 @@ TEST_F(WizardTest, TableFollowsTheSize) {
 }
 
 TEST_F(WizardTest, ScrollBarForLongTables) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     wizard.cmdNext()->click();
@@ -408,7 +408,7 @@ TEST_F(WizardTest, ScrollBarForLongTables) {
 }
 
 TEST_F(WizardTest, LargestBattlefieldTable) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     ChooseSize(wizard, 25, 25);
     wizard.cmdNext()->click();
     for (int f = 0; f < 9; ++f) AddFile(wizard, ui, "/maps/Sheet" + std::to_string(f) + ".map");
@@ -422,7 +422,7 @@ TEST_F(WizardTest, LargestBattlefieldTable) {
 }
 
 TEST_F(WizardTest, FocusHighlightsTheArea) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     ChooseSize(wizard, 3, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -450,7 +450,7 @@ TEST_F(WizardTest, FocusHighlightsTheArea) {
 }
 
 TEST_F(WizardTest, FinishWritesTheGridAndFiles) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     ChooseSize(wizard, 2, 1);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -477,7 +477,7 @@ TEST_F(WizardTest, FinishWritesTheGridAndFiles) {
 }
 
 TEST_F(WizardTest, RandomAreasDrawThreeValuesEach) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Only.map");
@@ -502,7 +502,7 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
     const std::string west = std::string(SKIRMARK_TEST_DATA) + "/wizard/West.map";
     const std::string east = std::string(SKIRMARK_TEST_DATA) + "/wizard/East.map";
     basMap().ScenarioModified = false;
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, west);
@@ -527,7 +527,7 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
 
     const std::string saved = QDir::temp().filePath(QStringLiteral("skirmark-wizard-banks.scn")).toStdString();
     basMap().ScenarioFileName = saved;
-    ASSERT_TRUE(SaveScenario(basMap(), MainWindow(), false));
+    ASSERT_TRUE(SaveScenario(basMap(), TestUi(), false));
     auto read = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
@@ -541,7 +541,7 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
 TEST_F(WizardTest, CancelLeavesTheModelAlone) {
     AddMapFile(basMap(), "/keep/Old.map", true, false);
     basMap().MapAreasAcross = 1;
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     ChooseSize(wizard, 3, 3);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -571,7 +571,7 @@ TEST_F(WizardTest, MenuCommandOpensTheWizardModallyOverTheWindow) {
 
 // Renders every step; with SKIRMARK_SHOT_DIR set the pictures are written there.
 TEST_F(WizardTest, EveryStepRenders) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     wizard.show();
     const QString dir = qEnvironmentVariable("SKIRMARK_SHOT_DIR");
     auto shot = [&](const char* name) {
@@ -604,7 +604,7 @@ TEST_F(WizardTest, EveryStepRenders) {
 // Enter presses the button that has the focus; anywhere else it presses
 // Next, and a step change leaves the focus in the new step.
 TEST_F(WizardTest, EnterPressesTheFocusedButtonOrElseNext) {
-    frmCreateBattlefield wizard(basMap(), MainWindow(), TestLoadSettings());
+    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
     wizard.show();
     QApplication::setActiveWindow(&wizard);
     auto enterOn = [&wizard](QWidget* target) {

@@ -63,6 +63,22 @@ void AddObject(int X, int Y, int facing, const std::string& name, const std::str
     m.ObjectCount = static_cast<std::int32_t>(m.Objects.size()) - 1;
 }
 
+// A window whose message boxes and file dialogs are those of a recording interface.
+class RecordedWindow : public frmMap {
+public:
+    explicit RecordedWindow(RecordingUserInterface& recording) : recording_(recording) {}
+    MessageAnswer ShowMessage(const std::string& title, const std::string& text, MessageIcon icon,
+                              MessageButtons buttons) override {
+        return recording_.ShowMessage(title, text, icon, buttons);
+    }
+    std::optional<std::string> ChooseFile(const FileDialogOptions& options) override {
+        return recording_.ChooseFile(options);
+    }
+
+private:
+    RecordingUserInterface& recording_;
+};
+
 class WriterTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -82,7 +98,7 @@ protected:
     std::string Save(const std::string& name = "out.scn") {
         basMap().ScenarioFileName = (folder / name).string();
         // Saved again and again: replaced without the question.
-        EXPECT_TRUE(SaveScenario(basMap(), MainWindow(), false));
+        EXPECT_TRUE(SaveScenario(basMap(), TestUi(), false));
         return ReadAll(folder / name);
     }
     fs::path folder;
@@ -200,7 +216,7 @@ TEST_F(WriterTest, CommasAndSemicolonsInNamesAndNotesKeepTheLineWhole) {
 
     ScopedRecordingUserInterface reopened;
     basMap().ScenarioModified = false;
-    OpenScenario(basMap(), MainWindow(), (folder / "out.scn").string(), TestLoadSettings());
+    OpenScenario(basMap(), TestUi(), (folder / "out.scn").string(), TestLoadSettings());
     EXPECT_TRUE(reopened.Messages.empty());
     const Battlefield& m = basMap();
     ASSERT_EQ(m.ObjectCount, 2);
@@ -212,7 +228,7 @@ TEST_F(WriterTest, CommasAndSemicolonsInNamesAndNotesKeepTheLineWhole) {
     EXPECT_EQ(m.Objects[2].Text, "after");
     // Saved again, nothing changes any more.
     basMap().ScenarioFileName = (folder / "again.scn").string();
-    EXPECT_TRUE(SaveScenario(basMap(), MainWindow(), false));
+    EXPECT_TRUE(SaveScenario(basMap(), TestUi(), false));
     EXPECT_EQ(ReadAll(folder / "again.scn"), written);
 }
 
@@ -225,7 +241,7 @@ TEST_F(WriterTest, ReportsSuccess) {
     ui.Captions.clear();
     const std::string path = (folder / "Ridge Battle.scn").string();
     basMap().ScenarioFileName = path;
-    ASSERT_TRUE(SaveScenario(basMap(), MainWindow()));
+    ASSERT_TRUE(SaveScenario(basMap(), TestUi()));
     EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"", "Saving Map Header...", "Saving Map Terrain...",
                                                      "Saving Map Objects...", ""}));
     EXPECT_EQ(ui.Pointers, (std::vector<PointerShape>{PointerShape::Busy, PointerShape::Map}));
@@ -246,7 +262,7 @@ TEST_F(WriterTest, OverwriteQuestion) {
 
     ui.Answers.push_back(MessageAnswer::No);
     ui.Pointers.clear();
-    EXPECT_FALSE(SaveScenario(basMap(), MainWindow()));
+    EXPECT_FALSE(SaveScenario(basMap(), TestUi()));
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Title, "File Already Exists");
     EXPECT_EQ(ui.Messages[0].Text, "Overwrite file '" + target.string() + "'?");
@@ -257,13 +273,13 @@ TEST_F(WriterTest, OverwriteQuestion) {
     EXPECT_TRUE(basMap().ScenarioModified);
 
     ui.Answers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(SaveScenario(basMap(), MainWindow()));
+    EXPECT_TRUE(SaveScenario(basMap(), TestUi()));
     EXPECT_EQ(ReadAll(target), Header("5,5", "0,0"));
 
     // Without the question the file is simply replaced.
     ui.Messages.clear();
     WriteAll(target, "old text");
-    EXPECT_TRUE(SaveScenario(basMap(), MainWindow(), false));
+    EXPECT_TRUE(SaveScenario(basMap(), TestUi(), false));
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Title, "Save Successful");
     EXPECT_EQ(ReadAll(target), Header("5,5", "0,0"));
@@ -287,7 +303,7 @@ TEST_F(WriterTest, FailureLeavesTheOldFileAndTheState) {
         ui.Answers.push_back(MessageAnswer::Yes);
         basMap().ScenarioFileName = c.target.string();
         basMap().ScenarioModified = true;
-        EXPECT_FALSE(SaveScenario(basMap(), MainWindow()));
+        EXPECT_FALSE(SaveScenario(basMap(), TestUi()));
         ASSERT_FALSE(ui.Messages.empty());
         const auto& last = ui.Messages.back();
         EXPECT_EQ(last.Title, "Save Unsuccessful");
@@ -313,7 +329,7 @@ TEST_F(WriterTest, KeepsPermissionsAndLinks) {
     fs::create_symlink(real, link);
     basMap().ScenarioFileName = link.string();
     ui.Answers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(SaveScenario(basMap(), MainWindow()));
+    ASSERT_TRUE(SaveScenario(basMap(), TestUi()));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadAll(real), Header("5,5", "0,0"));
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
@@ -334,7 +350,7 @@ TEST_F(WriterTest, AWriteProtectedFileIsNotReplaced) {
 
     // Saves over the protected file; true when the save failed as it should.
     auto refused = [&] {
-        const bool saved = SaveScenario(basMap(), MainWindow());
+        const bool saved = SaveScenario(basMap(), TestUi());
         return !saved && !ui.Messages.empty() && ui.Messages.back().Title == "Save Unsuccessful" &&
                ui.Messages.back().Text == "Unable to save scenario as '" + target.string() + "'." &&
                ReadAll(target) == "old" && basMap().ScenarioModified;
@@ -364,7 +380,7 @@ TEST(SaveAsProposal, CurrentNameOrCustomScenarioWithDateAndTime) {
 }
 
 TEST_F(WriterTest, SaveAsDialogAndItsResult) {
-    frmMap window;
+    RecordedWindow window(ui);
     MakeBattlefield(1, 1, 5, 5);
     Battlefield& m = basMap();
     m.ScenarioFileName.clear();
@@ -403,7 +419,7 @@ TEST_F(WriterTest, SaveAsDialogAndItsResult) {
 }
 
 TEST_F(WriterTest, SaveUsesTheCurrentNameOrAsks) {
-    frmMap window;
+    RecordedWindow window(ui);
     MakeBattlefield(1, 1, 5, 5);
     Battlefield& m = basMap();
     m.ScenarioFileName.clear();
@@ -486,27 +502,27 @@ void Load(int across, int down, const std::vector<Area>& areas) {
     basMap().MapAreasDown = down;
     ClearMapFiles(basMap());
     for (const Area& a : areas) AddMapFile(basMap(), a.Path, a.Flip, a.Mirror);
-    LoadBattlefield(basMap(), MainWindow(), TestLoadSettings());
+    LoadBattlefield(basMap(), TestUi(), TestLoadSettings());
 }
 
 // Builds, saves, reopens and saves again; every step must hold.
 void ExpectFaithful(int across, int down, const std::vector<Area>& areas, const fs::path& folder) {
-    RecordingUserInterface& ui = static_cast<RecordingUserInterface&>(MainWindow());
+    RecordingUserInterface& ui = static_cast<RecordingUserInterface&>(TestUi());
     Load(across, down, areas);
     ASSERT_GT(basMap().HexCount(), 0) << (ui.Messages.empty() ? "" : ui.Messages.back().Text);
     const Snapshot built = Snapshot::Take();
     const fs::path first = folder / "first.scn";
     basMap().ScenarioFileName = first.string();
-    ASSERT_TRUE(SaveScenario(basMap(), MainWindow(), false));
+    ASSERT_TRUE(SaveScenario(basMap(), TestUi(), false));
 
     const std::size_t before = ui.Messages.size();
-    OpenScenario(basMap(), MainWindow(), first.string(), TestLoadSettings());
+    OpenScenario(basMap(), TestUi(), first.string(), TestLoadSettings());
     for (std::size_t k = before; k < ui.Messages.size(); ++k) ADD_FAILURE() << "reopening said " << ui.Messages[k].Text;
     ExpectSame(built, Snapshot::Take());
 
     const fs::path second = folder / "second.scn";
     basMap().ScenarioFileName = second.string();
-    ASSERT_TRUE(SaveScenario(basMap(), MainWindow(), false));
+    ASSERT_TRUE(SaveScenario(basMap(), TestUi(), false));
     EXPECT_EQ(ReadAll(first), ReadAll(second));
 }
 
@@ -722,9 +738,10 @@ TEST_F(WriterTest, BuildCommand) {
         SCOPED_TRACE(c.name);
         fs::remove(out);
         std::ostringstream lines, errors;
+        const std::size_t shown = ui.Messages.size();
         EXPECT_EQ(BuildScenario(c.size, out, c.areas, lines, errors), c.status);
         EXPECT_EQ(fs::exists(out), c.written);
-        EXPECT_EQ(&MainWindow(), static_cast<UserInterface*>(&ui));  // the console is gone again
+        EXPECT_EQ(ui.Messages.size(), shown);  // every message went to the build's console
         if (c.status == 64) {
             EXPECT_EQ(lines.str(), "");
             EXPECT_NE(errors.str(), "");

@@ -4,6 +4,8 @@
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 PACKAGES=(cmake g++ make lld qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev zlib1g-dev libdeflate-dev nlohmann-json3-dev fonts-dejavu-core fonts-liberation2 xdg-utils poppler-utils
+  # the translations: lupdate and lrelease with their CMake functions, and Qt's own texts
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # the shared table: the XMPP client library, and the server its tests start
   libstrophe-dev qtkeychain-qt6-dev prosody openssl
   # the real-window test: a virtual display, a window manager, keyboard input

@@ -346,6 +346,9 @@ void frmMap::mnuGameReplay_Click() {
         connect(replayBar_, &ReplayBar::BookmarkAdded, this, [this](const QString& name) {
             if (!Game()) return;
             Game()->Record.Bookmarks.push_back({Game()->Shown, name.toStdString()});
+            // A bookmark lives in the game file: the game now has something to save.
+            Map().ScenarioModified = true;
+            document_->KeepChangesOutsideSteps();
             GameRecordChanged();
         });
         connect(replayDock_, &QDockWidget::visibilityChanged, this, [this] { RefreshGameMenu(); });

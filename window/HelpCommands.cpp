@@ -1,5 +1,6 @@
 // Help > Dice Roller and About.
 #include "frmAbout.h"
+#include "PlaceBeside.h"
 #include "frmDice.h"
 #include "frmMap.h"
 #include "Remembered.h"
@@ -44,6 +45,8 @@ void frmMap::mnuHelpDiceRoller_Click() {
     }
     // While a game is open, every roll goes into its record.
     dice->OnRolled = [this](const DiceRollResult& roll) { GameDiceRolled(roll); };
+    // Each time it comes up it stands beside the window, on the window's screen.
+    if (!dice->isVisible()) PlaceBesideWindow(*dice, *this);
     if (dice->isMinimized()) dice->showNormal();
     else dice->show();
     dice->raise();

@@ -5,6 +5,7 @@
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "ObjectInteractions.h"
+#include "PlaceBeside.h"
 #include "RulesTools.h"
 #include "ScenarioDocument.h"
 #include "SheetEditor.h"
@@ -102,6 +103,12 @@ void frmMap::tmrCursor_Timer() {
 }
 
 void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
+    // Add Object proposes the hex last clicked, when the pointer is off the map.
+    if (const Battlefield& m = Map(); m.TotalWidth >= 1 && m.TotalHeight >= 1) {
+        const HexUnderPointer hex =
+            HexAtMapPoint(GeometryForLevel(m, m.ZoomLevel), event.X, event.Y, m.TotalWidth, m.TotalHeight);
+        if (hex.OverBattlefield) clickedHex_ = HexCoord{hex.Column + 1, hex.Row + 1};
+    }
     // Shift+click measures, unless the editor's tool takes it (fill everywhere, add to a selection).
     if (!(editor_ && editor_->TakesShiftClick(event) && !Measure().Measuring) && MeasureMouseDown(event)) return;
     // An earlier step of a game is shown: zooming works, changing does not.
@@ -253,6 +260,7 @@ void frmMap::BuildPopupMenu() {
         RecordObjectChange(tr("Edit Object"), [this] {
             Map().EditingObject = true;
             frmObject dialog(Map());  // modal, without owner
+            PlaceBesideWindow(dialog, *this);
             dialog.exec();
         });
         AfterObjectCommand();

@@ -5,9 +5,13 @@
 #include "basMap.h"
 #include "frmMap.h"
 #include "frmPaper.h"
+#include "PrintablePaper.h"
 
 #include <QtPrintSupport/QPrintPreviewDialog>
 #include <QtPrintSupport/QPrinter>
+
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -19,8 +23,23 @@ PaperSettings& LastPaperSettings() {
 
 }  // namespace
 
-bool frmMap::ChoosePaperSettings(const QString& title, bool withPaper, PaperSettings& settings) {
-    frmPaper dialog(title, settings, withPaper, this);
+QSizeF PrinterPrintableArea(QPageSize::PageSizeId paper, bool landscape) {
+    // Asked of a printer set up as Print sets it up, once for each paper.
+    static std::map<std::pair<int, bool>, QSizeF> known;
+    const auto key = std::make_pair(static_cast<int>(paper), landscape);
+    if (const auto it = known.find(key); it != known.end()) return it->second;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(QPageSize(paper));
+    printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const QSizeF area = printer.pageLayout().paintRect(QPageLayout::Millimeter).size();
+    known.emplace(key, area);
+    return area;
+}
+
+bool frmMap::ChoosePaperSettings(const QString& title, bool toPrinter, PaperSettings& settings) {
+    // The paper is asked for the printer too: its preview starts with it.
+    frmPaper dialog(title, settings, true, this);
+    dialog.ShowPages(Map(), toPrinter ? PrintableArea(PrinterPrintableArea) : PrintableArea(PdfPrintableArea));
     const bool wasBusy = busy_;
     if (wasBusy) SetPointer(PointerShape::Map);
     const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -66,7 +85,7 @@ void frmMap::RunShowingProgress(const char* strTitle, const char* strStatus,
 void frmMap::mnuFilePrint_Click() {
     if (!BattlefieldToPrint("Print")) return;
     PaperSettings settings = LastPaperSettings();
-    if (!ChoosePaperSettings(QStringLiteral("Print"), false, settings)) return;
+    if (!ChoosePaperSettings(QStringLiteral("Print"), true, settings)) return;
     LastPaperSettings() = settings;
     settings.Layers = ShownLayers();
     QPrinter printer(QPrinter::HighResolution);
@@ -86,7 +105,7 @@ void frmMap::mnuFileExportPdf_Click() {
     if (!BattlefieldToPrint("Export PDF")) return;
     Battlefield& m = Map();
     PaperSettings settings = LastPaperSettings();
-    if (!ChoosePaperSettings(QStringLiteral("Export PDF"), true, settings)) return;
+    if (!ChoosePaperSettings(QStringLiteral("Export PDF"), false, settings)) return;
     LastPaperSettings() = settings;
     settings.Layers = ShownLayers();
     const QString name = PrintedName(m);

@@ -1,7 +1,6 @@
 // File > Save Scenario and Save Scenario As.
 #include "SaveCommands.h"
 
-#include "MainWindow.h"
 #include "ScenarioSave.h"
 #include "UserInterface.h"
 #include "MapFormat.h"
@@ -42,13 +41,13 @@ std::string ProposedScenarioName(const std::string& current, const QDateTime& no
 
 void frmMap::mnuFileSave_Click() {
     try {
-        if (RefusedWithoutBattlefield(Map(), MainWindow())) return;
+        if (RefusedWithoutBattlefield(Map(), Ui())) return;
         // A name of blanks only counts as no name, as it does for the proposal.
         // A game's file holds the game, and a map sheet's file the sheet: the
         // scenario is saved under a name of its own, never over them.
         if (!IsBlank(Map().ScenarioFileName) && !IsGameFileName(Map().ScenarioFileName) &&
             !IsMapSheetName(Map().ScenarioFileName)) {
-            if (SaveScenario(Map(), MainWindow())) {
+            if (SaveScenario(Map(), Ui())) {
                 ScenarioSaved();
                 NoteRecentScenario(Map().ScenarioFileName);
             }
@@ -63,7 +62,7 @@ void frmMap::mnuFileSave_Click() {
 bool frmMap::mnuFileSaveAs_Click() {
     try {
         Battlefield& m = Map();
-        if (RefusedWithoutBattlefield(m, MainWindow())) return false;
+        if (RefusedWithoutBattlefield(m, Ui())) return false;
         FileDialogOptions options;
         options.Save = true;
         options.Title = ScenarioDialogTitle;
@@ -73,10 +72,10 @@ bool frmMap::mnuFileSaveAs_Click() {
         std::string current = m.ScenarioFileName;
         if (IsGameFileName(current)) current.resize(current.size() - 4);
         options.FileName = ProposedScenarioName(current, QDateTime::currentDateTime());
-        const std::optional<std::string> chosen = MainWindow().ChooseFile(options);
+        const std::optional<std::string> chosen = Ui().ChooseFile(options);
         if (!chosen) return false;
         if (IsMapSheetName(*chosen)) {
-            MainWindow().ShowMessage("Save Scenario",
+            Ui().ShowMessage("Save Scenario",
                                      "'" + *chosen + "' is a map sheet name: Save Scenario writes scenarios (*.scn). "
                                      "Save Map Sheet As... saves the battlefield as a map sheet.",
                                      MessageIcon::Exclamation, MessageButtons::Ok);
@@ -84,7 +83,7 @@ bool frmMap::mnuFileSaveAs_Click() {
         }
         m.ScenarioFileName = *chosen;
         m.LastDirectory = FolderOf(*chosen);
-        if (!SaveScenario(m, MainWindow())) return false;
+        if (!SaveScenario(m, Ui())) return false;
         ScenarioSaved();
         NoteRecentScenario(*chosen);
         return true;

@@ -1,7 +1,6 @@
 // File > New Map Sheet and Save Map Sheet As.
 #include "SheetCommands.h"
 
-#include "MainWindow.h"
 #include "LoadPipeline.h"
 #include "LoadStages.h"
 #include "MapFormat.h"
@@ -45,8 +44,7 @@ bool FitsOneSheet(std::int32_t W, std::int32_t H) {
     return W >= 1 && H >= 1 && W <= LargestSheetSize && H <= LargestSheetSize;
 }
 
-bool SaveMapSheet(const std::string& path, const MapSheet& sheet, bool askOverwrite) {
-    UserInterface& ui = MainWindow();
+bool SaveMapSheet(UserInterface& ui, const std::string& path, const MapSheet& sheet, bool askOverwrite) {
     ui.SetStatus("");
     std::error_code ec;
     if (askOverwrite && std::filesystem::exists(std::filesystem::path(path), ec)) {
@@ -90,10 +88,9 @@ void NameNewSheet(Battlefield& m, UserInterface& ui) {
     ui.SetCaption(ProgramName);
 }
 
-bool NewMapSheet(Battlefield& m, std::int32_t W, std::int32_t H, const std::string& boardType) {
-    if (!LoadEmptySheet(m, MainWindow(), LoadSettings{DisplayLoadStages(ActiveMapView()), {}}, W, H, boardType))
-        return false;
-    NameNewSheet(m, MainWindow());
+bool NewMapSheet(Battlefield& m, UserInterface& ui, std::int32_t W, std::int32_t H, const std::string& boardType) {
+    if (!LoadEmptySheet(m, ui, LoadSettings{DisplayLoadStages(ActiveMapView()), {}}, W, H, boardType)) return false;
+    NameNewSheet(m, ui);
     return m.TotalWidth == W && m.TotalHeight == H;
 }
 
@@ -141,7 +138,7 @@ bool frmMap::mnuFileSaveMapSheetAs_Click() {
         const std::optional<std::string> chosen = ChooseFile(options);
         if (!chosen) return false;
         m.LastDirectory = FolderOf(*chosen);
-        if (!SaveMapSheet(*chosen, sheet)) return false;
+        if (!SaveMapSheet(Ui(), *chosen, sheet)) return false;
         // A sheet that had no file of its own (a new sheet, or one area built
         // without a scenario) is now the file it was saved as: the next save
         // and the exports propose that name. So is a sheet opened from its own

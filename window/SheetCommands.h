@@ -4,18 +4,19 @@
 
 #include <string>
 
-// Writes sheet as a map file named path: the overwrite question (when
-// askOverwrite), the progress by rows on the status line, one atomic write
-// (a failure leaves an existing file as it was) and the message that says how
-// it went. True when the file was written.
-bool SaveMapSheet(const std::string& path, const MapSheet& sheet, bool askOverwrite = true);
+class UserInterface;
+
+// Writes sheet as a map file named path, reporting to ui: the overwrite
+// question (when askOverwrite), the progress by rows on the status line, one
+// atomic write (a failure leaves an existing file as it was) and the message
+// that says how it went. True when the file was written.
+bool SaveMapSheet(UserInterface& ui, const std::string& path, const MapSheet& sheet, bool askOverwrite = true);
 
 // A map sheet holds at most 99 x 99 hexes: whether the battlefield's total size fits.
 bool FitsOneSheet(std::int32_t W, std::int32_t H);
 
 struct Battlefield;
 struct LoadSettings;
-class UserInterface;
 
 // Loads an empty one-area sheet of W x H hexes of a board type into m,
 // asking about unsaved changes first as Open does. True when the load ran.
@@ -25,8 +26,8 @@ bool LoadEmptySheet(Battlefield& m, UserInterface& ui, const LoadSettings& setti
 void NameNewSheet(Battlefield& m, UserInterface& ui);
 
 // Makes m an empty one-area battlefield of W x H hexes of a board type, asking
-// about unsaved changes first as Open does. True when it was made.
-bool NewMapSheet(Battlefield& m, std::int32_t W, std::int32_t H, const std::string& boardType);
+// ui about unsaved changes first as Open does. True when it was made.
+bool NewMapSheet(Battlefield& m, UserInterface& ui, std::int32_t W, std::int32_t H, const std::string& boardType);
 
 // The settings of the map sheet file dialog.
 inline constexpr const char* MapSheetDialogTitle = "Save Map Sheet";

@@ -103,7 +103,7 @@ void SheetEditor::ConnectEditCommands() {
         });
     }
     if (MapView* view = window_.View()) {
-        view->SetOverlay([this](QPainter& painter, QPoint origin, const RenderSettings& settings) {
+        view->SetOverlay(QStringLiteral("SheetEditor"), [this](QPainter& painter, QPoint origin, const RenderSettings& settings) {
             PaintOverlay(painter, origin, settings);
         });
     }

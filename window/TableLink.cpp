@@ -1,6 +1,8 @@
 #include "TableLink.h"
 
 #include "GameSession.h"
+#include "HexMeasure.h"
+#include "MapView.h"
 #include "frmMap.h"
 
 #include <QtWidgets/QCheckBox>
@@ -21,6 +23,13 @@ bool Leads(const GameRecord& record, std::size_t steps, const GameRecord& other)
     prefix.Steps.resize(steps);
     return LastCheck(prefix) == LastCheck(other);
 }
+
+// The overlay of the map the rulers of others are drawn in.
+const QString kRulerOverlay = QStringLiteral("TableRulers");
+
+// Colours for the rulers of seats without a chair (and so without a
+// player's colour), told apart by the seat's name.
+constexpr QRgb kWatcherColours[] = {0x2ca02c, 0x9467bd, 0x17becf, 0xe377c2, 0xbcbd22, 0x8c564b};
 
 }  // namespace
 
@@ -58,9 +67,7 @@ TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
     });
     connect(&seat_, &TableSeat::ChatReceived, this,
             [this](const QString& nick, const QString& line) { Log(nick + QStringLiteral(": ") + line); });
-    connect(&seat_, &TableSeat::RulerShown, this, [this](const QString& nick, const QString& from, const QString& to) {
-        Log(QStringLiteral("%1 measures from %2 to %3.").arg(nick, from, to));
-    });
+    connect(&seat_, &TableSeat::RulerShown, this, &TableLink::RulerShown);
     connect(&seat_, &TableSeat::Notice, this, [this](const QString& line) { Log(line); });
     connect(&seat_, &TableSeat::GameReceived, this, [this] {
         Log(QStringLiteral("The table's game came: %1 steps.").arg(seat_.Record().Steps.size()));
@@ -93,15 +100,30 @@ TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
                 }
                 RefreshPlayers();
             });
-    connect(&seat_.Connection(), &TableConnection::OccupantsChanged, this, [this] { RefreshPlayers(); });
-    connect(&seat_, &TableSeat::ChairsChanged, this, [this] { RefreshPlayers(); });
+    connect(&seat_.Connection(), &TableConnection::OccupantsChanged, this, [this] {
+        RefreshPlayers();
+        RefreshRulers();
+    });
+    connect(&seat_, &TableSeat::ChairsChanged, this, [this] {
+        RefreshPlayers();
+        RefreshRulers();
+    });
+    view_ = window.View();
+    if (view_) {
+        view_->SetOverlay(kRulerOverlay, [this](QPainter& painter, QPoint origin, const RenderSettings& settings) {
+            for (const auto& [nick, ruler] : rulers_) PaintRuler(painter, origin, settings, window_.Map(), ruler.Shown);
+        });
+    }
     connect(&seat_.Connection(), &TableConnection::Refused, this, [this](const QString& reason) {
         Log(QStringLiteral("The table refused this seat: %1").arg(reason));
         window_.SetStatus(QStringLiteral("The table refused this seat: %1").arg(reason).toStdString());
     });
 }
 
-TableLink::~TableLink() { seat_.Leave(); }
+TableLink::~TableLink() {
+    if (view_) view_->SetOverlay(kRulerOverlay, {});
+    seat_.Leave();
+}
 
 void TableLink::Host(const TableAccount& account, const TableRoom& room, const GameRecord& game, int player) {
     player_ = player;
@@ -143,6 +165,7 @@ void TableLink::Adopt(const QString& status) {
     adopting_ = false;
     sent_ = seat_.Record().Steps.size();
     RefreshPlayers();
+    RefreshRulers();
     if (!status.isEmpty()) {
         Log(status);
         window_.SetStatus(status.toStdString());
@@ -172,4 +195,63 @@ void TableLink::RefreshPlayers() {
         }
         players_->addItem(text);
     }
+}
+
+void TableLink::RulerShown(const QString& nick, const QString& from, const QString& to) {
+    Log(QStringLiteral("%1 measures from %2 to %3.").arg(nick, from, to));
+    // One's own measurement was seen while it was taken.
+    if (nick == seat_.Connection().Nick()) return;
+    OthersRuler ruler{from, to, {}};
+    if (!PlaceRuler(nick, ruler)) {
+        Log(QStringLiteral("Passed over a ruler from %1: no hex of this battlefield has those labels.").arg(nick));
+        return;
+    }
+    rulers_[nick] = std::move(ruler);  // a seat's new measurement replaces its last
+    RulersChanged();
+}
+
+// The hexes, colour and name of a ruler on the battlefield shown; false
+// when its labels name no hexes of it.
+bool TableLink::PlaceRuler(const QString& nick, OthersRuler& ruler) const {
+    const Battlefield& m = window_.Map();
+    const std::optional<HexCoord> from = HexFromLabel(m, ruler.From.toStdString());
+    const std::optional<HexCoord> to = HexFromLabel(m, ruler.To.toStdString());
+    if (!from || !to) return false;
+    ruler.Shown.Hexes = MeasureHexes(m, *from, *to).Path;
+    const int chair = seat_.Chairs().key(nick, 0);
+    const GameSession* game = window_.Game();
+    if (chair > 0 && game && static_cast<std::size_t>(chair) <= game->Record.Players.size()) {
+        const GamePlayer& player = game->Record.Players[static_cast<std::size_t>(chair) - 1];
+        ruler.Shown.Colour = QColor(static_cast<int>(player.Color & 0xFF), static_cast<int>((player.Color >> 8) & 0xFF),
+                                    static_cast<int>((player.Color >> 16) & 0xFF));
+        ruler.Shown.Label = QString::fromStdString(player.Name.empty() ? nick.toStdString() : player.Name);
+    } else {
+        ruler.Shown.Colour = QColor(kWatcherColours[qHash(nick) % std::size(kWatcherColours)]);
+        ruler.Shown.Label = nick;
+    }
+    return true;
+}
+
+void TableLink::RefreshRulers() {
+    const QStringList here = seat_.Connection().Occupants();
+    bool changed = false;
+    for (auto it = rulers_.begin(); it != rulers_.end();) {
+        OthersRuler placed{it->second.From, it->second.To, {}};
+        if (!here.contains(it->first) || !PlaceRuler(it->first, placed)) {
+            it = rulers_.erase(it);
+            changed = true;
+            continue;
+        }
+        if (placed.Shown.Hexes != it->second.Shown.Hexes || placed.Shown.Colour != it->second.Shown.Colour ||
+            placed.Shown.Label != it->second.Shown.Label) {
+            it->second = std::move(placed);
+            changed = true;
+        }
+        ++it;
+    }
+    if (changed) RulersChanged();
+}
+
+void TableLink::RulersChanged() {
+    if (view_) view_->OverlayChanged();
 }

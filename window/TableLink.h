@@ -5,14 +5,18 @@
 // recorded; the table's steps (this seat's own, reflected, and everyone
 // else's) make the game shown. When the two differ (a step of this seat's
 // was passed over, or another came first), the table's game is shown.
+#include "RulerPainter.h"
 #include "TableSeat.h"
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 class frmMap;
+class MapView;
 class QCheckBox;
 class QDockWidget;
 class QLineEdit;
@@ -38,10 +42,25 @@ public:
     // The lines of the table's log, for tests.
     QString LogText() const;
 
+    // A ruler another seat showed the table, drawn on the map until that
+    // seat measures anew or leaves.
+    struct OthersRuler {
+        QString From, To;  // hex labels, as the room said them
+        ShownRuler Shown;
+    };
+    // By the seat's name in the room.
+    const std::map<QString, OthersRuler>& OthersRulers() const { return rulers_; }
+
 private:
     void Adopt(const QString& status);
     void Log(const QString& line);
     void RefreshPlayers();
+    void RulerShown(const QString& nick, const QString& from, const QString& to);
+    // The rulers measured again on the battlefield shown (another game came),
+    // and those of seats that left dropped.
+    void RefreshRulers();
+    bool PlaceRuler(const QString& nick, OthersRuler& ruler) const;
+    void RulersChanged();
 
     frmMap& window_;
     TableSeat seat_;
@@ -54,4 +73,6 @@ private:
     QPlainTextEdit* log_ = nullptr;
     QLineEdit* chat_ = nullptr;
     QCheckBox* showRulers_ = nullptr;
+    std::map<QString, OthersRuler> rulers_;
+    QPointer<MapView> view_;  // the map the rulers are drawn on
 };

@@ -1,9 +1,9 @@
 // The window itself, in the program that skirmark hands it to
 // (skirmark-window).
 #include "CommandLine.h"
-#include "MainWindow.h"
 #include "CommandTable.h"
 #include "RecoveryJournal.h"
+#include "Translations.h"
 #include "assets_init.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -17,12 +17,12 @@ namespace {
 int Window(int& argc, char** argv, const CommandArguments& arguments) {
     if (arguments.Files.size() > 1) return UsageError(QStringLiteral("give at most one FILE to open"));
     QApplication app(argc, argv);
+    const Translations translations;
     InitAssets();
     QApplication::setApplicationName(QString::fromUtf8(ProgramName));
     // The desktop matches the window to its menu entry (and its icon) by this id.
     QGuiApplication::setDesktopFileName(QStringLiteral(SKIRMARK_APP_ID));
     frmMap window;
-    SetMainWindow(&window.Ui());
     window.RestoreLayout();
     window.show();
     // Changes a crash or a kill left unsaved are offered first.
@@ -39,7 +39,6 @@ int Window(int& argc, char** argv, const CommandArguments& arguments) {
     const int status = QApplication::exec();
     // The window ended as asked: its changes were saved or given up.
     journal.Discard();
-    SetMainWindow(nullptr);
     return status;
 }
 

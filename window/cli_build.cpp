@@ -1,7 +1,6 @@
 // skirmark --build AxD --output OUT.scn AREA...
 #include "cli_build.h"
 
-#include "MainWindow.h"
 #include "CommandLine.h"
 #include "ConsoleUserInterface.h"
 #include "LoadPipeline.h"
@@ -29,18 +28,6 @@ bool EndsWithNoCase(const std::string& text, const std::string& ending) {
     return text.size() >= ending.size() &&
            LowerCaseAscii(std::string_view(text).substr(text.size() - ending.size())) == ending;
 }
-
-// Installs the console for the build and puts back what was there before.
-class InstalledInterface {
-public:
-    explicit InstalledInterface(UserInterface& ui) : previous_(&MainWindow()) { SetMainWindow(&ui); }
-    ~InstalledInterface() { SetMainWindow(previous_); }
-    InstalledInterface(const InstalledInterface&) = delete;
-    InstalledInterface& operator=(const InstalledInterface&) = delete;
-
-private:
-    UserInterface* previous_;
-};
 
 constexpr int kClean = 0;
 constexpr int kRecordFaults = 1;
@@ -145,7 +132,6 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
     console.OnMessage = [&status](const ShownMessage& message) {
         status = std::max(status, StatusOfLoadMessage(message));
     };
-    InstalledInterface installed(console);
     Battlefield& m = basMap();
 
     // As the wizard's finish: the grid, the files in area order, the load.

@@ -1,6 +1,5 @@
 #include "frmMap.h"
 
-#include "MainWindow.h"
 #include "BattlefieldPainter.h"
 #include "RulesTools.h"
 #include "GameSession.h"
@@ -10,6 +9,7 @@
 #include "ScenarioDocument.h"
 #include "WindowInterface.h"
 #include "SheetEditor.h"
+#include "UnitPaletteDock.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
 #include "basFilenames.h"
@@ -80,6 +80,8 @@ constexpr MenuRow kEditMenu[] = {
 constexpr MenuRow kBattlefieldMenu[] = {
     {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
     {"mnuBattlefieldEditTerrain", "&Edit Terrain", "", false, true},
+    // The catalogue's pictures in a dock, dragged onto hexes to place units.
+    {"mnuBattlefieldUnitPalette", "Unit &Palette", "", true, true},
     {"mnuBattlefieldUnderlayImage", "&Underlay Image...", "", false, false},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
     {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
@@ -171,6 +173,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     CreateStartPage();
     ConnectMapMouse();
     editor_ = new SheetEditor(*this, Map());
+    unitPalette_ = new UnitPaletteDock(*this, Map());
     ConnectDocument();
     rulesTools_ = new RulesTools(*this);
     rulesTools_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
@@ -185,7 +188,6 @@ frmMap::~frmMap() {
     // longer reach this window, whose widgets are going too.
     document_->UndoStack()->disconnect(this);
     document_->disconnect(this);
-    if (&MainWindow() == ui_.get()) SetMainWindow(nullptr);
     FinishReadingMapPicturesAhead();
 }
 
@@ -561,6 +563,7 @@ void frmMap::BattlefieldDisplayed() {
         MenuItem(QString::fromLatin1(name))->setEnabled(true);
     }
     if (editor_) editor_->BattlefieldDisplayed();
+    if (unitPalette_) unitPalette_->BattlefieldDisplayed();
     ShowStartPage(false);
     if (view_) view_->ShowMap();
     RefreshGameMenu();

@@ -5,7 +5,6 @@
 //
 //   skirmark-screenshots EXAMPLES_FOLDER OUTPUT_FOLDER
 #include "LoadStages.h"
-#include "MainWindow.h"
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "assets_init.h"
@@ -79,7 +78,6 @@ int main(int argc, char** argv) {
     };
     for (const Shot& shot : shots) {
         ScreenshotWindow window;
-        SetMainWindow(&window.Ui());
         window.setGeometry(0, 0, 960, 1080);
         window.show();
         QApplication::processEvents();
@@ -96,7 +94,6 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf("%s\n", qPrintable(file));
-        SetMainWindow(nullptr);
     }
     return 0;
 }
