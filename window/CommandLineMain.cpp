@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <new>
 #include <string>
 
@@ -53,6 +55,23 @@ int HandOver(Toolkit needs, char* argv[]) {
 
 }  // namespace
 
+void EndCommandProcess(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    std::exit(status);
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    std::exit(status);
+#else
+    std::_Exit(status);
+#endif
+#else
+    std::_Exit(status);
+#endif
+}
+
 int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolkit) {
     const QStringList arguments = DecodeArguments(argc, argv);
 
@@ -85,7 +104,7 @@ int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolk
     // application, whose set-up (platform, fonts) would cost more than a
     // small build itself.
     try {
-        if (command->Run) return command->Run(given);
+        if (command->Run) EndCommandProcess(command->Run(given));
         return runner->Run(argc, argv, given);
     } catch (const std::bad_alloc&) {
         // Said without needing memory, and ended as a failure, not an abort.

@@ -17,8 +17,10 @@ int ExportPdf(int& argc, char** argv, const CommandArguments& arguments) {
     QGuiApplication app(argc, argv);
     InitAssets();
     if (arguments.Files.size() != 1) return UsageError(QStringLiteral("--export-pdf needs one FILE"));
-    return RunExportPdf(arguments.Value("export-pdf"), arguments.Value("hex-size"), arguments.Value("paper"),
-                        arguments.IsSet("landscape"), arguments.Value("overlap"), arguments.Files.first());
+    // Ended here, before the toolkit application is torn down.
+    EndCommandProcess(RunExportPdf(arguments.Value("export-pdf"), arguments.Value("hex-size"),
+                                   arguments.Value("paper"), arguments.IsSet("landscape"), arguments.Value("overlap"),
+                                   arguments.Files.first()));
 }
 
 int ExportImage(int& argc, char** argv, const CommandArguments& arguments) {
@@ -33,7 +35,7 @@ int ExportImage(int& argc, char** argv, const CommandArguments& arguments) {
         if (!ok || pixels < 1 || pixels > MaxThumbnailSize || arguments.Files.size() != 1 || arguments.IsSet("zoom"))
             return UsageError(QStringLiteral("--export-image --size needs one FILE and N from 1 to %1, without --zoom")
                                   .arg(MaxThumbnailSize));
-        return RunExportThumbnail(arguments.Value("export-image"), pixels, arguments.Files.first());
+        EndCommandProcess(RunExportThumbnail(arguments.Value("export-image"), pixels, arguments.Files.first()));
     }
     QGuiApplication app(argc, argv);
     InitAssets();
@@ -41,7 +43,7 @@ int ExportImage(int& argc, char** argv, const CommandArguments& arguments) {
     const int level = arguments.Value("zoom").toInt(&ok);
     if (!ok || level < 1 || level > 11 || arguments.Files.size() != 1)
         return UsageError(QStringLiteral("--export-image needs one FILE and a zoom level from 1 to 11"));
-    return RunExportImage(arguments.Value("export-image"), level, arguments.Files.first());
+    EndCommandProcess(RunExportImage(arguments.Value("export-image"), level, arguments.Files.first()));
 }
 
 constexpr std::array kExportCommands = {
