@@ -15,11 +15,18 @@
 
 namespace {
 
+// The arcs' names and the nameless unit, as the panel says them.
+[[maybe_unused]] const char* const kPanelWords[] = {
+    QT_TRANSLATE_NOOP("FirePanel", "front"),    QT_TRANSLATE_NOOP("FirePanel", "left"),
+    QT_TRANSLATE_NOOP("FirePanel", "right"),    QT_TRANSLATE_NOOP("FirePanel", "rear"),
+    QT_TRANSLATE_NOOP("FirePanel", "the unit"),
+};
+
 // The arc of the uppermost unit with a facing on `at`, towards `other`.
 void UnitArc(const Battlefield& m, HexCoord at, HexCoord other, std::string& unit, std::string& arc) {
     const clsMapObject* found = FacingUnitOn(m, at);
     if (!found) return;
-    unit = found->Name.empty() ? std::string("the unit") : found->Name;
+    unit = found->Name.empty() ? QCoreApplication::translate("FirePanel", "the unit").toStdString() : found->Name;
     if (const std::optional<FiringArc> seen = ArcTowards(at, *SideFromDigit(found->Facing), other))
         arc = ArcName(*seen);
 }
@@ -213,7 +220,12 @@ QString FirePanel::RangeText() const {
 
 QString FirePanel::SightText() const {
     if (!report_.Shown) return QString();
-    return tr("Sight: %1").arg(QString::fromStdString(::SightText(report_.Sight)));
+    const SightVerdict& sight = report_.Sight;
+    // As the engine's SightText words it, in the user's language.
+    const QString verdict = sight.BlockedAt
+                                ? tr("blocked at %1").arg(QString::fromStdString(sight.Line[*sight.BlockedAt].Label))
+                                : tr("clear, cost %1").arg(sight.Cost);
+    return tr("Sight: %1").arg(verdict);
 }
 
 QString FirePanel::ArcsText() const {
@@ -223,7 +235,7 @@ QString FirePanel::ArcsText() const {
         if (arc.empty()) return tr("%1 on %2.").arg(QString::fromStdString(unit), QString::fromStdString(label));
         return tr("%1 on %2 sees %3 in its %4 arc.")
             .arg(QString::fromStdString(unit), QString::fromStdString(label), QString::fromStdString(other),
-                 QString::fromStdString(arc));
+                 QCoreApplication::translate("FirePanel", arc.c_str()));
     };
     return one(report_.FromUnit, report_.FromLabel, report_.FromArc, report_.ToLabel) + QLatin1Char('\n') +
            one(report_.ToUnit, report_.ToLabel, report_.ToArc, report_.FromLabel);

@@ -37,27 +37,41 @@ struct PaletteTool {
 
 // The tools in palette order. Woods show as the board's woods.
 const PaletteTool kTools[] = {
-    {"Pointer", ToolKind::Pointer, "", 'P', Icon::Pointer, TerrainGroup::Water, 0},
-    {"Water", ToolKind::Terrain, "water", 'W', Icon::Picture, TerrainGroup::Water, 0},
-    {"Heavy Woods", ToolKind::Terrain, "heavywoods", 'H', Icon::Picture, TerrainGroup::HeavyWoodsNormal, 0},
-    {"Light Woods", ToolKind::Terrain, "lightwoods", 'L', Icon::Picture, TerrainGroup::LightWoodsNormal, 0},
-    {"Rough", ToolKind::Terrain, "rough", 'R', Icon::Picture, TerrainGroup::Rough, 0},
-    {"Concrete", ToolKind::Terrain, "concrete", 'C', Icon::Picture, TerrainGroup::Concrete, 0},
-    {"Road", ToolKind::Road, "", 'D', Icon::Picture, TerrainGroup::Road, -14},
-    {"Creek", ToolKind::Creek, "", 'K', Icon::Picture, TerrainGroup::Creek, -14},
-    {"Elevation", ToolKind::Elevation, "", 'E', Icon::Picture, TerrainGroup::Hill, 0},
-    {"Eraser", ToolKind::Eraser, "", 'X', Icon::Eraser, TerrainGroup::Water, 0},
-    {"Asteroid", ToolKind::Terrain, "asteroid", 'A', Icon::Picture, TerrainGroup::Asteroid, 0},
-    {"Green Planet", ToolKind::Terrain, "greenplanet", 'N', Icon::Picture, TerrainGroup::Planet, GreenPlanet},
-    {"Life Planet", ToolKind::Terrain, "lifeplanet", 'F', Icon::Picture, TerrainGroup::Planet, LifePlanet},
-    {"Red Planet", ToolKind::Terrain, "redplanet", 'O', Icon::Picture, TerrainGroup::Planet, RedPlanet},
-    {"Yellow Planet", ToolKind::Terrain, "yellowplanet", 'Y', Icon::Picture, TerrainGroup::Planet, YellowPlanet},
-    {"Moon", ToolKind::Terrain, "moon", 'M', Icon::Picture, TerrainGroup::Planet, Moon},
-    {"Gravity Well", ToolKind::Arrow, "", 'G', Icon::Picture, TerrainGroup::Arrow, 0},
-    {"Atmosphere", ToolKind::Atmosphere, "", 'T', Icon::Picture, TerrainGroup::Atmosphere, 0},
-    {"Fill", ToolKind::Fill, "", 'B', Icon::Bucket, TerrainGroup::Water, 0},
-    {"Select", ToolKind::Select, "", 'S', Icon::Selection, TerrainGroup::Water, 0},
-    {"Pick", ToolKind::Pick, "", 'I', Icon::Picker, TerrainGroup::Water, 0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Pointer"), ToolKind::Pointer, "", 'P', Icon::Pointer, TerrainGroup::Water, 0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Water"), ToolKind::Terrain, "water", 'W', Icon::Picture, TerrainGroup::Water,
+     0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Heavy Woods"), ToolKind::Terrain, "heavywoods", 'H', Icon::Picture,
+     TerrainGroup::HeavyWoodsNormal, 0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Light Woods"), ToolKind::Terrain, "lightwoods", 'L', Icon::Picture,
+     TerrainGroup::LightWoodsNormal, 0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Rough"), ToolKind::Terrain, "rough", 'R', Icon::Picture, TerrainGroup::Rough,
+     0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Concrete"), ToolKind::Terrain, "concrete", 'C', Icon::Picture,
+     TerrainGroup::Concrete, 0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Road"), ToolKind::Road, "", 'D', Icon::Picture, TerrainGroup::Road, -14},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Creek"), ToolKind::Creek, "", 'K', Icon::Picture, TerrainGroup::Creek, -14},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Elevation"), ToolKind::Elevation, "", 'E', Icon::Picture, TerrainGroup::Hill,
+     0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Eraser"), ToolKind::Eraser, "", 'X', Icon::Eraser, TerrainGroup::Water, 0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Asteroid"), ToolKind::Terrain, "asteroid", 'A', Icon::Picture,
+     TerrainGroup::Asteroid, 0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Green Planet"), ToolKind::Terrain, "greenplanet", 'N', Icon::Picture,
+     TerrainGroup::Planet, GreenPlanet},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Life Planet"), ToolKind::Terrain, "lifeplanet", 'F', Icon::Picture,
+     TerrainGroup::Planet, LifePlanet},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Red Planet"), ToolKind::Terrain, "redplanet", 'O', Icon::Picture,
+     TerrainGroup::Planet, RedPlanet},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Yellow Planet"), ToolKind::Terrain, "yellowplanet", 'Y', Icon::Picture,
+     TerrainGroup::Planet, YellowPlanet},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Moon"), ToolKind::Terrain, "moon", 'M', Icon::Picture, TerrainGroup::Planet,
+     Moon},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Gravity Well"), ToolKind::Arrow, "", 'G', Icon::Picture, TerrainGroup::Arrow,
+     0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Atmosphere"), ToolKind::Atmosphere, "", 'T', Icon::Picture,
+     TerrainGroup::Atmosphere, 0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Fill"), ToolKind::Fill, "", 'B', Icon::Bucket, TerrainGroup::Water, 0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Select"), ToolKind::Select, "", 'S', Icon::Selection, TerrainGroup::Water, 0},
+    {QT_TRANSLATE_NOOP("TerrainPalette", "Pick"), ToolKind::Pick, "", 'I', Icon::Picker, TerrainGroup::Water, 0},
 };
 constexpr int kToolCount = static_cast<int>(sizeof kTools / sizeof kTools[0]);
 constexpr int kIconSize = 48;
@@ -192,7 +206,8 @@ QIcon ToolIcon(const PaletteTool& tool, const Battlefield& m, const SheetTool& c
 
 std::vector<QString> PaletteKeyList() {
     std::vector<QString> list;
-    for (const PaletteTool& tool : kTools) list.push_back(QString(QLatin1Char(tool.Key)) + QLatin1Char(' ') + QString::fromLatin1(tool.Name));
+    for (const PaletteTool& tool : kTools)
+        list.push_back(QString(QLatin1Char(tool.Key)) + QLatin1Char(' ') + TerrainPalette::tr(tool.Name));
     return list;
 }
 
@@ -214,8 +229,8 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
         button->setAutoRaise(true);
         button->setIconSize(QSize(kIconSize, kIconSize));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setText(QString::fromLatin1(tool.Name));
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(QString::fromLatin1(tool.Name)).arg(QLatin1Char(tool.Key)));
+        button->setText(tr(tool.Name));
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(tr(tool.Name)).arg(QLatin1Char(tool.Key)));
         button->setFixedWidth(kButtonWidth);
         buttons_->addButton(button, k);
         buttonList_.push_back(button);
@@ -237,14 +252,16 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
     spnStrength_->setValue(2);
     cmbColour_ = new QComboBox(arrowOptions_);
     cmbColour_->setObjectName(QStringLiteral("cmbColour"));
-    cmbColour_->addItems({QStringLiteral("blue"), QStringLiteral("red")});
+    // The colour's word goes into the terrain's tag; the list shows it in the user's language.
+    cmbColour_->addItem(tr("blue"), QStringLiteral("blue"));
+    cmbColour_->addItem(tr("red"), QStringLiteral("red"));
     cmbSide_ = new QComboBox(arrowOptions_);
     cmbSide_->setObjectName(QStringLiteral("cmbSide"));
     for (Side side : AllSides) cmbSide_->addItem(QString::number(SideDigit(side)));
-    arrow->addRow(new QLabel(QStringLiteral("<b>Gravity well</b>"), arrowOptions_));
-    arrow->addRow(QStringLiteral("&Strength:"), spnStrength_);
-    arrow->addRow(QStringLiteral("C&olour:"), cmbColour_);
-    arrow->addRow(QStringLiteral("&Towards side:"), cmbSide_);
+    arrow->addRow(new QLabel(tr("<b>Gravity well</b>"), arrowOptions_));
+    arrow->addRow(tr("&Strength:"), spnStrength_);
+    arrow->addRow(tr("C&olour:"), cmbColour_);
+    arrow->addRow(tr("&Towards side:"), cmbSide_);
     layout->addWidget(arrowOptions_);
 
     atmosphereOptions_ = new QWidget(this);
@@ -256,8 +273,8 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
     cmbAtmosphere_->setObjectName(QStringLiteral("cmbAtmosphere"));
     for (const CataloguePicture& picture : GroupInfo(TerrainGroup::Atmosphere).Pictures)
         cmbAtmosphere_->addItem(QString::fromStdString(picture.Tag));
-    atmosphere->addRow(new QLabel(QStringLiteral("<b>Atmosphere</b>"), atmosphereOptions_));
-    atmosphere->addRow(QStringLiteral("&Part:"), cmbAtmosphere_);
+    atmosphere->addRow(new QLabel(tr("<b>Atmosphere</b>"), atmosphereOptions_));
+    atmosphere->addRow(tr("&Part:"), cmbAtmosphere_);
     layout->addWidget(atmosphereOptions_);
     // The choices take the keys only once clicked, so that tool keys reach the map.
     for (QWidget* choice : std::initializer_list<QWidget*>{spnStrength_, cmbColour_, cmbSide_, cmbAtmosphere_})
@@ -290,7 +307,7 @@ TerrainPalette::TerrainPalette(const Battlefield& battlefield, QWidget* parent) 
     pickHint_->setObjectName(QStringLiteral("lblPickHint"));
     pickHint_->setWordWrap(true);
     layout->addWidget(pickHint_);
-    elevationHint_ = new QLabel(QStringLiteral("Left click raises, right click lowers."), this);
+    elevationHint_ = new QLabel(tr("Left click raises, right click lowers."), this);
     elevationHint_->setObjectName(QStringLiteral("lblElevationHint"));
     elevationHint_->setWordWrap(true);
     layout->addWidget(elevationHint_);
@@ -331,8 +348,8 @@ void TerrainPalette::BoardChanged() {
     for (int k = 0; k < kToolCount; ++k) {
         SheetTool choice = Tool();
         if (kTools[k].Kind == ToolKind::Arrow)
-            choice.Value = std::to_string(spnStrength_->value() / 2 * 2) + cmbColour_->currentText().toStdString() +
-                           cmbSide_->currentText().toStdString();
+            choice.Value = std::to_string(spnStrength_->value() / 2 * 2) +
+                           cmbColour_->currentData().toString().toStdString() + cmbSide_->currentText().toStdString();
         if (kTools[k].Kind == ToolKind::Atmosphere) choice.Value = cmbAtmosphere_->currentText().toStdString();
         buttonList_[static_cast<std::size_t>(k)]->setIcon(ToolIcon(kTools[k], map_, choice, kTools[fillWith_]));
     }
@@ -343,21 +360,21 @@ SheetTool TerrainPalette::Tool() const {
     SheetTool chosen{tool.Kind, tool.Value};
     if (tool.Kind == ToolKind::Fill) chosen.Value = kTools[fillWith_].Value;
     if (tool.Kind == ToolKind::Arrow)
-        chosen.Value = std::to_string(spnStrength_->value() / 2 * 2) + cmbColour_->currentText().toStdString() +
-                       cmbSide_->currentText().toStdString();
+        chosen.Value = std::to_string(spnStrength_->value() / 2 * 2) +
+                       cmbColour_->currentData().toString().toStdString() + cmbSide_->currentText().toStdString();
     if (tool.Kind == ToolKind::Atmosphere) chosen.Value = cmbAtmosphere_->currentText().toStdString();
     return chosen;
 }
 
 QString TerrainPalette::ToolName() const {
     const PaletteTool& tool = kTools[current_];
-    QString name = QString::fromLatin1(tool.Name);
+    QString name = tr(tool.Name);
     if (tool.Kind == ToolKind::Arrow)
-        name += QStringLiteral(" %1 %2, side %3")
+        name += tr(" %1 %2, side %3")
                     .arg(spnStrength_->value() / 2 * 2)
                     .arg(cmbColour_->currentText(), cmbSide_->currentText());
     if (tool.Kind == ToolKind::Atmosphere) name += QLatin1Char(' ') + cmbAtmosphere_->currentText();
-    if (tool.Kind == ToolKind::Fill) name += QStringLiteral(" with ") + FillTerrainName();
+    if (tool.Kind == ToolKind::Fill) name += tr(" with %1").arg(FillTerrainName());
     if (UsesBrush(tool.Kind) && BrushSize() > 1) name += tr(", brush %1").arg(BrushSize());
     return name;
 }
@@ -395,7 +412,7 @@ bool TerrainPalette::UsesBrush(ToolKind kind) {
 
 int TerrainPalette::BrushSize() const { return spnBrushSize_->value(); }
 
-QString TerrainPalette::FillTerrainName() const { return QString::fromLatin1(kTools[fillWith_].Name); }
+QString TerrainPalette::FillTerrainName() const { return tr(kTools[fillWith_].Name); }
 
 void TerrainPalette::ChangeBrushSize(int step) {
     spnBrushSize_->setValue(spnBrushSize_->value() + step);
@@ -414,7 +431,7 @@ bool TerrainPalette::ChooseTool(const SheetTool& tool) {
             if (colour == std::string::npos || colour == 0 || tag.size() < colour + 2) return false;
             const QString word = QString::fromStdString(tag.substr(colour, tag.size() - colour - 1));
             const int strength = std::atoi(tag.substr(0, colour).c_str());
-            const int colourIndex = cmbColour_->findText(word);
+            const int colourIndex = cmbColour_->findData(word);
             const int sideIndex = cmbSide_->findText(QString(QChar::fromLatin1(tag.back())));
             if (colourIndex < 0 || sideIndex < 0) return false;
             const QSignalBlocker a(spnStrength_), b(cmbColour_), c(cmbSide_);

@@ -6,6 +6,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -92,6 +93,13 @@ UnitPalette::UnitPalette(const Battlefield& battlefield, QWidget* parent) : QLis
 std::size_t UnitPalette::PictureAt(int row) const {
     const QListWidgetItem* entry = item(row);
     return entry ? static_cast<std::size_t>(entry->data(Qt::UserRole).toULongLong()) : 0;
+}
+
+QSize UnitPalette::sizeHint() const {
+    int widest = 0;
+    for (int row = 0; row < count(); ++row) widest = std::max(widest, fontMetrics().horizontalAdvance(item(row)->text()));
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    return {iconSize().width() + widest + scrollBar + 4 * frameWidth() + 24, QListWidget::sizeHint().height()};
 }
 
 void UnitPalette::BoardChanged() {

@@ -40,6 +40,9 @@ public:
     void BoardChanged();
     // The catalogue picture of entry `row` of the list.
     std::size_t PictureAt(int row) const;
+    // As wide as its longest entry with its picture, so that the dock takes
+    // no more of the map's room than it needs.
+    QSize sizeHint() const override;
 
 signals:
     // Enter or a double click on an entry: place a unit of picture k.

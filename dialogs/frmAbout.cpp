@@ -56,7 +56,7 @@ std::optional<ViewerCommand> PrepareViewerCommand(const QString& programFolder) 
 frmAbout::frmAbout(QWidget* owner, const QString& programFolder, ProgramStarter starter)
     : QDialog(owner), starter_(std::move(starter)) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     // A fixed dialog: a title bar without buttons or system menu.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -81,10 +81,10 @@ frmAbout::frmAbout(QWidget* owner, const QString& programFolder, ProgramStarter 
     lblProgramBuildDate_->setObjectName(QStringLiteral("lblProgramBuildDate"));
     lblProgramBuildDate_->setAlignment(Qt::AlignCenter);
 
-    cmdViewReadMe_ = new QPushButton(QStringLiteral("&View Readme.txt"), this);
+    cmdViewReadMe_ = new QPushButton(tr("&View Readme.txt"), this);
     cmdViewReadMe_->setObjectName(QStringLiteral("cmdViewReadMe"));
     cmdViewReadMe_->setEnabled(false);
-    cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose_ = new QPushButton(tr("&Close"), this);
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
     cmdClose_->setDefault(true);  // Enter closes; Esc closes as any dialog's cancel
 

@@ -92,8 +92,9 @@ void SetHeaderIcon(QLabel* label, const char* asset, char16_t arrow) {
     label->setPixmap(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void ShowError(UserInterface& ui, const std::string& text) {
-    ui.ShowMessage("Error", text, MessageIcon::Exclamation, MessageButtons::Ok);
+void ShowError(UserInterface& ui, const QString& text) {
+    ui.ShowMessage(frmCreateBattlefield::tr("Error").toStdString(), text.toStdString(), MessageIcon::Exclamation,
+                   MessageButtons::Ok);
 }
 
 }  // namespace
@@ -115,11 +116,9 @@ std::vector<SizeChoice> BuildSizeChoices() {
 
 QString SizeChoiceText(const SizeChoice& choice) {
     const int areas = choice.AreasAcross * choice.AreasDown;
-    return QStringLiteral("%1 x %2\t   %3 map%4")
-        .arg(choice.AreasAcross)
-        .arg(choice.AreasDown)
-        .arg(areas)
-        .arg(areas > 1 ? QStringLiteral("s") : QString());
+    const QString text =
+        areas > 1 ? frmCreateBattlefield::tr("%1 x %2\t   %3 maps") : frmCreateBattlefield::tr("%1 x %2\t   %3 map");
+    return text.arg(choice.AreasAcross).arg(choice.AreasDown).arg(areas);
 }
 
 QString AreaLabelText(int across, int down, int r, int c) {
@@ -211,7 +210,7 @@ frmCreateBattlefield::frmCreateBattlefield(Battlefield& map, UserInterface& ui, 
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       map_(map), ui_(ui), settings_(std::move(settings)) {
     setObjectName(QStringLiteral("frmCreateBattlefield"));
-    setWindowTitle(QStringLiteral("Create Battlefield"));
+    setWindowTitle(tr("Create Battlefield"));
     setModal(true);
     setFont(WizardFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(kFormWidth, kFormHeight);
@@ -238,44 +237,45 @@ frmCreateBattlefield::frmCreateBattlefield(Battlefield& map, UserInterface& ui, 
     gridSize_->setPalette(gridColours);
 
     // The three step frames.
-    const char* captions[] = {nullptr, "Step 1: Select Battlefield Size", "Step 2: Specify Map Files",
-                              "Step 3: Apply Map Files to Map Areas"};
+    const char* captions[] = {nullptr, QT_TR_NOOP("Step 1: Select Battlefield Size"),
+                              QT_TR_NOOP("Step 2: Specify Map Files"),
+                              QT_TR_NOOP("Step 3: Apply Map Files to Map Areas")};
     for (int step = 1; step <= 3; ++step) {
-        fraStep_[step] = new QGroupBox(QString::fromLatin1(captions[step]), this);
+        fraStep_[step] = new QGroupBox(tr(captions[step]), this);
         fraStep_[step]->setObjectName(QStringLiteral("fraStep%1").arg(step));
         fraStep_[step]->setVisible(step == 1);
     }
     auto instructions = [](QGroupBox* frame, const char* name, const char* text) {
-        auto* label = new QLabel(QString::fromLatin1(text), frame);
+        auto* label = new QLabel(tr(text), frame);
         label->setObjectName(QString::fromLatin1(name));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         return label;
     };
     lblStep1Instructions_ = instructions(fraStep_[1], "lblStep1Instructions",
-                                         "Select the number of maps to use for this game's battlefield. Use the "
-                                         "image to the left as a guide.");
+                                         QT_TR_NOOP("Select the number of maps to use for this game's battlefield. "
+                                                    "Use the image to the left as a guide."));
     lstMapSizes_ = new QListWidget(fraStep_[1]);
     lstMapSizes_->setObjectName(QStringLiteral("lstMapSizes"));
     lstMapSizes_->setSortingEnabled(false);
 
     lblStep2Instructions_ = instructions(
         fraStep_[2], "lblStep2Instructions",
-        "Specify a number of files to use throughout the battlefield. The order in which you add files is not "
-        "important: the files you add here will be assigned to each area in the following step.");
+        QT_TR_NOOP("Specify a number of files to use throughout the battlefield. The order in which you add files "
+                   "is not important: the files you add here will be assigned to each area in the following step."));
     lstMapFiles_ = new QListWidget(fraStep_[2]);
     lstMapFiles_->setObjectName(QStringLiteral("lstMapFiles"));
-    cmdAddFile_ = new QPushButton(QStringLiteral("&Add"), fraStep_[2]);
+    cmdAddFile_ = new QPushButton(tr("&Add"), fraStep_[2]);
     cmdAddFile_->setObjectName(QStringLiteral("cmdAddFile"));
-    cmdRemoveFile_ = new QPushButton(QStringLiteral("&Remove"), fraStep_[2]);
+    cmdRemoveFile_ = new QPushButton(tr("&Remove"), fraStep_[2]);
     cmdRemoveFile_->setObjectName(QStringLiteral("cmdRemoveFile"));
     cmdRemoveFile_->setEnabled(false);
 
     lblStep3Instructions_ = instructions(
         fraStep_[3], "lblStep3Instructions",
-        "Assign a map file to each area or select (Random) to have the system choose one for you from the files "
-        "you specified in the previous step. You also have the option of flipping or mirroring each map "
-        "individually.");
+        QT_TR_NOOP("Assign a map file to each area or select (Random) to have the system choose one for you from the "
+                   "files you specified in the previous step. You also have the option of flipping or mirroring "
+                   "each map individually."));
     auto* viewportFrame = new QFrame(fraStep_[3]);
     viewportFrame->setObjectName(QStringLiteral("picMapAssignmentsFrame"));
     viewportFrame->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
@@ -287,21 +287,21 @@ frmCreateBattlefield::frmCreateBattlefield(Battlefield& map, UserInterface& ui, 
     header_->setObjectName(QStringLiteral("fraMapAssignmentsTableHeader"));
     header_->setAutoFillBackground(true);
     const QFont headerFont = WizardFont(QStringLiteral("Small Fonts"), 6.6);
-    lblArea_ = new QLabel(QStringLiteral("Area"), header_);
+    lblArea_ = new QLabel(tr("Area"), header_);
     lblArea_->setObjectName(QStringLiteral("lblArea"));
     lblArea_->setFont(headerFont);
-    lblFile_ = new QLabel(QStringLiteral("File Assignment"), header_);
+    lblFile_ = new QLabel(tr("File Assignment"), header_);
     lblFile_->setObjectName(QStringLiteral("lblFile"));
     lblFile_->setFont(headerFont);
     imgFlip_ = new QLabel(header_);
     imgFlip_->setObjectName(QStringLiteral("imgFlip"));
     SetHeaderIcon(imgFlip_, FlipIconAsset, u'\u2195');
-    imgFlip_->setToolTip(QStringLiteral("Flip"));
+    imgFlip_->setToolTip(tr("Flip"));
     imgFlip_->setAlignment(Qt::AlignCenter);
     imgMirror_ = new QLabel(header_);
     imgMirror_->setObjectName(QStringLiteral("imgMirror"));
     SetHeaderIcon(imgMirror_, MirrorIconAsset, u'\u2194');
-    imgMirror_->setToolTip(QStringLiteral("Mirror"));
+    imgMirror_->setToolTip(tr("Mirror"));
     imgMirror_->setAlignment(Qt::AlignCenter);
     vsbMapAssignments_ = new QScrollBar(Qt::Vertical, picMapAssignments_);
     vsbMapAssignments_->setObjectName(QStringLiteral("vsbMapAssignments"));
@@ -311,14 +311,14 @@ frmCreateBattlefield::frmCreateBattlefield(Battlefield& map, UserInterface& ui, 
     fraMapAssignments_->installEventFilter(this);
 
     // The buttons along the bottom.
-    cmdBack_ = new QPushButton(QStringLiteral("<<  &Back"), this);
+    cmdBack_ = new QPushButton(tr("<<  &Back"), this);
     cmdBack_->setObjectName(QStringLiteral("cmdBack"));
     cmdBack_->setEnabled(false);
-    cmdNext_ = new QPushButton(QStringLiteral("&Next  >>"), this);
+    cmdNext_ = new QPushButton(tr("&Next  >>"), this);
     cmdNext_->setObjectName(QStringLiteral("cmdNext"));
     // Enter presses Next, unless another button has the focus: then that one.
     cmdNext_->setDefault(true);
-    cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel_ = new QPushButton(tr("&Cancel"), this);
     cmdCancel_->setObjectName(QStringLiteral("cmdCancel"));
 
     LayOut();
@@ -441,8 +441,8 @@ void frmCreateBattlefield::cmdAddFile_Click() {
     Battlefield& m = map_;
     FileDialogOptions options;
     options.Save = false;
-    options.Title = "Add Map File";
-    options.Filter = "Map Files (*.map)|*map|All Files (*.*)|*.*";
+    options.Title = tr("Add Map File").toStdString();
+    options.Filter = tr("Map Files (*.map)").toStdString() + "|*map|" + tr("All Files (*.*)").toStdString() + "|*.*";
     options.InitialFolder = m.LastDirectory;
     options.MustExist = true;
     const std::optional<std::string> chosen = ui_.ChooseFile(options);
@@ -481,7 +481,7 @@ void frmCreateBattlefield::cmdNext_Click() {
     } catch (const std::bad_alloc&) {
         RecoverFromLackOfMemory();
     } catch (...) {
-        ShowError(ui_, "Unknown error while creating battlefield.");
+        ShowError(ui_, tr("Unknown error while creating battlefield."));
         hide();
         done(QDialog::Rejected);
     }
@@ -541,7 +541,7 @@ void frmCreateBattlefield::RecoverFromLackOfMemory() {
             DiscardRow(rows_.back());
             rows_.pop_back();
         }
-        ShowError(ui_, "Not enough free memory to process this many maps.");
+        ShowError(ui_, tr("Not enough free memory to process this many maps."));
         --currentStep_;
         if (currentStep_ < 1) currentStep_ = 1;
         try {
@@ -568,11 +568,11 @@ frmCreateBattlefield::AssignmentRow frmCreateBattlefield::CreateRow(int i) {
     row.cmbMapAssignment->hide();
     row.chkMapFlip = new QCheckBox(fraMapAssignments_);
     row.chkMapFlip->setObjectName(QStringLiteral("chkMapFlip%1").arg(i));
-    row.chkMapFlip->setToolTip(QStringLiteral("Flip"));
+    row.chkMapFlip->setToolTip(tr("Flip"));
     row.chkMapFlip->hide();
     row.chkMapMirror = new QCheckBox(fraMapAssignments_);
     row.chkMapMirror->setObjectName(QStringLiteral("chkMapMirror%1").arg(i));
-    row.chkMapMirror->setToolTip(QStringLiteral("Mirror"));
+    row.chkMapMirror->setToolTip(tr("Mirror"));
     row.chkMapMirror->hide();
     for (QWidget* widget : {static_cast<QWidget*>(row.cmbMapAssignment), static_cast<QWidget*>(row.chkMapFlip),
                             static_cast<QWidget*>(row.chkMapMirror)}) {
@@ -623,7 +623,7 @@ void frmCreateBattlefield::FillTable() {
         {
             const QSignalBlocker block(choice);
             choice->clear();
-            choice->addItem(QStringLiteral("(Random)"));
+            choice->addItem(tr("(Random)"));
             choice->setCurrentIndex(0);
         }
         cmbMapAssignment_Click(i);
@@ -783,9 +783,8 @@ void frmCreateBattlefield::Finish() {
                     if (fits(i, boards[static_cast<std::size_t>(f)])) candidates.push_back(f);
                 if (fileCount > 0 && candidates.empty()) {
                     // Said here, before the load: the wizard stays on its last step.
-                    ShowError(ui_, "None of the listed maps may be placed in area " +
-                                       AreaLabelText(across, down, (i - 1) / across, (i - 1) % across).toStdString() +
-                                       " beside the maps around it.");
+                    ShowError(ui_, tr("None of the listed maps may be placed in area %1 beside the maps around it.")
+                                       .arg(AreaLabelText(across, down, (i - 1) / across, (i - 1) % across)));
                     ReturnToLastStep();
                     return;
                 }
@@ -807,7 +806,7 @@ void frmCreateBattlefield::Finish() {
         for (const MapFileEntry& file : files) AddMapFile(m, file.FileName, file.Flip, file.Mirror);
     } catch (const std::bad_alloc&) {
         hide();
-        ShowError(ui_, "Not enough free memory to process this many maps.");
+        ShowError(ui_, tr("Not enough free memory to process this many maps."));
         done(QDialog::Rejected);
         return;
     }

@@ -39,7 +39,7 @@ constexpr int kBottomButtonHeight = 25;
 
 frmDice::frmDice(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDice"));
-    setWindowTitle(QStringLiteral("Dice Roller"));
+    setWindowTitle(tr("Dice Roller"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/") + QString::fromLatin1(WindowIconAsset)));
     // A fixed tool window of its own: a title bar with the close button only.
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -52,8 +52,8 @@ frmDice::frmDice(QWidget* parent) : QDialog(parent) {
     cmdRoll2d6_->setObjectName(QStringLiteral("cmdRoll2d6"));
     txtRoll_ = new QLineEdit(this);
     txtRoll_->setObjectName(QStringLiteral("txtRoll"));
-    txtRoll_->setToolTip(QStringLiteral("Enter roll in form of \"AdB+C\"."));
-    cmdOk_ = new QPushButton(QStringLiteral("&Ok"), this);
+    txtRoll_->setToolTip(tr("Enter roll in form of \"AdB+C\"."));
+    cmdOk_ = new QPushButton(tr("&Ok"), this);
     cmdOk_->setObjectName(QStringLiteral("cmdOk"));
     cmdOk_->setDefault(true);
     cmdOk_->setEnabled(false);
@@ -74,10 +74,10 @@ frmDice::frmDice(QWidget* parent) : QDialog(parent) {
     txtResults_->setFont(logFont);
     // Read-only, but the caret stays visible so the newest line is in view.
     txtResults_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    cmdClear_ = new QPushButton(QStringLiteral("Clea&r"), this);
+    cmdClear_ = new QPushButton(tr("Clea&r"), this);
     cmdClear_->setObjectName(QStringLiteral("cmdClear"));
     cmdClear_->setEnabled(false);
-    cmdClose_ = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose_ = new QPushButton(tr("&Close"), this);
     cmdClose_->setObjectName(QStringLiteral("cmdClose"));
 
     // Top row: the quick buttons, the roll box and Ok at its right end; the

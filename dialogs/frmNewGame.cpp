@@ -29,29 +29,29 @@ std::uint32_t DefaultPlayerColor(int k) {
 }
 
 frmNewGame::frmNewGame(const std::vector<NewGamePlayer>& players, int atKeyboard, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("New Game"));
+    setWindowTitle(tr("New Game"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Players, in the order they move:")));
+    layout->addWidget(new QLabel(tr("Players, in the order they move:")));
     grid_ = new QGridLayout;
     layout->addLayout(grid_);
     for (std::size_t k = 0; k < players.size() && k < MostPlayers; ++k) AddRow(players[k]);
     while (rows_.size() < 2) {
         const int k = static_cast<int>(rows_.size());
-        AddRow({QStringLiteral("Player %1").arg(k + 1), DefaultPlayerColor(k)});
+        AddRow({tr("Player %1").arg(k + 1), DefaultPlayerColor(k)});
     }
-    cmdAddPlayer_ = new QPushButton(QStringLiteral("Add &Player"));
+    cmdAddPlayer_ = new QPushButton(tr("Add &Player"));
     cmdAddPlayer_->setAutoDefault(false);
     layout->addWidget(cmdAddPlayer_, 0, Qt::AlignLeft);
     connect(cmdAddPlayer_, &QPushButton::clicked, this, [this] {
         const int k = static_cast<int>(rows_.size());
-        AddRow({QStringLiteral("Player %1").arg(k + 1), DefaultPlayerColor(k)});
+        AddRow({tr("Player %1").arg(k + 1), DefaultPlayerColor(k)});
         RefreshKeyboardChoice();
         rows_.back().Name->setFocus();
         rows_.back().Name->selectAll();
     });
 
     auto* keyboard = new QHBoxLayout;
-    auto* keyboardLabel = new QLabel(QStringLiteral("At this &keyboard:"));
+    auto* keyboardLabel = new QLabel(tr("At this &keyboard:"));
     cboAtKeyboard_ = new QComboBox;
     keyboardLabel->setBuddy(cboAtKeyboard_);
     keyboard->addWidget(keyboardLabel);
@@ -61,7 +61,7 @@ frmNewGame::frmNewGame(const std::vector<NewGamePlayer>& players, int atKeyboard
     cboAtKeyboard_->setCurrentIndex(std::clamp(atKeyboard, 0, static_cast<int>(rows_.size()) - 1));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Start"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("&Start"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -78,7 +78,7 @@ void frmNewGame::AddRow(const NewGamePlayer& player) {
     row.Name->setMaxLength(60);
     row.Color = new QPushButton;
     row.Color->setAutoDefault(false);
-    row.Color->setToolTip(QStringLiteral("Colour of player %1").arg(k + 1));
+    row.Color->setToolTip(tr("Colour of player %1").arg(k + 1));
     row.Color->setFixedWidth(48);
     row.ColorValue = player.Color;
     auto* label = new QLabel(QStringLiteral("&%1.").arg(k + 1));
@@ -91,7 +91,7 @@ void frmNewGame::AddRow(const NewGamePlayer& player) {
     connect(row.Name, &QLineEdit::textChanged, this, [this] { RefreshKeyboardChoice(); });
     connect(row.Color, &QPushButton::clicked, this, [this, k] {
         Row& chosen = rows_[static_cast<std::size_t>(k)];
-        const QColor color = QColorDialog::getColor(ToQColor(chosen.ColorValue), this, QStringLiteral("Player Colour"));
+        const QColor color = QColorDialog::getColor(ToQColor(chosen.ColorValue), this, tr("Player Colour"));
         if (!color.isValid()) return;
         chosen.ColorValue = FromQColor(color);
         ShowColor(chosen);
@@ -119,7 +119,7 @@ std::vector<NewGamePlayer> frmNewGame::Players() const {
     std::vector<NewGamePlayer> players;
     for (std::size_t k = 0; k < rows_.size(); ++k) {
         QString name = rows_[k].Name->text().simplified();
-        if (name.isEmpty()) name = QStringLiteral("Player %1").arg(k + 1);
+        if (name.isEmpty()) name = tr("Player %1").arg(k + 1);
         players.push_back({name, rows_[k].ColorValue});
     }
     return players;

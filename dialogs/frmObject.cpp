@@ -33,7 +33,9 @@ struct FacingEntry {
     int Facing;
 };
 constexpr FacingEntry kFacings[] = {
-    {"Down", 4}, {"Down and Left", 5}, {"Down and Right", 3}, {"Up", 1}, {"Up and Left", 6}, {"Up and Right", 2},
+    {QT_TRANSLATE_NOOP("frmObject", "Down"), 4},           {QT_TRANSLATE_NOOP("frmObject", "Down and Left"), 5},
+    {QT_TRANSLATE_NOOP("frmObject", "Down and Right"), 3}, {QT_TRANSLATE_NOOP("frmObject", "Up"), 1},
+    {QT_TRANSLATE_NOOP("frmObject", "Up and Left"), 6},    {QT_TRANSLATE_NOOP("frmObject", "Up and Right"), 2},
 };
 
 QColor ToQColor(std::uint32_t rgb) { return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF); }
@@ -58,7 +60,7 @@ QString NameFromDisplayText(const QString& text) {
 frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(map) {
     const Battlefield& m = map_;
     setObjectName(QStringLiteral("frmObject"));
-    setWindowTitle(m.EditingObject ? QStringLiteral("Edit Object") : QStringLiteral("Add Object"));
+    setWindowTitle(m.EditingObject ? tr("Edit Object") : tr("Add Object"));
     // A fixed dialog: a title bar without buttons or system menu.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -68,7 +70,7 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
     txtName->setMaxLength(40);
     cmbLocation = new QComboBox(this);
     cmbLocation->setObjectName(QStringLiteral("cmbLocation"));
-    lblFacing = new QLabel(QStringLiteral("Facing:"), this);
+    lblFacing = new QLabel(tr("Facing:"), this);
     lblFacing->setObjectName(QStringLiteral("lblFacing"));
     cmbFacing = new QComboBox(this);
     cmbFacing->setObjectName(QStringLiteral("cmbFacing"));
@@ -95,7 +97,7 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
     picColor->setAutoFillBackground(true);
     picColor->setFrameShape(QFrame::Panel);
     picColor->setFrameShadow(QFrame::Sunken);
-    cmdChangeColor = new QPushButton(QStringLiteral("&CHANGE"), picColor);
+    cmdChangeColor = new QPushButton(tr("&CHANGE"), picColor);
     cmdChangeColor->setObjectName(QStringLiteral("cmdChangeColor"));
     // The dialog has no default button: Enter in a field must not open the colour choice.
     cmdChangeColor->setAutoDefault(false);
@@ -112,11 +114,11 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
     // Tab moves on to Ok and Cancel, as in the other fields of the dialog.
     txtText->setTabChangesFocus(true);
 
-    cmdOk = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdOk = new QPushButton(tr("&Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
     cmdOk->setEnabled(false);
     cmdOk->setAutoDefault(false);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
@@ -129,8 +131,8 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
         fields->addWidget(field, row, 1);
         ++row;
     };
-    addRow(new QLabel(QStringLiteral("Name:"), this), txtName);
-    addRow(new QLabel(QStringLiteral("Location:"), this), cmbLocation);
+    addRow(new QLabel(tr("Name:"), this), txtName);
+    addRow(new QLabel(tr("Location:"), this), cmbLocation);
     addRow(lblFacing, cmbFacing);
     // The facing row keeps its room while hidden, so the fields below it do
     // not jump when an image set with facings is chosen.
@@ -139,7 +141,7 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
         policy.setRetainSizeWhenHidden(true);
         widget->setSizePolicy(policy);
     }
-    addRow(new QLabel(QStringLiteral("Image Set:"), this), cmbImageSet);
+    addRow(new QLabel(tr("Image Set:"), this), cmbImageSet);
     auto* right = new QVBoxLayout;
     right->addWidget(picImageSet, 0, Qt::AlignHCenter);
     right->addWidget(picColor, 0, Qt::AlignHCenter);
@@ -153,7 +155,7 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
     buttons->addWidget(cmdCancel);
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
-    all->addWidget(new QLabel(QStringLiteral("Notes:"), this));
+    all->addWidget(new QLabel(tr("Notes:"), this));
     all->addWidget(txtText, 1);
     all->addLayout(buttons);
 
@@ -171,7 +173,7 @@ frmObject::frmObject(Battlefield& map, QWidget* parent) : QDialog(parent), map_(
     txtName->installEventFilter(this);
 
     chooseColor_ = [this](std::uint32_t& color) {
-        const QColor chosen = QColorDialog::getColor(ToQColor(color), this, QStringLiteral("Select Object Color"));
+        const QColor chosen = QColorDialog::getColor(ToQColor(color), this, tr("Select Object Color"));
         if (!chosen.isValid()) return false;
         color = FromQColor(chosen);
         return true;
@@ -221,7 +223,13 @@ void frmObject::FillLists() {
     AddSorted(cmbImageSet, std::move(sets));
 
     QSignalBlocker blockFacing(cmbFacing);
-    for (const FacingEntry& entry : kFacings) cmbFacing->addItem(QString::fromLatin1(entry.Text), entry.Facing);
+    // Sorted by their text in the user's language, as in English.
+    std::vector<std::pair<QString, int>> facings;
+    for (const FacingEntry& entry : kFacings) facings.emplace_back(tr(entry.Text), entry.Facing);
+    std::stable_sort(facings.begin(), facings.end(), [](const auto& a, const auto& b) {
+        return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+    });
+    for (const auto& [text, facing] : facings) cmbFacing->addItem(text, facing);
 }
 
 void frmObject::ProposeLocation(std::int32_t X, std::int32_t Y) {

@@ -30,8 +30,8 @@ frmPaper::frmPaper(const QString& title, const PaperSettings& settings, bool wit
     txtHexSize_->setSingleStep(0.5);
     txtHexSize_->setSuffix(QStringLiteral(" mm"));
     txtHexSize_->setValue(settings.HexSizeMm);
-    txtHexSize_->setToolTip(QStringLiteral("Distance between two opposite flat sides of a hex on paper"));
-    form->addRow(QStringLiteral("&Hex size:"), txtHexSize_);
+    txtHexSize_->setToolTip(tr("Distance between two opposite flat sides of a hex on paper"));
+    form->addRow(tr("&Hex size:"), txtHexSize_);
 
     if (withPaper) {
         cboPaper_ = new QComboBox(this);
@@ -40,8 +40,8 @@ frmPaper::frmPaper(const QString& title, const PaperSettings& settings, bool wit
             cboPaper_->addItem(PaperName(paper), static_cast<int>(paper));
             if (paper == settings.Paper) cboPaper_->setCurrentIndex(cboPaper_->count() - 1);
         }
-        form->addRow(QStringLiteral("&Paper:"), cboPaper_);
-        chkLandscape_ = new QCheckBox(QStringLiteral("&Landscape"), this);
+        form->addRow(tr("&Paper:"), cboPaper_);
+        chkLandscape_ = new QCheckBox(tr("&Landscape"), this);
         chkLandscape_->setObjectName(QStringLiteral("chkLandscape"));
         chkLandscape_->setChecked(settings.Landscape);
         form->addRow(QString(), chkLandscape_);
@@ -53,8 +53,8 @@ frmPaper::frmPaper(const QString& title, const PaperSettings& settings, bool wit
     txtOverlap_->setDecimals(1);
     txtOverlap_->setSuffix(QStringLiteral(" mm"));
     txtOverlap_->setValue(settings.OverlapMm);
-    txtOverlap_->setToolTip(QStringLiteral("Neighbouring pages show this much of the map twice, for trimming and taping"));
-    form->addRow(QStringLiteral("Page &overlap:"), txtOverlap_);
+    txtOverlap_->setToolTip(tr("Neighbouring pages show this much of the map twice, for trimming and taping"));
+    form->addRow(tr("Page &overlap:"), txtOverlap_);
 
     pages_ = new PagePreview(this);
     connect(pages_, &PagePreview::FewerChosen, this, [this](bool landscape, double hexSizeMm) {

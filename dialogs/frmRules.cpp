@@ -250,8 +250,9 @@ namespace {
 FileDialogOptions RulesFileDialog(bool save) {
     FileDialogOptions options;
     options.Save = save;
-    options.Title = save ? "Save Rules As" : "Load Rules";
-    options.Filter = "Rules files (*.json)|*.json|All files (*)|*";
+    options.Title = (save ? frmRules::tr("Save Rules As") : frmRules::tr("Load Rules")).toStdString();
+    options.Filter = frmRules::tr("Rules files (*.json)").toStdString() + "|*.json|" +
+                     frmRules::tr("All files (*)").toStdString() + "|*";
     options.DefaultExtension = "*.json";
     options.MustExist = !save;
     options.ConfirmOverwrite = save;
@@ -265,8 +266,10 @@ void frmRules::cmdLoad_Click() {
     if (!path) return;
     const QString problem = LoadFrom(*path);
     if (!problem.isEmpty())
-        ui_.ShowMessage("Load Rules", "The rules in '" + *path + "' were not loaded: " + problem.toStdString(),
-                        MessageIcon::Exclamation, MessageButtons::Ok);
+        ui_.ShowMessage(
+            tr("Load Rules").toStdString(),
+            tr("The rules in '%1' were not loaded: %2").arg(QString::fromStdString(*path), problem).toStdString(),
+            MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void frmRules::cmdSave_Click() {
@@ -274,6 +277,8 @@ void frmRules::cmdSave_Click() {
     if (!path) return;
     const QString problem = SaveTo(*path);
     if (!problem.isEmpty())
-        ui_.ShowMessage("Save Rules As", "The rules were not saved to '" + *path + "': " + problem.toStdString(),
-                        MessageIcon::Exclamation, MessageButtons::Ok);
+        ui_.ShowMessage(
+            tr("Save Rules As").toStdString(),
+            tr("The rules were not saved to '%1': %2").arg(QString::fromStdString(*path), problem).toStdString(),
+            MessageIcon::Exclamation, MessageButtons::Ok);
 }

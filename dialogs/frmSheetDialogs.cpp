@@ -31,7 +31,7 @@ QDialogButtonBox* OkCancel(QDialog* dialog) {
 
 frmNewMapSheet::frmNewMapSheet(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmNewMapSheet"));
-    setWindowTitle(QStringLiteral("New Map Sheet"));
+    setWindowTitle(tr("New Map Sheet"));
     auto* form = new QFormLayout;
     txtWidth_ = new QSpinBox(this);
     txtWidth_->setObjectName(QStringLiteral("txtWidth"));
@@ -43,9 +43,9 @@ frmNewMapSheet::frmNewMapSheet(QWidget* parent) : QDialog(parent) {
     txtHeight_->setValue(17);
     cmbBoardType_ = BoardTypeBox(this, false);
     cmbBoardType_->setObjectName(QStringLiteral("cmbBoardType"));
-    form->addRow(QStringLiteral("&Width (hexes):"), txtWidth_);
-    form->addRow(QStringLiteral("&Height (hexes):"), txtHeight_);
-    form->addRow(QStringLiteral("&Board type:"), cmbBoardType_);
+    form->addRow(tr("&Width (hexes):"), txtWidth_);
+    form->addRow(tr("&Height (hexes):"), txtHeight_);
+    form->addRow(tr("&Board type:"), cmbBoardType_);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing, no maximise
     layout->addLayout(form);
@@ -61,9 +61,10 @@ std::string frmNewMapSheet::BoardType() const { return cmbBoardType_->currentTex
 frmNeighbourTypes::frmNeighbourTypes(const std::string& boardType, QWidget* parent)
     : QDialog(parent), boardType_(boardType) {
     setObjectName(QStringLiteral("frmNeighbourTypes"));
-    setWindowTitle(QStringLiteral("Neighbour Types"));
+    setWindowTitle(tr("Neighbour Types"));
     auto* form = new QFormLayout;
-    const char* captions[] = {"&Above:", "&Right:", "&Below:", "&Left:"};
+    const char* captions[] = {QT_TR_NOOP("&Above:"), QT_TR_NOOP("&Right:"), QT_TR_NOOP("&Below:"),
+                              QT_TR_NOOP("&Left:")};
     for (int k = 0; k < 4; ++k) {
         QComboBox* box = BoardTypeBox(this, true);
         box->setObjectName(QStringLiteral("cmbSide%1").arg(k + 1));
@@ -72,11 +73,11 @@ frmNeighbourTypes::frmNeighbourTypes(const std::string& boardType, QWidget* pare
         if (!own.isEmpty() && box->findText(own) < 0) box->addItem(own);
         box->setCurrentIndex(std::max(0, box->findText(own)));
         cmbSides_[static_cast<std::size_t>(k)] = box;
-        form->addRow(QString::fromLatin1(captions[k]), box);
+        form->addRow(tr(captions[k]), box);
     }
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing, no maximise
-    layout->addWidget(new QLabel(QStringLiteral("Board types this sheet accepts beside it:"), this));
+    layout->addWidget(new QLabel(tr("Board types this sheet accepts beside it:"), this));
     layout->addLayout(form);
     layout->addWidget(OkCancel(this));
 }

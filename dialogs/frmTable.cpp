@@ -30,64 +30,65 @@ QLineEdit* Field(const QString& text, const QString& accessibleName) {
 
 frmTable::frmTable(bool hosting, const QStringList& players, const TableChoice& start, QWidget* parent)
     : QDialog(parent), hosting_(hosting) {
-    setWindowTitle(hosting ? QStringLiteral("Host Table") : QStringLiteral("Join Table"));
+    setWindowTitle(hosting ? tr("Host Table") : tr("Join Table"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(hosting ? QStringLiteral("Play this game with players elsewhere, in a chat room of an XMPP server.")
-                                         : QStringLiteral("Sit down at a game held in a chat room of an XMPP server.")));
+    layout->addWidget(new QLabel(hosting
+                                     ? tr("Play this game with players elsewhere, in a chat room of an XMPP server.")
+                                     : tr("Sit down at a game held in a chat room of an XMPP server.")));
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    txtJid_ = Field(start.Jid, QStringLiteral("Account"));
+    txtJid_ = Field(start.Jid, tr("Account"));
     txtJid_->setPlaceholderText(QStringLiteral("alice@example.org"));
-    form->addRow(QStringLiteral("&Account:"), txtJid_);
-    txtPassword_ = Field(start.Password, QStringLiteral("Password"));
+    form->addRow(tr("&Account:"), txtJid_);
+    txtPassword_ = Field(start.Password, tr("Password"));
     txtPassword_->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("&Password:"), txtPassword_);
-    chkRemember_ = new QCheckBox(QStringLiteral("R&emember the password in the desktop's keyring"));
+    form->addRow(tr("&Password:"), txtPassword_);
+    chkRemember_ = new QCheckBox(tr("R&emember the password in the desktop's keyring"));
     chkRemember_->setChecked(start.RememberPassword);
     form->addRow(QString(), chkRemember_);
-    txtServer_ = Field(start.Server, QStringLiteral("Server"));
-    txtServer_->setPlaceholderText(QStringLiteral("the account's own (or host:port)"));
-    form->addRow(QStringLiteral("&Server:"), txtServer_);
+    txtServer_ = Field(start.Server, tr("Server"));
+    txtServer_->setPlaceholderText(tr("the account's own (or host:port)"));
+    form->addRow(tr("&Server:"), txtServer_);
     auto* caRow = new QHBoxLayout;
-    txtCaFile_ = Field(start.CaFile, QStringLiteral("Certificate to trust"));
-    txtCaFile_->setPlaceholderText(QStringLiteral("only for a server with a certificate of its own"));
-    auto* cmdBrowse = new QPushButton(QStringLiteral("&Browse..."));
+    txtCaFile_ = Field(start.CaFile, tr("Certificate to trust"));
+    txtCaFile_->setPlaceholderText(tr("only for a server with a certificate of its own"));
+    auto* cmdBrowse = new QPushButton(tr("&Browse..."));
     cmdBrowse->setAutoDefault(false);
     caRow->addWidget(txtCaFile_, 1);
     caRow->addWidget(cmdBrowse);
-    auto* caLabel = new QLabel(QStringLiteral("&Certificate:"));
+    auto* caLabel = new QLabel(tr("&Certificate:"));
     caLabel->setBuddy(txtCaFile_);
     form->addRow(caLabel, caRow);
     connect(cmdBrowse, &QPushButton::clicked, this, [this] {
-        const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("Certificate to trust"), txtCaFile_->text(),
-                                                          QStringLiteral("Certificates (*.crt *.pem);;All Files (*)"));
+        const QString file = QFileDialog::getOpenFileName(this, tr("Certificate to trust"), txtCaFile_->text(),
+                                                          tr("Certificates (*.crt *.pem);;All Files (*)"));
         if (!file.isEmpty()) txtCaFile_->setText(file);
     });
-    txtRoom_ = Field(start.Room, QStringLiteral("Room"));
+    txtRoom_ = Field(start.Room, tr("Room"));
     txtRoom_->setPlaceholderText(QStringLiteral("mygame@conference.example.org"));
-    form->addRow(QStringLiteral("&Room:"), txtRoom_);
-    txtRoomPassword_ = Field(start.RoomPassword, QStringLiteral("Room password"));
+    form->addRow(tr("&Room:"), txtRoom_);
+    txtRoomPassword_ = Field(start.RoomPassword, tr("Room password"));
     txtRoomPassword_->setEchoMode(QLineEdit::Password);
-    txtRoomPassword_->setPlaceholderText(QStringLiteral("none"));
-    form->addRow(QStringLiteral("Room pass&word:"), txtRoomPassword_);
+    txtRoomPassword_->setPlaceholderText(tr("none"));
+    form->addRow(tr("Room pass&word:"), txtRoomPassword_);
     cboPlayer_ = new QComboBox;
-    cboPlayer_->setAccessibleName(QStringLiteral("Chair"));
+    cboPlayer_->setAccessibleName(tr("Chair"));
     if (hosting) {
         for (int k = 0; k < players.size(); ++k) cboPlayer_->addItem(players[k], k + 1);
     } else {
-        cboPlayer_->addItem(QStringLiteral("Watch"), 0);
+        cboPlayer_->addItem(tr("Watch"), 0);
         for (int k = 1; k <= kJoinChairs; ++k)
-            cboPlayer_->addItem(k <= players.size() ? players[k - 1] : QStringLiteral("Player %1").arg(k), k);
+            cboPlayer_->addItem(k <= players.size() ? players[k - 1] : tr("Player %1").arg(k), k);
     }
     const int chosen = cboPlayer_->findData(start.Player);
     cboPlayer_->setCurrentIndex(chosen >= 0 ? chosen : 0);
-    form->addRow(hosting ? QStringLiteral("&You play:") : QStringLiteral("&Sit as:"), cboPlayer_);
+    form->addRow(hosting ? tr("&You play:") : tr("&Sit as:"), cboPlayer_);
 
     auto* problem = new QLabel;
     problem->setWordWrap(true);
     layout->addWidget(problem);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(hosting ? QStringLiteral("&Host") : QStringLiteral("&Join"));
+    buttons->button(QDialogButtonBox::Ok)->setText(hosting ? tr("&Host") : tr("&Join"));
     layout->addWidget(buttons);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -102,17 +103,17 @@ frmTable::frmTable(bool hosting, const QStringList& players, const TableChoice& 
 }
 
 QString frmTable::Problem() const {
-    if (!LooksLikeAddress(txtJid_->text().trimmed())) return QStringLiteral("The account is written user@server.");
-    if (txtPassword_->text().isEmpty()) return QStringLiteral("The account needs its password.");
+    if (!LooksLikeAddress(txtJid_->text().trimmed())) return tr("The account is written user@server.");
+    if (txtPassword_->text().isEmpty()) return tr("The account needs its password.");
     const QString server = txtServer_->text().trimmed();
     if (!server.isEmpty()) {
         const qsizetype colon = server.lastIndexOf(u':');
         bool ok = true;
         const uint port = colon < 0 ? 1 : server.mid(colon + 1).toUInt(&ok);
         if (!ok || port == 0 || port > 65535 || server.left(colon < 0 ? server.size() : colon).isEmpty())
-            return QStringLiteral("The server is written host or host:port.");
+            return tr("The server is written host or host:port.");
     }
-    if (!LooksLikeAddress(txtRoom_->text().trimmed())) return QStringLiteral("The room is written name@service.");
+    if (!LooksLikeAddress(txtRoom_->text().trimmed())) return tr("The room is written name@service.");
     return {};
 }
 

@@ -616,6 +616,42 @@ QRect BattlefieldRenderer::ObjectSquare(const ZoomGeometry& g, double pixelsPerT
                  size, size);
 }
 
+void BattlefieldRenderer::PaintObjectSelection(QPainter& painter, QPoint origin,
+                                               const std::vector<std::int32_t>& selected, std::int32_t raised,
+                                               const RenderSettings& settings) {
+    if (!settings.Layers.Objects) return;
+    const Battlefield& m = map_;
+    auto valid = [&m](std::int32_t k) {
+        return k >= 1 && k <= m.ObjectCount && k < static_cast<std::int32_t>(m.Objects.size());
+    };
+    if (selected.empty() && !valid(raised)) return;
+    EnsurePictures();
+    const int size = ObjectSize(settings);
+    if (objectSize_ != size) {
+        ClearObjectImages();
+        objectSize_ = size;
+    }
+    if (valid(raised)) painter.drawImage(ObjectDeviceRect(raised, settings).topLeft() - origin, ObjectImage(raised, size));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    for (const std::int32_t k : selected) {
+        if (!valid(k)) continue;
+        // The hex inside the object's square: flat top and bottom, corners at the sides.
+        const QRectF r = QRectF(ObjectDeviceRect(k, settings).translated(-origin)).adjusted(1.5, 1.5, -1.5, -1.5);
+        const QPolygonF hex({QPointF(r.left() + r.width() / 4, r.top()), QPointF(r.right() - r.width() / 4, r.top()),
+                             QPointF(r.right(), r.center().y()), QPointF(r.right() - r.width() / 4, r.bottom()),
+                             QPointF(r.left() + r.width() / 4, r.bottom()), QPointF(r.left(), r.center().y())});
+        // Dark under light, to be seen on every terrain; sky blue, apart
+        // from the hex cursor's yellow.
+        painter.setPen(QPen(QColor(0, 0, 0), std::max(3.0, size / 16.0)));
+        painter.drawPolygon(hex);
+        painter.setPen(QPen(QColor(60, 210, 255), std::max(1.5, size / 32.0)));
+        painter.drawPolygon(hex);
+    }
+    painter.restore();
+}
+
 void BattlefieldRenderer::PaintCursor(QPainter& painter, QPoint origin, const RenderSettings& settings) {
     if (!settings.CursorVisible || !settings.Layers.Cursor) return;
     const ZoomGeometry g = GeometryForLevel(map_, settings.ZoomLevel);

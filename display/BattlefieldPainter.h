@@ -144,6 +144,12 @@ public:
     // planned path outlined with a line through the centres of its hexes.
     void PaintMovePlan(QPainter& painter, QPoint origin, const QRect& visible, const RenderSettings& settings) const;
 
+    // Draws the units the player selected together the same way, each hex
+    // framed, and object `raised` (0: none) once more above all the others,
+    // so that a unit low in a stack can be seen.
+    void PaintObjectSelection(QPainter& painter, QPoint origin, const std::vector<std::int32_t>& selected,
+                              std::int32_t raised, const RenderSettings& settings);
+
     // The topmost object whose drawn picture covers map point (X, Y) in twips;
     // 0 when none or when objects are not shown.
     std::int32_t ObjectAt(double X, double Y, const RenderSettings& settings);

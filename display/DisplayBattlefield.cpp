@@ -22,8 +22,8 @@ namespace {
 // just the same.
 class Stepper {
 public:
-    Stepper(UserInterface& ui, const char* status, std::int64_t count) : ui_(ui), count_(count) {
-        ui.SetStatus(status);
+    Stepper(UserInterface& ui, const UserText& status, std::int64_t count) : ui_(ui), count_(count) {
+        ui.SetStatusText(status);
         ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
     }
     void Step() {
@@ -52,7 +52,7 @@ private:
 void FindElevationChanges(Battlefield& m, UserInterface& ui) {
     const std::int32_t W = m.TotalWidth, H = m.TotalHeight;
     const std::int64_t hexes = static_cast<std::int64_t>(std::max(W, 0)) * std::max(H, 0);
-    Stepper progress(ui, "Finding Elevation Changes...", static_cast<std::int64_t>(W) * H);
+    Stepper progress(ui, UserText("Finding Elevation Changes..."), static_cast<std::int64_t>(W) * H);
     // The picture of every set of sides, looked up once.
     std::array<int, 1u << AllSides.size()> pictureOf{};
     pictureOf[0] = -1;
@@ -114,18 +114,18 @@ void ReportResizeStages(const Battlefield& m, UserInterface& ui) {
     // Positions follow from the zoom level when the map is painted, so each
     // stage only reports itself: the progress jumps at once to where one step
     // per item from 1 ends.
-    auto stage = [&](const char* status, std::int64_t count) {
-        ui.SetStatus(status);
+    auto stage = [&](const UserText& status, std::int64_t count) {
+        ui.SetStatusText(status);
         ui.SetProgressBarMinAndMax(1, static_cast<float>(count));
         if (count >= 1) ui.SetProgressBarValue(static_cast<float>(1 + count));
     };
-    stage("Resizing Hex Borders...", m.HexCount());
-    stage("Resizing Elevation Changes...", m.ElevationLabelCount());
-    stage("Resizing Terrain...", m.TerrainPictureCount());
-    stage("Resizing Objects...", m.ObjectCount);
+    stage(UserText("Resizing Hex Borders..."), m.HexCount());
+    stage(UserText("Resizing Elevation Changes..."), m.ElevationLabelCount());
+    stage(UserText("Resizing Terrain..."), m.TerrainPictureCount());
+    stage(UserText("Resizing Objects..."), m.ObjectCount);
     ui.HideProgressBar();
-    ui.SetStatus("Resizing Map Borders...");
-    ui.SetStatus("Resizing Hex Cursor...");
+    ui.SetStatusText(UserText("Resizing Map Borders..."));
+    ui.SetStatusText(UserText("Resizing Hex Cursor..."));
 }
 
 void DisplayBattlefield(Battlefield& m, UserInterface& ui, const std::function<void()>& placeInView) {
@@ -145,15 +145,15 @@ void DisplayBattlefield(Battlefield& m, UserInterface& ui, const std::function<v
 
     // The layers are stacked by the painter in this order; each stage reports itself.
     struct Pass {
-        const char* Status;
+        UserText Status;
         int Class;
     };
-    constexpr Pass passes[] = {
-        {"Displaying Low Priority Terrain...", LowPriority},
-        {"Displaying Medium Priority Terrain...", MediumPriority},
-        {"Displaying High Priority Terrain...", HighPriority},
-        {"Displaying Elevation Changes...", ElevationChange},
-        {"Displaying Overlaying Terrain...", Overlay},
+    const Pass passes[] = {
+        {UserText("Displaying Low Priority Terrain..."), LowPriority},
+        {UserText("Displaying Medium Priority Terrain..."), MediumPriority},
+        {UserText("Displaying High Priority Terrain..."), HighPriority},
+        {UserText("Displaying Elevation Changes..."), ElevationChange},
+        {UserText("Displaying Overlaying Terrain..."), Overlay},
     };
     const std::int32_t pictures = m.TerrainPictureCount();
     for (const Pass& pass : passes) {
@@ -161,13 +161,13 @@ void DisplayBattlefield(Battlefield& m, UserInterface& ui, const std::function<v
         progress.Advance(pictures);
     }
     {
-        Stepper progress(ui, "Displaying Hex Borders...", hexes);
+        Stepper progress(ui, UserText("Displaying Hex Borders..."), hexes);
         progress.Advance(hexes);
     }
     ui.HideProgressBar();
-    ui.SetStatus("Displaying Map Borders...");
+    ui.SetStatusText(UserText("Displaying Map Borders..."));
     {
-        Stepper progress(ui, "Displaying Objects...", m.ObjectCount);
+        Stepper progress(ui, UserText("Displaying Objects..."), m.ObjectCount);
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
             progress.Step();
             // Hidden objects cannot be clicked either.
@@ -176,16 +176,16 @@ void DisplayBattlefield(Battlefield& m, UserInterface& ui, const std::function<v
         }
     }
     {
-        Stepper progress(ui, "Displaying Elevation Labels...", m.ElevationLabelCount());
+        Stepper progress(ui, UserText("Displaying Elevation Labels..."), m.ElevationLabelCount());
         progress.Advance(m.ElevationLabelCount());
     }
     {
         // Hex numbers are drawn from HexLabel as they come into view.
-        Stepper progress(ui, "Displaying Hex Numbers...", hexes);
+        Stepper progress(ui, UserText("Displaying Hex Numbers..."), hexes);
         progress.Advance(hexes);
     }
     ui.HideProgressBar();
-    ui.SetStatus("Finalizing Map...");
+    ui.SetStatusText(UserText("Finalizing Map..."));
 
     ui.BattlefieldDisplayed();
 

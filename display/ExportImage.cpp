@@ -1,5 +1,7 @@
 #include "ExportImage.h"
 
+#include <QtCore/QCoreApplication>
+
 #include "BattlefieldPainter.h"
 #include "DeflateJoin.h"
 #include "ObjectImage.h"
@@ -31,10 +33,24 @@ RenderSettings ExportSettings(int zoomLevel, const DisplayLayers& layers) {
     return settings;
 }
 
+}  // namespace
+
+std::string CouldNotSave(const std::string& path, const std::string& reason) {
+    const QString file = QString::fromStdString(path);
+    if (reason.empty())
+        return QCoreApplication::translate("ExportImage", "Could not save '%1'.").arg(file).toStdString();
+    return QCoreApplication::translate("ExportImage", "Could not save '%1': %2")
+        .arg(file, QString::fromStdString(reason))
+        .toStdString();
+}
+
+namespace {
+
 // Why the image cannot be made: empty when it can. The image is drawn and
 // written a band at a time, so only the format's own limit stands.
 std::string SizeProblem(const Battlefield& m, int zoomLevel) {
-    if (m.TotalWidth <= 0 || m.TotalHeight <= 0) return "There is no battlefield to export.";
+    if (m.TotalWidth <= 0 || m.TotalHeight <= 0)
+        return QCoreApplication::translate("ExportImage", "There is no battlefield to export.").toStdString();
     const QSize size = BattlefieldRenderer::MapDeviceSize(m, ExportSettings(zoomLevel, {}));
     return ExportSizeProblem(size.width(), size.height(), std::clamp(zoomLevel, 1, 11));
 }
@@ -256,9 +272,15 @@ struct BandNotWritten {
 
 std::string ExportSizeProblem(long long width, long long height, int zoomLevel) {
     if (width <= MaxExportSide && height <= MaxExportSide) return {};
-    return "The image of this battlefield at zoom level " + std::to_string(zoomLevel) + " would be " +
-           std::to_string(width) + " x " + std::to_string(height) + " pixels, too large to export." +
-           (zoomLevel > 1 ? " Choose a lower zoom level." : "");
+    const QString text =
+        zoomLevel > 1
+            ? QCoreApplication::translate("ExportImage",
+                                          "The image of this battlefield at zoom level %1 would be %2 x %3 "
+                                          "pixels, too large to export. Choose a lower zoom level.")
+            : QCoreApplication::translate("ExportImage",
+                                          "The image of this battlefield at zoom level %1 would be %2 x %3 pixels, "
+                                          "too large to export.");
+    return text.arg(zoomLevel).arg(width).arg(height).toStdString();
 }
 
 std::string ExportImageProblem(const Battlefield& m, int zoomLevel) { return SizeProblem(m, zoomLevel); }
@@ -298,7 +320,7 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
     SaveFile file(path);
     auto failed = [&](const std::string& reason) {
         file.Cancel();
-        return "Could not save '" + path + "'" + (reason.empty() ? "." : ": " + reason);
+        return CouldNotSave(path, reason);
     };
     if (!file.Open()) return failed(file.Error());
 

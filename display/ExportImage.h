@@ -25,6 +25,8 @@ struct ExportOptions {
     int Threads = 0;  // 0: one for every processor
 };
 
+// "Could not save 'PATH'." or "Could not save 'PATH': REASON", in the user's language.
+std::string CouldNotSave(const std::string& path, const std::string& reason);
 // Why an image of width x height pixels at zoomLevel cannot be saved; empty when it can.
 std::string ExportSizeProblem(long long width, long long height, int zoomLevel);
 // Why an image of battlefield m cannot be saved at this level; empty when it can.

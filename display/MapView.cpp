@@ -5,6 +5,7 @@
 #include "UserInterface.h"
 #include "basMap.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtGui/QAccessible>
 #include <QtGui/QAction>
@@ -96,7 +97,7 @@ public:
     explicit MapCanvasAccessible(MapCanvas* canvas) : QAccessibleWidget(canvas, QAccessible::Canvas), canvas_(canvas) {}
     QString text(QAccessible::Text t) const override {
         switch (t) {
-        case QAccessible::Name: return QStringLiteral("Battlefield map");
+        case QAccessible::Name: return QCoreApplication::translate("MapView", "Battlefield map");
         case QAccessible::Description:
         case QAccessible::Value: return canvas_->View()->AccessibleHex();
         default: return QAccessibleWidget::text(t);
@@ -547,9 +548,33 @@ void MapView::PaintCanvas(QPainter& painter, const QRect& exposed) {
         overlay.second(painter, origin, settings);
         painter.restore();
     }
+    renderer_.PaintObjectSelection(painter, origin, selected_, raised_, settings);
+    if (rubberBand_) {
+        const double k = settings.PixelsPerTwip;
+        const QRectF band(QPointF(rubberBand_->left() * k - origin.x(), rubberBand_->top() * k - origin.y()),
+                          QPointF(rubberBand_->right() * k - origin.x(), rubberBand_->bottom() * k - origin.y()));
+        QColor fill = canvas_->palette().color(QPalette::Highlight);
+        fill.setAlpha(48);
+        painter.setBrush(fill);
+        painter.setPen(QPen(canvas_->palette().color(QPalette::Highlight), dpr, Qt::DashLine));
+        painter.drawRect(band.normalized());
+    }
     renderer_.PaintMeasurement(painter, origin, settings);
     renderer_.PaintCursor(painter, origin, settings);
     painter.restore();
+}
+
+void MapView::SetSelectedObjects(std::vector<std::int32_t> units, std::int32_t raised) {
+    if (units == selected_ && raised == raised_) return;
+    selected_ = std::move(units);
+    raised_ = raised;
+    canvas_->update();
+}
+
+void MapView::SetRubberBand(std::optional<QRectF> band) {
+    if (band == rubberBand_) return;
+    rubberBand_ = band;
+    canvas_->update();
 }
 
 void MapView::Mouse(QMouseEvent* event, int kind) {

@@ -112,6 +112,16 @@ public:
     const std::vector<HexCoord>& Reachable() const { return reachable_; }
     const std::vector<HexCoord>& PlannedPath() const { return plannedPath_; }
 
+    // The units selected together (slots), each hex framed, and the unit of
+    // a stack brought up to be seen above the others (0: none). The rectangle
+    // being dragged out to select units, in map twips (none for none). Only
+    // pictures on the map: the battlefield does not change.
+    void SetSelectedObjects(std::vector<std::int32_t> units, std::int32_t raised);
+    const std::vector<std::int32_t>& SelectedObjects() const { return selected_; }
+    std::int32_t RaisedObject() const { return raised_; }
+    void SetRubberBand(std::optional<QRectF> band);
+    const std::optional<QRectF>& RubberBand() const { return rubberBand_; }
+
     // What the window draws over the map, above the terrain and below the
     // measurement and the cursor (the map-sheet editor's traced picture and
     // outlines, the rulers other players show at a table). The painter draws
@@ -192,6 +202,9 @@ private:
     std::optional<std::size_t> measurementBlockedAt_;
     std::vector<HexCoord> reachable_;
     std::vector<HexCoord> plannedPath_;
+    std::vector<std::int32_t> selected_;
+    std::int32_t raised_ = 0;
+    std::optional<QRectF> rubberBand_;
     int wheelRemainder_ = 0;
     bool followPending_ = false;
     bool pressedOnMap_ = false;  // the buttons now held were first pressed on the map

@@ -65,7 +65,7 @@ void MergeSeamHex(Battlefield& m, UserInterface& ui, std::int32_t k, std::int32_
         if (variants > 0) AddTerrainPicture(m, g, Y, TerrainGroup::Water, (g + Y - 1) % variants, LowPriority, "water");
         m.Hexes[index].SetDescription("Water");
         m.Hexes[index].SetFeature("water");
-        ui.ShowMessage(ProgramName, "merged water", MessageIcon::None, MessageButtons::Ok);
+        ui.ShowMessageText(std::string(ProgramName), UserText("merged water"), MessageIcon::None, MessageButtons::Ok);
     }
 
     // Road: carried through when the catalogue has a road of those sides.
@@ -103,7 +103,7 @@ void MergeSeamHex(Battlefield& m, UserInterface& ui, std::int32_t k, std::int32_
 }  // namespace
 
 void MergeMaps(Battlefield& m, UserInterface& ui) {
-    ui.SetStatus("Merging Maps...");
+    ui.SetStatusText(UserText("Merging Maps..."));
     if (m.SubmapWidth != m.SubmapStride && m.SubmapStride > 0 && m.SubmapHeight > 0) {
         for (std::int32_t k = 1; k <= m.MapAreasAcross - 1; ++k) {
             const std::int32_t g = k * m.SubmapStride;

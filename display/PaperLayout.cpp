@@ -1,5 +1,7 @@
 #include "PaperLayout.h"
 
+#include <QtCore/QCoreApplication>
+
 #include "MapGeometry.h"
 #include "basFilenames.h"
 #include "basMap.h"
@@ -23,14 +25,18 @@ int PagesAlong(double map, double cell, double overlap) {
 
 std::string HexSizeProblem(double hexSizeMm) {
     if (!std::isfinite(hexSizeMm) || hexSizeMm < MinHexSizeMm || hexSizeMm > MaxHexSizeMm) {
-        return "The hex size must be from " + Millimetres(MinHexSizeMm) + " to " + Millimetres(MaxHexSizeMm) + ".";
+        return QCoreApplication::translate("PaperLayout", "The hex size must be from %1 to %2.")
+            .arg(QString::fromStdString(Millimetres(MinHexSizeMm)), QString::fromStdString(Millimetres(MaxHexSizeMm)))
+            .toStdString();
     }
     return {};
 }
 
 std::string OverlapProblem(double overlapMm) {
     if (!std::isfinite(overlapMm) || overlapMm < 0 || overlapMm > MaxOverlapMm) {
-        return "The overlap of the pages must be from 0 to " + Millimetres(MaxOverlapMm) + ".";
+        return QCoreApplication::translate("PaperLayout", "The overlap of the pages must be from 0 to %1.")
+            .arg(QString::fromStdString(Millimetres(MaxOverlapMm)))
+            .toStdString();
     }
     return {};
 }
@@ -154,12 +160,12 @@ QString PrintedName(const Battlefield& m) {
 }
 
 QString PageInfoLine(const PaperPage& page, const PaperPlan& plan, const QString& scenario, double hexSizeMm) {
-    QString line = QStringLiteral("Page %1 of %2: row %3, column %4")
+    QString line = QCoreApplication::translate("PaperLayout", "Page %1 of %2: row %3, column %4")
                        .arg(page.Number)
                        .arg(plan.Pages.size())
                        .arg(page.Row)
                        .arg(page.Column);
     if (!scenario.isEmpty()) line += QStringLiteral("   ") + scenario;
-    line += QStringLiteral("   Hex size %1 mm").arg(QString::number(hexSizeMm, 'g', 6));
+    line += QCoreApplication::translate("PaperLayout", "   Hex size %1 mm").arg(QString::number(hexSizeMm, 'g', 6));
     return line;
 }

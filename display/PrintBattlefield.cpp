@@ -1,6 +1,7 @@
 #include "PrintBattlefield.h"
 
 #include "BattlefieldPainter.h"
+#include "ExportImage.h"
 #include "ParallelWork.h"
 #include "PdfAssembly.h"
 #include "PlatformFonts.h"
@@ -8,6 +9,7 @@
 #include "basMap.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPagedPaintDevice>
 #include <QtGui/QPainter>
@@ -23,6 +25,9 @@
 #include <vector>
 
 namespace {
+
+// A text of this file (marked with QT_TRANSLATE_NOOP) in the user's language.
+std::string Tr(const char* text) { return QCoreApplication::translate("PrintBattlefield", text).toStdString(); }
 
 // Resolution of the PDF's drawing units; pictures are embedded at 300 dpi or better.
 constexpr int kPdfResolution = 1200;
@@ -81,17 +86,24 @@ std::string PagesProblem(const QPagedPaintDevice& device, const Battlefield& m, 
                          PaperPlan& plan) {
     if (std::string problem = HexSizeProblem(settings.HexSizeMm); !problem.empty()) return problem;
     if (std::string problem = OverlapProblem(settings.OverlapMm); !problem.empty()) return problem;
-    if (m.TotalWidth <= 0 || m.TotalHeight <= 0) return "There is no battlefield to print.";
+    if (m.TotalWidth <= 0 || m.TotalHeight <= 0)
+        return Tr(QT_TRANSLATE_NOOP("PrintBattlefield", "There is no battlefield to print."));
     // Counted before a single page is drawn.
     const std::int64_t pages = PageCount(PaperMapSize(m, settings.HexSizeMm),
                                          device.pageLayout().paintRect(QPageLayout::Millimeter).size(), settings.OverlapMm);
     if (pages > MaxPaperPages) {
-        return "The battlefield takes " + std::to_string(pages) + " pages at " +
-               QString::number(settings.HexSizeMm).toStdString() + " mm on " + PaperName(settings.Paper).toStdString() +
-               "; at most " + std::to_string(MaxPaperPages) + " pages can be printed or exported at once.";
+        return QCoreApplication::translate("PrintBattlefield",
+                                           "The battlefield takes %1 pages at %2 mm on %3; at most %4 pages can be "
+                                           "printed or exported at once.")
+            .arg(pages)
+            .arg(QString::number(settings.HexSizeMm), PaperName(settings.Paper))
+            .arg(MaxPaperPages)
+            .toStdString();
     }
     plan = PlanForDevice(device, m, settings);
-    if (plan.Pages.empty()) return "The paper's printable area is too small for the overlap of the pages.";
+    if (plan.Pages.empty())
+        return Tr(QT_TRANSLATE_NOOP("PrintBattlefield",
+                                    "The paper's printable area is too small for the overlap of the pages."));
     return {};
 }
 
@@ -153,7 +165,7 @@ std::string PrintBattlefield(QPagedPaintDevice& device, const Battlefield& m, co
     PaperPlan plan;
     if (std::string problem = PagesProblem(device, m, settings, plan); !problem.empty()) return problem;
     QPainter painter;
-    if (!painter.begin(&device)) return "The printer could not be started.";
+    if (!painter.begin(&device)) return Tr(QT_TRANSLATE_NOOP("PrintBattlefield", "The printer could not be started."));
     // Device units per millimetre: the painter's origin is the printable area's top-left corner.
     const PageDrawing drawing{plan, device.pageLayout().paintRect(QPageLayout::Millimeter).size(),
                               device.logicalDpiY() / 25.4, settings, scenario};
@@ -163,12 +175,12 @@ std::string PrintBattlefield(QPagedPaintDevice& device, const Battlefield& m, co
     for (const PaperPage& page : plan.Pages) {
         if (page.Number > 1 && !device.newPage()) {
             painter.end();
-            return "A new page could not be started.";
+            return Tr(QT_TRANSLATE_NOOP("PrintBattlefield", "A new page could not be started."));
         }
         DrawPage(painter, renderer, target, drawing, page);
         if (progress) progress(page.Number, pages);
     }
-    if (!painter.end()) return "The pages could not be finished.";
+    if (!painter.end()) return Tr(QT_TRANSLATE_NOOP("PrintBattlefield", "The pages could not be finished."));
     return {};
 }
 
@@ -185,7 +197,10 @@ std::string ExportBattlefieldPdf(const std::string& path, const Battlefield& m, 
         QBuffer nowhere;
         QPdfWriter probe(&nowhere);
         SetUpPdfWriter(probe, scenario, layout);
-        if (!probe.setPageLayout(layout)) return "The paper " + PaperName(settings.Paper).toStdString() + " cannot be used.";
+        if (!probe.setPageLayout(layout))
+            return QCoreApplication::translate("PrintBattlefield", "The paper %1 cannot be used.")
+                .arg(PaperName(settings.Paper))
+                .toStdString();
         if (std::string problem = PagesProblem(probe, m, settings, plan); !problem.empty()) return problem;
         printable = probe.pageLayout().paintRect(QPageLayout::Millimeter).size();
         unitsPerMm = probe.logicalDpiY() / 25.4;
@@ -195,7 +210,7 @@ std::string ExportBattlefieldPdf(const std::string& path, const Battlefield& m, 
     // The file is written as the pages come, through one atomic save: a
     // failure leaves no file and never replaces an older one.
     SaveFile file(path);
-    auto couldNotSave = [&] { return "Could not save '" + path + "'" + (file.Error().empty() ? "." : ": " + file.Error()); };
+    auto couldNotSave = [&] { return CouldNotSave(path, file.Error()); };
     if (!file.Open()) return couldNotSave();
     PdfAssembly pdf([&file](std::string_view bytes) { return file.Write(bytes.data(), bytes.size()); });
     PdfPictures pictures;
@@ -245,14 +260,17 @@ std::string ExportBattlefieldPdf(const std::string& path, const Battlefield& m, 
                     SetUpPdfWriter(writer, scenario, layout);
                     QPainter painter;
                     if (!painter.begin(&writer)) {
-                        drawn.Problem = "The PDF writer could not be started.";
+                        drawn.Problem =
+                            Tr(QT_TRANSLATE_NOOP("PrintBattlefield", "The PDF writer could not be started."));
                     } else {
                         PaperTarget target = TargetFor(drawing);
                         target.DrawPicture = [&](QPainter& p, const QRectF& rect, const QImage& image) {
                             pictures.DrawStandIn(p, rect, image, drawer.Seen);
                         };
                         DrawPage(painter, drawer.Renderer, target, drawing, plan.Pages[k]);
-                        if (!painter.end()) drawn.Problem = "The pages could not be finished.";
+                        if (!painter.end())
+                            drawn.Problem =
+                                Tr(QT_TRANSLATE_NOOP("PrintBattlefield", "The pages could not be finished."));
                     }
                 }
                 buffer.close();
@@ -265,7 +283,7 @@ std::string ExportBattlefieldPdf(const std::string& path, const Battlefield& m, 
             });
         if (!pdf.Finish()) problem = pdf.Error();
     } catch (const std::bad_alloc&) {
-        problem = "Not enough memory for the PDF.";
+        problem = Tr(QT_TRANSLATE_NOOP("PrintBattlefield", "Not enough memory for the PDF."));
     } catch (const std::exception& failure) {
         problem = failure.what();
     }

@@ -1,5 +1,7 @@
 #include "JournalText.h"
 
+#include "GameRecord.h"
+
 #include <charconv>
 #include <cstdio>
 #include <sstream>
@@ -126,6 +128,8 @@ JournalContents ReadJournal(const std::string& text) {
     }
     JournalContents::Step step;
     bool inStep = false;
+    bool heading = false;  // in the lines that say what the changes were made onto
+    bool hasBase = false;
     for (std::size_t n = 0; n < lines.size(); ++n) {
         const std::string_view line = lines[n];
         const std::size_t tab = line.rfind('\t');
@@ -139,13 +143,27 @@ JournalContents ReadJournal(const std::string& text) {
         }
         if (f[0] == "file" && f.size() == 2 && n == 1) {
             contents.File = Unescaped(f[1]);
-        } else if (f[0] == "size" && f.size() == 2 && n == 2) {
-            if (!ReadNumber(f[1], contents.Size)) return damaged("line 3 is damaged");
-        } else if (f[0] == "hash" && f.size() == 2 && n == 3) {
-            contents.Hash = std::string(f[1]);
-        } else if (n <= 3) {
+            heading = true;
+        } else if (n == 1) {
             return damaged("its heading is damaged");
+        } else if (heading && f[0] == "size" && f.size() == 2) {
+            if (!ReadNumber(f[1], contents.Size)) return damaged("line " + std::to_string(n + 1) + " is damaged");
+        } else if (heading && f[0] == "hash" && f.size() == 2) {
+            contents.Hash = std::string(f[1]);
+        } else if (heading && f[0] == "base" && f.size() == 2) {
+            contents.Base = Unescaped(f[1]);
+            hasBase = true;
+        } else if (heading && f[0] == "game" && f.size() == 2) {
+            if (!ReadNumber(f[1], contents.Player) || contents.Player < 1)
+                return damaged("line " + std::to_string(n + 1) + " is damaged");
+        } else if (f[0] == "saving" && f.size() == 2 && !inStep) {
+            heading = false;
+            contents.SavingLast = true;
+            contents.SavingTo = Unescaped(f[1]);
+            continue;
         } else if (f[0] == "step" && !inStep) {
+            heading = false;
+            contents.SavingLast = false;
             step = JournalContents::Step{};
             step.Text = f.size() > 1 ? Unescaped(f[1]) : std::string();
             inStep = true;
@@ -168,6 +186,10 @@ JournalContents ReadJournal(const std::string& text) {
             terrain.Elevation = static_cast<std::int8_t>(elevation);
             for (std::size_t k = 4; k < f.size(); ++k) terrain.Features.push_back(Unescaped(f[k]));
             step.Hexes.emplace_back(hex, std::move(terrain));
+        } else if (f[0] == "keep" && f.size() == 2) {
+            if (!ReadNumber(f[1], step.Keep) || step.Keep < 0) return damaged("line " + std::to_string(n + 1) + " is damaged");
+        } else if (f[0] == "record" && f.size() == 2) {
+            step.Records.push_back(Unescaped(f[1]));
         } else if (f[0] == "end" && f.size() == 1) {
             inStep = false;
             contents.Steps.push_back(std::move(step));
@@ -178,7 +200,13 @@ JournalContents ReadJournal(const std::string& text) {
         }
         if (inStep) step.Lines.emplace_back(line);
     }
-    if (contents.File.empty() || contents.Hash.empty()) return damaged("its heading is missing");
+    // Ended before a step was complete (in the middle of its heading, say):
+    // it holds nothing to recover.
+    if (contents.Steps.empty()) return contents;
+    // Made onto a file as it was (its size and hash), or onto the base written whole.
+    const bool onFile = !contents.Hash.empty();
+    if (lines.size() < 2 || onFile == hasBase || (onFile && contents.File.empty()))
+        return damaged("its heading is missing");
     // A step begun but not ended is the one the program was writing when it
     // ended: it was never complete and is left out.
     return contents;
@@ -195,3 +223,25 @@ std::string_view JournalRecord(std::string_view line) {
 }
 
 std::string JournalEscaped(std::string_view text) { return Escaped(text); }
+
+bool ReplayJournalGame(GameRecord& record, const JournalContents& contents, std::string& why) {
+    for (const JournalContents::Step& step : contents.Steps) {
+        if (step.Keep >= 0) {
+            if (static_cast<std::uint64_t>(step.Keep) > record.Steps.size()) {
+                why = "it takes back steps the game does not have";
+                return false;
+            }
+            record.Steps.resize(static_cast<std::size_t>(step.Keep));
+        }
+        for (const std::string& line : step.Records) {
+            GameStep made;
+            std::string reason;
+            if (!ReadNextStep(record, line, made, reason)) {
+                why = "step " + std::to_string(record.Steps.size() + 1) + " of the game does not follow: " + reason;
+                return false;
+            }
+            record.Append(std::move(made));
+        }
+    }
+    return true;
+}

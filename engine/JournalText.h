@@ -3,12 +3,19 @@
 // RecoveryJournal): one record a line, each line ending in a tab and the
 // checksum of what comes before it, so that a damaged line is known.
 //     skirmark journal 1            (first line)
-//     file <path> / size <bytes> / hash <hex>
+//     file <path>                   the file the changes belong to (empty: none yet)
+//     size <bytes> / hash <hex>     the changes were made onto that file as it is; or
+//     base <text>                   the battlefield (scenario text) or game (game
+//                                   file text) they were made onto, written whole
+//     game <player>                 the file or base is a game, played at this keyboard by player
 //     step <text>                   a step made, undone or redone; then
 //     count <objects>               the number of objects, when it changed
 //     object <slot> <fields...>     an object slot as it is now
 //     hex <X> <Y> <elevation> <feature...>   a hex's terrain as it is now
+//     keep <steps>                  a game's record keeps its first steps (the rest undone)
+//     record <line>                 a game's step added, as the game file writes it
 //     end                           the step is complete
+//     saving <path>                 the changes so far are being saved into path
 // Text fields have their tabs, line ends and backslashes written as \t, \n,
 // \r and \\.
 #include "HexSides.h"
@@ -33,20 +40,29 @@ struct JournalObject {
 struct JournalContents {
     std::string File;
     std::uint64_t Size = 0;
-    std::string Hash;
+    std::string Hash;  // empty: the changes were made onto Base
+    std::string Base;
+    std::int32_t Player = 0;  // above 0: File or Base is a game
     struct Step {
         std::string Text;
         std::int32_t Count = -1;  // -1: unchanged
         std::vector<JournalObject> Objects;
         std::vector<std::pair<HexCoord, SheetHex>> Hexes;
+        std::int64_t Keep = -1;  // a game's record keeps its first Keep steps (-1: all)
+        std::vector<std::string> Records;  // a game's steps added, as their lines
         std::vector<std::string> Lines;  // the step's count, object and hex records as written
     };
     std::vector<Step> Steps;
+    // The journal ends in a save that was begun: when the file no longer
+    // matches, the save landed and there is nothing to recover.
+    bool SavingLast = false;
+    std::string SavingTo;
     std::string Problem;  // empty: usable
 };
 
 // Reads a journal's text. A last step cut off before its end (the program
-// ended while writing it) is left out; anything else amiss is a problem.
+// ended while writing it) is left out, and a journal that ended before its
+// first step was complete holds no steps; anything else amiss is a problem.
 JournalContents ReadJournal(const std::string& text);
 // The line of a record (its fields joined by tabs): the record, a tab, its checksum, a line end.
 std::string JournalLine(std::string_view record);
@@ -59,3 +75,10 @@ std::string JournalObjectRecord(std::int32_t slot, const clsMapObject& object, c
 std::string JournalHexRecord(std::int32_t X, std::int32_t Y, const SheetHex& hex);
 // The hash a journal records for its file's bytes.
 std::string JournalHash(std::string_view bytes);
+
+class GameRecord;
+// Makes a journal's game steps on record (the game as its file or base
+// holds it): each step's record is cut to the steps it keeps and the steps
+// added are read as the game file reads them. False, with the reason, when a
+// step does not follow.
+bool ReplayJournalGame(GameRecord& record, const JournalContents& contents, std::string& why);

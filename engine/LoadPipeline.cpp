@@ -24,10 +24,26 @@ std::string AreaLetter(const Battlefield& m, std::int32_t c, std::int32_t r) {
     return {static_cast<char>('A' + r - 1), static_cast<char>('A' + c - 1)};
 }
 
-std::string AreaStatus(const Battlefield& m, const char* phase, std::int32_t c, std::int32_t r) {
-    std::string text = phase;
-    if (m.MapAreasAcross > 1 || m.MapAreasDown > 1) text.append(" ").append(AreaLetter(m, c, r));
-    return text + ": '" + AreaName(m, (r - 1) * m.MapAreasAcross + c) + "'...";
+// The three phases of an area's load, in the status line: for one area
+// with its sheet's name, for several with the area's letter too.
+enum class AreaPhase { Reading, Checking, Decoding };
+
+UserText AreaStatus(const Battlefield& m, AreaPhase phase, std::int32_t c, std::int32_t r) {
+    const std::string name = AreaName(m, (r - 1) * m.MapAreasAcross + c);
+    if (m.MapAreasAcross > 1 || m.MapAreasDown > 1) {
+        const std::string letter = AreaLetter(m, c, r);
+        switch (phase) {
+            case AreaPhase::Reading: return UserText("Reading Map %1: '%2'...", {letter, name});
+            case AreaPhase::Checking: return UserText("Checking Map %1: '%2'...", {letter, name});
+            case AreaPhase::Decoding: return UserText("Decoding Map %1: '%2'...", {letter, name});
+        }
+    }
+    switch (phase) {
+        case AreaPhase::Reading: return UserText("Reading Map: '%1'...", {name});
+        case AreaPhase::Checking: return UserText("Checking Map: '%1'...", {name});
+        case AreaPhase::Decoding: break;
+    }
+    return UserText("Decoding Map: '%1'...", {name});
 }
 
 bool EndsWithScn(const std::string& path) {
@@ -38,11 +54,11 @@ bool EndsWithScn(const std::string& path) {
 // cancelled, or chose to save and the save did not complete.
 bool PassSavePrompt(const Battlefield& m, UserInterface& ui) {
     if (!m.ScenarioModified) return true;
-    std::string text = "Save scenario";
-    if (!TrimmedSpaces(m.ScenarioFileName).empty()) text += " '" + m.ScenarioFileName + "'";
-    text += "?";
+    const UserText text = TrimmedSpaces(m.ScenarioFileName).empty()
+                              ? UserText("Save scenario?")
+                              : UserText("Save scenario '%1'?", {m.ScenarioFileName});
     const MessageAnswer answer =
-        ui.ShowMessage("Save Scenario?", text, MessageIcon::Question, MessageButtons::YesNoCancel);
+        ui.ShowMessageText(UserText("Save Scenario?"), text, MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Cancel) return false;
     if (answer == MessageAnswer::Yes) return ui.SaveScenarioAs();
     return true;
@@ -59,9 +75,9 @@ bool RunLoad(Battlefield& m, UserInterface& ui, const LoadSettings& settings) {
     for (std::int32_t r = 1; r <= m.MapAreasDown; ++r) {
         for (std::int32_t c = 1; c <= m.MapAreasAcross; ++c) {
             const std::int32_t a = (r - 1) * m.MapAreasAcross + c;
-            ui.SetStatus(AreaStatus(m, "Reading Map", c, r));
+            ui.SetStatusText(AreaStatus(m, AreaPhase::Reading, c, r));
             ReadMapFile(m, ui, a, &reading);
-            ui.SetStatus(AreaStatus(m, "Checking Map", c, r));
+            ui.SetStatusText(AreaStatus(m, AreaPhase::Checking, c, r));
             if (!CheckMapHeader(m, ui, c, r)) return false;
         }
     }
@@ -70,7 +86,8 @@ bool RunLoad(Battlefield& m, UserInterface& ui, const LoadSettings& settings) {
         m.ScenarioLoaded = true;
     }
     SetUpBattlefield(m, ui);
-    DecodeMapAreas(m, ui, [&](std::int32_t c, std::int32_t r) { ui.SetStatus(AreaStatus(m, "Decoding Map", c, r)); });
+    DecodeMapAreas(m, ui,
+                   [&](std::int32_t c, std::int32_t r) { ui.SetStatusText(AreaStatus(m, AreaPhase::Decoding, c, r)); });
     const LoadStages& stages = settings.Stages;
     if ((m.MapAreasAcross > 1 || m.MapAreasDown > 1) && stages.MergeMaps) stages.MergeMaps(m, ui);
     if (stages.DisplayBattlefield) stages.DisplayBattlefield(m, ui);
@@ -88,9 +105,11 @@ void ForgetSizes(Battlefield& m) {
 
 // What the failure message of a load that ran out of memory may need.
 constexpr std::size_t kMessageReserve = 1 << 20;
-constexpr const char* kOutOfMemory =
+// Both are made before the load: a text without arguments takes no memory.
+const UserText kOutOfMemory = UserText(
     "Not enough free memory to load selected map(s).\r\n\r\n"
-    "Quit any running programs not in use to free up system resources.";
+    "Quit any running programs not in use to free up system resources.");
+const UserText kUnknownError = UserText("Unknown error while loading map(s).");
 
 void OpenScenario(Battlefield& m, UserInterface& ui, const std::string& Path, const LoadSettings& settings) {
     ClearMapFiles(m);
@@ -107,7 +126,7 @@ bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& sett
     m.ScenarioModified = false;
 
     ui.SetPointer(PointerShape::Busy);
-    const char* failure = nullptr;
+    const UserText* failure = nullptr;
     std::string reason;  // the system's, for a file that could not be read
     ui.BeginMessageSeries();
     // Memory set aside for the failure message: a load that ran out of memory
@@ -116,21 +135,20 @@ bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& sett
     try {
         if (!RunLoad(m, ui, settings)) ForgetSizes(m);
     } catch (const UnreadableFile& unreadable) {
-        failure = "Unknown error while loading map(s).";
+        failure = &kUnknownError;
         try {
             reason = "'" + unreadable.Path + "': " + unreadable.Reason;
         } catch (...) {
         }
     } catch (const std::bad_alloc&) {
         reserve.reset();
-        failure = kOutOfMemory;
+        failure = &kOutOfMemory;
     } catch (const std::system_error& error) {
         // A worker thread the system had no memory to start (its stack).
         reserve.reset();
-        failure = error.code() == std::errc::resource_unavailable_try_again ? kOutOfMemory
-                                                                            : "Unknown error while loading map(s).";
+        failure = error.code() == std::errc::resource_unavailable_try_again ? &kOutOfMemory : &kUnknownError;
     } catch (...) {
-        failure = "Unknown error while loading map(s).";
+        failure = &kUnknownError;
     }
     ui.SetPointer(PointerShape::Map);
     // The messages set aside are read before the load's own outcome.
@@ -140,9 +158,10 @@ bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& sett
         // no longer claims to be going on while the message is read.
         ui.SetStatus("");
         if (reason.empty())
-            ui.ShowMessage("Error", failure, MessageIcon::Exclamation, MessageButtons::Ok);
+            ui.ShowMessageText(UserText("Error"), *failure, MessageIcon::Exclamation, MessageButtons::Ok);
         else
-            ui.ShowMessageWithDetails("Error", failure, reason, MessageIcon::Exclamation, MessageButtons::Ok);
+            ui.ShowMessageTextWithDetails(UserText("Error"), *failure, reason, MessageIcon::Exclamation,
+                                          MessageButtons::Ok);
         // Emptying the battlefield may itself run short of memory; it must not
         // take the program down.
         try {

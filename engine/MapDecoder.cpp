@@ -24,11 +24,21 @@
 
 namespace {
 
-void ReportFault(UserInterface& ui, const std::string& text, const char* ending) {
-    ui.ShowMessage("Error", text + "\r\n\r\n" + ending, MessageIcon::Exclamation, MessageButtons::Ok);
+// A record's fault: what is wrong, then what was done about it.
+struct RecordFault {
+    const char* Pattern;
+    std::vector<std::string> Arguments;
+    const UserText* Ending;
+};
+
+void ReportFault(UserInterface& ui, const RecordFault& fault) {
+    std::vector<UserText> arguments(fault.Arguments.begin(), fault.Arguments.end());
+    ui.ShowMessageText(UserText("Error"),
+                       UserText("%1\r\n\r\n%2", {UserText(fault.Pattern, std::move(arguments)), *fault.Ending}),
+                       MessageIcon::Exclamation, MessageButtons::Ok);
 }
-constexpr const char* kHexSkipped = "Hex skipped.";
-constexpr const char* kDefaultUsed = "Default used.";
+const UserText kHexSkipped = UserText("Hex skipped.");
+const UserText kDefaultUsed = UserText("Default used.");
 
 std::string Coordinates(std::int32_t X, std::int32_t Y) {
     return "'(" + std::to_string(X) + "," + std::to_string(Y) + ")'";
@@ -131,7 +141,7 @@ struct DecodedArea {
     std::vector<std::size_t> NumberNamed;  // objects named by their number, which only the whole battlefield knows
     struct Fault {
         std::int32_t Record;  // the field the record starts at, for the progress
-        std::string Text;
+        RecordFault Text;
     };
     std::vector<Fault> Faults;
     std::int32_t LastRecord = 0;  // 0: none
@@ -248,7 +258,7 @@ public:
             ++n;
             const bool terrain = EqualsNoCase(keyword, "terrain");
             if (!terrain && !EqualsNoCase(keyword, "object")) {
-                Fault("Invalid type '" + UpperCaseText(keyword) + "' in '" + name_ + "' map.", kHexSkipped);
+                Fault("Invalid type '%1' in '%2' map.", {UpperCaseText(keyword), name_}, kHexSkipped);
                 ++n;
                 continue;
             }
@@ -264,9 +274,8 @@ public:
                 if (x && y) hex = PlaceSheetHex(m_, c_, r_, WholeInt16(*x), WholeInt16(*y), flip_, mirror_);
             }
             if (!hex) {
-                Fault("Invalid coordinates '(" + std::string(xField) + "," + std::string(yField) + ")' in '" +
-                                name_ + "' map.",
-                            kHexSkipped);
+                Fault("Invalid coordinates '(%1,%2)' in '%3' map.", {std::string(xField), std::string(yField), name_},
+                      kHexSkipped);
                 ++n;
                 continue;
             }
@@ -406,12 +415,13 @@ private:
         std::array<std::string_view, kKept> recent_{};
     };
 
-    void Fault(const std::string& text, const char* ending) {
+    void Fault(const char* pattern, std::vector<std::string> arguments, const UserText& ending) {
+        RecordFault fault{pattern, std::move(arguments), &ending};
         if (aside_) {
-            aside_->Faults.push_back({record_, text + "\r\n\r\n" + ending});
+            aside_->Faults.push_back({record_, std::move(fault)});
         } else {
             ui_.SetProgressBarValue(static_cast<float>(record_));
-            ReportFault(ui_, text, ending);
+            ReportFault(ui_, fault);
         }
     }
 
@@ -455,9 +465,8 @@ private:
             sign == std::string_view::npos ? std::string_view{} : featureField.substr(sign);
 
         if (!terrainPart.empty() && !DecodeTerrainPart(hex, terrainPart)) {
-            Fault("Invalid terrain feature '" + UpperCaseText(terrainPart) + "' for coordinates " +
-                            Coordinates(hex.X, hex.Y) + " in '" + name_ + "' map.",
-                        kHexSkipped);
+            Fault("Invalid terrain feature '%1' for coordinates %2 in '%3' map.",
+                  {UpperCaseText(terrainPart), Coordinates(hex.X, hex.Y), name_}, kHexSkipped);
         }
         DecodeElevation(hex, elevationPart);
     }
@@ -498,9 +507,8 @@ private:
         if (part.empty() || part == "+0" || part == "-0") return;
         const bool valid = part.size() == 2 && (part[0] == '+' || part[0] == '-') && part[1] >= '1' && part[1] <= '9';
         if (!valid) {
-            Fault("Invalid elevation for coordinates " + Coordinates(hex.X, hex.Y) + " in '" + name_ + "' map." +
-                            UpperCaseText(part),
-                        kHexSkipped);
+            Fault("Invalid elevation for coordinates %1 in '%2' map.%3",
+                  {Coordinates(hex.X, hex.Y), name_, UpperCaseText(part)}, kHexSkipped);
             return;
         }
         const bool raised = part[0] == '+';
@@ -548,14 +556,14 @@ private:
         }
         object.X = hex.X;
         object.Y = hex.Y;
-        const std::string where = Coordinates(hex.X, hex.Y) + " in '" + name_ + "' map.";
+        const std::string where = Coordinates(hex.X, hex.Y);
 
         const std::string_view facingField = Field(n);
         const auto facing = MapNumber(facingField);
         const std::int16_t facingValue = facing ? WholeInt16(*facing) : std::int16_t{-1};
         if (facingValue < 0 || facingValue > 6) {
-            Fault("Invalid facing '" + std::string(facingField) + "' for object at coordinates " + where,
-                        kDefaultUsed);
+            Fault("Invalid facing '%1' for object at coordinates %2 in '%3' map.",
+                  {std::string(facingField), where, name_}, kDefaultUsed);
         } else if (facingValue > 0) {
             object.Facing = facingValue;
         }
@@ -565,7 +573,7 @@ private:
             object.Name = nameField;
         } else {
             if (aside_) aside_->NumberNamed.push_back(objects_.size() - 1);
-            Fault("No name supplied for object at coordinates " + where, kDefaultUsed);
+            Fault("No name supplied for object at coordinates %1 in '%2' map.", {where, name_}, kDefaultUsed);
         }
 
         object.ImageSet = LowerCaseAscii(Field(n + 2));
@@ -576,8 +584,8 @@ private:
         if (colorValue >= 0 && colorValue <= 16777215) {
             object.Color = static_cast<std::uint32_t>(colorValue);
         } else {
-            Fault("Invalid color '" + std::string(colorField) + "' for object at coordinates " + where,
-                        kDefaultUsed);
+            Fault("Invalid color '%1' for object at coordinates %2 in '%3' map.",
+                  {std::string(colorField), where, name_}, kDefaultUsed);
         }
 
         object.Text = Field(n + 4);
@@ -661,7 +669,7 @@ void AppendAll(std::vector<T>& to, std::vector<T>& from) {
 void ShowDecodedFaults(UserInterface& ui, const DecodedArea& area) {
     for (const DecodedArea::Fault& fault : area.Faults) {
         ui.SetProgressBarValue(static_cast<float>(fault.Record));
-        ui.ShowMessage("Error", fault.Text, MessageIcon::Exclamation, MessageButtons::Ok);
+        ReportFault(ui, fault.Text);
     }
     if (area.Failure) std::rethrow_exception(area.Failure);
     if (area.LastRecord > 0) ui.SetProgressBarValue(static_cast<float>(area.LastRecord));

@@ -37,8 +37,9 @@ void CheckAreaNumber(const Battlefield& m, std::int32_t a) {
     }
 }
 
-bool StopLoad(UserInterface& ui, const std::string& text) {
-    ui.ShowMessage("Error", text + "\r\n\r\nProcessing stopped.", MessageIcon::Exclamation, MessageButtons::Ok);
+bool StopLoad(UserInterface& ui, const UserText& text) {
+    ui.ShowMessageText(UserText("Error"), UserText("%1\r\n\r\n%2", {text, UserText("Processing stopped.")}),
+                       MessageIcon::Exclamation, MessageButtons::Ok);
     return false;
 }
 
@@ -353,30 +354,31 @@ bool CheckMapHeader(Battlefield& m, UserInterface& ui, std::int32_t c, std::int3
     const std::string name = AreaName(m, a);
     auto field = [&m, a](std::int32_t n) { return std::string(AreaField(m, a, n)); };
 
-    if (m.AreaFieldCount[a] < 10) return StopLoad(ui, "Not enough information to generate a map in '" + name + "'.");
+    if (m.AreaFieldCount[a] < 10)
+        return StopLoad(ui, UserText("Not enough information to generate a map in '%1'.", {name}));
 
     const auto version = MapNumber(field(1));
     if (!version || SinglePrecision(*version) != 1.0f) {
-        return StopLoad(ui, "Invalid version number '" + field(1) + "' in '" + name + "' map.");
+        return StopLoad(ui, UserText("Invalid version number '%1' in '%2' map.", {field(1), name}));
     }
 
     // Totals are checked before the submap sizes, but the largest total
     // allowed depends on whether the file declares smaller submaps.
     const auto width = HeaderWhole(field(2));
     if (!width || *width < 1 || *width > LargestTotal(*width, field(4))) {
-        return StopLoad(ui, "Invalid map width '" + field(2) + "' in '" + name + "' map.");
+        return StopLoad(ui, UserText("Invalid map width '%1' in '%2' map.", {field(2), name}));
     }
     const auto height = HeaderWhole(field(3));
     if (!height || *height < 1 || *height > LargestTotal(*height, field(5))) {
-        return StopLoad(ui, "Invalid map height '" + field(3) + "' in '" + name + "' map.");
+        return StopLoad(ui, UserText("Invalid map height '%1' in '%2' map.", {field(3), name}));
     }
     const auto submapWidth = HeaderWhole(field(4));
     if (!submapWidth || *submapWidth < 0 || *submapWidth > kLargestSheet) {
-        return StopLoad(ui, "Invalid submaps width '" + field(4) + "' in '" + name + "' map.");
+        return StopLoad(ui, UserText("Invalid submaps width '%1' in '%2' map.", {field(4), name}));
     }
     const auto submapHeight = HeaderWhole(field(5));
     if (!submapHeight || *submapHeight < 0 || *submapHeight > kLargestSheet) {
-        return StopLoad(ui, "Invalid submaps height '" + field(5) + "' in '" + name + "' map.");
+        return StopLoad(ui, UserText("Invalid submaps height '%1' in '%2' map.", {field(5), name}));
     }
 
     m.AreaType[a] = LowerCaseAscii(field(6));
@@ -388,13 +390,14 @@ bool CheckMapHeader(Battlefield& m, UserInterface& ui, std::int32_t c, std::int3
     if (c > 1) {
         const std::int32_t b = a - 1;
         if (m.AreaAcceptsRight[b] != m.AreaType[a] || m.AreaAcceptsLeft[a] != m.AreaType[b]) {
-            return StopLoad(ui, "'" + name + "' map may not be placed to the right of '" + AreaName(m, b) + "' map.");
+            return StopLoad(ui,
+                            UserText("'%1' map may not be placed to the right of '%2' map.", {name, AreaName(m, b)}));
         }
     }
     if (r > 1) {
         const std::int32_t u = a - m.MapAreasAcross;
         if (m.AreaAcceptsBelow[u] != m.AreaType[a] || m.AreaAcceptsAbove[a] != m.AreaType[u]) {
-            return StopLoad(ui, "'" + name + "' map may not be placed below '" + AreaName(m, u) + "' map.");
+            return StopLoad(ui, UserText("'%1' map may not be placed below '%2' map.", {name, AreaName(m, u)}));
         }
     }
 

@@ -184,7 +184,7 @@ void AppendTerrainLines(const Battlefield& m, UserInterface& ui, std::string& li
     for (std::int32_t k = 1; k <= pictures; k += kRun) runs.push_back({true, k, std::min(pictures, k + kRun - 1)});
     for (std::int32_t i = 1; i <= hexes; i += 4 * kRun) runs.push_back({false, i, std::min(hexes, i + 4 * kRun - 1)});
     if (pictures >= 1) {
-        ui.SetStatus("Saving Map Terrain...");
+        ui.SetStatusText(UserText("Saving Map Terrain..."));
         ui.SetProgressBarMinAndMax(1, static_cast<float>(pictures));
     }
     // A rough size, so the text kept whole grows in few steps (pages never
@@ -222,7 +222,7 @@ void AppendTerrainLines(const Battlefield& m, UserInterface& ui, std::string& li
 void MakeScenarioText(const Battlefield& m, UserInterface& ui, std::string& text,
                       const std::function<void(std::string&)>& passOn) {
 
-    ui.SetStatus("Saving Map Header...");
+    ui.SetStatusText(UserText("Saving Map Header..."));
     AppendLine(text, "; version");
     AppendLine(text, "1.0");
     AppendLine(text, "");
@@ -265,7 +265,7 @@ void MakeScenarioText(const Battlefield& m, UserInterface& ui, std::string& text
     if (!anyLine && text.size() == headed) text.resize(beforeTerrain);
 
     if (m.ObjectCount > 0) {
-        ui.SetStatus("Saving Map Objects...");
+        ui.SetStatusText(UserText("Saving Map Objects..."));
         ui.SetProgressBarMinAndMax(1, static_cast<float>(m.ObjectCount));
         AppendLine(text, "");
         AppendLine(text, "; objects");

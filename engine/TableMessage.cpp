@@ -13,7 +13,7 @@ struct KindName {
     bool HasPayload;
 };
 
-constexpr std::array<KindName, 7> Kinds{{
+constexpr std::array<KindName, 9> Kinds{{
     {TableMessageKind::Step, "step", 1, true},
     {TableMessageKind::GameRequest, "game-request", 0, false},
     {TableMessageKind::GamePart, "game-part", 3, true},
@@ -21,6 +21,8 @@ constexpr std::array<KindName, 7> Kinds{{
     {TableMessageKind::Ruler, "ruler", 2, false},
     {TableMessageKind::Refused, "refused", 1, false},
     {TableMessageKind::Seat, "seat", 1, false},
+    {TableMessageKind::GameUrl, "game-url", 3, true},
+    {TableMessageKind::PartsRequest, "parts-request", 0, false},
 }};
 
 const KindName* FindKind(std::string_view name) {
@@ -70,7 +72,11 @@ std::string WriteTableMessage(const TableMessage& message) {
         break;
     case TableMessageKind::Ruler: text += ' ' + message.From + ' ' + message.To; break;
     case TableMessageKind::Seat: text += ' ' + std::to_string(message.Part); break;
+    case TableMessageKind::GameUrl:
+        text += ' ' + std::to_string(message.Bytes) + ' ' + std::to_string(message.Steps) + ' ' + message.Check;
+        break;
     case TableMessageKind::GameRequest:
+    case TableMessageKind::PartsRequest:
     case TableMessageKind::Chat: break;
     }
     if (kind.HasPayload) {
@@ -130,7 +136,17 @@ std::optional<TableMessage> ReadTableMessage(std::string_view text, std::string*
         if (!ReadCount(words[1], message.Part) || message.Part == 0 || message.Part > 64)
             return Refuse(reason, "a player number out of range");
         break;
+    case TableMessageKind::GameUrl:
+        if (!ReadCount(words[1], message.Bytes) || message.Bytes == 0 || !ReadCount(words[2], message.Steps))
+            return Refuse(reason, "a size or step count out of range");
+        message.Check = std::string(words[3]);
+        if (message.Payload.empty() || message.Payload.size() > TableMessageMaxUrl)
+            return Refuse(reason, "an address that is empty or too long");
+        for (char ch : message.Payload)
+            if (ch <= ' ' || ch > '~') return Refuse(reason, "an address with a space or a character it cannot hold");
+        break;
     case TableMessageKind::GameRequest:
+    case TableMessageKind::PartsRequest:
     case TableMessageKind::Chat: break;
     }
     // A step or chat line is one line; a part of a game may hold many.

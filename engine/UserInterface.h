@@ -3,6 +3,8 @@
 // The main window implements it; the command line and the tests have
 // headless implementations (ConsoleUserInterface, RecordingUserInterface).
 
+#include "UserText.h"
+
 #include <optional>
 #include <string>
 
@@ -52,6 +54,20 @@ public:
                                                  MessageButtons buttons) {
         (void)strDetails;
         return ShowMessage(strTitle, strText, icon, buttons);
+    }
+
+    // The same status line and message boxes with texts kept in their
+    // translatable parts: the engine reports through these. Without an
+    // implementation of its own, a user interface is given the English texts.
+    virtual void SetStatusText(const UserText& status) { SetStatus(status.English()); }
+    virtual MessageAnswer ShowMessageText(const UserText& title, const UserText& text, MessageIcon icon,
+                                          MessageButtons buttons) {
+        return ShowMessage(title.English(), text.English(), icon, buttons);
+    }
+    virtual MessageAnswer ShowMessageTextWithDetails(const UserText& title, const UserText& text,
+                                                     const UserText& details, MessageIcon icon,
+                                                     MessageButtons buttons) {
+        return ShowMessageWithDetails(title.English(), text.English(), details.English(), icon, buttons);
     }
 
     // A file dialog; nothing when the user cancels.

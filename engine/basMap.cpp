@@ -72,7 +72,7 @@ void ShrinkToOneSlot(std::vector<T>& list) {
 }  // namespace
 
 void ResetBattlefield(Battlefield& m, UserInterface& ui) {
-    ui.SetStatus("Resetting Map...");
+    ui.SetStatusText(UserText("Resetting Map..."));
 
     const std::int32_t oldObjects = static_cast<std::int32_t>(m.ObjectControls.size()) - 1;
     const std::int32_t oldHexes = static_cast<std::int32_t>(m.Hexes.size()) - 1;
@@ -102,15 +102,15 @@ void ResetBattlefield(Battlefield& m, UserInterface& ui) {
     ui.SetCaption(ProgramName);
     ui.BattlefieldReset();
 
-    ui.SetStatus("Clearing Map Borders...");
+    ui.SetStatusText(UserText("Clearing Map Borders..."));
 
-    ui.SetStatus("Clearing Objects...");
+    ui.SetStatusText(UserText("Clearing Objects..."));
     // Each stage's bar ends one step per item beyond its start.
     ui.SetProgressBarMinAndMax(1, static_cast<float>(oldObjects));
     if (oldObjects >= 1) ui.SetProgressBarValue(static_cast<float>(1 + static_cast<std::int64_t>(oldObjects)));
     m.ObjectControls.resize(1);  // the template stays
 
-    ui.SetStatus("Clearing Hex Borders...");
+    ui.SetStatusText(UserText("Clearing Hex Borders..."));
     ui.SetProgressBarMinAndMax(3, static_cast<float>(oldHexes + oldPictures + oldLabels));
     const std::int64_t cleared = static_cast<std::int64_t>(oldHexes) + oldPictures + oldLabels;
     if (cleared >= 1) ui.SetProgressBarValue(static_cast<float>(3 + cleared));
@@ -140,7 +140,7 @@ constexpr BoardColours kDefaultBoard = {"", RGB(32, 128, 0), RGB(224, 224, 224)}
 }  // namespace
 
 void SetUpBattlefield(Battlefield& m, UserInterface& ui) {
-    ui.SetStatus("Setting Up Map...");
+    ui.SetStatusText(UserText("Setting Up Map..."));
 
     if (m.SubmapWidth % 2 != 0) {
         m.SubmapStride = m.SubmapWidth + 1;
@@ -183,12 +183,12 @@ void SetUpBattlefield(Battlefield& m, UserInterface& ui) {
     m.BackgroundColor = colours.Background;
     m.LabelColor = colours.Label;
 
-    ui.SetStatus("Allocating Memory for Terrain...");
+    ui.SetStatusText(UserText("Allocating Memory for Terrain..."));
     ui.SetProgressBarMinAndMax(1, static_cast<float>(hexCount));
     if (hexCount >= 1) ui.SetProgressBarValue(static_cast<float>(1 + hexCount));
     ui.HideProgressBar();
 
-    ui.SetStatus("Allocating Memory for Map Borders...");
+    ui.SetStatusText(UserText("Allocating Memory for Map Borders..."));
     ui.SetStatus("");
 }
 

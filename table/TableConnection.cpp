@@ -17,6 +17,13 @@ constexpr const char* MucUserNs = "http://jabber.org/protocol/muc#user";
 constexpr const char* MucOwnerNs = "http://jabber.org/protocol/muc#owner";
 constexpr const char* DataFormsNs = "jabber:x:data";
 constexpr const char* DelayNs = "urn:xmpp:delay";
+constexpr const char* DiscoItemsNs = "http://jabber.org/protocol/disco#items";
+constexpr const char* DiscoInfoNs = "http://jabber.org/protocol/disco#info";
+constexpr const char* UploadNs = "urn:xmpp:http:upload:0";
+// The most services of the server asked what they offer: a server that
+// lists thousands is not asked about them all.
+constexpr int ServicesAsked = 32;
+constexpr int DiscoveryMilliseconds = 5000;
 constexpr int PollMilliseconds = 10;
 constexpr int LongestPauseSeconds = 30;
 constexpr std::size_t SeenIdsKept = 20000;
@@ -67,6 +74,33 @@ QString BareOf(const char* jid) {
     return (slash < 0 ? text : text.left(slash)).toLower();
 }
 
+QString TextOf(xmpp_ctx_t* ctx, xmpp_stanza_t* stanza) {
+    if (!stanza) return {};
+    char* text = xmpp_stanza_get_text(stanza);
+    if (!text) return {};
+    const QString value = QString::fromUtf8(text).left(4096);
+    xmpp_free(ctx, text);
+    return value;
+}
+
+// Why an iq came back as an error: its text, else its condition's name.
+QString ErrorOf(xmpp_ctx_t* ctx, xmpp_stanza_t* stanza) {
+    xmpp_stanza_t* error = xmpp_stanza_get_child_by_name(stanza, "error");
+    if (!error) return TableConnection::tr("no answer");
+    if (xmpp_stanza_t* text = xmpp_stanza_get_child_by_name(error, "text")) {
+        const QString said = TextOf(ctx, text).simplified();
+        if (!said.isEmpty()) return said.left(200);
+    }
+    for (xmpp_stanza_t* c = xmpp_stanza_get_children(error); c; c = xmpp_stanza_get_next(c))
+        if (const char* name = xmpp_stanza_get_name(c)) return QString::fromUtf8(name).left(100);
+    return TableConnection::tr("an error");
+}
+
+bool IsResult(xmpp_stanza_t* stanza) {
+    const char* type = xmpp_stanza_get_type(stanza);
+    return type && qstrcmp(type, "result") == 0;
+}
+
 bool HasStatus(xmpp_stanza_t* x, const char* code) {
     for (xmpp_stanza_t* child = xmpp_stanza_get_children(x); child; child = xmpp_stanza_get_next(child)) {
         const char* name = xmpp_stanza_get_name(child);
@@ -102,6 +136,7 @@ struct TableConnection::Library {
             xmpp_handler_add(self->Conn(), OnMessage, nullptr, "message", nullptr, self);
             xmpp_handler_add(self->Conn(), OnPresence, nullptr, "presence", nullptr, self);
             self->JoinRoom();
+            self->DiscoverUpload();
             return;
         }
         QString reason;
@@ -208,6 +243,99 @@ struct TableConnection::Library {
         return 0;  // once
     }
 
+    // A question of service discovery was answered, when this goes.
+    struct Answered {
+        TableConnection* Self;
+        ~Answered() { Self->DiscoveryAnswered(); }
+    };
+
+    // The server's services: each is asked what it offers.
+    static int OnItems(xmpp_conn_t*, xmpp_stanza_t* stanza, void* data) {
+        auto* self = static_cast<TableConnection*>(data);
+        Answered answered{self};
+        xmpp_stanza_t* query = IsResult(stanza) ? xmpp_stanza_get_child_by_name_and_ns(stanza, "query", DiscoItemsNs) : nullptr;
+        for (xmpp_stanza_t* item = query ? xmpp_stanza_get_children(query) : nullptr; item; item = xmpp_stanza_get_next(item)) {
+            const char* name = xmpp_stanza_get_name(item);
+            const char* jid = xmpp_stanza_get_attribute(item, "jid");
+            if (name && jid && qstrcmp(name, "item") == 0 && !xmpp_stanza_get_attribute(item, "node"))
+                self->AskInfo(QString::fromUtf8(jid));
+        }
+        return 0;
+    }
+
+    // A service that offers HTTP upload, and the largest file it takes.
+    static int OnInfo(xmpp_conn_t*, xmpp_stanza_t* stanza, void* data) {
+        auto* self = static_cast<TableConnection*>(data);
+        Answered answered{self};
+        if (!self->uploadJid_.isEmpty() || !IsResult(stanza)) return 0;
+        xmpp_stanza_t* query = xmpp_stanza_get_child_by_name_and_ns(stanza, "query", DiscoInfoNs);
+        const char* from = xmpp_stanza_get_from(stanza);
+        if (!query || !from) return 0;
+        bool upload = false;
+        qint64 limit = 0;
+        for (xmpp_stanza_t* c = xmpp_stanza_get_children(query); c; c = xmpp_stanza_get_next(c)) {
+            const char* name = xmpp_stanza_get_name(c);
+            if (!name) continue;
+            if (qstrcmp(name, "feature") == 0) {
+                const char* var = xmpp_stanza_get_attribute(c, "var");
+                upload = upload || (var && qstrcmp(var, UploadNs) == 0);
+                continue;
+            }
+            if (qstrcmp(name, "x") != 0 || !xmpp_stanza_get_ns(c) || qstrcmp(xmpp_stanza_get_ns(c), DataFormsNs) != 0)
+                continue;
+            // The service's form: FORM_TYPE urn:xmpp:http:upload:0 with max-file-size.
+            QString formType, maxSize;
+            for (xmpp_stanza_t* f = xmpp_stanza_get_children(c); f; f = xmpp_stanza_get_next(f)) {
+                const char* var = xmpp_stanza_get_attribute(f, "var");
+                if (!var) continue;
+                const QString value = TextOf(self->Ctx(), xmpp_stanza_get_child_by_name(f, "value")).trimmed();
+                if (qstrcmp(var, "FORM_TYPE") == 0) formType = value;
+                else if (qstrcmp(var, "max-file-size") == 0) maxSize = value;
+            }
+            if (formType == QLatin1String(UploadNs)) limit = std::max<qint64>(0, maxSize.toLongLong());
+        }
+        if (!upload) return 0;
+        self->uploadJid_ = QString::fromUtf8(from);
+        self->uploadLimit_ = limit;
+        return 0;
+    }
+
+    static int OnSlot(xmpp_conn_t*, xmpp_stanza_t* stanza, void* data) {
+        auto* self = static_cast<TableConnection*>(data);
+        const char* stanzaId = xmpp_stanza_get_id(stanza);
+        const QString id = stanzaId ? QString::fromUtf8(stanzaId) : QString();
+        auto refuse = [self, id](const QString& reason) {
+            QMetaObject::invokeMethod(self, [self, id, reason] { emit self->SlotRefused(id, reason); }, Qt::QueuedConnection);
+            return 0;
+        };
+        if (!IsResult(stanza)) return refuse(ErrorOf(self->Ctx(), stanza));
+        xmpp_stanza_t* slot = xmpp_stanza_get_child_by_name_and_ns(stanza, "slot", UploadNs);
+        xmpp_stanza_t* put = slot ? xmpp_stanza_get_child_by_name(slot, "put") : nullptr;
+        xmpp_stanza_t* get = slot ? xmpp_stanza_get_child_by_name(slot, "get") : nullptr;
+        const char* putUrl = put ? xmpp_stanza_get_attribute(put, "url") : nullptr;
+        const char* getUrl = get ? xmpp_stanza_get_attribute(get, "url") : nullptr;
+        if (!putUrl || !getUrl) return refuse(TableConnection::tr("the service's answer has no place"));
+        UploadSlot given;
+        given.Put = QUrl(QString::fromUtf8(putUrl), QUrl::StrictMode);
+        given.Get = QUrl(QString::fromUtf8(getUrl), QUrl::StrictMode);
+        if (!given.Put.isValid() || !given.Get.isValid()) return refuse(TableConnection::tr("the service's answer has no valid place"));
+        // Only the headers the upload protocol allows, each on one line.
+        for (xmpp_stanza_t* h = xmpp_stanza_get_children(put); h; h = xmpp_stanza_get_next(h)) {
+            const char* name = xmpp_stanza_get_name(h);
+            const char* header = xmpp_stanza_get_attribute(h, "name");
+            if (!name || !header || qstrcmp(name, "header") != 0) continue;
+            const QByteArray key = QByteArray(header).trimmed();
+            if (key.compare("Authorization", Qt::CaseInsensitive) != 0 && key.compare("Cookie", Qt::CaseInsensitive) != 0 &&
+                key.compare("Expires", Qt::CaseInsensitive) != 0)
+                continue;
+            QByteArray value = TextOf(self->Ctx(), h).toUtf8();
+            value.replace('\r', ' ').replace('\n', ' ');
+            given.Headers.append({key, value.trimmed()});
+        }
+        QMetaObject::invokeMethod(self, [self, id, given] { emit self->SlotGiven(id, given); }, Qt::QueuedConnection);
+        return 0;
+    }
+
     // A certificate that does not verify is never accepted.
     static int OnCertificateFailure(const xmpp_tlscert_t*, const char*) { return 0; }
 };
@@ -222,6 +350,11 @@ TableConnection::TableConnection(QObject* parent) : QObject(parent) {
     connect(&poll_, &QTimer::timeout, this, &TableConnection::Poll);
     reconnect_.setSingleShot(true);
     connect(&reconnect_, &QTimer::timeout, this, &TableConnection::Connect);
+    discovery_.setSingleShot(true);
+    connect(&discovery_, &QTimer::timeout, this, [this] {
+        discoveryPending_ = 1;
+        DiscoveryAnswered();
+    });
 }
 
 TableConnection::~TableConnection() { Close(); }
@@ -257,6 +390,9 @@ void TableConnection::Close() {
 
 void TableConnection::Release() {
     poll_.stop();
+    discovery_.stop();
+    discoveryPending_ = 0;
+    inRoom_ = false;
     if (conn_) xmpp_conn_release(Conn());
     if (ctx_) xmpp_ctx_free(Ctx());
     conn_ = nullptr;
@@ -275,6 +411,12 @@ void TableConnection::Connect() {
     xmpp_conn_set_certfail_handler(Conn(), Library::OnCertificateFailure);
     xmpp_conn_set_sockopt_callback(Conn(), xmpp_sockopt_cb_keepalive);
     const QByteArray host = account_.Host.toUtf8();
+    uploadJid_.clear();
+    uploadLimit_ = 0;
+    infoAsked_ = 0;
+    discoveryPending_ = 0;
+    inRoom_ = false;
+    discovery_.stop();
     SetState(State::Connecting);
     signedIn_ = false;
     if (xmpp_connect_client(Conn(), host.isEmpty() ? nullptr : host.constData(), account_.Port,
@@ -347,7 +489,11 @@ void TableConnection::ConfigureNewRoom() {
     xmpp_send(Conn(), iq.get());
 }
 
+// In the room: the seat is at the table once it also knows what the
+// server offers (a game it posts may go by HTTP upload).
 void TableConnection::Seated() {
+    inRoom_ = true;
+    if (discoveryPending_ > 0) return;
     joinedBefore_ = true;
     SetState(State::Joined);
     while (!waiting_.empty()) {
@@ -368,4 +514,56 @@ void TableConnection::SendNow(const QString& body) {
     Stanza message(xmpp_message_new(Ctx(), "groupchat", room_.Jid.toUtf8().constData(), id.constData()));
     xmpp_message_set_body(message.get(), body.toUtf8().constData());
     xmpp_send(Conn(), message.get());
+}
+
+// Asks the account's server what it offers, and what its services offer:
+// one of them may take files over HTTP (XEP-0363).
+void TableConnection::DiscoverUpload() {
+    const QString domain = account_.Jid.mid(account_.Jid.indexOf(u'@') + 1).section(u'/', 0, 0);
+    AskInfo(domain);
+    Stanza iq(xmpp_iq_new(Ctx(), "get", "disco-items"));
+    xmpp_stanza_set_to(iq.get(), domain.toUtf8().constData());
+    AddChild(iq.get(), NewChild(Ctx(), "query", DiscoItemsNs));
+    ++discoveryPending_;
+    // A server slow to answer does not keep the seat from the table for long.
+    discovery_.start(DiscoveryMilliseconds);
+    xmpp_id_handler_add(Conn(), Library::OnItems, "disco-items", this);
+    xmpp_send(Conn(), iq.get());
+}
+
+void TableConnection::DiscoveryAnswered() {
+    if (discoveryPending_ <= 0 || --discoveryPending_ > 0) return;
+    discovery_.stop();
+    if (inRoom_ && state_ != State::Joined) Seated();
+}
+
+void TableConnection::AskInfo(const QString& jid) {
+    if (infoAsked_ >= ServicesAsked || jid.isEmpty() || jid.size() > 1023) return;
+    ++discoveryPending_;
+    const QByteArray id = "disco-info-" + QByteArray::number(++infoAsked_);
+    Stanza iq(xmpp_iq_new(Ctx(), "get", id.constData()));
+    xmpp_stanza_set_to(iq.get(), jid.toUtf8().constData());
+    AddChild(iq.get(), NewChild(Ctx(), "query", DiscoInfoNs));
+    xmpp_id_handler_add(Conn(), Library::OnInfo, id.constData(), this);
+    xmpp_send(Conn(), iq.get());
+}
+
+bool TableConnection::OffersUpload(qint64 bytes) const {
+    return state_ == State::Joined && !uploadJid_.isEmpty() && (uploadLimit_ == 0 || bytes <= uploadLimit_);
+}
+
+QString TableConnection::RequestUploadSlot(const QString& fileName, qint64 bytes, const QString& contentType) {
+    if (!conn_ || uploadJid_.isEmpty()) return {};
+    const QString id = QStringLiteral("upload-") + QUuid::createUuid().toString(QUuid::Id128);
+    const QByteArray key = id.toUtf8();
+    Stanza iq(xmpp_iq_new(Ctx(), "get", key.constData()));
+    xmpp_stanza_set_to(iq.get(), uploadJid_.toUtf8().constData());
+    Stanza request = NewChild(Ctx(), "request", UploadNs);
+    xmpp_stanza_set_attribute(request.get(), "filename", fileName.toUtf8().constData());
+    xmpp_stanza_set_attribute(request.get(), "size", QByteArray::number(bytes).constData());
+    xmpp_stanza_set_attribute(request.get(), "content-type", contentType.toUtf8().constData());
+    AddChild(iq.get(), std::move(request));
+    xmpp_id_handler_add(Conn(), Library::OnSlot, key.constData(), this);
+    xmpp_send(Conn(), iq.get());
+    return id;
 }

@@ -6,11 +6,15 @@
 // own). A dropped connection is made again with growing pauses, and the
 // room joined again; messages sent meanwhile wait and go out on rejoining.
 
+#include <QByteArray>
+#include <QList>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <deque>
 #include <optional>
@@ -27,6 +31,14 @@ struct TableRoom {
     QString Jid;       // room@conference.server
     QString Nick;      // this seat's name in the room
     QString Password;  // empty: none
+};
+
+// A place on the server's HTTP upload service (XEP-0363) for one file: sent
+// there with PUT and the headers given, fetched from Get by anyone.
+struct UploadSlot {
+    QUrl Put;
+    QList<QPair<QByteArray, QByteArray>> Headers;
+    QUrl Get;
 };
 
 // The first line of a password file; nothing when it cannot be read or is
@@ -57,6 +69,15 @@ public:
     int FailedTries() const { return failures_; }
     QStringList Occupants() const { return occupants_; }
     QString Nick() const { return room_.Nick; }
+    const TableAccount& Account() const { return account_; }
+    const TableRoom& Room() const { return room_; }
+
+    // Whether the account's server offers HTTP upload for a file of bytes
+    // (found by service discovery after signing in).
+    bool OffersUpload(qint64 bytes) const;
+    // Asks the upload service for a slot; the answer comes as SlotGiven or
+    // SlotRefused with the id returned. Empty when no service is known.
+    QString RequestUploadSlot(const QString& fileName, qint64 bytes, const QString& contentType);
 
 signals:
     void StateChanged(TableConnection::State state, const QString& reason);
@@ -66,6 +87,8 @@ signals:
     void OccupantsChanged(const QStringList& occupants);
     // The server or the room said no for good (wrong password, nick taken).
     void Refused(const QString& reason);
+    void SlotGiven(const QString& id, const UploadSlot& slot);
+    void SlotRefused(const QString& id, const QString& reason);
 
 private:
     struct Library;  // libstrophe's handlers, in the source
@@ -80,6 +103,9 @@ private:
     void ConfigureNewRoom();
     void Seated();  // in the room: waiting messages go out
     void SendNow(const QString& body);
+    void DiscoverUpload();
+    void AskInfo(const QString& jid);
+    void DiscoveryAnswered();
 
     TableAccount account_;
     TableRoom room_;
@@ -94,6 +120,12 @@ private:
     std::deque<QString> waiting_;
     QSet<QString> seen_;  // ids of the messages heard, the newest kept
     std::deque<QString> seenOrder_;
+    QString uploadJid_;      // the upload service found; empty: none
+    qint64 uploadLimit_ = 0;  // the largest file it takes; 0: it did not say
+    int infoAsked_ = 0;       // services asked what they offer, this connection
+    int discoveryPending_ = 0;  // questions of service discovery not answered yet
+    bool inRoom_ = false;     // the room took this seat (it is Joined once discovery is done too)
+    QTimer discovery_;
     QTimer poll_;
     QTimer reconnect_;
 };

@@ -34,7 +34,56 @@ QString Text(const std::string& text) { return QString::fromUtf8(text.data(), st
 
 }  // namespace
 
+namespace {
+// The name and type the game is uploaded under.
+const QString UploadName = QStringLiteral("table-game.skg");
+constexpr const char* UploadType = "text/plain";
+constexpr qint64 PartsAgainMs = 3000;  // a seat posts the game in parts at most this often
+constexpr qint64 AskAgainMs = 2000;    // and asks for it at most this often
+
+qint64 Now() { return QDateTime::currentMSecsSinceEpoch(); }
+}  // namespace
+
 TableSeat::TableSeat(QObject* parent) : QObject(parent), map_(std::make_unique<Battlefield>()) {
+    uploadTimer_.setSingleShot(true);
+    connect(&uploadTimer_, &QTimer::timeout, this, [this] {
+        slotId_.clear();
+        UploadFailed(tr("the upload service did not answer"));
+    });
+    connect(&connection_, &TableConnection::SlotGiven, this, [this](const QString& id, const UploadSlot& slot) {
+        if (id != slotId_) return;
+        slotId_.clear();
+        uploadTimer_.stop();
+        QString problem = UploadUrlProblem(slot.Put, connection_.Account());
+        // An address the other seats would not fetch is no use to them.
+        if (problem.isEmpty()) problem = GameUrlProblem(slot.Get, connection_.Account(), connection_.Room());
+        if (!problem.isEmpty()) return UploadFailed(tr("the place the server gave: %1").arg(problem));
+        uploadGet_ = slot.Get;
+        upload_.Upload(slot, QByteArray::fromStdString(uploadText_), UploadType);
+    });
+    connect(&connection_, &TableConnection::SlotRefused, this, [this](const QString& id, const QString& why) {
+        if (id != slotId_) return;
+        slotId_.clear();
+        uploadTimer_.stop();
+        UploadFailed(why);
+    });
+    connect(&upload_, &GameTransfer::Uploaded, this, [this] {
+        uploadedUrl_ = uploadGet_.toString(QUrl::FullyEncoded);
+        uploadText_.clear();
+        PostGameUrl(uploadedUrl_, uploadBytes_, uploadSteps_, uploadCheck_);
+    });
+    connect(&upload_, &GameTransfer::Failed, this, &TableSeat::UploadFailed);
+    connect(&fetch_, &GameTransfer::Fetched, this, [this](const QByteArray& bytes) {
+        if (static_cast<std::uint64_t>(bytes.size()) != fetchBytes_) {
+            emit Notice(tr("Passed over the game at the address from %1: its size is not the one given.").arg(fetchFrom_));
+            return AskForParts();
+        }
+        if (!TakeGame(fetchFrom_, bytes.toStdString(), &fetchCheck_, fetchSteps_)) AskForParts();
+    });
+    connect(&fetch_, &GameTransfer::Failed, this, [this](const QString& why) {
+        emit Notice(tr("The game from %1 could not be fetched (%2): asking for it in parts.").arg(fetchFrom_, why));
+        AskForParts();
+    });
     connect(&connection_, &TableConnection::StateChanged, this, [this](TableConnection::State state) {
         if (state == TableConnection::State::Joined) OnJoined();
     });
@@ -54,7 +103,14 @@ void TableSeat::Restart() {
     partial_.clear();
     heard_.clear();
     hosting_ = false;
-    lastPosted_ = lastAsked_ = 0;
+    lastPosted_ = lastAsked_ = lastPartsPosted_ = lastPartsAsked_ = 0;
+    upload_.Abort();
+    fetch_.Abort();
+    uploadTimer_.stop();
+    slotId_.clear();
+    uploadText_.clear();
+    uploadCheck_.clear();
+    uploadedUrl_.clear();
 }
 
 void TableSeat::Host(const TableAccount& account, const TableRoom& room, const GameRecord& game, int player) {
@@ -65,12 +121,16 @@ void TableSeat::Host(const TableAccount& account, const TableRoom& room, const G
     else emit Notice(QStringLiteral("The game does not replay: %1").arg(Text(why)));
     player_ = player;
     hosting_ = true;
+    upload_.SetCaFile(account.CaFile);
+    fetch_.SetCaFile(account.CaFile);
     connection_.Open(account, room);
 }
 
 void TableSeat::Join(const TableAccount& account, const TableRoom& room, int player) {
     Restart();
     player_ = player;
+    upload_.SetCaFile(account.CaFile);
+    fetch_.SetCaFile(account.CaFile);
     connection_.Open(account, room);
 }
 
@@ -99,8 +159,45 @@ void TableSeat::AskForGame() {
 }
 
 void TableSeat::PostGame() {
-    lastPosted_ = QDateTime::currentMSecsSinceEpoch();
-    const std::vector<std::string> parts = CutIntoParts(GameText());
+    lastPosted_ = Now();
+    std::string text = GameText();
+    // A game that fits one message, or that the server takes no file of, goes in parts.
+    if (text.size() <= TableMessageMaxPayload || text.size() > LargestGameBytes ||
+        !connection_.OffersUpload(static_cast<qint64>(text.size())))
+        return PostParts(text);
+    const std::string check = LastCheck(record_);
+    if (!uploadedUrl_.isEmpty() && uploadCheck_ == check)
+        return PostGameUrl(uploadedUrl_, uploadBytes_, uploadSteps_, uploadCheck_);
+    if (!slotId_.isEmpty() || upload_.Busy()) return;  // one is on its way: its address follows
+    uploadBytes_ = static_cast<std::uint32_t>(text.size());
+    uploadSteps_ = static_cast<std::uint32_t>(record_.Steps.size());
+    uploadCheck_ = check;
+    uploadText_ = std::move(text);
+    uploadedUrl_.clear();
+    slotId_ = connection_.RequestUploadSlot(UploadName, uploadBytes_, QString::fromLatin1(UploadType));
+    if (slotId_.isEmpty()) return UploadFailed(tr("no upload service"));
+    uploadTimer_.start(GameTransfer::IdleSeconds * 1000);
+}
+
+void TableSeat::UploadFailed(const QString& why) {
+    uploadText_.clear();
+    emit Notice(tr("The game could not be uploaded (%1): it goes in parts.").arg(why));
+    PostParts(GameText());
+}
+
+void TableSeat::PostGameUrl(const QString& url, std::uint32_t bytes, std::uint32_t steps, const std::string& check) {
+    TableMessage message;
+    message.Kind = TableMessageKind::GameUrl;
+    message.Bytes = bytes;
+    message.Steps = steps;
+    message.Check = check;
+    message.Payload = url.toStdString();
+    Post(message);
+}
+
+void TableSeat::PostParts(const std::string& text) {
+    lastPartsPosted_ = Now();
+    const std::vector<std::string> parts = CutIntoParts(text);
     const std::string id = QUuid::createUuid().toString(QUuid::Id128).left(16).toStdString();
     for (std::size_t k = 0; k < parts.size(); ++k) {
         TableMessage message;
@@ -111,6 +208,36 @@ void TableSeat::PostGame() {
         message.Payload = parts[k];
         Post(message);
     }
+}
+
+void TableSeat::AskForParts() {
+    if (Now() - lastPartsAsked_ < AskAgainMs) return;
+    lastPartsAsked_ = Now();
+    TableMessage request;
+    request.Kind = TableMessageKind::PartsRequest;
+    Post(request);
+}
+
+void TableSeat::OnGameUrl(const QString& nick, const TableMessage& message) {
+    if (nick == connection_.Nick()) return;
+    // A game this seat holds already, or is fetching: nothing to do.
+    if (hasGame_ && (message.Steps <= record_.Steps.size() || chain_.count(message.Check))) return;
+    if (fetch_.Busy()) return;
+    if (message.Bytes > LargestGameBytes) {
+        emit Notice(tr("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
+        return AskForParts();
+    }
+    const QUrl url(Text(message.Payload), QUrl::StrictMode);
+    const QString problem = GameUrlProblem(url, connection_.Account(), connection_.Room());
+    if (!problem.isEmpty()) {
+        emit Notice(tr("Passed over the address of a game from %1: %2.").arg(nick, problem));
+        return AskForParts();
+    }
+    fetchFrom_ = nick;
+    fetchCheck_ = message.Check;
+    fetchSteps_ = message.Steps;
+    fetchBytes_ = message.Bytes;
+    fetch_.Fetch(url, message.Bytes);
 }
 
 bool TableSeat::MakeStep(const GameStep& step) {
@@ -172,8 +299,12 @@ void TableSeat::OnMessage(const QString& nick, const QString& body) {
             Post(seat);
         }
         // Any seat holding the game answers; not twice within a few seconds.
-        if (hasGame_ && QDateTime::currentMSecsSinceEpoch() - lastPosted_ > 3000) PostGame();
+        if (hasGame_ && Now() - lastPosted_ > PartsAgainMs) PostGame();
         break;
+    case TableMessageKind::PartsRequest:
+        if (nick != connection_.Nick() && hasGame_ && Now() - lastPartsPosted_ > PartsAgainMs) PostParts(GameText());
+        break;
+    case TableMessageKind::GameUrl: OnGameUrl(nick, *message); break;
     case TableMessageKind::Seat: {
         const int player = static_cast<int>(message->Part);
         if (hasGame_ && static_cast<std::size_t>(player) > record_.Players.size()) {
@@ -253,7 +384,7 @@ void TableSeat::OnGamePart(const QString& nick, const std::string& id, std::uint
     game.Bytes += payload.size();
     if (game.Bytes > LargestGameBytes) {
         partial_.erase(id);
-        emit Notice(QStringLiteral("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
+        emit Notice(tr("Passed over a game from %1: it is larger than %2 MB.").arg(nick).arg(LargestGameBytes >> 20));
         return;
     }
     game.Parts[part - 1] = std::move(payload);
@@ -261,19 +392,27 @@ void TableSeat::OnGamePart(const QString& nick, const std::string& id, std::uint
     std::string text;
     for (const std::string& piece : game.Parts) text += piece;
     partial_.erase(id);
+    TakeGame(nick, text);
+}
+
+bool TableSeat::TakeGame(const QString& nick, const std::string& text, const std::string* expected, std::size_t steps) {
     auto map = std::make_unique<Battlefield>();
     GameFileRead read = ReadGameFile(text, *map);
     if (!read.Problems.empty() || !read.StartLoaded) {
         emit Notice(QStringLiteral("Passed over a game from %1: %2").arg(nick, read.Problems.empty() ? QString() : Text(read.Problems.front())));
-        return;
+        return false;
+    }
+    if (expected && (LastCheck(read.Record) != *expected || read.Record.Steps.size() != steps)) {
+        emit Notice(tr("Passed over a game from %1: it is not the game its address was given for.").arg(nick));
+        return false;
     }
     // A seat without the game takes it; one with a game only a longer game
     // that holds its own last step (it caught up on steps it missed).
     if (hasGame_) {
-        if (read.Record.Steps.size() <= record_.Steps.size()) return;
+        if (read.Record.Steps.size() <= record_.Steps.size()) return true;
         GameRecord prefix = read.Record;
         prefix.Steps.resize(record_.Steps.size());
-        if (LastCheck(prefix) != check_) return;
+        if (LastCheck(prefix) != check_) return true;
     }
     Adopt(read.Record, std::move(map));
     emit GameReceived();
@@ -282,6 +421,7 @@ void TableSeat::OnGamePart(const QString& nick, const std::string& id, std::uint
     std::deque<HeardStep> heard;
     heard.swap(heard_);
     for (const HeardStep& step : heard) OnStep(step.Nick, step.Previous, step.Payload);
+    return true;
 }
 
 void TableSeat::Adopt(const GameRecord& record, std::unique_ptr<Battlefield> map) {

@@ -7,17 +7,22 @@
 // holds last (its line names that step's check value), so every seat makes
 // the same steps in the same order; a step that does not follow (another came
 // first) is passed over by every seat alike, and its sender is told. A seat
-// that joins asks for the game, and any seat holding it posts it, in parts.
+// that joins asks for the game, and any seat holding it posts it: in parts,
+// or, when it is larger than one message and the seat's server offers HTTP
+// upload, as the address it was uploaded to (fetched by the newcomer and
+// checked as the parts are; a newcomer that cannot fetch it asks for parts).
 // What the room says is hostile: whatever does not read, does not follow, or
 // comes from someone without a chair is passed over with a notice.
 
 #include "GameRecord.h"
+#include "GameTransfer.h"
 #include "TableConnection.h"
 #include "basMap.h"
 
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <deque>
 #include <map>
@@ -80,6 +85,17 @@ private:
     void Post(const struct TableMessage& message);
     void Restart();
     void AskForGame();
+    void AskForParts();
+    void PostParts(const std::string& text);
+    void PostGameUrl(const QString& url, std::uint32_t bytes, std::uint32_t steps, const std::string& check);
+    void UploadFailed(const QString& why);
+    void OnGameUrl(const QString& nick, const struct TableMessage& message);
+    // Takes a game that came from nick when it reads, its chain holds, and it
+    // is the game this seat lacks or leads on from the one it holds; false
+    // (with a notice) when it does not read. With `expected`, only a game
+    // that ends with that check value after that many steps.
+    bool TakeGame(const QString& nick, const std::string& text, const std::string* expected = nullptr,
+                  std::size_t steps = 0);
 
     TableConnection connection_;
     GameRecord record_;
@@ -101,6 +117,25 @@ private:
     qint64 lastPosted_ = 0;          // when this seat last posted the game (ms)
     qint64 lastAsked_ = 0;           // when this seat last asked for it
     bool hosting_ = false;
+    // The game uploaded, or being uploaded, for those who ask: its text, and
+    // where it was put for everyone to fetch.
+    GameTransfer upload_;
+    QString slotId_;
+    std::string uploadText_;
+    std::string uploadCheck_;
+    std::uint32_t uploadSteps_ = 0;
+    std::uint32_t uploadBytes_ = 0;
+    QUrl uploadGet_;        // where the game being uploaded will be
+    QString uploadedUrl_;   // of the game with check value uploadCheck_
+    QTimer uploadTimer_;    // the service did not answer: the game goes in parts
+    // The game being fetched from an address the room gave.
+    GameTransfer fetch_;
+    QString fetchFrom_;
+    std::string fetchCheck_;
+    std::size_t fetchSteps_ = 0;
+    std::uint32_t fetchBytes_ = 0;
+    qint64 lastPartsPosted_ = 0;
+    qint64 lastPartsAsked_ = 0;
     // Steps heard while this seat has no game, or is behind the room: made
     // once a game that leads up to them comes.
     struct HeardStep {

@@ -78,7 +78,7 @@ struct DialogCase {
 
 TEST(AccessibleDialogs, EveryControlOfEveryDialogHasAName) {
     ScopedRecordingUserInterface ui;
-    Battlefield& m = basMap();
+    Battlefield m = TestBattlefield();
     const DialogCase table[] = {
         {"frmAbout", [] { return std::make_unique<frmAbout>(nullptr); }},
         {"frmCreateBattlefield", [&] { return std::make_unique<frmCreateBattlefield>(m, ui, TestLoadSettings()); }},

@@ -104,7 +104,7 @@ TEST_F(Desktop, FileDialogsStartInTheDocumentsFolderThenWhereTheLastOneEnded) {
     QString first;
     {
         frmMap window;
-        first = QString::fromStdString(basMap().LastDirectory);
+        first = QString::fromStdString(window.Map().LastDirectory);
     }
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     EXPECT_EQ(first, QDir(documents).exists() ? documents : QDir::homePath());
@@ -125,7 +125,7 @@ TEST_F(Desktop, FileDialogsStartInTheDocumentsFolderThenWhereTheLastOneEnded) {
         options.Save = true;
         options.Title = "Save Scenario";
         options.Filter = "Skirmark Scenario Files (*.scn)|*.scn";
-        options.InitialFolder = basMap().LastDirectory;
+        options.InitialFolder = window.Map().LastDirectory;
         const std::optional<std::string> path = window.ChooseFile(options);
         ASSERT_TRUE(path.has_value());
         EXPECT_EQ(QString::fromStdString(*path), chosen);
@@ -133,7 +133,7 @@ TEST_F(Desktop, FileDialogsStartInTheDocumentsFolderThenWhereTheLastOneEnded) {
     // ...is where the next run's dialogs start.
     {
         frmMap window;
-        EXPECT_EQ(QString::fromStdString(basMap().LastDirectory), folder.path());
+        EXPECT_EQ(QString::fromStdString(window.Map().LastDirectory), folder.path());
     }
     // A remembered folder that has gone falls back to the documents folder.
     RememberFolder(folder.path() + QStringLiteral("/gone"));
@@ -165,9 +165,9 @@ TEST_F(Desktop, RecentScenariosKeepTheLastEightNewestFirst) {
 
     // An item opens its file as Open Scenario would, and goes to the top.
     window.RecentMenu()->actions().at(2)->trigger();
-    EXPECT_EQ(basMap().ScenarioFileName, kMaps + "Riverford.map");
-    EXPECT_GT(basMap().HexCount(), 0);
-    EXPECT_EQ(basMap().LastDirectory, kMaps.substr(0, kMaps.size() - 1));
+    EXPECT_EQ(window.Map().ScenarioFileName, kMaps + "Riverford.map");
+    EXPECT_GT(window.Map().HexCount(), 0);
+    EXPECT_EQ(window.Map().LastDirectory, kMaps.substr(0, kMaps.size() - 1));
     EXPECT_EQ(RecentScenarios().front(), QString::fromStdString(kMaps + "Riverford.map"));
 
     // A listed file that has gone: the load reports it, and it leaves the list.
@@ -179,8 +179,8 @@ TEST_F(Desktop, RecentScenariosKeepTheLastEightNewestFirst) {
     EXPECT_FALSE(RecentScenarios().contains(gone));
     EXPECT_EQ(RecentScenarios().size(), RecentScenarioCount - 1);  // it had pushed the oldest out
     // The battlefield shown before stays, under its own name.
-    EXPECT_EQ(basMap().ScenarioFileName, kMaps + "Riverford.map");
-    EXPECT_GT(basMap().HexCount(), 0);
+    EXPECT_EQ(window.Map().ScenarioFileName, kMaps + "Riverford.map");
+    EXPECT_GT(window.Map().HexCount(), 0);
     SetTestUi(nullptr);
 }
 
@@ -216,11 +216,12 @@ TEST_F(Desktop, PreviewFitsTheWholeBattlefieldIntoTheSquare) {
 }
 
 TEST_F(Desktop, FixedDialogsAskForNoMinimiseOrMaximiseButton) {
-    EmptyBattlefield(basMap(), 1, 1, 4, 4);
+    Battlefield bf = TestBattlefield();
+    EmptyBattlefield(bf, 1, 1, 4, 4);
     frmAbout about(nullptr);
     frmDice dice;
-    frmObject object(basMap());
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmObject object(bf);
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     for (QWidget* dialog : std::initializer_list<QWidget*>{&about, &dice, &object, &wizard}) {
         const Qt::WindowFlags flags = dialog->windowFlags();
         const std::string name = dialog->objectName().toStdString();

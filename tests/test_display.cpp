@@ -400,15 +400,15 @@ TEST_F(DisplayTest, ZoomRulesHideOutlinesAndLabelsWhateverTheCheckMarks) {
 }
 
 TEST_F(DisplayTest, MenuTogglesFollowTheirCheckMarks) {
-    // The window shows the program's battlefield.
-    Battlefield& m = basMap();
+    // The window shows its document's battlefield.
+    frmMap window;
+    Battlefield& m = window.Map();
     MakeBattlefield(m, 3, 3);
     m.Objects.push_back(clsMapObject{});
     m.Objects[1].X = 2;
     m.Objects[1].Y = 2;
     m.ObjectControls.push_back(ObjectControl{});
     m.ObjectCount = 1;
-    frmMap window;
     SetTestUi(&ui);
     window.resize(600, 700);
     window.View()->ResizeBattlefield(false);

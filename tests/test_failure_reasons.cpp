@@ -68,7 +68,7 @@ TEST(FailureReasons, ALoadThatCannotReadItsFileNamesItAndSaysWhy) {
         SCOPED_TRACE(c.Name);
         const fs::path path = fs::path(dir.path().toStdString()) / (std::string(c.Name) + ".scn");
         c.Make(path);
-        const std::vector<Box> boxes = BoxesOf([&] { OpenScenario(basMap(), TestUi(), path.string(), TestLoadSettings()); });
+        const std::vector<Box> boxes = BoxesOf([&] { OpenScenario(window.Map(), TestUi(), path.string(), TestLoadSettings()); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].Text, "Unknown error while loading map(s).");
         EXPECT_EQ(boxes[0].Details, "'" + path.string() + "': " + c.Reason);
@@ -96,20 +96,20 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
     fs::permissions(dir.filePath(QStringLiteral("readonly")).toStdString(), fs::perms(0555));
     frmMap window;
     SetTestUi(&window.Ui());
-    OpenScenario(basMap(), TestUi(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
+    OpenScenario(window.Map(), TestUi(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.Name);
         if (c.OnlyForUsers && ::geteuid() == 0) continue;
         const std::string target = dir.filePath(QString::fromLatin1(c.Target)).toStdString();
-        basMap().ScenarioFileName = target;
+        window.Map().ScenarioFileName = target;
         struct rlimit before {};
         ::getrlimit(RLIMIT_FSIZE, &before);
         const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         struct rlimit limited = before;
         limited.rlim_cur = c.FileSizeLimit;
         ::setrlimit(RLIMIT_FSIZE, &limited);
-        const std::vector<Box> boxes = BoxesOf([] { SaveScenario(basMap(), TestUi(), false); });
+        const std::vector<Box> boxes = BoxesOf([&] { SaveScenario(window.Map(), TestUi(), false); });
         ::setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, oldHandler);
         ASSERT_EQ(boxes.size(), 1u);

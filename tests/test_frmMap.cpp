@@ -50,7 +50,7 @@ public:
     }
     bool SaveScenarioAs() override {
         ++SaveAsCalls;
-        if (SaveAsSucceeds) basMap().ScenarioModified = false;
+        if (SaveAsSucceeds) Map().ScenarioModified = false;
         return SaveAsSucceeds;
     }
 
@@ -219,8 +219,8 @@ TEST(MainWindow, ConfirmExitPaths) {
     for (const ExitCase& c : cases) {
         SCOPED_TRACE(c.Name);
         ScriptedMap window;
-        basMap().ScenarioModified = c.Modified;
-        basMap().ScenarioFileName = c.FileName;
+        window.Map().ScenarioModified = c.Modified;
+        window.Map().ScenarioFileName = c.FileName;
         window.Answers.assign(c.Answers.begin(), c.Answers.end());
         window.SaveAsSucceeds = c.SaveSucceeds;
         const bool cancelled = window.ConfirmExit();
@@ -234,8 +234,6 @@ TEST(MainWindow, ConfirmExitPaths) {
             EXPECT_TRUE(window.Texts.empty());
         }
     }
-    basMap().ScenarioModified = false;
-    basMap().ScenarioFileName.clear();
 }
 
 // A close from the window's frame that arrives while a load, a zoom or a save
@@ -244,7 +242,7 @@ TEST(MainWindow, ConfirmExitPaths) {
 TEST(MainWindow, CloseWaitsForTheRunningWork) {
     ScriptedMap window;
     window.show();
-    basMap().ScenarioModified = true;
+    window.Map().ScenarioModified = true;
     bool closed = true;
     QTimer::singleShot(0, &window, [&] { closed = window.close(); });
     window.ProcessEvents();  // the work repaints the window, and the close arrives
@@ -254,7 +252,7 @@ TEST(MainWindow, CloseWaitsForTheRunningWork) {
     window.Answers.push_back(MessageAnswer::Cancel);
     EXPECT_FALSE(window.close());
     EXPECT_EQ(window.Texts.size(), 1u);
-    basMap().ScenarioModified = false;
+    window.Map().ScenarioModified = false;
 }
 
 }  // namespace
@@ -289,8 +287,8 @@ public:
 TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
     ExportingMap window;
     SetTestUi(&window.Ui());
-    OpenScenario(basMap(), TestUi(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
-    ASSERT_GT(basMap().HexCount(), 0);
+    OpenScenario(window.Map(), TestUi(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
+    ASSERT_GT(window.Map().HexCount(), 0);
     const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_menu_export_%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
     window.Path = (folder + QStringLiteral("/Riverford.png")).toStdString();
@@ -413,8 +411,8 @@ TEST(MainWindow, SavingWithoutABattlefieldLeavesTheFileAlone) {
     { std::ofstream(path, std::ios::binary) << "damaged, but the user's own"; }
     ScriptedMap window;
     SetTestUi(&window.Ui());
-    ResetBattlefield(basMap(), TestUi());
-    basMap().ScenarioFileName = path.string();
+    ResetBattlefield(window.Map(), TestUi());
+    window.Map().ScenarioFileName = path.string();
     window.Answers = {MessageAnswer::Ok, MessageAnswer::Ok};
     window.mnuFileSave_Click();
     EXPECT_FALSE(window.mnuFileSaveAs_Click());
@@ -430,12 +428,12 @@ TEST(MainWindow, AddObjectWithoutABattlefieldPlacesNothing) {
     // A failed load leaves the item enabled and no hex: no dialog, no object.
     ScriptedMap window;
     SetTestUi(&window.Ui());
-    ResetBattlefield(basMap(), TestUi());
+    ResetBattlefield(window.Map(), TestUi());
     window.Answers = {MessageAnswer::Ok};
     window.mnuBattlefieldAddObject_Click();
-    EXPECT_EQ(basMap().ObjectCount, 0);
+    EXPECT_EQ(window.Map().ObjectCount, 0);
     EXPECT_EQ(window.Texts, std::vector<std::string>{"There is no battlefield to place an object on."});
-    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_FALSE(window.Map().ScenarioModified);
     SetTestUi(nullptr);
 }
 
@@ -459,12 +457,11 @@ TEST(MainWindow, ExportsProposeTheScenarioOrTheLastFolder) {
         // A scenario named without a folder says nothing about where it lies.
         {"Ridge.scn", {"Ridge.scn"}, "/last", "Ridge"},
     };
-    Battlefield& m = basMap();
-    const std::string savedScenario = m.ScenarioFileName, savedFolder = m.LastDirectory;
+    Battlefield m = TestBattlefield();
     for (const Case& c : cases) {
         m.ScenarioFileName = c.Scenario;
-        ClearMapFiles(basMap());
-        for (const std::string& sheet : c.Sheets) AddMapFile(basMap(), sheet, false, false);
+        ClearMapFiles(m);
+        for (const std::string& sheet : c.Sheets) AddMapFile(m, sheet, false, false);
         m.LastDirectory = "/last";
         for (const char* extension : {".png", ".pdf"}) {
             const ProposedExportFile proposed = ProposeExportFile(m, extension);
@@ -472,8 +469,6 @@ TEST(MainWindow, ExportsProposeTheScenarioOrTheLastFolder) {
             EXPECT_EQ(proposed.FileName, std::string(c.Name) + extension) << c.Scenario << extension;
         }
     }
-    m.ScenarioFileName = savedScenario;
-    m.LastDirectory = savedFolder;
 }
 
 namespace {
@@ -497,9 +492,9 @@ TEST(MainWindow, ExportImageAndExportPdfProposeTheSameFile) {
     ProposalMap window;
     SetTestUi(&window.Ui());
     const std::string sheet = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map";
-    OpenScenario(basMap(), TestUi(), sheet, TestLoadSettings());
-    ASSERT_GT(basMap().HexCount(), 0);
-    basMap().LastDirectory = "/somewhere/else";
+    OpenScenario(window.Map(), TestUi(), sheet, TestLoadSettings());
+    ASSERT_GT(window.Map().HexCount(), 0);
+    window.Map().LastDirectory = "/somewhere/else";
     window.MenuItem(QStringLiteral("mnuFileExportImage"))->trigger();
     window.MenuItem(QStringLiteral("mnuFileExportPdf"))->trigger();
     ASSERT_EQ(window.Dialogs.size(), 2u);
@@ -573,7 +568,7 @@ TEST(MainWindow, ExportImageWithoutABattlefieldSaysSoBeforeTheFileDialog) {
         }
     } window;
     SetTestUi(&window.Ui());
-    ResetBattlefield(basMap(), TestUi());
+    ResetBattlefield(window.Map(), TestUi());
     window.mnuFileExportImage_Click();
     EXPECT_TRUE(window.Dialogs.empty());
     EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to export."});

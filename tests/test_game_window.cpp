@@ -55,10 +55,10 @@ protected:
         MemoryMapFiles files;
         RecordingUserInterface ui;
         SetTestUi(&ui);
-        LoadOne(basMap(), files, "/sheets/game.map", kGameSheet);
+        LoadOne(window.Map(), files, "/sheets/game.map", kGameSheet);
         SetTestUi(nullptr);
         ASSERT_TRUE(ui.Messages.empty()) << ui.Messages.front().Text;
-        Battlefield& m = basMap();
+        Battlefield& m = window.Map();
         // Hammer on 0308 facing up, Anvil on 0302 facing down.
         for (const auto& [name, X, Y, facing] : {std::tuple{"Hammer", 3, 8, 1}, std::tuple{"Anvil", 3, 2, 4}}) {
             clsMapObject unit;
@@ -83,8 +83,8 @@ protected:
         window.BattlefieldDisplayed();
     }
 
-    static MapMouseEvent AtHex(HexCoord hex, Qt::MouseButton button, Qt::MouseButtons held) {
-        const TwipPoint centre = HexCentre(GeometryForLevel(basMap(), basMap().ZoomLevel), hex.X, hex.Y);
+    MapMouseEvent AtHex(HexCoord hex, Qt::MouseButton button, Qt::MouseButtons held) {
+        const TwipPoint centre = HexCentre(GeometryForLevel(window.Map(), window.Map().ZoomLevel), hex.X, hex.Y);
         MapMouseEvent e;
         e.X = static_cast<double>(centre.Left);
         e.Y = static_cast<double>(centre.Top);
@@ -126,12 +126,12 @@ TEST_F(GameWindow, AMeasurementIsJudgedOnTheMapAndInTheFirePanel) {
     EXPECT_TRUE(window.View()->Measurement().empty());
     // The panel keeps the last measurement; nothing on the battlefield changed.
     EXPECT_EQ(panel.RangeText(), QStringLiteral("Range 3: 0308 to 0311"));
-    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_FALSE(window.Map().ScenarioModified);
 }
 
 TEST_F(GameWindow, TheProfileShowsGroundTerrainTheLineAndTheBlockingHex) {
     const SightVerdict verdict =
-        JudgeSight(basMap(), Rules(R"({"sight": {"height": {"Heavy Woods": 2}}})"), {3, 8}, {3, 2});
+        JudgeSight(window.Map(), Rules(R"({"sight": {"height": {"Heavy Woods": 2}}})"), {3, 8}, {3, 2});
     ASSERT_EQ(verdict.BlockedAt, std::optional<std::size_t>(2));
     const QImage profile = DrawElevationProfile(verdict, QSize(350, 180));
     ASSERT_EQ(profile.size(), QSize(350, 180));
@@ -161,12 +161,12 @@ TEST_F(GameWindow, PlanMoveShadesTheReachAndMovesTheUnitAsOneStep) {
     game.SetRules(Rules(R"({"move": {"enter": {"Clear": 1, "Heavy Woods": 3}, "impassable": ["Water"]}})"));
     EXPECT_TRUE(window.MenuItem(QStringLiteral("mnuGamePlanMove"))->isEnabled());
     // Without a unit chosen, it says what to do.
-    basMap().SelectedObject = 0;
+    window.Map().SelectedObject = 0;
     window.mnuGamePlanMove_Click();
     EXPECT_FALSE(game.Planning());
     ASSERT_EQ(window.Messages.size(), 1u);
     // Hammer (slot 1) with 4 points.
-    basMap().SelectedObject = 1;
+    window.Map().SelectedObject = 1;
     QString asked;
     game.AskPoints = [&asked](const QString& unit, int) -> std::optional<int> {
         asked = unit;
@@ -175,7 +175,7 @@ TEST_F(GameWindow, PlanMoveShadesTheReachAndMovesTheUnitAsOneStep) {
     window.mnuGamePlanMove_Click();
     EXPECT_EQ(asked, QStringLiteral("Hammer"));
     ASSERT_TRUE(game.Planning());
-    const MoveNetwork network(basMap(), game.Rules());
+    const MoveNetwork network(window.Map(), game.Rules());
     const MovePlan plan(network, {3, 8}, 1, 4);
     EXPECT_EQ(window.View()->Reachable(), plan.Reached());
     EXPECT_EQ(window.View()->Settings().Reachable, plan.Reached());
@@ -197,21 +197,21 @@ TEST_F(GameWindow, PlanMoveShadesTheReachAndMovesTheUnitAsOneStep) {
     window.picMap_MouseDown(AtHex({4, 6}, Qt::LeftButton, Qt::LeftButton));
     EXPECT_FALSE(game.Planning());
     EXPECT_TRUE(window.View()->Reachable().empty());
-    const clsMapObject& hammer = basMap().Objects[1];
+    const clsMapObject& hammer = window.Map().Objects[1];
     EXPECT_EQ(hammer.X, 4);
     EXPECT_EQ(hammer.Y, 6);
     EXPECT_EQ(hammer.Facing, 2);
-    EXPECT_EQ(basMap().ObjectControls[1].Facing, 2);
-    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_EQ(window.Map().ObjectControls[1].Facing, 2);
+    EXPECT_TRUE(window.Map().ScenarioModified);
     ASSERT_EQ(window.UndoStack()->count(), 1);
     EXPECT_EQ(window.UndoStack()->text(0), QStringLiteral("Move Unit"));
     window.mnuEditUndo_Click();
-    EXPECT_EQ(basMap().Objects[1].X, 3);
-    EXPECT_EQ(basMap().Objects[1].Y, 8);
-    EXPECT_EQ(basMap().Objects[1].Facing, 1);
-    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_EQ(window.Map().Objects[1].X, 3);
+    EXPECT_EQ(window.Map().Objects[1].Y, 8);
+    EXPECT_EQ(window.Map().Objects[1].Facing, 1);
+    EXPECT_FALSE(window.Map().ScenarioModified);
     window.mnuEditRedo_Click();
-    EXPECT_EQ(basMap().Objects[1].X, 4);
+    EXPECT_EQ(window.Map().Objects[1].X, 4);
     // A plan made before an undo starts again from where the unit stands then.
     ASSERT_TRUE(game.StartPlan(1, 4));
     window.mnuEditUndo_Click();
@@ -228,7 +228,7 @@ TEST_F(GameWindow, PlanMoveShadesTheReachAndMovesTheUnitAsOneStep) {
     ASSERT_TRUE(game.StartPlan(2, 3));
     window.picMap_MouseDown(AtHex({3, 3}, Qt::RightButton, Qt::RightButton));
     EXPECT_FALSE(game.Planning());
-    EXPECT_EQ(basMap().Objects[2].Y, 2);
+    EXPECT_EQ(window.Map().Objects[2].Y, 2);
     EXPECT_EQ(window.UndoStack()->count(), 1);
 }
 
@@ -237,7 +237,7 @@ TEST_F(GameWindow, TheRulesDialogShowsEditsLoadsAndSavesTheRules) {
                                       "sight": {"eye": 2, "height": {"Heavy Woods": 2}, "cost": {"Light Woods": 1},
                                                 "blocked_at": 3}})");
     RecordingUserInterface ui;
-    frmRules dialog(rules, BattlefieldTerrainClasses(basMap()), ui);
+    frmRules dialog(rules, BattlefieldTerrainClasses(window.Map()), ui);
     EXPECT_EQ(dialog.Rules(), rules);
     // The table lists the program's classes, those of the battlefield and those the rules name.
     QStringList classes;

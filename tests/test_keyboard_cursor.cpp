@@ -27,9 +27,9 @@ protected:
     void SetUp() override {
         SetTestUi(&window.Ui());
         window.resize(700, 800);
-        basMap().ScenarioModified = false;
-        basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 8, 8, "normal"));
+        window.Map().ScenarioModified = false;
+        window.Map().ZoomLevel = 8;
+        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 8, 8, "normal"));
     }
     void TearDown() override {
         ShownLayers() = DisplayLayers{};
@@ -37,7 +37,7 @@ protected:
     }
 
     void AddUnit(int X, int Y) {
-        Battlefield& m = basMap();
+        Battlefield& m = window.Map();
         clsMapObject unit;
         unit.Name = "Hammer";
         unit.X = X;
@@ -92,7 +92,7 @@ TEST_F(KeyboardCursorTest, CtrlArrowsMoveTheCursorHexByHexAndTheStatusFollows) {
         Press(t.Key, Qt::ControlModifier);
         EXPECT_EQ(window.CursorHex(), t.To);
         EXPECT_TRUE(window.KeyboardCursorShown());
-        EXPECT_TRUE(window.StatusText().startsWith(QString::fromStdString(HexLabel(basMap(), t.To.X, t.To.Y))))
+        EXPECT_TRUE(window.StatusText().startsWith(QString::fromStdString(HexLabel(window.Map(), t.To.X, t.To.Y))))
             << window.StatusText().toStdString();
     }
     // Drawn where the pointer's cursor would frame that hex.
@@ -126,26 +126,26 @@ TEST_F(KeyboardCursorTest, ShiftSpaceBeginsAMeasurementAndSpaceEndsIt) {
     Press(Qt::Key_Space);
     EXPECT_FALSE(window.Measure().Measuring);
     EXPECT_TRUE(window.View()->Measurement().empty());
-    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_FALSE(window.Map().ScenarioModified);
 }
 
 TEST_F(KeyboardCursorTest, SpacePicksUpAUnitAndPutsItDownAsOneStep) {
     AddUnit(3, 4);
     GoTo(3, 4);
     Press(Qt::Key_Space);
-    EXPECT_EQ(basMap().SelectedObject, 1);
+    EXPECT_EQ(window.Map().SelectedObject, 1);
     Press(Qt::Key_Down, Qt::ControlModifier, 2);
     Press(Qt::Key_Right, Qt::ControlModifier);
-    EXPECT_EQ(basMap().Objects[1].X, 4);  // it goes with the cursor
-    EXPECT_EQ(basMap().Objects[1].Y, 6);
+    EXPECT_EQ(window.Map().Objects[1].X, 4);  // it goes with the cursor
+    EXPECT_EQ(window.Map().Objects[1].Y, 6);
     Press(Qt::Key_Space);
     Press(Qt::Key_Right, Qt::ControlModifier);  // put down: it stays
-    EXPECT_EQ(basMap().Objects[1].X, 4);
-    EXPECT_EQ(basMap().Objects[1].Y, 6);
+    EXPECT_EQ(window.Map().Objects[1].X, 4);
+    EXPECT_EQ(window.Map().Objects[1].Y, 6);
     EXPECT_EQ(window.UndoStack()->count(), 1);
     window.UndoStack()->undo();
-    EXPECT_EQ(basMap().Objects[1].X, 3);
-    EXPECT_EQ(basMap().Objects[1].Y, 4);
+    EXPECT_EQ(window.Map().Objects[1].X, 3);
+    EXPECT_EQ(window.Map().Objects[1].Y, 4);
 }
 
 TEST_F(KeyboardCursorTest, TheMenuKeyIsARightClickOnTheCursorsHex) {
@@ -157,25 +157,25 @@ TEST_F(KeyboardCursorTest, TheMenuKeyIsARightClickOnTheCursorsHex) {
     GoTo(5, 2);
     Press(Qt::Key_Menu);
     EXPECT_TRUE(popup->isVisible());
-    EXPECT_EQ(basMap().SelectedObject, 1);
+    EXPECT_EQ(window.Map().SelectedObject, 1);
     popup->hide();
     // On a hex without a unit the right click zooms out, as the mouse's does.
     Press(Qt::Key_Left, Qt::ControlModifier);
     Press(Qt::Key_Menu);
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(basMap().ZoomLevel, 7);
+    EXPECT_EQ(window.Map().ZoomLevel, 7);
 }
 
 TEST_F(KeyboardCursorTest, AssistiveTechnologyHearsTheHexUnderTheCursor) {
     AddUnit(3, 2);
-    basMap().Hexes[basMap().HexIndex(3, 2)].SetDescription("Heavy Woods, Elevation +2");
+    window.Map().Hexes[window.Map().HexIndex(3, 2)].SetDescription("Heavy Woods, Elevation +2");
     QWidget* canvas = window.View()->Canvas();
     QAccessibleInterface* map = QAccessible::queryAccessibleInterface(canvas);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->text(QAccessible::Name), QStringLiteral("Battlefield map"));
     EXPECT_EQ(map->role(), QAccessible::Canvas);
     GoTo(3, 2);
-    const QString label = QString::fromStdString(HexLabel(basMap(), 3, 2));
+    const QString label = QString::fromStdString(HexLabel(window.Map(), 3, 2));
     EXPECT_EQ(map->text(QAccessible::Description), label + QStringLiteral(", Heavy Woods, Elevation +2. Units: Hammer"));
     EXPECT_EQ(map->text(QAccessible::Value), map->text(QAccessible::Description));
 }

@@ -22,12 +22,12 @@ namespace {
 class KeyboardZoomTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Battlefield& m = basMap();
+        Battlefield& m = window.Map();
         m.MapAreasAcross = m.MapAreasDown = 1;
-        ResetBattlefield(basMap(), TestUi());
+        ResetBattlefield(window.Map(), TestUi());
         m.SubmapWidth = 60;
         m.SubmapHeight = 60;
-        SetUpBattlefield(basMap(), TestUi());
+        SetUpBattlefield(window.Map(), TestUi());
         m.ZoomLevel = 8;
         window.resize(700, 600);
         window.show();
@@ -46,7 +46,7 @@ protected:
         double Across = 0, Down = 0;
     };
     Place PlaceAt(QPointF canvasPoint) const {
-        const Battlefield& m = basMap();
+        const Battlefield& m = window.Map();
         const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
         const QPointF at = window.View()->MapPoint(canvasPoint);
         Place place;
@@ -58,7 +58,7 @@ protected:
     }
     // The hex the cursor frames.
     HexUnderPointer CursorHex() const {
-        const Battlefield& m = basMap();
+        const Battlefield& m = window.Map();
         const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
         const std::int64_t half = CursorSize(g) / 2;
         return HexAtMapPoint(g, static_cast<double>(window.View()->HexCursorLeft() + half),
@@ -87,7 +87,7 @@ TEST_F(KeyboardZoomTest, TheAnchorKeepsItsHexAndItsPlaceInIt) {
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "step " << c.Step << " at " << c.X << "," << c.Y);
-        const Battlefield& m = basMap();
+        const Battlefield& m = window.Map();
         const double sBefore = GeometryForLevel(m, m.ZoomLevel).s;
         const Place before = PlaceAt(QPointF(c.X, c.Y));
         window.View()->ZoomAround(c.Step, QPointF(c.X, c.Y));
@@ -98,7 +98,7 @@ TEST_F(KeyboardZoomTest, TheAnchorKeepsItsHexAndItsPlaceInIt) {
 }
 
 TEST_F(KeyboardZoomTest, EveryZoomKeepsTheCursorOnItsHex) {
-    Battlefield& m = basMap();
+    Battlefield& m = window.Map();
     const TwipPoint place = CursorPlace(GeometryForLevel(m, m.ZoomLevel), 21, 17);
     window.View()->SetHexCursor(place.Left, place.Top);
     for (int step : {1, 1, -1, -1, -1, 1}) {
@@ -130,7 +130,7 @@ TEST_F(KeyboardZoomTest, TheShortcutsZoomAroundThePointerOrTheCentre) {
     constexpr std::array<Case, 4> cases{{{"Ctrl++", true}, {"Ctrl+-", true}, {"Ctrl+=", false}, {"Ctrl+-", false}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Keys);
-        const Battlefield& m = basMap();
+        const Battlefield& m = window.Map();
         const QPoint pointer(240, 180);
         // Off the map: above the window, where the view's centre holds still.
         QCursor::setPos(c.PointerOnMap ? canvas->mapToGlobal(pointer) : window.mapToGlobal(QPoint(-50, -50)));

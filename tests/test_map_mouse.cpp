@@ -19,12 +19,12 @@ namespace {
 class MapMouseTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Battlefield& m = basMap();
+        Battlefield& m = window.Map();
         m.MapAreasAcross = m.MapAreasDown = 1;
-        ResetBattlefield(basMap(), TestUi());
+        ResetBattlefield(window.Map(), TestUi());
         m.SubmapWidth = 15;
         m.SubmapHeight = 17;
-        SetUpBattlefield(basMap(), TestUi());
+        SetUpBattlefield(window.Map(), TestUi());
         m.ZoomLevel = 8;
         m.Hexes[m.HexIndex(2, 2)].SetDescription("Heavy Woods, Elevation +2");
         clsMapObject unit;

@@ -319,9 +319,9 @@ protected:
         MemoryMapFiles files;
         RecordingUserInterface ui;
         SetTestUi(&ui);
-        LoadOne(basMap(), files, "/sheets/line.map", kLineSheet);
+        LoadOne(window.Map(), files, "/sheets/line.map", kLineSheet);
         SetTestUi(nullptr);
-        Battlefield& m = basMap();
+        Battlefield& m = window.Map();
         clsMapObject unit;
         unit.Name = "Hammer";
         unit.X = 3;
@@ -342,9 +342,9 @@ protected:
     void TearDown() override { ShownLayers() = DisplayLayers{}; }
 
     // A mouse event at the centre of hex (X, Y), with the buttons held.
-    static MapMouseEvent AtHex(HexCoord hex, Qt::MouseButton button, Qt::MouseButtons held,
+    MapMouseEvent AtHex(HexCoord hex, Qt::MouseButton button, Qt::MouseButtons held,
                                Qt::KeyboardModifiers modifiers = {}, std::int32_t object = 0) {
-        const TwipPoint centre = HexCentre(GeometryForLevel(basMap(), basMap().ZoomLevel), hex.X, hex.Y);
+        const TwipPoint centre = HexCentre(GeometryForLevel(window.Map(), window.Map().ZoomLevel), hex.X, hex.Y);
         MapMouseEvent e;
         e.X = static_cast<double>(centre.Left);
         e.Y = static_cast<double>(centre.Top);

@@ -48,7 +48,7 @@ struct Seen {
 
 // Answers every modal window as it opens: OK on the boxes, "Ignore the Rest"
 // on box number ignoreAt (1-based; 0: never), Copy and OK on the list.
-Seen LoadAnswering(const std::string& path, int ignoreAt) {
+Seen LoadAnswering(frmMap& window, const std::string& path, int ignoreAt) {
     Seen seen;
     QTimer answerer;
     answerer.setInterval(0);
@@ -73,7 +73,7 @@ Seen LoadAnswering(const std::string& path, int ignoreAt) {
         }
     });
     answerer.start();
-    OpenScenario(basMap(), TestUi(), path, TestLoadSettings());
+    OpenScenario(window.Map(), TestUi(), path, TestLoadSettings());
     answerer.stop();
     return seen;
 }
@@ -99,7 +99,7 @@ TEST(MessageSeries, IgnoreTheRestGathersTheRemainingMessagesOfTheLoadIntoOneList
     for (const SeriesCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Faults << " faults, ignored at " << c.IgnoreAt);
         WriteAll(path, FaultyMap(c.Faults));
-        const Seen seen = LoadAnswering(path, c.IgnoreAt);
+        const Seen seen = LoadAnswering(window, path, c.IgnoreAt);
         ASSERT_EQ(static_cast<int>(seen.Boxes.size()), c.Boxes);
         for (int k = 0; k < c.Boxes; ++k) {
             EXPECT_EQ(seen.Boxes[k], FaultText(k));

@@ -36,13 +36,12 @@ namespace {
 
 bool Shown(QWidget* widget) { return !widget->isHidden(); }
 
-void Sheet(int across = 1, int down = 1, int width = 15, int height = 17) {
-    EmptyBattlefield(basMap(), across, down, width, height);
-    basMap().ScenarioModified = false;
+void Sheet(Battlefield& m, int across = 1, int down = 1, int width = 15, int height = 17) {
+    EmptyBattlefield(m, across, down, width, height);
+    m.ScenarioModified = false;
 }
 
-void AddObject(const std::string& name, int x, int y, int facing, const std::string& set) {
-    Battlefield& m = basMap();
+void AddObject(Battlefield& m, const std::string& name, int x, int y, int facing, const std::string& set) {
     clsMapObject object;
     object.Name = name;
     object.X = x;
@@ -65,7 +64,7 @@ void AddObject(const std::string& name, int x, int y, int facing, const std::str
 
 class WizardConformance : public ::testing::Test {
 protected:
-    void SetUp() override { StartWizardFromScratch(basMap()); }
+    void SetUp() override { StartWizardFromScratch(bf); }
     void TearDown() override { SetRandomSource({}); }
 
     void AddFile(frmCreateBattlefield& wizard, const std::string& path) {
@@ -75,10 +74,11 @@ protected:
     static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     ScopedRecordingUserInterface ui;
+    Battlefield bf = TestBattlefield();
 };
 
 TEST_F(WizardConformance, CaptionsAndStartingState) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.show();
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Create Battlefield"));
     const Qt::WindowFlags flags = wizard.windowFlags();
@@ -114,7 +114,7 @@ TEST_F(WizardConformance, CaptionsAndStartingState) {
 }
 
 TEST_F(WizardConformance, ButtonStatesThroughTheSteps) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.show();
     struct Expect {
         const char* Action;
@@ -146,7 +146,7 @@ TEST_F(WizardConformance, ButtonStatesThroughTheSteps) {
 }
 
 TEST_F(WizardConformance, FileDialogSettingsAndCancel) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.show();
     Click(wizard.cmdNext());
     // A cancelled dialog changes nothing, not even the folder.
@@ -158,10 +158,10 @@ TEST_F(WizardConformance, FileDialogSettingsAndCancel) {
     EXPECT_EQ(asked.InitialFolder, "/start");
     EXPECT_TRUE(asked.MustExist);
     EXPECT_FALSE(asked.Save);
-    EXPECT_EQ(basMap().LastDirectory, "/start");
+    EXPECT_EQ(bf.LastDirectory, "/start");
     EXPECT_EQ(wizard.lstMapFiles()->count(), 0);
     AddFile(wizard, "/maps/west/Ridge.map");
-    EXPECT_EQ(basMap().LastDirectory, "/maps/west");
+    EXPECT_EQ(bf.LastDirectory, "/maps/west");
     EXPECT_EQ(wizard.lstMapFiles()->item(0)->text(), QStringLiteral("Ridge"));
     AddFile(wizard, "/maps/east/Ridge.map");
     EXPECT_EQ(ui.FileDialogs.back().InitialFolder, "/maps/west");
@@ -169,7 +169,7 @@ TEST_F(WizardConformance, FileDialogSettingsAndCancel) {
 }
 
 TEST_F(WizardConformance, AssignmentsSurviveByDisplayNameLastOfTheSame) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.show();
     ChooseSize(wizard, 2, 1);
     Click(wizard.cmdNext());
@@ -213,7 +213,7 @@ TEST_F(WizardConformance, AssignmentsSurviveByDisplayNameLastOfTheSame) {
     ui.Answers.clear();
     Click(wizard.cmdNext());
     EXPECT_TRUE(draws.empty());
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     EXPECT_EQ(m.MapAreasAcross, 2);
     EXPECT_EQ(m.MapAreasDown, 1);
     ASSERT_EQ(m.MapFiles.size(), 3u);
@@ -227,7 +227,7 @@ TEST_F(WizardConformance, AssignmentsSurviveByDisplayNameLastOfTheSame) {
 }
 
 TEST_F(WizardConformance, TabbingHighlightsTheAreasAndScrolls) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.show();
     QApplication::setActiveWindow(&wizard);
     ChooseSize(wizard, 4, 5);
@@ -270,12 +270,12 @@ TEST_F(WizardConformance, TabbingHighlightsTheAreasAndScrolls) {
 
 TEST_F(WizardConformance, CancelAndEscapeLeaveTheModelAlone) {
     for (const bool escape : {false, true}) {
-        Battlefield& m = basMap();
+        Battlefield& m = bf;
         m.MapAreasAcross = 3;
         m.MapAreasDown = 2;
-        ClearMapFiles(basMap());
-        AddMapFile(basMap(), "/keep.map", true, false);
-        frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+        ClearMapFiles(bf);
+        AddMapFile(bf, "/keep.map", true, false);
+        frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
         wizard.show();
         ChooseSize(wizard, 2, 2);
         Click(wizard.cmdNext());
@@ -297,12 +297,12 @@ TEST_F(WizardConformance, CancelAndEscapeLeaveTheModelAlone) {
 class PopupConformance : public ::testing::Test {
 protected:
     void SetUp() override {
-        Sheet(1, 1, 15, 17);
-        basMap().ZoomLevel = 8;
-        AddObject("A", 1, 1, 3, "vraxen");
-        AddObject("B", 5, 6, 0, "vanguards2");
-        AddObject("C", 15, 17, 6, "grendax");
-        basMap().ScenarioModified = false;
+        Sheet(window.Map(), 1, 1, 15, 17);
+        window.Map().ZoomLevel = 8;
+        AddObject(window.Map(), "A", 1, 1, 3, "vraxen");
+        AddObject(window.Map(), "B", 5, 6, 0, "vanguards2");
+        AddObject(window.Map(), "C", 15, 17, 6, "grendax");
+        window.Map().ScenarioModified = false;
         window.resize(600, 800);
         window.View()->ResizeBattlefield(false);
         window.View()->ShowMap();
@@ -319,7 +319,7 @@ protected:
     QAction* Item(const char* name) { return window.PopupItem(QString::fromLatin1(name)); }
     std::string Order() {
         std::string names;
-        const Battlefield& m = basMap();
+        const Battlefield& m = window.Map();
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) {
             const clsMapObject& o = m.Objects[static_cast<std::size_t>(k)];
             const ObjectControl& c = m.ObjectControls[static_cast<std::size_t>(k)];
@@ -333,7 +333,7 @@ protected:
     }
     std::vector<std::int32_t> Ids() {
         std::vector<std::int32_t> ids;
-        for (const ObjectControl& c : basMap().ObjectControls) ids.push_back(c.UniqueId);
+        for (const ObjectControl& c : window.Map().ObjectControls) ids.push_back(c.UniqueId);
         return ids;
     }
 
@@ -501,9 +501,10 @@ void Choose(QComboBox* box, const QString& text) {
 }
 
 TEST(ObjectDialogConformance, ListsCaptionsAndStartingState) {
-    Sheet();
-    basMap().EditingObject = false;
-    frmObject dialog(basMap());
+    Battlefield bf = TestBattlefield();
+    Sheet(bf);
+    bf.EditingObject = false;
+    frmObject dialog(bf);
     dialog.show();
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Add Object"));
     EXPECT_EQ(Entries(dialog.cmbImageSet),
@@ -532,27 +533,29 @@ TEST(ObjectDialogConformance, ListsCaptionsAndStartingState) {
     QTest::keyClicks(dialog.txtName, "Scout");
     QTest::keyClick(dialog.txtName, Qt::Key_Return);
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_EQ(basMap().ObjectCount, 0);
+    EXPECT_EQ(bf.ObjectCount, 0);
 }
 
 TEST(ObjectDialogConformance, LocationListStartsWithTheFirstAreasHex) {
+    Battlefield bf = TestBattlefield();
     const struct {
         int Across, Down;
         const char* First;
     } table[] = {{1, 1, "0101"}, {2, 1, "A0101"}, {5, 5, "A0101"}, {6, 5, "AA0101"}};
     for (const auto& t : table) {
-        Sheet(t.Across, t.Down, 3, 3);
-        basMap().EditingObject = false;
-        frmObject dialog(basMap());
+        Sheet(bf, t.Across, t.Down, 3, 3);
+        bf.EditingObject = false;
+        frmObject dialog(bf);
         EXPECT_EQ(dialog.cmbLocation->currentIndex(), 0);
         EXPECT_EQ(dialog.cmbLocation->currentText(), QString::fromLatin1(t.First)) << t.Across << "x" << t.Down;
     }
 }
 
 TEST(ObjectDialogConformance, NameFollowsTheImageSetUntilTheUserTypesOne) {
-    Sheet();
-    basMap().EditingObject = false;
-    frmObject dialog(basMap());
+    Battlefield bf = TestBattlefield();
+    Sheet(bf);
+    bf.EditingObject = false;
+    frmObject dialog(bf);
     dialog.show();
     QApplication::processEvents();
     // The fields stay where they are whether the facing row shows or not.
@@ -595,13 +598,14 @@ TEST(ObjectDialogConformance, NameFollowsTheImageSetUntilTheUserTypesOne) {
 }
 
 TEST(ObjectDialogConformance, AddWritesRecordControlAndModified) {
+    Battlefield bf = TestBattlefield();
     for (const bool displayed : {true, false}) {
-        Sheet(2, 1, 15, 17);
+        Sheet(bf, 2, 1, 15, 17);
         ShownLayers().Objects = displayed;
-        basMap().EditingObject = false;
-        AddObject("First", 1, 1, 0, "unknown");
-        basMap().ScenarioModified = false;
-        frmObject dialog(basMap());
+        bf.EditingObject = false;
+        AddObject(bf, "First", 1, 1, 0, "unknown");
+        bf.ScenarioModified = false;
+        frmObject dialog(bf);
         dialog.show();
         dialog.SetColorChooser([](std::uint32_t& color) {
             color = RGB(10, 20, 30);
@@ -618,7 +622,7 @@ TEST(ObjectDialogConformance, AddWritesRecordControlAndModified) {
         QTest::keyClicks(dialog.txtText, "the ford");
         QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
         EXPECT_TRUE(dialog.isHidden());
-        const Battlefield& m = basMap();
+        const Battlefield& m = bf;
         ASSERT_EQ(m.ObjectCount, 2);
         EXPECT_EQ(m.SelectedObject, 2);
         const clsMapObject& o = m.Objects[2];
@@ -642,6 +646,7 @@ TEST(ObjectDialogConformance, AddWritesRecordControlAndModified) {
 }
 
 TEST(ObjectDialogConformance, EditShowsTheObjectAndOkRewritesIt) {
+    Battlefield bf = TestBattlefield();
     const struct {
         const char* Set;
         int Facing;
@@ -655,14 +660,14 @@ TEST(ObjectDialogConformance, EditShowsTheObjectAndOkRewritesIt) {
         {"Vraxen", 0, "(Unknown)", "", "unknown", 0},
     };
     for (const auto& t : table) {
-        Sheet(1, 1, 15, 17);
-        AddObject("  Spear ", 4, 9, t.Facing, t.Set);
-        basMap().Objects[1].Color = RGB(200, 100, 50);
-        basMap().Objects[1].Text = "line one\\nline two";
-        basMap().SelectedObject = 1;
-        basMap().EditingObject = true;
-        basMap().ScenarioModified = false;
-        frmObject dialog(basMap());
+        Sheet(bf, 1, 1, 15, 17);
+        AddObject(bf, "  Spear ", 4, 9, t.Facing, t.Set);
+        bf.Objects[1].Color = RGB(200, 100, 50);
+        bf.Objects[1].Text = "line one\\nline two";
+        bf.SelectedObject = 1;
+        bf.EditingObject = true;
+        bf.ScenarioModified = false;
+        frmObject dialog(bf);
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Edit Object"));
         EXPECT_EQ(dialog.txtName->text(), QStringLiteral("Spear"));
@@ -683,8 +688,8 @@ TEST(ObjectDialogConformance, EditShowsTheObjectAndOkRewritesIt) {
         QTest::mouseClick(dialog.cmdChangeColor, Qt::LeftButton);
         EXPECT_EQ(dialog.ChosenColor(), RGB(200, 100, 50));
         QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
-        const clsMapObject& o = basMap().Objects[1];
-        EXPECT_EQ(basMap().ObjectCount, 1);
+        const clsMapObject& o = bf.Objects[1];
+        EXPECT_EQ(bf.ObjectCount, 1);
         EXPECT_EQ(o.Name, "Spear");
         EXPECT_EQ(o.X, 4);
         EXPECT_EQ(o.Y, 9);
@@ -692,60 +697,62 @@ TEST(ObjectDialogConformance, EditShowsTheObjectAndOkRewritesIt) {
         EXPECT_EQ(o.Facing, t.StoredFacing);
         EXPECT_EQ(o.Color, RGB(200, 100, 50));
         EXPECT_EQ(o.Text, "line one\r\nline two");
-        EXPECT_EQ(basMap().ObjectControls[1].ToolTipText, "Spear");
-        EXPECT_TRUE(basMap().ScenarioModified);
+        EXPECT_EQ(bf.ObjectControls[1].ToolTipText, "Spear");
+        EXPECT_TRUE(bf.ScenarioModified);
     }
 }
 
 TEST(ObjectDialogConformance, TypingStopsAtFortyButALongerStoredNameSurvivesAnEdit) {
-    Sheet();
-    basMap().EditingObject = false;
+    Battlefield bf = TestBattlefield();
+    Sheet(bf);
+    bf.EditingObject = false;
     {
-        frmObject dialog(basMap());
+        frmObject dialog(bf);
         dialog.show();
         QTest::keyClicks(dialog.txtName, QString(45, QLatin1Char('x')));
         EXPECT_EQ(dialog.txtName->text().size(), 40);
     }
     const std::string longName = "Third Company of the Northern Ridge Vanguard";  // 44 characters
-    AddObject(longName, 2, 2, 0, "vanguards1");
-    basMap().SelectedObject = 1;
-    basMap().EditingObject = true;
-    frmObject dialog(basMap());
+    AddObject(bf, longName, 2, 2, 0, "vanguards1");
+    bf.SelectedObject = 1;
+    bf.EditingObject = true;
+    frmObject dialog(bf);
     dialog.show();
     EXPECT_EQ(dialog.txtName->text().toStdString(), longName);
     QTest::mouseClick(dialog.cmdOk, Qt::LeftButton);
-    EXPECT_EQ(basMap().Objects[1].Name, longName);
+    EXPECT_EQ(bf.Objects[1].Name, longName);
 }
 
 TEST(ObjectDialogConformance, CancelAndEscapeChangeNothing) {
+    Battlefield bf = TestBattlefield();
     for (const bool escape : {false, true}) {
-        Sheet();
-        AddObject("Keep", 2, 2, 1, "thaldric");
-        basMap().SelectedObject = 1;
-        basMap().EditingObject = true;
-        basMap().ScenarioModified = false;
-        frmObject dialog(basMap());
+        Sheet(bf);
+        AddObject(bf, "Keep", 2, 2, 1, "thaldric");
+        bf.SelectedObject = 1;
+        bf.EditingObject = true;
+        bf.ScenarioModified = false;
+        frmObject dialog(bf);
         dialog.show();
         dialog.txtName->setText(QStringLiteral("Changed"));
         Choose(dialog.cmbFacing, QStringLiteral("Down"));
         if (escape) QTest::keyClick(&dialog, Qt::Key_Escape);
         else QTest::mouseClick(dialog.cmdCancel, Qt::LeftButton);
         EXPECT_TRUE(dialog.isHidden());
-        EXPECT_EQ(basMap().Objects[1].Name, "Keep");
-        EXPECT_EQ(basMap().Objects[1].Facing, 1);
-        EXPECT_EQ(basMap().ObjectCount, 1);
-        EXPECT_FALSE(basMap().ScenarioModified);
+        EXPECT_EQ(bf.Objects[1].Name, "Keep");
+        EXPECT_EQ(bf.Objects[1].Facing, 1);
+        EXPECT_EQ(bf.ObjectCount, 1);
+        EXPECT_FALSE(bf.ScenarioModified);
     }
 }
 
 TEST(ObjectDialogConformance, AddObjectMenuOpensTheDialogAndAddsOnTop) {
-    Sheet();
     frmMap window;
+    Sheet(window.Map());
     window.resize(600, 800);
     window.View()->ResizeBattlefield(false);
     window.View()->ShowMap();
-    AddObject("Under", 1, 1, 0, "vanguards1");
-    basMap().EditingObject = true;
+    AddObject(window.Map(), "Under", 1, 1, 0, "vanguards1");
+    window.Map().EditingObject = true;
     QString title;
     QTimer::singleShot(0, [&title] {
         auto* dialog = qobject_cast<frmObject*>(QApplication::activeModalWidget());
@@ -757,11 +764,11 @@ TEST(ObjectDialogConformance, AddObjectMenuOpensTheDialogAndAddsOnTop) {
     window.MenuItem(QStringLiteral("mnuBattlefieldAddObject"))->setEnabled(true);
     window.MenuItem(QStringLiteral("mnuBattlefieldAddObject"))->trigger();
     EXPECT_EQ(title, QStringLiteral("Add Object"));
-    ASSERT_EQ(basMap().ObjectCount, 2);
-    EXPECT_EQ(basMap().Objects[2].Name, "Vanguard Point - 4 Units");
-    EXPECT_EQ(basMap().Objects[2].ImageSet, "vanguards4");
-    EXPECT_EQ(basMap().Objects[2].Facing, 0);
-    EXPECT_EQ(basMap().Objects[1].Name, "Under");
+    ASSERT_EQ(window.Map().ObjectCount, 2);
+    EXPECT_EQ(window.Map().Objects[2].Name, "Vanguard Point - 4 Units");
+    EXPECT_EQ(window.Map().Objects[2].ImageSet, "vanguards4");
+    EXPECT_EQ(window.Map().Objects[2].Facing, 0);
+    EXPECT_EQ(window.Map().Objects[1].Name, "Under");
 }
 
 }  // namespace

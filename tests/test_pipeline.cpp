@@ -461,8 +461,8 @@ public:
 TEST(OpenScenarioCommand, DialogSettingsLastDirectoryAndTheLoad) {
     OpenTestWindow window;
     SetTestUi(&window.Ui());
-    basMap().ScenarioModified = false;
-    basMap().LastDirectory = "/start/here";
+    window.Map().ScenarioModified = false;
+    window.Map().LastDirectory = "/start/here";
     window.Chosen = std::nullopt;
     window.mnuFileOpen_Click();
     ASSERT_EQ(window.Dialogs.size(), 1u);
@@ -477,19 +477,19 @@ TEST(OpenScenarioCommand, DialogSettingsLastDirectoryAndTheLoad) {
     EXPECT_EQ(options.DefaultExtension, "*.scn");
     EXPECT_EQ(options.InitialFolder, "/start/here");
     EXPECT_EQ(options.FileName, "");
-    EXPECT_EQ(basMap().LastDirectory, "/start/here");  // cancelled: nothing changes
+    EXPECT_EQ(window.Map().LastDirectory, "/start/here");  // cancelled: nothing changes
 
     window.Chosen = kExamples + "Riverford.map";
     window.mnuFileOpen_Click();
-    EXPECT_EQ(basMap().LastDirectory, kExamples.substr(0, kExamples.size() - 1));
-    EXPECT_EQ(basMap().ScenarioFileName, kExamples + "Riverford.map");
-    EXPECT_EQ(basMap().HexCount(), 255);
+    EXPECT_EQ(window.Map().LastDirectory, kExamples.substr(0, kExamples.size() - 1));
+    EXPECT_EQ(window.Map().ScenarioFileName, kExamples + "Riverford.map");
+    EXPECT_EQ(window.Map().HexCount(), 255);
     EXPECT_TRUE(window.Messages.empty());
 
     QDir::setCurrent(QString::fromStdString(kExamples));
     window.OpenFromCommandLine(QStringLiteral("Hillcrest.map"));
-    EXPECT_EQ(basMap().ScenarioFileName, kExamples + "Hillcrest.map");
-    EXPECT_EQ(basMap().AreaType[1], "normal");
+    EXPECT_EQ(window.Map().ScenarioFileName, kExamples + "Hillcrest.map");
+    EXPECT_EQ(window.Map().AreaType[1], "normal");
     SetTestUi(nullptr);
 }
 

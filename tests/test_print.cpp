@@ -91,9 +91,9 @@ std::map<QString, std::pair<int, int>> HexNumbers(const Battlefield& m) {
 }
 
 // A battlefield of 2 x 2 sheets of 15 x 17 hexes, with an elevation label.
-void TwoByTwoBattlefield() {
-    EmptyBattlefield(basMap(), 2, 2, 15, 17, "normal");
-    AddElevationLabel(basMap(), 3, 4, "+2");
+void TwoByTwoBattlefield(Battlefield& m) {
+    EmptyBattlefield(m, 2, 2, 15, 17, "normal");
+    AddElevationLabel(m, 3, 4, "+2");
 }
 
 struct ScaleCase {
@@ -121,15 +121,16 @@ TEST(PaperLayout, HexSizesFromTenToSixtyMillimetres) {
 }
 
 TEST(PaperLayout, RegularHexesOnPaper) {
+    Battlefield bf = TestBattlefield();
     // One row is one hex size high; two columns stand sqrt(3) hex sizes apart.
     // The paper reaches down to the lower edge of the even columns' last
     // hexes, half a hex below the odd ones'; one column has no such half.
-    EmptyBattlefield(basMap(), 1, 1, 10, 8);
-    const QSizeF size = PaperMapSize(basMap(), 20);
+    EmptyBattlefield(bf, 1, 1, 10, 8);
+    const QSizeF size = PaperMapSize(bf, 20);
     EXPECT_NEAR(size.height(), 8 * 20 + 20 / 2.0, 1e-9);
     EXPECT_NEAR(size.width(), (10 * 0.75 + 0.25) * 20 * 2 / std::sqrt(3.0), 1e-9);
-    EmptyBattlefield(basMap(), 1, 1, 1, 8);
-    EXPECT_NEAR(PaperMapSize(basMap(), 20).height(), 8 * 20, 1e-9);
+    EmptyBattlefield(bf, 1, 1, 1, 8);
+    EXPECT_NEAR(PaperMapSize(bf, 20).height(), 8 * 20, 1e-9);
 }
 
 TEST(PaperLayout, PagesInReadingOrderWithOverlap) {
@@ -182,8 +183,9 @@ TEST(PaperLayout, PagesInReadingOrderWithOverlap) {
 // size, and the hex numbers as words, one row apart one hex size apart and
 // two columns apart 1.732 hex sizes apart sideways.
 TEST(PrintPdf, HexNumbersStandAtTheHexSizeOnEveryPage) {
-    TwoByTwoBattlefield();
-    const Battlefield& m = basMap();
+    Battlefield bf = TestBattlefield();
+    TwoByTwoBattlefield(bf);
+    const Battlefield& m = bf;
     const auto numbers = HexNumbers(m);
     const ScaleCase cases[] = {{25.4, QPageSize::A4, "(A4)"},
                                {15, QPageSize::A4, "(A4)"},
@@ -239,12 +241,13 @@ TEST(PrintPdf, HexNumbersStandAtTheHexSizeOnEveryPage) {
 }
 
 TEST(PrintPdf, ABattlefieldThatFitsTakesOnePageAndTheLayersHold) {
-    EmptyBattlefield(basMap(), 1, 1, 8, 8, "normal");
-    AddElevationLabel(basMap(), 2, 2, "+1");
+    Battlefield bf = TestBattlefield();
+    EmptyBattlefield(bf, 1, 1, 8, 8, "normal");
+    AddElevationLabel(bf, 2, 2, "+1");
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("one.pdf"));
     PaperSettings settings;
-    ASSERT_EQ(ExportBattlefieldPdf(pdf.toStdString(), basMap(), settings, QString()), "");
+    ASSERT_EQ(ExportBattlefieldPdf(pdf.toStdString(), bf, settings, QString()), "");
     EXPECT_EQ(PdfPageCount(pdf), 1);
     auto words = [&] {
         std::vector<QString> texts;
@@ -263,20 +266,21 @@ TEST(PrintPdf, ABattlefieldThatFitsTakesOnePageAndTheLayersHold) {
 
     // Without the numbers layer, neither hex numbers nor elevation labels.
     settings.Layers.Numbers = false;
-    ASSERT_EQ(ExportBattlefieldPdf(pdf.toStdString(), basMap(), settings, QString()), "");
+    ASSERT_EQ(ExportBattlefieldPdf(pdf.toStdString(), bf, settings, QString()), "");
     texts = words();
     EXPECT_FALSE(has(texts, "0101"));
     EXPECT_FALSE(has(texts, "+1"));
 }
 
 TEST(PrintPdf, AFailedExportLeavesNoFileAndKeepsTheOldOne) {
-    TwoByTwoBattlefield();
+    Battlefield bf = TestBattlefield();
+    TwoByTwoBattlefield(bf);
     QTemporaryDir folder;
     const QString old = folder.filePath(QStringLiteral("old.pdf"));
     WriteAll(old.toStdString(), "older file");
     PaperSettings settings;
     settings.HexSizeMm = 61;
-    EXPECT_EQ(ExportBattlefieldPdf(old.toStdString(), basMap(), settings, QString()),
+    EXPECT_EQ(ExportBattlefieldPdf(old.toStdString(), bf, settings, QString()),
               "The hex size must be from 10 mm to 60 mm.");
     EXPECT_EQ(ReadAll(old.toStdString()), "older file");
 
@@ -287,7 +291,7 @@ TEST(PrintPdf, AFailedExportLeavesNoFileAndKeepsTheOldOne) {
     EXPECT_EQ(ReadAll(old.toStdString()), "older file");
 
     const QString missing = folder.filePath(QStringLiteral("missing/new.pdf"));
-    const std::string problem = ExportBattlefieldPdf(missing.toStdString(), basMap(), settings, QString());
+    const std::string problem = ExportBattlefieldPdf(missing.toStdString(), bf, settings, QString());
     EXPECT_EQ(problem.rfind("Could not save '" + missing.toStdString() + "'", 0), 0u) << problem;
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("old.pdf")});
 }
@@ -436,8 +440,8 @@ TEST(PrintWindow, PrintAndExportPdfFromTheFileMenu) {
     EXPECT_FALSE(print->isEnabled());
     EXPECT_FALSE(exportPdf->isEnabled());
 
-    OpenScenario(basMap(), TestUi(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
-    ASSERT_GT(basMap().HexCount(), 0);
+    OpenScenario(window.Map(), TestUi(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
+    ASSERT_GT(window.Map().HexCount(), 0);
     EXPECT_TRUE(print->isEnabled());
     EXPECT_TRUE(exportPdf->isEnabled());
 
@@ -481,7 +485,7 @@ TEST(PrintWindow, NoBattlefieldIsSaidBeforeAnyDialog) {
     // the message comes at once, and no empty preview or file dialog follows.
     PrintingMap window;
     SetTestUi(&window.Ui());
-    ResetBattlefield(basMap(), TestUi());
+    ResetBattlefield(window.Map(), TestUi());
     window.mnuFilePrint_Click();
     window.mnuFileExportPdf_Click();
     EXPECT_EQ(window.Previews, 0);

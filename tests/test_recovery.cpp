@@ -2,8 +2,14 @@
 // a crash and is replayed onto the file it began from; a journal whose file
 // changed, or that is damaged, is refused and kept aside; saving, undoing
 // back to the saved state and giving the changes up remove it.
+#include "GameRecord.h"
+#include "GameSession.h"
+#include "LoadPipeline.h"
+#include "MapSheet.h"
 #include "ObjectSteps.h"
+#include "PendingLoad.h"
 #include "RecoveryJournal.h"
+#include "frmNewGame.h"
 #include "ScenarioDocument.h"
 #include "ScenarioWriter.h"
 #include "TestSupport.h"
@@ -33,6 +39,12 @@ public:
         Texts.push_back(text);
         return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Yes;
     }
+    bool AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard) override {
+        players = {{QStringLiteral("Alice"), 255}, {QStringLiteral("Bob"), 65280}};
+        atKeyboard = 1;
+        return true;
+    }
+    std::int32_t AskPlayerAtKeyboard(const GameRecord&) override { return 1; }
 };
 
 // A terrain change, as the map editor makes them.
@@ -56,6 +68,18 @@ void Paint(ScenarioDocument& document, std::int32_t X, std::int32_t Y, const cha
 }
 
 std::string TextOf(frmMap& window) { return ScenarioText(window.Map(), window.Ui()); }
+
+// The battlefield (its records in order: a game replayed from its record
+// sets its hexes in another order than the changes did) and, with a game
+// open, its game file and the player at the keyboard.
+std::string StateOf(frmMap& window) {
+    const QString text = QString::fromStdString(TextOf(window));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.sort();
+    std::string state = lines.join(QStringLiteral("\n")).toStdString();
+    if (GameSession* game = window.Game()) state += GameFileText(game->Record) + "player " + std::to_string(game->Me);
+    return state;
+}
 
 class Recovery : public ::testing::Test {
 protected:
@@ -180,6 +204,138 @@ TEST_F(Recovery, AStepCutOffWhileWrittenIsLeftOutAndTheRestRecovered) {
     const JournalContents cut = ReadJournal(text);
     EXPECT_EQ(cut.Problem, "");
     EXPECT_EQ(cut.Steps.size(), 6u);
+}
+
+// Battlefields without a file of their own, and games: their journal holds
+// what the changes were made onto, whole.
+struct WithoutFileCase {
+    const char* Name;
+    std::function<void(AnsweringMap& window, const QString& scenario, const QString& folder)> Make;
+};
+
+TEST_F(Recovery, ANewSheetABuiltBattlefieldAndAGameInProgressComeBackWhole) {
+    const WithoutFileCase cases[] = {
+        {"a new map sheet",
+         [](AnsweringMap& window, const QString&, const QString&) {
+             ASSERT_TRUE(window.OpenBattlefieldText(SheetText(EmptySheet(15, 17, "snowfield")), ""));
+         }},
+        {"a battlefield built while a scenario was shown",
+         [](AnsweringMap& window, const QString& scenario, const QString& folder) {
+             window.OpenFromCommandLine(scenario);
+             // Built as the wizard builds: two sheets side by side; the
+             // scenario's name stays, its contents do not.
+             const std::string sheet = (folder + QStringLiteral("/Riverford.map")).toStdString();
+             WriteAll(sheet, ReadAll(SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map"));
+             PendingLoad load(window);
+             Battlefield& m = load.Map();
+             m.MapAreasAcross = 2;
+             m.MapAreasDown = 1;
+             ClearMapFiles(m);
+             AddMapFile(m, sheet, false, false);
+             AddMapFile(m, sheet, true, true);
+             LoadBattlefield(m, load.Ui(), load.Settings());
+             ASSERT_TRUE(load.Shown());
+             ASSERT_EQ(window.Map().ScenarioFileName, scenario.toStdString());
+         }},
+        {"a game not saved yet",
+         [](AnsweringMap& window, const QString& scenario, const QString&) {
+             window.OpenFromCommandLine(scenario);
+             Paint(window.Document(), 9, 9, "rough");  // before the game: in its start
+             window.mnuGameNewGame_Click();
+             ASSERT_NE(window.Game(), nullptr);
+             window.mnuGameEndTurn_Click();
+         }},
+        {"a saved game played on",
+         [](AnsweringMap& window, const QString& scenario, const QString& folder) {
+             window.OpenFromCommandLine(scenario);
+             window.mnuGameNewGame_Click();
+             ASSERT_NE(window.Game(), nullptr);
+             window.mnuGameEndTurn_Click();
+             const std::string game = (folder + QStringLiteral("/Crossing.skg")).toStdString();
+             WriteAll(game, GameFileText(window.Game()->Record));
+             ASSERT_TRUE(window.OpenGame(game));
+             window.mnuGameEndTurn_Click();
+             window.mnuGameEndTurn_Click();
+             window.UndoStack()->undo();
+         }},
+    };
+    for (const WithoutFileCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir folder;
+        std::string changed;
+        std::string fileBefore;
+        {
+            AnsweringMap window;
+            SetTestUi(&window.Ui());
+            RecoveryJournal journal(window, state);
+            c.Make(window, file, folder.path());
+            if (HasFatalFailure()) return;
+            ScenarioDocument& document = window.Document();
+            Paint(document, 2, 2, "water");
+            Battlefield& m = document.Map();
+            ObjectInSlot added;
+            added.Object.Name = "Scout";
+            added.Object.X = 3;
+            added.Object.Y = 4;
+            added.Object.ImageSet = "vraxen";
+            added.Control.UniqueId = NextUniqueId();
+            document.PushStep(new InsertObjectStep(document, QStringLiteral("Add Object"), InsertObjectStep::Kind::Insert,
+                                                   m.ObjectCount + 1, added));
+            Paint(document, 4, 5, "heavywoods");
+            Paint(document, 5, 5, "lightwoods");
+            document.UndoStack()->undo();
+            changed = StateOf(window);
+            fileBefore = window.Game() ? window.Game()->FileName : m.ScenarioFileName;
+            const JournalContents written = ReadJournal(ReadAll(journal.Path().toStdString()));
+            EXPECT_EQ(written.Problem, "");
+            EXPECT_TRUE(written.Hash.empty()) << "made onto a file that does not hold the battlefield";
+            SetTestUi(nullptr);
+        }
+        AnsweringMap window;
+        SetTestUi(&window.Ui());
+        RecoveryJournal journal(window, state);
+        ASSERT_TRUE(journal.OfferRecovery()) << (window.Texts.empty() ? "" : window.Texts.back());
+        EXPECT_EQ(StateOf(window), changed);
+        EXPECT_TRUE(window.Map().ScenarioModified);
+        EXPECT_EQ(window.Game() ? window.Game()->FileName : window.Map().ScenarioFileName, fileBefore);
+        // This run's journal holds them too: a second kill loses nothing either.
+        ASSERT_TRUE(QFileInfo::exists(journal.Path()));
+        const JournalContents carried = ReadJournal(ReadAll(journal.Path().toStdString()));
+        EXPECT_EQ(carried.Problem, "");
+        SetTestUi(nullptr);
+        {
+            AnsweringMap again;
+            SetTestUi(&again.Ui());
+            // The first window still runs and holds its journal: nothing is offered.
+            RecoveryJournal other(again, state);
+            EXPECT_FALSE(other.OfferRecovery());
+            SetTestUi(nullptr);
+        }
+        journal.Discard();
+        EXPECT_TRUE(QDir(state).entryList(QDir::Files).isEmpty());
+    }
+}
+
+TEST_F(Recovery, AKillAfterASaveLandedLeavesNothingToRecover) {
+    {
+        AnsweringMap window;
+        SetTestUi(&window.Ui());
+        RecoveryJournal journal(window, state);
+        window.OpenFromCommandLine(file);
+        Paint(window.Document(), 2, 2, "water");
+        ASSERT_TRUE(QFileInfo::exists(journal.Path()));
+        // The save is marked, lands, and the program ends before it is marked clean.
+        window.Document().AboutToSave(file.toStdString());
+        WriteAll(file.toStdString(), TextOf(window));
+        SetTestUi(nullptr);
+    }
+    AnsweringMap window;
+    SetTestUi(&window.Ui());
+    RecoveryJournal journal(window, state);
+    EXPECT_FALSE(journal.OfferRecovery());
+    EXPECT_TRUE(window.Texts.empty()) << window.Texts.front();
+    EXPECT_TRUE(QDir(state).entryList(QDir::Files).isEmpty());
+    SetTestUi(nullptr);
 }
 
 TEST_F(Recovery, NoJournalIsLeftOnceTheChangesAreUndoneOrGivenUp) {

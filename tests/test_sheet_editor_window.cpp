@@ -30,9 +30,9 @@ protected:
     void SetUp() override {
         SetTestUi(&window.Ui());
         window.resize(900, 800);
-        basMap().ScenarioModified = false;
-        basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 8, 8, "normal"));
+        window.Map().ScenarioModified = false;
+        window.Map().ZoomLevel = 8;
+        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 8, 8, "normal"));
     }
     void TearDown() override { SetTestUi(nullptr); }
 
@@ -40,7 +40,7 @@ protected:
 
     // A press, moves and a release over the centres of the hexes given.
     void Stroke(const std::vector<HexCoord>& hexes, Qt::MouseButton button = Qt::LeftButton) {
-        const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+        const ZoomGeometry g = GeometryForLevel(window.Map(), window.Map().ZoomLevel);
         auto at = [&](const HexCoord& hex, Qt::MouseButton pressed, Qt::MouseButtons held) {
             const TwipRect square = HexSquare(g, hex.X, hex.Y);
             MapMouseEvent e;
@@ -90,7 +90,7 @@ TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWi
         SCOPED_TRACE(t.WindowWidth);
         frmMap shown;
         SetTestUi(&shown.Ui());
-        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(shown.Map(), TestUi(), 8, 8, "normal"));
         shown.resize(t.WindowWidth, 700);
         shown.show();
         QApplication::processEvents();
@@ -387,11 +387,11 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
         SCOPED_TRACE(t.Opened);
         SheetSavingWindow window;
         SetTestUi(&window.Ui());
-        basMap().ScenarioModified = false;
-        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 6, 5, "normal"));
+        window.Map().ScenarioModified = false;
+        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 6, 5, "normal"));
         QTemporaryDir folder;
         const std::string opened = folder.filePath(QString::fromLatin1(t.Opened)).toStdString();
-        Battlefield& m = basMap();
+        Battlefield& m = window.Map();
         ASSERT_EQ(m.MapFiles.size(), 2u);
         m.MapFiles[1].FileName = opened;
         m.ScenarioFileName = opened;

@@ -29,16 +29,16 @@ protected:
     void SetUp() override {
         SetTestUi(&window.Ui());
         window.resize(900, 800);
-        basMap().ScenarioModified = false;
-        basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 15, 17, "normal"));
+        window.Map().ScenarioModified = false;
+        window.Map().ZoomLevel = 8;
+        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 15, 17, "normal"));
         window.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
     }
     void TearDown() override { SetTestUi(nullptr); }
 
     MapMouseEvent At(const HexCoord& hex, Qt::MouseButton pressed, Qt::MouseButtons held,
                      Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+        const ZoomGeometry g = GeometryForLevel(window.Map(), window.Map().ZoomLevel);
         const TwipRect square = HexSquare(g, hex.X, hex.Y);
         MapMouseEvent e;
         e.X = static_cast<double>(square.Left + square.Width / 2);

@@ -81,7 +81,7 @@ TEST(StartPage, ARecentScenarioOpensFromItAndThePageGoes) {
     EXPECT_EQ(recent->text(), QStringLiteral("Crossing.scn"));
     EXPECT_EQ(recent->toolTip(), crossing);
     recent->click();
-    EXPECT_GT(basMap().HexCount(), 0);
+    EXPECT_GT(window.Map().HexCount(), 0);
     EXPECT_FALSE(page->isVisible());
 }
 

@@ -3,6 +3,7 @@
 // joiner, a server restart, a room's password and an untrusted certificate.
 #include "GameBattlefield.h"
 #include "HexMeasure.h"
+#include "GameTransfer.h"
 #include "TableConnection.h"
 #include "TableSeat.h"
 #include "GameSession.h"
@@ -17,9 +18,12 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -276,6 +280,169 @@ TEST_F(TableTest, TwoStepsAtOnceGiveOneOrderAndForgedStepsArePassedOver) {
     EXPECT_TRUE(alice.notices.filter(QStringLiteral("its check value is wrong")).size() == 1);
     EXPECT_EQ(alice.Steps(), 1u);
     EXPECT_EQ(bob.Steps(), 1u);
+}
+
+
+// A game of Crossing with notes enough to make its file about `bytes` long.
+GameRecord LongGame(std::size_t bytes) {
+    GameRecord game = CrossingGame();
+    const std::string words(2000, 'w');
+    while (GameFileText(game).size() < bytes) {
+        for (int k = 0; k < 50; ++k) game.Append(NoteStep(words));
+    }
+    return game;
+}
+
+QStringList Kinds(const QStringList& heard) {
+    QStringList kinds;
+    for (const QString& line : heard) kinds << line.section(u'\n', 0, 0).section(u' ', 3, 3);
+    return kinds;
+}
+
+// A large game goes by the server's HTTP upload, and the room gets its
+// address; one larger than the service takes goes in parts; an address the
+// seat will not fetch brings a request for the parts.
+TEST_F(TableTest, ALargeGameGoesByHttpUploadAndOneTooLargeForItInParts) {
+    const struct {
+        const char* Room;
+        std::size_t Bytes;
+        bool Uploaded;
+    } cases[] = {{"upload", 400 * 1024, true}, {"parts", 1100 * 1024, false}};
+    for (const auto& c : cases) {
+        SeatAt alice, bob;
+        Seat listener;  // what the room carries
+        const QString room = QString::fromLatin1(c.Room);
+        alice.seat.Host(TheServer->Account(QStringLiteral("alice")), alice.Room(QStringLiteral("alice"), room),
+                        LongGame(c.Bytes), 1);
+        ASSERT_TRUE(WaitFor([&] { return alice.seat.Chairs().size() == 1; })) << c.Room;
+        listener.Join(QStringLiteral("carol"), room);
+        ASSERT_TRUE(WaitFor([&] { return listener.Joined(); }));
+        bob.seat.Join(TheServer->Account(QStringLiteral("bob")), bob.Room(QStringLiteral("bob"), room), 2);
+        ASSERT_TRUE(WaitFor([&] { return bob.seat.HasGame(); }, 30000)) << c.Room << " " << bob.notices.join(u'|').toStdString()
+                                                                        << alice.notices.join(u'|').toStdString();
+        EXPECT_EQ(bob.seat.GameText(), alice.seat.GameText());
+        const QStringList kinds = Kinds(listener.heard);
+        EXPECT_EQ(kinds.contains(QStringLiteral("game-url")), c.Uploaded) << kinds.join(u' ').toStdString();
+        EXPECT_EQ(kinds.contains(QStringLiteral("game-part")), !c.Uploaded) << kinds.join(u' ').toStdString();
+        if (!c.Uploaded) continue;
+        const QString url = listener.heard.filter(QStringLiteral("game-url")).front().section(u'\n', 1);
+        EXPECT_TRUE(url.startsWith(QStringLiteral("http://127.0.0.1:"))) << url.toStdString();
+
+        // An address the seat will not fetch, or one whose game is not the
+        // one said, is passed over, and the seat asks for the parts.
+        const std::string text = alice.seat.GameText();
+        const std::string head = "skirmark-table 1 game-url " + std::to_string(text.size()) + " " +
+                                 std::to_string(alice.Steps() + 1) + " ";
+        listener.connection.Send(QString::fromStdString(head + "abcd\nhttp://198.51.100.7/table-game.skg"));
+        listener.connection.Send(QString::fromStdString(head + "00ff\n") + url);
+        ASSERT_TRUE(WaitFor([&] { return bob.notices.size() >= 2; })) << bob.notices.join(u'|').toStdString();
+        EXPECT_EQ(bob.notices.filter(QStringLiteral("Passed over the address of a game from carol: it is not encrypted (https).")).size(), 1)
+            << bob.notices.join(u'|').toStdString();
+        EXPECT_EQ(bob.notices.filter(QStringLiteral("Passed over a game from carol: it is not the game its address was given for.")).size(), 1)
+            << bob.notices.join(u'|').toStdString();
+        EXPECT_TRUE(WaitFor([&] { return Kinds(listener.heard).contains(QStringLiteral("game-part")); }));
+        EXPECT_TRUE(Kinds(listener.heard).contains(QStringLiteral("parts-request")));
+        EXPECT_EQ(bob.seat.GameText(), text);
+    }
+}
+
+// A web server of the test's own on 127.0.0.1 that answers each path with
+// a canned answer.
+class CannedServer {
+public:
+    explicit CannedServer(std::map<QByteArray, QByteArray> answers) : answers_(std::move(answers)) {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    const QByteArray request = socket->readAll();
+                    const QByteArray path = request.split(' ').value(1);
+                    socket->write(answers_.count(path) ? answers_.at(path) : QByteArray("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n"));
+                    socket->disconnectFromHost();
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    QUrl Url(const char* path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1String(path))); }
+
+private:
+    QTcpServer server_;
+    std::map<QByteArray, QByteArray> answers_;
+};
+
+// A fetch takes only a plain answer of at most the size said: a redirection,
+// a larger body (said so or not) and an error status are failures.
+TEST(TableGameTransfer, AFetchFollowsNoRedirectionAndStopsPastTheSizeSaid) {
+    const QByteArray hundred(100, 'x');
+    CannedServer server({
+        {"/ok", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello"},
+        {"/redirect", "HTTP/1.1 302 Found\r\nLocation: /ok\r\nContent-Length: 0\r\n\r\n"},
+        {"/big", "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + hundred},
+        {"/big-unsaid", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + hundred},
+    });
+    const struct {
+        const char* Path;
+        const char* Fetched;
+        const char* Failure;
+    } cases[] = {
+        {"/ok", "hello", ""},
+        {"/redirect", "", "the server answered 302"},
+        {"/big", "", "it is larger than said"},
+        {"/big-unsaid", "", "it is larger than said"},
+        {"/missing", "", "the server answered 404"},
+    };
+    for (const auto& c : cases) {
+        GameTransfer transfer;
+        QByteArray fetched;
+        QString failure;
+        bool done = false;
+        QObject::connect(&transfer, &GameTransfer::Fetched, [&](const QByteArray& bytes) { fetched = bytes, done = true; });
+        QObject::connect(&transfer, &GameTransfer::Failed, [&](const QString& why) { failure = why, done = true; });
+        transfer.Fetch(server.Url(c.Path), 10);
+        ASSERT_TRUE(WaitFor([&] { return done; })) << c.Path;
+        EXPECT_EQ(fetched, QByteArray(c.Fetched)) << c.Path;
+        EXPECT_EQ(failure, QString::fromLatin1(c.Failure)) << c.Path;
+        EXPECT_FALSE(transfer.Busy());
+    }
+}
+
+// Where an address from the room may lead.
+TEST(TableGameUrl, OnlyHttpsToTheTablesServersOrPlainHttpToThisMachinesOwnServer) {
+    TableAccount remote;
+    remote.Jid = QStringLiteral("alice@example.org");
+    TableAccount local = remote;
+    local.Host = QStringLiteral("127.0.0.1");
+    const TableRoom room{QStringLiteral("game@conference.chess.example.net"), QStringLiteral("alice"), {}};
+    const struct {
+        const char* Url;
+        const TableAccount* Account;
+        const char* Problem;
+    } cases[] = {
+        {"https://upload.example.org/a/table-game.skg", &remote, ""},
+        {"https://example.org:5443/a", &remote, ""},
+        {"https://share.chess.example.net/x", &remote, ""},
+        {"https://conference.chess.example.net/x", &remote, ""},
+        {"https://evil.example.com/x", &remote, "it is on neither this account's server nor the room's"},
+        {"https://example.org.evil.com/x", &remote, "it is on neither this account's server nor the room's"},
+        {"https://notexample.org/x", &remote, "it is on neither this account's server nor the room's"},
+        {"https://example.net/x", &remote, "it is on neither this account's server nor the room's"},
+        {"http://upload.example.org/x", &remote, "it is not encrypted (https)"},
+        {"http://127.0.0.1:5280/x", &remote, "it is not encrypted (https)"},
+        {"http://127.0.0.1:5280/x", &local, ""},
+        {"http://localhost:5280/x", &local, "it is not encrypted (https)"},
+        {"http://127.0.0.2/x", &local, "it is not encrypted (https)"},
+        {"file:///etc/passwd", &local, "it is no address"},
+        {"ftp://example.org/x", &remote, "it is not https"},
+        {"https://bob:pw@upload.example.org/x", &remote, "it carries a user name"},
+        {"/relative/x", &remote, "it is no address"},
+        {"https:///x", &remote, "it is no address"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GameUrlProblem(QUrl(QString::fromLatin1(c.Url), QUrl::StrictMode), *c.Account, room),
+                  QString::fromLatin1(c.Problem))
+            << c.Url;
+    }
 }
 
 

@@ -14,7 +14,9 @@ TEST(TableMessage, EveryKindWritesAndReadsBack) {
     TableMessage request{TableMessageKind::GameRequest, {}, {}, 0, 0, {}, {}, {}};
     TableMessage refused{TableMessageKind::Refused, "77aa01", {}, 0, 0, {}, {}, {}};
     TableMessage seat{TableMessageKind::Seat, {}, {}, 2, 0, {}, {}, {}};
-    for (const TableMessage& message : {step, part, ruler, chat, request, refused, seat}) {
+    TableMessage url{TableMessageKind::GameUrl, "5e0d", {}, 0, 0, {}, {}, "https://upload.example.org/a%20b/g.skg?x=1", 300000, 12};
+    TableMessage parts{TableMessageKind::PartsRequest, {}, {}, 0, 0, {}, {}, {}};
+    for (const TableMessage& message : {step, part, ruler, chat, request, refused, seat, url, parts}) {
         const std::string text = WriteTableMessage(message);
         const auto read = ReadTableMessage(text);
         ASSERT_TRUE(read) << text;
@@ -26,7 +28,10 @@ TEST(TableMessage, EveryKindWritesAndReadsBack) {
         EXPECT_EQ(read->From, message.From);
         EXPECT_EQ(read->To, message.To);
         EXPECT_EQ(read->Payload, message.Payload);
+        EXPECT_EQ(read->Bytes, message.Bytes);
+        EXPECT_EQ(read->Steps, message.Steps);
     }
+    EXPECT_EQ(WriteTableMessage(url), "skirmark-table 1 game-url 300000 12 5e0d\nhttps://upload.example.org/a%20b/g.skg?x=1");
     EXPECT_EQ(WriteTableMessage(step), "skirmark-table 1 step 9f3c2a\nmove 4 8,4");
 }
 
@@ -58,6 +63,15 @@ TEST(TableMessage, TextsThatAreNotOursOrBreakABoundAreRefused) {
         {"skirmark-table 1 ruler " + std::string(700, 'A'), "the first line is too long"},
         {"skirmark-table 1 seat 0", "a player number out of range"},
         {"skirmark-table 1 seat 65", "a player number out of range"},
+        {"skirmark-table 1 game-url 0 3 ab\nhttps://a/b", "a size or step count out of range"},
+        {"skirmark-table 1 game-url 12 -1 ab\nhttps://a/b", "a size or step count out of range"},
+        {"skirmark-table 1 game-url 99999999999 3 ab\nhttps://a/b", "a size or step count out of range"},
+        {"skirmark-table 1 game-url 12 3 ab\n", "an address that is empty or too long"},
+        {"skirmark-table 1 game-url 12 3 ab\nhttps://a/" + std::string(2048, 'b'), "an address that is empty or too long"},
+        {"skirmark-table 1 game-url 12 3 ab\nhttps://a/b c", "an address with a space or a character it cannot hold"},
+        {"skirmark-table 1 game-url 12 3 ab\nhttps://a/b\nhttps://c/d", "an address with a space or a character it cannot hold"},
+        {"skirmark-table 1 game-url 12 3 ab\nhttps://\xc3\xa9.org/", "an address with a space or a character it cannot hold"},
+        {"skirmark-table 1 parts-request\nextra", "a payload where none belongs"},
     };
     for (const auto& c : cases) {
         std::string reason;

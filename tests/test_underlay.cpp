@@ -103,9 +103,9 @@ class UnderlayWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         SetTestUi(&window.Ui());
-        basMap().ScenarioModified = false;
-        basMap().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 15, 17, "normal"));
+        window.Map().ScenarioModified = false;
+        window.Map().ZoomLevel = 8;
+        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 15, 17, "normal"));
         picture = folder.filePath(QStringLiteral("traced.png"));
         QImage image(300, 200, QImage::Format_RGB32);
         image.fill(QColor(200, 30, 30));
@@ -121,7 +121,7 @@ protected:
 }  // namespace
 
 TEST_F(UnderlayWindow, TheDialogTakesTwoClicksAndTwoNames) {
-    frmUnderlay dialog(basMap(), std::nullopt, [&] { return picture; });
+    frmUnderlay dialog(window.Map(), std::nullopt, [&] { return picture; });
     dialog.resize(600, 500);
     dialog.show();
     QApplication::processEvents();
@@ -186,7 +186,7 @@ TEST_F(UnderlayWindow, ThePictureIsKeptWithTheSheetsFileAndShownUnderTheHexes) {
     QApplication::processEvents();
     MapView* view = window.View();
     const QImage shown = view->Canvas()->grab().toImage();
-    const ZoomGeometry g = GeometryForLevel(basMap(), basMap().ZoomLevel);
+    const ZoomGeometry g = GeometryForLevel(window.Map(), window.Map().ZoomLevel);
     const TwipPoint centre = HexCentre(g, 5, 1);
     const QPoint pixel(static_cast<int>(centre.Left / 15 - view->MapLeft() / 15),
                        static_cast<int>(centre.Top / 15 - view->MapTop() / 15) + 10);
@@ -195,7 +195,7 @@ TEST_F(UnderlayWindow, ThePictureIsKeptWithTheSheetsFileAndShownUnderTheHexes) {
 
     // Opened again, the sheet brings its picture back; another sheet does not have it.
     ReadRememberedAgain();
-    ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 5, 5, "dark"));
     EXPECT_FALSE(editor->Underlay());
     window.OpenFromCommandLine(sheetFile);
     ASSERT_TRUE(editor->Underlay());

@@ -56,8 +56,8 @@ protected:
     void EndProgram() override { ++Ends; }
 };
 
-void PutObject(const std::string& name, int x, int y, int facing, const std::string& set, std::uint32_t color) {
-    Battlefield& m = basMap();
+void PutObject(Battlefield& m, const std::string& name, int x, int y, int facing, const std::string& set,
+               std::uint32_t color) {
     clsMapObject object;
     object.Name = name;
     object.X = x;
@@ -79,9 +79,9 @@ void PutObject(const std::string& name, int x, int y, int facing, const std::str
 
 // Everything about the objects' controls that the map draws from, ids included.
 using ControlState = std::vector<std::tuple<int, int, std::uint32_t, std::string, bool, std::int32_t>>;
-ControlState Controls() {
+ControlState Controls(const Battlefield& m) {
     ControlState state;
-    for (const ObjectControl& c : basMap().ObjectControls)
+    for (const ObjectControl& c : m.ObjectControls)
         state.emplace_back(c.Source, c.Facing, c.MaskColor, c.ToolTipText, c.Enabled, c.UniqueId);
     return state;
 }
@@ -109,13 +109,13 @@ class UndoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ShownLayers() = DisplayLayers{};
-        EmptyBattlefield(basMap(), 1, 1, 15, 17);
-        Battlefield& m = basMap();
+        Battlefield& m = window.Map();
+        EmptyBattlefield(m, 1, 1, 15, 17);
         m.ZoomLevel = 8;
-        PutObject("Hammer", 3, 4, 3, "vraxen", RGB(200, 20, 20));
-        PutObject("Anvil", 5, 6, 0, "vanguards2", RGB(20, 200, 20));
+        PutObject(m, "Hammer", 3, 4, 3, "vraxen", RGB(200, 20, 20));
+        PutObject(m, "Anvil", 5, 6, 0, "vanguards2", RGB(20, 200, 20));
         // Spear stands on Hammer's hex, so that restacking shows.
-        PutObject("Spear", 3, 4, 6, "grendax", RGB(20, 20, 200));
+        PutObject(m, "Spear", 3, 4, 6, "grendax", RGB(20, 20, 200));
         m.ScenarioModified = false;
         m.SelectedObject = 1;
         window.resize(600, 800);
@@ -194,14 +194,14 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         window.HideHexCursor();
         EXPECT_FALSE(undo->isEnabled());
         const std::string before = ScenarioText(window.Map(), TestUi());
-        const ControlState controlsBefore = Controls();
+        const ControlState controlsBefore = Controls(window.Map());
         const QImage drawnBefore = Drawn();
 
         c.Do(*this, window);
         // The pictures are compared without the blinking hex cursor a drag starts.
         window.HideHexCursor();
         const std::string after = ScenarioText(window.Map(), TestUi());
-        const ControlState controlsAfter = Controls();
+        const ControlState controlsAfter = Controls(window.Map());
         const QImage drawnAfter = Drawn();
         ASSERT_NE(after, before);
         EXPECT_NE(drawnAfter, drawnBefore);
@@ -213,7 +213,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
 
         undo->trigger();
         EXPECT_EQ(ScenarioText(window.Map(), TestUi()), before);
-        EXPECT_EQ(Controls(), controlsBefore);
+        EXPECT_EQ(Controls(window.Map()), controlsBefore);
         EXPECT_EQ(Drawn(), drawnBefore);
         EXPECT_FALSE(window.Map().ScenarioModified);
         EXPECT_FALSE(undo->isEnabled());
@@ -223,7 +223,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
 
         redo->trigger();
         EXPECT_EQ(ScenarioText(window.Map(), TestUi()), after);
-        EXPECT_EQ(Controls(), controlsAfter);
+        EXPECT_EQ(Controls(window.Map()), controlsAfter);
         EXPECT_EQ(Drawn(), drawnAfter);
         EXPECT_TRUE(window.Map().ScenarioModified);
     }

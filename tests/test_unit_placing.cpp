@@ -12,7 +12,11 @@
 #include "UnitPaletteDock.h"
 #include "basMap.h"
 #include "frmMap.h"
+#include "frmNewGame.h"
 #include "frmObject.h"
+#include "GameSession.h"
+#include "ObjectInteractions.h"
+#include "ScenarioDocument.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
@@ -71,6 +75,16 @@ TEST(PlaceBeside, RightOfTheWindowElseLeftElseOverItsEdgeAlwaysOnItsScreen) {
 
 // ---- The window ----
 
+// The window with the new game's players given.
+class PlacingWindow : public frmMap {
+protected:
+    bool AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard) override {
+        players = {{QStringLiteral("Alice"), 200}, {QStringLiteral("Bob"), 13107200}};
+        atKeyboard = 0;
+        return true;
+    }
+};
+
 class UnitPlacingTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -115,7 +129,33 @@ protected:
         window.MenuItem(QStringLiteral("mnuBattlefieldAddObject"))->trigger();
     }
 
-    frmMap window;
+    // A press, move or release at the middle of hex (X, Y) as the view
+    // reports it, with the unit under it.
+    MapMouseEvent OnHex(int X, int Y, Qt::MouseButton button = Qt::NoButton, Qt::KeyboardModifiers modifiers = {}) {
+        MapMouseEvent e = AtHex(X, Y, button, modifiers);
+        e.Object = window.View()->ObjectAt(e.X, e.Y);
+        return e;
+    }
+    // A left drag from hex `from` to hex `to` and its release.
+    void DragUnit(HexCoord from, HexCoord to, Qt::KeyboardModifiers modifiers = {}) {
+        window.picMap_MouseDown(OnHex(from.X, from.Y, Qt::LeftButton, modifiers));
+        MapMouseEvent move = OnHex(to.X, to.Y, Qt::NoButton, modifiers);
+        move.Buttons = Qt::LeftButton;
+        window.picMap_MouseMove(move);
+        window.picMap_MouseUp(OnHex(to.X, to.Y, Qt::LeftButton, modifiers));
+    }
+    // Units of picture k on the hexes given, slots 1, 2, ..., with no steps.
+    void Units(std::initializer_list<HexCoord> hexes, std::size_t k = 9) {
+        for (const HexCoord hex : hexes) ASSERT_TRUE(window.PlaceUnit(k, hex));
+        window.ClearSteps();
+        window.Map().ScenarioModified = false;
+    }
+    HexCoord Place(std::int32_t slot) const {
+        const clsMapObject& unit = window.Map().Objects[static_cast<std::size_t>(slot)];
+        return HexCoord{unit.X, unit.Y};
+    }
+
+    PlacingWindow window;
 };
 
 TEST_F(UnitPlacingTest, AddObjectProposesThePointersHexElseTheLastClickedElseTheFirst) {
@@ -391,6 +431,250 @@ TEST(UnitPaletteLayout, ThePaletteShownWhenTheProgramEndedComesBackWhereItStood)
     }
     std::filesystem::remove(SettingsFilePath().toStdString());
     ReadRememberedAgain();
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Several units at once ----
+
+TEST(UnitGroups, AGroupKeepsItsShapeAndStaysOnTheBattlefield) {
+    Battlefield m;
+    FillZoomTables(m);
+    m.MapAreasAcross = m.MapAreasDown = 1;
+    m.SubmapWidth = 15;
+    m.SubmapHeight = 17;
+    RecordingUserInterface ui;
+    SetUpBattlefield(m, ui);
+    struct Case {
+        const char* What;
+        std::vector<HexCoord> Starts;
+        HexCoord From, To;
+        std::vector<HexCoord> Expected;
+    };
+    const std::array<Case, 5> cases{{
+        {"two columns right: the same rows", {{3, 4}, {4, 4}}, {3, 4}, {5, 4}, {{5, 4}, {6, 4}}},
+        {"one column right, down a side: the even column's neighbour one row lower",
+         {{3, 4}, {4, 4}},
+         {3, 4},
+         {4, 4},
+         {{4, 4}, {5, 5}}},
+        {"straight down", {{7, 2}, {7, 3}, {8, 2}}, {7, 2}, {7, 6}, {{7, 6}, {7, 7}, {8, 6}}},
+        {"one would leave by the left edge: none moves", {{1, 1}, {2, 1}}, {2, 1}, {1, 1}, {}},
+        {"one would leave by the bottom: none moves", {{5, 16}, {5, 17}}, {5, 16}, {5, 17}, {}},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::vector<HexCoord> places = GroupPlaces(m, c.Starts, c.From, c.To);
+        ASSERT_EQ(places.size(), c.Expected.size());
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            EXPECT_EQ(places[i].X, c.Expected[i].X) << i;
+            EXPECT_EQ(places[i].Y, c.Expected[i].Y) << i;
+            // Neighbours stay as far apart as they were.
+            if (i > 0) {
+                EXPECT_EQ(HexDistance(places[i - 1], places[i]), HexDistance(c.Starts[i - 1], c.Starts[i]));
+            }
+        }
+    }
+}
+
+TEST_F(UnitPlacingTest, CtrlClickGathersUnitsAndAPressOnOneDragsThemAllAsOneStep) {
+    Units({{3, 4}, {4, 4}, {9, 9}});
+    Battlefield& m = window.Map();
+    window.picMap_MouseDown(OnHex(3, 4, Qt::LeftButton, Qt::ControlModifier));
+    window.picMap_MouseUp(OnHex(3, 4, Qt::LeftButton, Qt::ControlModifier));
+    window.picMap_MouseDown(OnHex(4, 4, Qt::LeftButton, Qt::ControlModifier));
+    window.picMap_MouseUp(OnHex(4, 4, Qt::LeftButton, Qt::ControlModifier));
+    EXPECT_EQ(window.Document().SelectedUnits(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(window.View()->SelectedObjects(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(window.UndoStack()->count(), 0);  // selecting changes nothing
+    EXPECT_FALSE(m.ScenarioModified);
+
+    DragUnit({4, 4}, {6, 4});
+    EXPECT_EQ(Place(1), (HexCoord{5, 4}));
+    EXPECT_EQ(Place(2), (HexCoord{6, 4}));
+    EXPECT_EQ(Place(3), (HexCoord{9, 9}));
+    QUndoStack* steps = window.UndoStack();
+    ASSERT_EQ(steps->count(), 1);
+    EXPECT_EQ(steps->text(0), QStringLiteral("Move Objects"));
+    EXPECT_TRUE(m.ScenarioModified);
+    EXPECT_EQ(window.View()->SelectedObjects(), (std::vector<std::int32_t>{1, 2}));
+    steps->undo();
+    EXPECT_EQ(Place(1), (HexCoord{3, 4}));
+    EXPECT_EQ(Place(2), (HexCoord{4, 4}));
+    EXPECT_FALSE(m.ScenarioModified);
+    steps->redo();
+    EXPECT_EQ(Place(1), (HexCoord{5, 4}));
+
+    // Dropped where they were picked up: no step.
+    DragUnit({5, 4}, {5, 4});
+    EXPECT_EQ(steps->count(), 1);
+    // Pushed against the edge, they stop where all still stand on the battlefield.
+    DragUnit({5, 4}, {1, 4});
+    EXPECT_EQ(Place(1), (HexCoord{1, 4}));
+    EXPECT_EQ(Place(2), (HexCoord{2, 4}));
+    EXPECT_EQ(steps->count(), 2);
+    window.picMap_MouseDown(OnHex(2, 4, Qt::LeftButton));
+    MapMouseEvent tooFar = OnHex(1, 4);
+    tooFar.Buttons = Qt::LeftButton;
+    window.picMap_MouseMove(tooFar);
+    EXPECT_EQ(Place(1), (HexCoord{1, 4}));
+    EXPECT_EQ(Place(2), (HexCoord{2, 4}));
+    // Off the battlefield the drag ends and they go back.
+    MapMouseEvent off = OnHex(14, 4);
+    off.X = 1e7;
+    off.Buttons = Qt::LeftButton;
+    window.picMap_MouseMove(off);
+    EXPECT_FALSE(window.Document().GroupDragging());
+    window.picMap_MouseUp(off);
+    EXPECT_EQ(Place(1), (HexCoord{1, 4}));
+    EXPECT_EQ(steps->count(), 2);
+
+    // Ctrl+click takes one out; a plain click on one alone drags only it.
+    window.picMap_MouseDown(OnHex(1, 4, Qt::LeftButton, Qt::ControlModifier));
+    window.picMap_MouseUp(OnHex(1, 4, Qt::LeftButton, Qt::ControlModifier));
+    EXPECT_EQ(window.Document().SelectedUnits(), (std::vector<std::int32_t>{2}));
+    DragUnit({9, 9}, {9, 10});
+    EXPECT_EQ(Place(3), (HexCoord{9, 10}));
+    EXPECT_EQ(Place(2), (HexCoord{2, 4}));
+    EXPECT_TRUE(window.Document().SelectedUnits().empty());
+    EXPECT_EQ(steps->text(steps->count() - 1), QStringLiteral("Move Object"));
+}
+
+TEST_F(UnitPlacingTest, ARectangleDraggedWithCtrlGathersTheUnitsInItAndAClickLetsThemGo) {
+    Units({{2, 2}, {3, 3}, {10, 12}});
+    // From the top-left corner of hex (1, 1) past the middle of hex (3, 3).
+    MapMouseEvent press = AtHex(1, 1, Qt::LeftButton, Qt::ControlModifier);
+    press.X = 10;
+    press.Y = 10;
+    window.picMap_MouseDown(press);
+    MapMouseEvent move = OnHex(4, 4, Qt::NoButton, Qt::ControlModifier);
+    move.Buttons = Qt::LeftButton;
+    window.picMap_MouseMove(move);
+    ASSERT_TRUE(window.View()->RubberBand().has_value());
+    window.picMap_MouseUp(OnHex(4, 4, Qt::LeftButton, Qt::ControlModifier));
+    EXPECT_FALSE(window.View()->RubberBand().has_value());
+    EXPECT_EQ(window.Document().SelectedUnits(), (std::vector<std::int32_t>{1, 2}));
+    const int level = window.Map().ZoomLevel;
+    // A plain click beside them lets them go (and zooms in, as ever).
+    window.picMap_MouseDown(OnHex(12, 3, Qt::LeftButton));
+    window.picMap_MouseUp(OnHex(12, 3, Qt::LeftButton));
+    EXPECT_TRUE(window.Document().SelectedUnits().empty());
+    EXPECT_TRUE(window.View()->SelectedObjects().empty());
+    EXPECT_EQ(window.Map().ZoomLevel, level + 1);
+    // Ctrl+click without a drag is a click: it zooms in and gathers nothing.
+    window.picMap_MouseDown(OnHex(12, 3, Qt::LeftButton, Qt::ControlModifier));
+    window.picMap_MouseUp(OnHex(12, 3, Qt::LeftButton, Qt::ControlModifier));
+    EXPECT_EQ(window.Map().ZoomLevel, level + 2);
+    EXPECT_TRUE(window.Document().SelectedUnits().empty());
+}
+
+TEST_F(UnitPlacingTest, InAGameUnitsMovedTogetherAreAMoveEachUndoneTogether) {
+    Units({{3, 4}, {4, 4}});
+    window.mnuGameNewGame_Click();
+    ASSERT_NE(window.Game(), nullptr);
+    window.Document().SelectUnits({1, 2});
+    DragUnit({3, 4}, {3, 7});
+    const GameRecord& record = window.Game()->Record;
+    ASSERT_EQ(record.Steps.size(), 2u);
+    for (const GameStep& step : record.Steps) EXPECT_EQ(step.Kind, StepKind::Move);
+    EXPECT_EQ(record.Steps[0].Slot, 1);
+    EXPECT_EQ(record.Steps[0].ToY, 7);
+    EXPECT_EQ(record.Steps[1].Slot, 2);
+    EXPECT_EQ(record.Steps[1].ToY, 7);
+    window.MenuItem(QStringLiteral("mnuEditUndo"))->trigger();
+    EXPECT_TRUE(window.Game()->Record.Steps.empty());
+    EXPECT_EQ(Place(1), (HexCoord{3, 4}));
+    EXPECT_EQ(Place(2), (HexCoord{4, 4}));
+}
+
+TEST_F(UnitPlacingTest, TabLooksThroughAStackEachUnitInTurnSelectedAndShown) {
+    Units({{5, 5}, {5, 5}, {5, 5}, {8, 8}});
+    Battlefield& m = window.Map();
+    m.SelectedObject = 3;  // the top of the stack
+    struct Step {
+        bool Next;
+        std::int32_t Selected;
+        std::int32_t Raised;
+        const char* Status;
+    };
+    const std::array<Step, 5> steps{{
+        {true, 2, 2, "Unit 2 of 3 on 0505: Strider - Vraxen"},
+        {true, 1, 1, "Unit 3 of 3 on 0505: Strider - Vraxen"},
+        {true, 3, 0, "Unit 1 of 3 on 0505: Strider - Vraxen"},
+        {false, 1, 1, "Unit 3 of 3 on 0505: Strider - Vraxen"},
+        {false, 2, 2, "Unit 2 of 3 on 0505: Strider - Vraxen"},
+    }};
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    window.setFocus();
+    for (const Step& step : steps) {
+        QTest::keyClick(&window, Qt::Key_Tab, step.Next ? Qt::NoModifier : Qt::ShiftModifier);
+        EXPECT_EQ(m.SelectedObject, step.Selected);
+        EXPECT_EQ(window.View()->RaisedObject(), step.Raised);
+        EXPECT_EQ(window.StatusText(), QString::fromLatin1(step.Status));
+    }
+    // The unit shown above the others is the one a press on the hex takes
+    // (the stack's order stays as it was).
+    window.picMap_MouseDown(OnHex(5, 5, Qt::RightButton));
+    EXPECT_EQ(m.SelectedObject, 2);
+    window.PopupMenu()->close();
+    EXPECT_EQ(Place(3), (HexCoord{5, 5}));
+    // A unit alone on its hex has no stack to look through.
+    m.SelectedObject = 4;
+    EXPECT_FALSE(window.LookThroughStack(true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnitPlacingTest, SelectedUnitsAreFramedAndTheUnitLookedAtIsDrawnAboveItsStack) {
+    Units({{5, 5}}, 6);
+    Units({{5, 5}}, 5);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    MapView* view = window.View();
+    const Battlefield& m = window.Map();
+    const TwipRect square = HexSquare(GeometryForLevel(m, m.ZoomLevel), 5, 5);
+    const QRect onCanvas(static_cast<int>((static_cast<double>(square.Left) - view->MapLeft()) / 15),
+                         static_cast<int>((static_cast<double>(square.Top) - view->MapTop()) / 15),
+                         static_cast<int>(square.Width / 15), static_cast<int>(square.Height / 15));
+    auto grab = [view, onCanvas] {
+        return view->Canvas()->grab().toImage().copy(onCanvas).convertToFormat(QImage::Format_RGB32);
+    };
+    auto blue = [](const QImage& image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == qRgb(60, 210, 255)) ++count;
+        return count;
+    };
+    const QImage plain = grab();
+    EXPECT_EQ(blue(plain), 0);
+    window.Document().SelectUnits({2});
+    window.ToggleUnitInSelection(1);
+    const QImage framed = grab();
+    // The frame runs round the hex: along its flat top and bottom at least.
+    EXPECT_GT(blue(framed), onCanvas.width());
+    window.Document().SelectUnits({});
+    window.ToggleUnitInSelection(2);
+    window.ToggleUnitInSelection(2);
+    EXPECT_EQ(blue(grab()), 0);
+
+    // Looking down the stack draws the lower unit over the upper one; the
+    // stacking order stays.
+    window.Map().SelectedObject = 2;
+    ASSERT_TRUE(window.LookThroughStack(true));
+    EXPECT_EQ(view->RaisedObject(), 1);
+    const QImage raised = grab();
+    EXPECT_NE(raised, plain);
+    EXPECT_EQ(window.Map().Objects[1].ImageSet, "grendax");
+    ASSERT_TRUE(window.LookThroughStack(true));
+    EXPECT_EQ(view->RaisedObject(), 0);
+    EXPECT_EQ(grab(), plain);
 }
 
 }  // namespace

@@ -89,19 +89,19 @@ class ViewConformance : public ::testing::Test {
 protected:
     void SetUp() override {
         ShownLayers() = DisplayLayers{};
-        basMap().ZoomLevel = 8;
-        basMap().ScenarioModified = false;
+        window.Map().ZoomLevel = 8;
+        window.Map().ScenarioModified = false;
         window.resize(600, 800);
         window.show();
     }
     void TearDown() override {
         ShownLayers() = DisplayLayers{};
-        basMap().ZoomLevel = 8;
-        basMap().ScenarioModified = false;
+        window.Map().ZoomLevel = 8;
+        window.Map().ScenarioModified = false;
     }
     void Open(const std::string& relative) {
-        basMap().ScenarioModified = false;
-        OpenScenario(basMap(), TestUi(), kExamples + relative, TestLoadSettings());
+        window.Map().ScenarioModified = false;
+        OpenScenario(window.Map(), TestUi(), kExamples + relative, TestLoadSettings());
         window.Clear();
     }
     RecordingMap window;
@@ -614,8 +614,7 @@ TEST(ViewProgressBar, ShowsTheFractionReachedAtMostOncePerSecond) {
 
 namespace {
 
-void Flat(int W, int H) {
-    Battlefield& m = basMap();
+void Flat(Battlefield& m, int W, int H) {
     m.TotalWidth = W;
     m.TotalHeight = H;
     m.Hexes.assign(static_cast<std::size_t>(W * H) + 1, HexTerrain{});
@@ -655,11 +654,11 @@ TEST(ViewElevationChanges, MarkersSitOnTheHigherHexAlongItsDrops) {
         {"last row even column", 4, 3, {{2, 3, 1}}, {{2, 3, "126"}}},
         {"one column", 1, 3, {{1, 2, 3}}, {{1, 2, "14"}}},
     };
+    Battlefield m = TestBattlefield();
     for (const Case& c : cases) {
-        Flat(c.W, c.H);
-        Battlefield& m = basMap();
+        Flat(m, c.W, c.H);
         for (const Raise& r : c.Raised) m.Hexes[static_cast<std::size_t>(m.HexIndex(r.X, r.Y))].Elevation = static_cast<std::int16_t>(r.E);
-        FindElevationChanges(basMap(), TestUi());
+        FindElevationChanges(m, TestUi());
         std::map<std::pair<int, int>, std::string> found;
         for (int k = 1; k <= m.TerrainPictureCount(); ++k) {
             const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];

@@ -33,14 +33,11 @@ protected:
     void SetUp() override {
         std::filesystem::remove(SettingsFilePath().toStdString());
         ReadRememberedAgain();
-        basMap().ZoomLevel = 8;
-        basMap().ScenarioModified = false;
     }
     void TearDown() override {
         SetTestUi(nullptr);
         std::filesystem::remove(SettingsFilePath().toStdString());
         ReadRememberedAgain();
-        basMap().ZoomLevel = 8;
     }
 };
 
@@ -54,7 +51,7 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
         SetTestUi(&first.Ui());
         first.RestoreLayout();  // nothing remembered yet: the placement from the screen stays
         first.show();
-        ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(first.Map(), TestUi(), 8, 8, "normal"));
         first.setGeometry(40, 30, 520, 430);
         first.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
         first.Editor()->Dock()->setFloating(true);
@@ -62,7 +59,7 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
         first.addDockWidget(Qt::LeftDockWidgetArea, first.Rules()->FireDock());
         first.MenuItem(QStringLiteral("mnuBattlefieldZoomOut"))->trigger();
         first.MenuItem(QStringLiteral("mnuBattlefieldZoomOut"))->trigger();
-        ASSERT_EQ(basMap().ZoomLevel, 6);
+        ASSERT_EQ(first.Map().ZoomLevel, 6);
         QTest::qWait(1);
         placed = first.geometry();
         palette = first.Editor()->Dock()->geometry();
@@ -72,7 +69,6 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
     ASSERT_TRUE(QFile::exists(SettingsFilePath()));
     // The next start reads the file anew.
     ReadRememberedAgain();
-    basMap().ZoomLevel = 8;
     EndingWindow second;
     SetTestUi(&second.Ui());
     second.RestoreLayout();
@@ -86,8 +82,8 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
     EXPECT_TRUE(second.Editor()->Dock()->isHidden());
     EXPECT_TRUE(second.Editor()->Dock()->isFloating());
     EXPECT_EQ(second.Editor()->Dock()->geometry(), palette);
-    EXPECT_EQ(basMap().ZoomLevel, 6);
-    ASSERT_TRUE(NewMapSheet(basMap(), TestUi(), 8, 8, "normal"));
+    EXPECT_EQ(second.Map().ZoomLevel, 6);
+    ASSERT_TRUE(NewMapSheet(second.Map(), TestUi(), 8, 8, "normal"));
     second.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
     EXPECT_TRUE(second.Editor()->Shown());
     EXPECT_TRUE(second.Editor()->Dock()->isFloating());
@@ -129,12 +125,11 @@ TEST_F(WindowLayoutTest, NonsenseInTheSettingsFileChangesNothing) {
         std::filesystem::create_directories(std::filesystem::path(SettingsFilePath().toStdString()).parent_path());
         WriteAll(SettingsFilePath().toStdString(), t.Text);
         ReadRememberedAgain();
-        basMap().ZoomLevel = 8;
         EndingWindow fresh;
         const QRect placed = fresh.geometry();
         fresh.RestoreLayout();
         EXPECT_EQ(fresh.geometry(), placed);
-        EXPECT_EQ(basMap().ZoomLevel, 8);
+        EXPECT_EQ(fresh.Map().ZoomLevel, 8);
         EXPECT_FALSE(fresh.Editor()->Shown());
         EXPECT_EQ(fresh.dockWidgetArea(fresh.Rules()->FireDock()), Qt::BottomDockWidgetArea);
     }

@@ -60,8 +60,9 @@ private:
 
 class WizardTest : public ::testing::Test {
 protected:
-    void SetUp() override { StartWizardFromScratch(basMap()); }
+    void SetUp() override { StartWizardFromScratch(bf); }
     ScopedRecordingUserInterface ui;
+    Battlefield bf = TestBattlefield();
 };
 
 }  // namespace
@@ -149,7 +150,7 @@ TEST(WizardSizes, RandomFileIndexRoundsHalfToEven) {
 }
 
 TEST_F(WizardTest, OpensOnStepOneWithTheOneAreaPreview) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Create Battlefield"));
     EXPECT_EQ(wizard.CurrentStep(), 1);
     EXPECT_EQ(wizard.lstMapSizes()->count(), 116);
@@ -181,7 +182,7 @@ TEST_F(WizardTest, OpensOnStepOneWithTheOneAreaPreview) {
 }
 
 TEST_F(WizardTest, PreviewLabelsAndLayout) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     struct Case {
         int across, down;
         int r, c;
@@ -224,7 +225,7 @@ TEST_F(WizardTest, PreviewLabelsAndLayout) {
 }
 
 TEST_F(WizardTest, StepsAndButtons) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.cmdNext()->click();
     EXPECT_EQ(wizard.CurrentStep(), 2);
     EXPECT_FALSE(Shown(wizard.fraStep(1)));
@@ -240,11 +241,11 @@ TEST_F(WizardTest, StepsAndButtons) {
     EXPECT_EQ(ui.FileDialogs[0].InitialFolder, "/start");
     EXPECT_TRUE(ui.FileDialogs[0].MustExist);
     EXPECT_FALSE(ui.FileDialogs[0].Save);
-    EXPECT_EQ(basMap().LastDirectory, "/start");
+    EXPECT_EQ(bf.LastDirectory, "/start");
     EXPECT_EQ(wizard.lstMapFiles()->count(), 0);
 
     AddFile(wizard, ui, "/maps/Ridge.map");
-    EXPECT_EQ(basMap().LastDirectory, "/maps");
+    EXPECT_EQ(bf.LastDirectory, "/maps");
     EXPECT_EQ(wizard.lstMapFiles()->count(), 1);
     EXPECT_EQ(wizard.lstMapFiles()->item(0)->text(), QStringLiteral("Ridge"));
     EXPECT_TRUE(wizard.cmdRemoveFile()->isEnabled());
@@ -284,7 +285,7 @@ TEST_F(WizardTest, StepsAndButtons) {
 }
 
 TEST_F(WizardTest, DuplicatePathsOnceSameNamesTwice) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -292,7 +293,7 @@ TEST_F(WizardTest, DuplicatePathsOnceSameNamesTwice) {
     ASSERT_EQ(wizard.lstMapFiles()->count(), 2);
     EXPECT_EQ(wizard.lstMapFiles()->item(1)->text(), QStringLiteral("Ridge"));
     EXPECT_EQ(wizard.MapFilesFullName(), (QStringList{QStringLiteral("/maps/Ridge.map"), QStringLiteral("/other/Ridge.map")}));
-    EXPECT_EQ(basMap().LastDirectory, "/other");
+    EXPECT_EQ(bf.LastDirectory, "/other");
     wizard.cmdNext()->click();
     const QComboBox* choice = wizard.Row(1).cmbMapAssignment;
     ASSERT_EQ(choice->count(), 3);
@@ -302,7 +303,7 @@ TEST_F(WizardTest, DuplicatePathsOnceSameNamesTwice) {
 }
 
 TEST_F(WizardTest, AssignmentRowsFlipMirrorAndBackAndNext) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -352,7 +353,7 @@ TEST_F(WizardTest, AssignmentRowsFlipMirrorAndBackAndNext) {
 }
 
 TEST_F(WizardTest, TableFollowsTheSize) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     wizard.cmdBack()->click();
@@ -376,7 +377,7 @@ TEST_F(WizardTest, TableFollowsTheSize) {
 }
 
 TEST_F(WizardTest, ScrollBarForLongTables) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     wizard.cmdNext()->click();
@@ -408,7 +409,7 @@ TEST_F(WizardTest, ScrollBarForLongTables) {
 }
 
 TEST_F(WizardTest, LargestBattlefieldTable) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     ChooseSize(wizard, 25, 25);
     wizard.cmdNext()->click();
     for (int f = 0; f < 9; ++f) AddFile(wizard, ui, "/maps/Sheet" + std::to_string(f) + ".map");
@@ -422,7 +423,7 @@ TEST_F(WizardTest, LargestBattlefieldTable) {
 }
 
 TEST_F(WizardTest, FocusHighlightsTheArea) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     ChooseSize(wizard, 3, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -450,7 +451,7 @@ TEST_F(WizardTest, FocusHighlightsTheArea) {
 }
 
 TEST_F(WizardTest, FinishWritesTheGridAndFiles) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     ChooseSize(wizard, 2, 1);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -464,7 +465,7 @@ TEST_F(WizardTest, FinishWritesTheGridAndFiles) {
     EXPECT_EQ(random.Left(), 0u);
     EXPECT_EQ(wizard.CurrentStep(), 4);
     EXPECT_TRUE(wizard.isHidden());
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     EXPECT_EQ(m.MapAreasAcross, 2);
     EXPECT_EQ(m.MapAreasDown, 1);
     ASSERT_EQ(m.MapFileCount, 2);
@@ -477,7 +478,7 @@ TEST_F(WizardTest, FinishWritesTheGridAndFiles) {
 }
 
 TEST_F(WizardTest, RandomAreasDrawThreeValuesEach) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Only.map");
@@ -485,7 +486,7 @@ TEST_F(WizardTest, RandomAreasDrawThreeValuesEach) {
     ScriptedRandom random({0.1, 0.9, 0.2, 0.7, 0.1, 0.8, 0.0, 0.0, 0.0, 0.99, 0.5, 0.5});
     wizard.cmdNext()->click();
     EXPECT_EQ(random.Left(), 0u);
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     ASSERT_EQ(m.MapFileCount, 4);
     const bool flips[] = {false, true, false, false, true};
     const bool mirrors[] = {false, false, true, false, true};
@@ -501,8 +502,8 @@ TEST_F(WizardTest, RandomAreasDrawThreeValuesEach) {
 TEST_F(WizardTest, FinishLoadsTheBattlefield) {
     const std::string west = std::string(SKIRMARK_TEST_DATA) + "/wizard/West.map";
     const std::string east = std::string(SKIRMARK_TEST_DATA) + "/wizard/East.map";
-    basMap().ScenarioModified = false;
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    bf.ScenarioModified = false;
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, west);
@@ -519,15 +520,15 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
     }
     wizard.cmdNext()->click();
     EXPECT_TRUE(ui.Messages.empty());
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     EXPECT_EQ(m.TotalWidth, 11);
     EXPECT_EQ(m.TotalHeight, 6);
     EXPECT_EQ(m.Hexes[static_cast<std::size_t>(m.HexIndex(6, 2))].Feature(), "creek26");  // joined at the seam
     EXPECT_EQ(m.ObjectCount, 4);
 
     const std::string saved = QDir::temp().filePath(QStringLiteral("skirmark-wizard-banks.scn")).toStdString();
-    basMap().ScenarioFileName = saved;
-    ASSERT_TRUE(SaveScenario(basMap(), TestUi(), false));
+    bf.ScenarioFileName = saved;
+    ASSERT_TRUE(SaveScenario(bf, TestUi(), false));
     auto read = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
@@ -539,16 +540,16 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
 }
 
 TEST_F(WizardTest, CancelLeavesTheModelAlone) {
-    AddMapFile(basMap(), "/keep/Old.map", true, false);
-    basMap().MapAreasAcross = 1;
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    AddMapFile(bf, "/keep/Old.map", true, false);
+    bf.MapAreasAcross = 1;
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     ChooseSize(wizard, 3, 3);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     wizard.cmdNext()->click();
     wizard.cmdCancel()->click();
     EXPECT_EQ(wizard.result(), QDialog::Rejected);
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     EXPECT_EQ(m.MapAreasAcross, 1);
     EXPECT_EQ(m.MapAreasDown, 1);
     ASSERT_EQ(m.MapFileCount, 1);
@@ -557,6 +558,7 @@ TEST_F(WizardTest, CancelLeavesTheModelAlone) {
 
 TEST_F(WizardTest, MenuCommandOpensTheWizardModallyOverTheWindow) {
     frmMap window;
+    StartWizardFromScratch(window.Map());
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* wizard = qobject_cast<frmCreateBattlefield*>(QApplication::activeModalWidget());
@@ -571,7 +573,7 @@ TEST_F(WizardTest, MenuCommandOpensTheWizardModallyOverTheWindow) {
 
 // Renders every step; with SKIRMARK_SHOT_DIR set the pictures are written there.
 TEST_F(WizardTest, EveryStepRenders) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.show();
     const QString dir = qEnvironmentVariable("SKIRMARK_SHOT_DIR");
     auto shot = [&](const char* name) {
@@ -604,7 +606,7 @@ TEST_F(WizardTest, EveryStepRenders) {
 // Enter presses the button that has the focus; anywhere else it presses
 // Next, and a step change leaves the focus in the new step.
 TEST_F(WizardTest, EnterPressesTheFocusedButtonOrElseNext) {
-    frmCreateBattlefield wizard(basMap(), TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
     wizard.show();
     QApplication::setActiveWindow(&wizard);
     auto enterOn = [&wizard](QWidget* target) {

@@ -36,20 +36,19 @@ std::string Header(const std::string& total, const std::string& submaps, const s
            "null\r\nnull\r\nnull\r\nnull\r\n";
 }
 
-void MakeBattlefield(int across, int down, int width, int height, const std::string& type = "normal") {
-    EmptyBattlefield(basMap(), across, down, width, height, type);
+void MakeBattlefield(Battlefield& m, int across, int down, int width, int height, const std::string& type = "normal") {
+    EmptyBattlefield(m, across, down, width, height, type);
 }
 
-HexTerrain& Hex(int X, int Y) { return basMap().Hexes[static_cast<std::size_t>(basMap().HexIndex(X, Y))]; }
+HexTerrain& Hex(Battlefield& m, int X, int Y) { return m.Hexes[static_cast<std::size_t>(m.HexIndex(X, Y))]; }
 
-void Picture(int X, int Y, const std::string& feature, int layer = LowPriority) {
-    AddTerrainPicture(basMap(), X, Y, TerrainGroup::Rough, 0, layer, feature);
-    if (!feature.empty()) Hex(X, Y).SetFeature(feature);
+void Picture(Battlefield& m, int X, int Y, const std::string& feature, int layer = LowPriority) {
+    AddTerrainPicture(m, X, Y, TerrainGroup::Rough, 0, layer, feature);
+    if (!feature.empty()) Hex(m, X, Y).SetFeature(feature);
 }
 
-void AddObject(int X, int Y, int facing, const std::string& name, const std::string& set, std::uint32_t color,
-               const std::string& text) {
-    Battlefield& m = basMap();
+void AddObject(Battlefield& m, int X, int Y, int facing, const std::string& name, const std::string& set,
+               std::uint32_t color, const std::string& text) {
     clsMapObject object;
     object.X = X;
     object.Y = Y;
@@ -87,7 +86,7 @@ protected:
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        basMap().ScenarioModified = true;
+        bf.ScenarioModified = true;
     }
     void TearDown() override {
         std::error_code ec;
@@ -96,19 +95,20 @@ protected:
     }
     // Saves to name inside the test folder; returns the file's text.
     std::string Save(const std::string& name = "out.scn") {
-        basMap().ScenarioFileName = (folder / name).string();
+        bf.ScenarioFileName = (folder / name).string();
         // Saved again and again: replaced without the question.
-        EXPECT_TRUE(SaveScenario(basMap(), TestUi(), false));
+        EXPECT_TRUE(SaveScenario(bf, TestUi(), false));
         return ReadAll(folder / name);
     }
     fs::path folder;
     ScopedRecordingUserInterface ui;
+    Battlefield bf = TestBattlefield();
 };
 
 }  // namespace
 
 TEST_F(WriterTest, EmptyBattlefieldIsTheHeaderOnly) {
-    MakeBattlefield(1, 1, 15, 17);
+    MakeBattlefield(bf, 1, 1, 15, 17);
     const std::string text = Save();
     EXPECT_EQ(text, Header("15,17", "0,0"));
     // 17 lines, each ending in CR LF.
@@ -132,7 +132,7 @@ TEST_F(WriterTest, SubmapSizeAndBoardType) {
         {1, 1, 7, 9, "", "7,9", "0,0", "null"},  // an empty type would be a dropped line
     };
     for (const Case& c : cases) {
-        MakeBattlefield(c.across, c.down, c.width, c.height, c.type);
+        MakeBattlefield(bf, c.across, c.down, c.width, c.height, c.type);
         EXPECT_EQ(Save(), Header(c.total, c.submaps, c.written)) << c.total;
     }
 }
@@ -183,18 +183,18 @@ TEST_F(WriterTest, TerrainLinesPerHex) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        MakeBattlefield(1, 1, 12, 12);
-        for (const Line& p : c.pictures) Picture(p.X, p.Y, p.feature, p.layer);
-        for (const auto& [X, Y, e] : c.elevations) Hex(X, Y).Elevation = static_cast<std::int16_t>(e);
+        MakeBattlefield(bf, 1, 1, 12, 12);
+        for (const Line& p : c.pictures) Picture(bf, p.X, p.Y, p.feature, p.layer);
+        for (const auto& [X, Y, e] : c.elevations) Hex(bf, X, Y).Elevation = static_cast<std::int16_t>(e);
         const std::string expected = Header("12,12", "0,0") + (c.lines.empty() ? "" : "\r\n; terrain\r\n" + c.lines);
         EXPECT_EQ(Save(), expected);
     }
 }
 
 TEST_F(WriterTest, ObjectsInStackingOrder) {
-    MakeBattlefield(1, 1, 15, 17);
-    AddObject(3, 4, 2, "Walker One", "walker_light", 255, "Line one\r\nLine two");
-    AddObject(15, 17, 0, "Guns", "infantry", 16777215, "");
+    MakeBattlefield(bf, 1, 1, 15, 17);
+    AddObject(bf, 3, 4, 2, "Walker One", "walker_light", 255, "Line one\r\nLine two");
+    AddObject(bf, 15, 17, 0, "Guns", "infantry", 16777215, "");
     EXPECT_EQ(Save(), Header("15,17", "0,0") +
                           "\r\n; objects\r\n"
                           "object,3,4,2,Walker One,walker_light,255,Line one\\nLine two\r\n"
@@ -204,9 +204,9 @@ TEST_F(WriterTest, ObjectsInStackingOrder) {
 TEST_F(WriterTest, CommasAndSemicolonsInNamesAndNotesKeepTheLineWhole) {
     // Names and notes typed in the object dialog may hold the format's two
     // separators; they are written so that the scenario reads back whole.
-    MakeBattlefield(1, 1, 5, 5);
-    AddObject(1, 2, 3, "Alpha, Bravo; Charlie", "grendax", 255, "hold; then, at dusk\r\nfall back");
-    AddObject(4, 5, 0, "Next", "vanguards1", 0, "after");
+    MakeBattlefield(bf, 1, 1, 5, 5);
+    AddObject(bf, 1, 2, 3, "Alpha, Bravo; Charlie", "grendax", 255, "hold; then, at dusk\r\nfall back");
+    AddObject(bf, 4, 5, 0, "Next", "vanguards1", 0, "after");
     const std::string written = Save();
     EXPECT_EQ(written, Header("5,5", "0,0") +
                            "\r\n; objects\r\n"
@@ -215,10 +215,10 @@ TEST_F(WriterTest, CommasAndSemicolonsInNamesAndNotesKeepTheLineWhole) {
                            "object,4,5,0,Next,vanguards1,0,after\r\n");
 
     ScopedRecordingUserInterface reopened;
-    basMap().ScenarioModified = false;
-    OpenScenario(basMap(), TestUi(), (folder / "out.scn").string(), TestLoadSettings());
+    bf.ScenarioModified = false;
+    OpenScenario(bf, TestUi(), (folder / "out.scn").string(), TestLoadSettings());
     EXPECT_TRUE(reopened.Messages.empty());
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     ASSERT_EQ(m.ObjectCount, 2);
     EXPECT_EQ(m.Objects[1].Name, "Alpha\xEF\xBC\x8C Bravo\xEF\xBC\x9B Charlie");
     EXPECT_EQ(m.Objects[1].Color, 255u);
@@ -227,21 +227,21 @@ TEST_F(WriterTest, CommasAndSemicolonsInNamesAndNotesKeepTheLineWhole) {
     EXPECT_EQ(m.Objects[2].X, 4);
     EXPECT_EQ(m.Objects[2].Text, "after");
     // Saved again, nothing changes any more.
-    basMap().ScenarioFileName = (folder / "again.scn").string();
-    EXPECT_TRUE(SaveScenario(basMap(), TestUi(), false));
+    bf.ScenarioFileName = (folder / "again.scn").string();
+    EXPECT_TRUE(SaveScenario(bf, TestUi(), false));
     EXPECT_EQ(ReadAll(folder / "again.scn"), written);
 }
 
 TEST_F(WriterTest, ReportsSuccess) {
-    MakeBattlefield(1, 1, 5, 5);
-    Picture(1, 1, "water");
-    AddObject(2, 2, 1, "A", "infantry", 1, "");
+    MakeBattlefield(bf, 1, 1, 5, 5);
+    Picture(bf, 1, 1, "water");
+    AddObject(bf, 2, 2, 1, "A", "infantry", 1, "");
     ui.Statuses.clear();
     ui.Pointers.clear();
     ui.Captions.clear();
     const std::string path = (folder / "Ridge Battle.scn").string();
-    basMap().ScenarioFileName = path;
-    ASSERT_TRUE(SaveScenario(basMap(), TestUi()));
+    bf.ScenarioFileName = path;
+    ASSERT_TRUE(SaveScenario(bf, TestUi()));
     EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"", "Saving Map Header...", "Saving Map Terrain...",
                                                      "Saving Map Objects...", ""}));
     EXPECT_EQ(ui.Pointers, (std::vector<PointerShape>{PointerShape::Busy, PointerShape::Map}));
@@ -250,19 +250,19 @@ TEST_F(WriterTest, ReportsSuccess) {
     EXPECT_EQ(ui.Messages[0].Title, "Save Successful");
     EXPECT_EQ(ui.Messages[0].Text, "Scenario saved as '" + path + "'.");
     EXPECT_EQ(ui.Messages[0].Icon, MessageIcon::Information);
-    EXPECT_FALSE(basMap().ScenarioModified);
+    EXPECT_FALSE(bf.ScenarioModified);
     EXPECT_GE(ui.ProgressHides, 1);
 }
 
 TEST_F(WriterTest, OverwriteQuestion) {
-    MakeBattlefield(1, 1, 5, 5);
+    MakeBattlefield(bf, 1, 1, 5, 5);
     const fs::path target = folder / "old.scn";
     WriteAll(target, "old text");
-    basMap().ScenarioFileName = target.string();
+    bf.ScenarioFileName = target.string();
 
     ui.Answers.push_back(MessageAnswer::No);
     ui.Pointers.clear();
-    EXPECT_FALSE(SaveScenario(basMap(), TestUi()));
+    EXPECT_FALSE(SaveScenario(bf, TestUi()));
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Title, "File Already Exists");
     EXPECT_EQ(ui.Messages[0].Text, "Overwrite file '" + target.string() + "'?");
@@ -270,23 +270,23 @@ TEST_F(WriterTest, OverwriteQuestion) {
     EXPECT_EQ(ui.Messages[0].Buttons, MessageButtons::YesNo);
     EXPECT_EQ(ui.Pointers.back(), PointerShape::Map);
     EXPECT_EQ(ReadAll(target), "old text");
-    EXPECT_TRUE(basMap().ScenarioModified);
+    EXPECT_TRUE(bf.ScenarioModified);
 
     ui.Answers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(SaveScenario(basMap(), TestUi()));
+    EXPECT_TRUE(SaveScenario(bf, TestUi()));
     EXPECT_EQ(ReadAll(target), Header("5,5", "0,0"));
 
     // Without the question the file is simply replaced.
     ui.Messages.clear();
     WriteAll(target, "old text");
-    EXPECT_TRUE(SaveScenario(basMap(), TestUi(), false));
+    EXPECT_TRUE(SaveScenario(bf, TestUi(), false));
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Title, "Save Successful");
     EXPECT_EQ(ReadAll(target), Header("5,5", "0,0"));
 }
 
 TEST_F(WriterTest, FailureLeavesTheOldFileAndTheState) {
-    MakeBattlefield(1, 1, 5, 5);
+    MakeBattlefield(bf, 1, 1, 5, 5);
     struct Case {
         const char* name;
         fs::path target;
@@ -301,15 +301,15 @@ TEST_F(WriterTest, FailureLeavesTheOldFileAndTheState) {
         ui.Messages.clear();
         ui.Captions.clear();
         ui.Answers.push_back(MessageAnswer::Yes);
-        basMap().ScenarioFileName = c.target.string();
-        basMap().ScenarioModified = true;
-        EXPECT_FALSE(SaveScenario(basMap(), TestUi()));
+        bf.ScenarioFileName = c.target.string();
+        bf.ScenarioModified = true;
+        EXPECT_FALSE(SaveScenario(bf, TestUi()));
         ASSERT_FALSE(ui.Messages.empty());
         const auto& last = ui.Messages.back();
         EXPECT_EQ(last.Title, "Save Unsuccessful");
         EXPECT_EQ(last.Text, "Unable to save scenario as '" + c.target.string() + "'.");
         EXPECT_EQ(last.Icon, MessageIcon::Exclamation);
-        EXPECT_TRUE(basMap().ScenarioModified);
+        EXPECT_TRUE(bf.ScenarioModified);
         EXPECT_TRUE(ui.Captions.empty());
         EXPECT_EQ(ui.Statuses.back(), "");
     }
@@ -321,15 +321,15 @@ TEST_F(WriterTest, FailureLeavesTheOldFileAndTheState) {
 }
 
 TEST_F(WriterTest, KeepsPermissionsAndLinks) {
-    MakeBattlefield(1, 1, 5, 5);
+    MakeBattlefield(bf, 1, 1, 5, 5);
     const fs::path real = folder / "real.scn";
     WriteAll(real, "old");
     fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const fs::path link = folder / "link.scn";
     fs::create_symlink(real, link);
-    basMap().ScenarioFileName = link.string();
+    bf.ScenarioFileName = link.string();
     ui.Answers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(SaveScenario(basMap(), TestUi()));
+    ASSERT_TRUE(SaveScenario(bf, TestUi()));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadAll(real), Header("5,5", "0,0"));
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
@@ -339,21 +339,21 @@ TEST_F(WriterTest, KeepsPermissionsAndLinks) {
 // ---- Save Scenario and Save Scenario As ----
 
 TEST_F(WriterTest, AWriteProtectedFileIsNotReplaced) {
-    MakeBattlefield(1, 1, 5, 5);
+    MakeBattlefield(bf, 1, 1, 5, 5);
     const fs::path target = folder / "kept.scn";
     WriteAll(target, "old");
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(folder, fs::perms::all);  // the folder itself takes new files
-    basMap().ScenarioFileName = target.string();
-    basMap().ScenarioModified = true;
+    bf.ScenarioFileName = target.string();
+    bf.ScenarioModified = true;
     ui.Answers.push_back(MessageAnswer::Yes);
 
     // Saves over the protected file; true when the save failed as it should.
     auto refused = [&] {
-        const bool saved = SaveScenario(basMap(), TestUi());
+        const bool saved = SaveScenario(bf, TestUi());
         return !saved && !ui.Messages.empty() && ui.Messages.back().Title == "Save Unsuccessful" &&
                ui.Messages.back().Text == "Unable to save scenario as '" + target.string() + "'." &&
-               ReadAll(target) == "old" && basMap().ScenarioModified;
+               ReadAll(target) == "old" && bf.ScenarioModified;
     };
     if (::geteuid() != 0) {
         EXPECT_TRUE(refused());
@@ -381,8 +381,9 @@ TEST(SaveAsProposal, CurrentNameOrCustomScenarioWithDateAndTime) {
 
 TEST_F(WriterTest, SaveAsDialogAndItsResult) {
     RecordedWindow window(ui);
-    MakeBattlefield(1, 1, 5, 5);
-    Battlefield& m = basMap();
+    Battlefield& m = window.Map();
+    m.ScenarioModified = true;
+    MakeBattlefield(m, 1, 1, 5, 5);
     m.ScenarioFileName.clear();
     m.LastDirectory = "/start";
 
@@ -420,8 +421,9 @@ TEST_F(WriterTest, SaveAsDialogAndItsResult) {
 
 TEST_F(WriterTest, SaveUsesTheCurrentNameOrAsks) {
     RecordedWindow window(ui);
-    MakeBattlefield(1, 1, 5, 5);
-    Battlefield& m = basMap();
+    Battlefield& m = window.Map();
+    m.ScenarioModified = true;
+    MakeBattlefield(m, 1, 1, 5, 5);
     m.ScenarioFileName.clear();
     window.mnuFileSave_Click();
     EXPECT_EQ(ui.FileDialogs.size(), 1u);  // no name: Save As
@@ -449,8 +451,7 @@ struct Snapshot {
     std::vector<std::vector<std::string>> Pictures;   // per hex: features of its pictures, in order
     std::vector<std::string> Objects;                 // one text per object, in order
 
-    static Snapshot Take() {
-        const Battlefield& m = basMap();
+    static Snapshot Take(const Battlefield& m) {
         Snapshot s;
         s.Width = m.TotalWidth;
         s.Height = m.TotalHeight;
@@ -496,33 +497,33 @@ struct Area {
     bool Mirror = false;
 };
 
-void Load(int across, int down, const std::vector<Area>& areas) {
-    basMap().ScenarioModified = false;
-    basMap().MapAreasAcross = across;
-    basMap().MapAreasDown = down;
-    ClearMapFiles(basMap());
-    for (const Area& a : areas) AddMapFile(basMap(), a.Path, a.Flip, a.Mirror);
-    LoadBattlefield(basMap(), TestUi(), TestLoadSettings());
+void Load(Battlefield& m, int across, int down, const std::vector<Area>& areas) {
+    m.ScenarioModified = false;
+    m.MapAreasAcross = across;
+    m.MapAreasDown = down;
+    ClearMapFiles(m);
+    for (const Area& a : areas) AddMapFile(m, a.Path, a.Flip, a.Mirror);
+    LoadBattlefield(m, TestUi(), TestLoadSettings());
 }
 
 // Builds, saves, reopens and saves again; every step must hold.
-void ExpectFaithful(int across, int down, const std::vector<Area>& areas, const fs::path& folder) {
+void ExpectFaithful(Battlefield& m, int across, int down, const std::vector<Area>& areas, const fs::path& folder) {
     RecordingUserInterface& ui = static_cast<RecordingUserInterface&>(TestUi());
-    Load(across, down, areas);
-    ASSERT_GT(basMap().HexCount(), 0) << (ui.Messages.empty() ? "" : ui.Messages.back().Text);
-    const Snapshot built = Snapshot::Take();
+    Load(m, across, down, areas);
+    ASSERT_GT(m.HexCount(), 0) << (ui.Messages.empty() ? "" : ui.Messages.back().Text);
+    const Snapshot built = Snapshot::Take(m);
     const fs::path first = folder / "first.scn";
-    basMap().ScenarioFileName = first.string();
-    ASSERT_TRUE(SaveScenario(basMap(), TestUi(), false));
+    m.ScenarioFileName = first.string();
+    ASSERT_TRUE(SaveScenario(m, TestUi(), false));
 
     const std::size_t before = ui.Messages.size();
-    OpenScenario(basMap(), TestUi(), first.string(), TestLoadSettings());
+    OpenScenario(m, TestUi(), first.string(), TestLoadSettings());
     for (std::size_t k = before; k < ui.Messages.size(); ++k) ADD_FAILURE() << "reopening said " << ui.Messages[k].Text;
-    ExpectSame(built, Snapshot::Take());
+    ExpectSame(built, Snapshot::Take(m));
 
     const fs::path second = folder / "second.scn";
-    basMap().ScenarioFileName = second.string();
-    ASSERT_TRUE(SaveScenario(basMap(), TestUi(), false));
+    m.ScenarioFileName = second.string();
+    ASSERT_TRUE(SaveScenario(m, TestUi(), false));
     EXPECT_EQ(ReadAll(first), ReadAll(second));
 }
 
@@ -604,7 +605,7 @@ TEST_F(WriterTest, ExampleBattlefieldsSaveFaithfully) {
     builds.push_back({2, 1, {{Example("AshenWaste.map")}, {Example("AshenWaste.map"), true, true}}});
     for (const Build& b : builds) {
         SCOPED_TRACE(b.areas.front().Path + " " + std::to_string(b.across) + "x" + std::to_string(b.down));
-        ExpectFaithful(b.across, b.down, b.areas, folder);
+        ExpectFaithful(bf, b.across, b.down, b.areas, folder);
     }
 }
 
@@ -615,7 +616,7 @@ TEST_F(WriterTest, AHexLoweredAfterARaiseSavesTheSameFirstTime) {
     WriteAll(sheet, "1.0,7,7,0,0,normal,normal,normal,normal,normal\r\n"
                     "terrain,2,2,+2\r\nterrain,3,3,rough\r\nterrain,2,2,-1\r\nterrain,4,4,+1\r\n"
                     "terrain,5,5,+3\r\nterrain,5,5,+1\r\n");
-    ExpectFaithful(1, 1, {{sheet.string()}}, folder);
+    ExpectFaithful(bf, 1, 1, {{sheet.string()}}, folder);
     EXPECT_EQ(ReadAll(folder / "first.scn"), Header("7,7", "0,0") +
                                                  "\r\n; terrain\r\n"
                                                  "terrain,3,3,rough\r\n"
@@ -641,7 +642,7 @@ TEST_F(WriterTest, GeneratedBattlefieldsSaveFaithfully) {
         }
         SCOPED_TRACE("round " + std::to_string(round) + ": " + std::to_string(across) + "x" + std::to_string(down) +
                      " of " + std::to_string(width) + "x" + std::to_string(height) + " " + type);
-        ExpectFaithful(across, down, areas, folder);
+        ExpectFaithful(bf, across, down, areas, folder);
         if (HasFatalFailure()) return;
     }
 }
@@ -654,11 +655,11 @@ TEST_F(WriterTest, MixedBoardTypesKeepTheirTerrain) {
     const fs::path snow = folder / "Snow.map";
     WriteAll(snow, "1.0,3,2,0,0,snowfield,snowfield,snowfield,snowfield,normal\r\n"
                    "terrain,1,1,+3\r\nterrain,2,2,heavywoods+1\r\nterrain,3,2,-2\r\n");
-    ExpectFaithful(2, 1, {{plain.string()}, {snow.string(), false, true}}, folder);
+    ExpectFaithful(bf, 2, 1, {{plain.string()}, {snow.string(), false, true}}, folder);
     // The reopened battlefield is normal throughout: the former snow hex at
     // (7, 1) now shows a hill.
     bool hill = false;
-    const Battlefield& m = basMap();
+    const Battlefield& m = bf;
     for (std::int32_t k = 1; k <= m.TerrainPictureCount(); ++k) {
         const HexPosition& at = m.TerrainImageHexes[static_cast<std::size_t>(k)];
         if (at == HexPosition{6, 0} && m.TerrainPictures[static_cast<std::size_t>(k)].Group == TerrainGroup::Hill) {

@@ -2,6 +2,7 @@
 #include "LoadPipeline.h"
 #include "PendingLoad.h"
 #include "LoadStages.h"
+#include "MapSheet.h"
 #include "basFilenames.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -82,6 +83,15 @@ bool frmMap::OpenInNewDocument(const std::string& path) {
     PendingLoad load(*this);
     OpenScenario(load.Map(), load.Ui(), path, load.Settings());
     return load.Shown();
+}
+
+bool frmMap::OpenBattlefieldText(const std::string& text, const std::string& fileName) {
+    PendingLoad load(*this);
+    OpenSheetText(load.Map(), load.Ui(), "New Map Sheet", text, load.Settings());
+    if (!load.Shown()) return false;
+    Map().ScenarioFileName = fileName;
+    SetCaption(fileName.empty() ? std::string(ProgramName) : std::string(ProgramName) + " [" + BareFileName(fileName) + "]");
+    return Map().TotalWidth > 0;
 }
 
 // ---- File > Recent Scenarios ----

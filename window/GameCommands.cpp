@@ -136,11 +136,14 @@ void frmMap::mnuGameNewGame_Click() {
     record.StartText = BattlefieldText(Map());
     RememberPlayers(chosenNames, chosenColors, players[static_cast<std::size_t>(atKeyboard)].Name);
     // The game begins from the battlefield shown: what came before it is not
-    // the game's to take back.
+    // the game's to take back (its steps go), and changes not yet saved stay
+    // unsaved however many of the game's steps are undone.
     EndGame();
+    ClearSteps();
     auto game = std::make_unique<GameSession>(Map(), std::move(record), std::vector<std::string>{});
     game->Me = atKeyboard + 1;
     StartGame(std::move(game));
+    Document().KeepChangesOutsideSteps();
     SetStatus("New game: " + Game()->TurnText());
 }
 
@@ -218,6 +221,7 @@ bool frmMap::WriteGameFile(const std::string& path) {
     GameRecord record = Game()->Record;
     if (rulesTools_ && !(rulesTools_->Rules() == GameRules{})) record.Rules = RulesText(rulesTools_->Rules());
     const std::string text = GameFileText(record);
+    Document().AboutToSave(path);
     SaveFile file(path);
     if (!file.Open() || !file.Write(text.data(), text.size()) || !file.Commit()) {
         ShowMessageWithDetails("Save Unsuccessful", "Unable to save game as '" + path + "'.", file.Error(),
@@ -254,9 +258,13 @@ bool frmMap::OpenGame(const std::string& path) {
         ShowMessage("Open Game", "Unable to read game '" + path + "'.", MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
+    return OpenGameText(*text, path, 0);
+}
+
+bool frmMap::OpenGameText(const std::string& text, const std::string& path, std::int32_t player) {
     Battlefield read;
     FillZoomTables(read);
-    GameFileRead opened = ReadGameFile(*text, read);
+    GameFileRead opened = ReadGameFile(text, read);
     if (!opened.StartLoaded) {
         std::string problems;
         for (const std::string& problem : opened.Problems) problems += problem + "\n";
@@ -265,10 +273,11 @@ bool frmMap::OpenGame(const std::string& path) {
         return false;
     }
 
-    // Which player sits here: the one remembered, when the game has one of that name.
-    std::int32_t me = 0;
+    // Which player sits here: the one given, else the one remembered, when
+    // the game has one of that name.
+    std::int32_t me = player >= 1 && static_cast<std::size_t>(player) <= opened.Record.Players.size() ? player : 0;
     const std::string remembered = RememberedPlayerAtKeyboard().toStdString();
-    for (std::size_t p = 0; p < opened.Record.Players.size(); ++p) {
+    for (std::size_t p = 0; p < opened.Record.Players.size() && me == 0; ++p) {
         if (opened.Record.Players[p].Name == remembered) me = static_cast<std::int32_t>(p) + 1;
     }
     if (me == 0) me = AskPlayerAtKeyboard(opened.Record);
@@ -284,7 +293,7 @@ bool frmMap::OpenGame(const std::string& path) {
     const std::string shownText = BattlefieldText(read);
     // Built in a new document, which the window shows only when it loaded.
     PendingLoad load(*this);
-    OpenSheetText(load.Map(), load.Ui(), path, shownText, load.Settings());
+    OpenSheetText(load.Map(), load.Ui(), path.empty() ? std::string("New Game") : path, shownText, load.Settings());
     if (!load.Shown() || Map().TotalWidth < 1) return false;
     auto game = std::make_unique<GameSession>(Map(), std::move(opened.Record), std::move(opened.Descriptions));
     game->Me = me;
@@ -293,7 +302,7 @@ bool frmMap::OpenGame(const std::string& path) {
     StartGame(std::move(game));
     TakeGameRules();
     ScenarioSaved();
-    NoteRecentScenario(path);
+    if (!path.empty()) NoteRecentScenario(path);
     if (!opened.Problems.empty()) {
         std::string problems;
         for (const std::string& problem : opened.Problems) problems += problem + "\n";

@@ -3,6 +3,7 @@
 #include "ScenarioDocument.h"
 #include "basMap.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -103,6 +104,12 @@ std::vector<GameStep> GameSession::StepsSinceLast(const std::vector<TerrainHex>&
                 found = true;
             } else if (Same(now[b], was[a]) && SameRun(was, a + 1, b, now, -1)) {
                 steps.push_back(RestackStep(static_cast<std::int32_t>(a), static_cast<std::int32_t>(b)));
+                found = true;
+            } else if (std::all_of(differing.begin(), differing.end(),
+                                   [&](std::size_t k) { return OnlyMoved(was[k], now[k]); })) {
+                // Units moved together: a move of each, as one unit's move is recorded.
+                for (const std::size_t k : differing)
+                    steps.push_back(MoveStep(static_cast<std::int32_t>(k), was[k].X, was[k].Y, now[k].X, now[k].Y));
                 found = true;
             }
         }

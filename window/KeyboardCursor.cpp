@@ -7,6 +7,7 @@
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "MeasureDrag.h"
+#include "ScenarioDocument.h"
 #include "basMap.h"
 #include "frmMap.h"
 
@@ -122,7 +123,7 @@ bool frmMap::KeyboardCursorKey(const QKeyEvent& event) {
             return true;
         }
         picMap_MouseDown(KeyboardCursorEvent(Qt::LeftButton, Qt::LeftButton, modifiers));
-        if (Drag().Dragging || Measure().Measuring) {
+        if (Drag().Dragging || Document().GroupDragging() || Measure().Measuring) {
             keyHeld_ = true;
         } else {
             picMap_MouseUp(KeyboardCursorEvent(Qt::LeftButton, Qt::NoButton, modifiers));

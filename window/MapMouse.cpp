@@ -125,8 +125,16 @@ void frmMap::picMap_MouseDown(const MapMouseEvent& event) {
         return;
     }
     if (!view_) return;
+    if (BeginUnitBand(event)) return;
     if (event.Button != Qt::LeftButton && event.Button != Qt::RightButton) return;
-    if (event.Button == Qt::LeftButton) view_->ZoomIn();
+    if (event.Button == Qt::LeftButton) {
+        // A click beside the units lets go of those selected together.
+        if (!Document().SelectedUnits().empty()) {
+            Document().SelectUnits({});
+            ShowUnitSelection();
+        }
+        view_->ZoomIn();
+    }
     if (event.Button == Qt::RightButton) view_->ZoomOut();
     FollowPointer();
 }
@@ -170,6 +178,11 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
     if (editor_) editor_->MouseMove(event);
     SetStatus(HexStatusText(m, hex.ShownColumn, hex.ShownRow) +
               (editor_ ? editor_->StatusSuffix().toStdString() : std::string{}));
+    if (FollowUnitBand(event)) return;
+    if (Document().GroupDragging()) {
+        if (Document().TrackGroupDrag(hex) && view_) view_->ObjectsChanged();
+        return;
+    }
     DragState& drag = Drag();
     const bool wasDragging = drag.Dragging;
     if (TrackDrag(m, drag, hex) || (wasDragging && !drag.Dragging)) {
@@ -182,15 +195,36 @@ void frmMap::picMap_MouseMove(const MapMouseEvent& event) {
 void frmMap::picMap_MouseUp(const MapMouseEvent& event) {
     if (MeasureMouseUp(event)) return;
     if (editor_ && editor_->MouseUp(event)) return;
+    if (EndUnitBand(event)) return;
     EndObjectDrag();
 }
 
 void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
     Battlefield& m = Map();
     if (object < 1 || object > m.ObjectCount) return;
+    // The unit of a stack brought up to be seen is the one a press on its hex takes.
+    if (raisedUnit_ >= 1 && raisedUnit_ <= m.ObjectCount) {
+        const clsMapObject& raised = m.Objects[static_cast<std::size_t>(raisedUnit_)];
+        const clsMapObject& pressed = m.Objects[static_cast<std::size_t>(object)];
+        if (raised.X == pressed.X && raised.Y == pressed.Y) object = raisedUnit_;
+    }
     SelectObjectByControlId(m, m.ObjectControls[static_cast<std::size_t>(object)].UniqueId);
     if (event.Button == Qt::LeftButton) {
-        Document().BeginObjectDrag();
+        if (event.Modifiers & Qt::ControlModifier) {
+            ToggleUnitInSelection(m.SelectedObject);
+            return;
+        }
+        const std::vector<std::int32_t>& group = Document().SelectedUnits();
+        if (group.size() >= 2 && std::find(group.begin(), group.end(), m.SelectedObject) != group.end()) {
+            // One of the units selected together: they all go with the pointer.
+            const HexUnderPointer hex =
+                HexAtMapPoint(GeometryForLevel(m, m.ZoomLevel), event.X, event.Y, m.TotalWidth, m.TotalHeight);
+            Document().BeginGroupDrag(HexCoord{hex.ShownColumn + 1, hex.ShownRow + 1});
+        } else {
+            if (!group.empty()) Document().SelectUnits({});
+            Document().BeginObjectDrag();
+        }
+        ShowUnitSelection();
     } else if (event.Button == Qt::RightButton) {
         // The popup takes the pointer: the release that would end a running
         // drag never reaches the map, and its commands may put another object
@@ -322,5 +356,8 @@ bool frmMap::ShowObjectPopupFromKeyboard() {
 }
 
 void frmMap::AfterObjectCommand() {
+    // A step may have put other objects in the slots: the stack shows as it lies.
+    raisedUnit_ = 0;
     if (view_) view_->ObjectsChanged();
+    ShowUnitSelection();
 }

@@ -2,8 +2,10 @@
 
 #include "DisplayLayers.h"
 #include "HexSides.h"
+#include "MapGeometry.h"
 #include "basMap.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -176,4 +178,40 @@ void DeleteSelectedObject(Battlefield& m) {
     if (!HasSelection(m)) return;
     RemoveObjectAt(m, m.SelectedObject);
     m.ScenarioModified = true;
+}
+
+std::vector<std::int32_t> ObjectsOnHex(const Battlefield& m, HexCoord hex) {
+    std::vector<std::int32_t> units;
+    for (std::int32_t k = 1; ValidSlot(m, k) && k < static_cast<std::int32_t>(m.Objects.size()); ++k) {
+        const clsMapObject& object = m.Objects[static_cast<std::size_t>(k)];
+        if (object.X == hex.X && object.Y == hex.Y) units.push_back(k);
+    }
+    return units;
+}
+
+std::vector<std::int32_t> ObjectsInRectangle(const Battlefield& m, double x1, double y1, double x2, double y2) {
+    std::vector<std::int32_t> units;
+    const double left = std::min(x1, x2), right = std::max(x1, x2);
+    const double top = std::min(y1, y2), bottom = std::max(y1, y2);
+    const ZoomGeometry g = GeometryForLevel(m, m.ZoomLevel);
+    for (std::int32_t k = 1; ValidSlot(m, k) && k < static_cast<std::int32_t>(m.Objects.size()); ++k) {
+        const clsMapObject& object = m.Objects[static_cast<std::size_t>(k)];
+        const TwipRect square = HexSquare(g, object.X, object.Y);
+        const double x = static_cast<double>(square.Left) + static_cast<double>(square.Width) / 2;
+        const double y = static_cast<double>(square.Top) + static_cast<double>(square.Height) / 2;
+        if (x >= left && x <= right && y >= top && y <= bottom) units.push_back(k);
+    }
+    return units;
+}
+
+std::vector<HexCoord> GroupPlaces(const Battlefield& m, const std::vector<HexCoord>& starts, HexCoord from,
+                                  HexCoord to) {
+    std::vector<HexCoord> places;
+    places.reserve(starts.size());
+    for (const HexCoord start : starts) {
+        const HexCoord place = Translated(start, from, to);
+        if (place.X < 1 || place.Y < 1 || place.X > m.TotalWidth || place.Y > m.TotalHeight) return {};
+        places.push_back(place);
+    }
+    return places;
 }

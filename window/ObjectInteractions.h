@@ -3,11 +3,13 @@
 // restack and delete. Objects are kept in stacking order, bottom first; the
 // controls keep their ids (an id names a slot, not an object).
 
+#include "HexSides.h"
 #include "basMap.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // One object with the appearance of its control: what a slot holds. The
 // control's id belongs to the slot and is never moved with the object.
@@ -61,3 +63,18 @@ void RedrawSelectedObject(Battlefield& m);
 void BringSelectedToFront(Battlefield& m);
 void SendSelectedToBack(Battlefield& m);
 void DeleteSelectedObject(Battlefield& m);
+
+// ---- Several units at once ----
+
+// The slots whose objects stand on hex (X, Y), bottom to top.
+std::vector<std::int32_t> ObjectsOnHex(const Battlefield& m, HexCoord hex);
+// The slots of the objects whose hex's middle lies in the rectangle between
+// map points (x1, y1) and (x2, y2) (twips, either corner first) at the
+// battlefield's zoom level, in slot order.
+std::vector<std::int32_t> ObjectsInRectangle(const Battlefield& m, double x1, double y1, double x2, double y2);
+// Where each object of a group picked up at hex `from` stands when the
+// pointer is at hex `to`: each moved by the same steps across the same
+// sides, so the group keeps its shape. Empty when one of them would leave
+// the battlefield. `starts` are the hexes the objects were picked up on.
+std::vector<HexCoord> GroupPlaces(const Battlefield& m, const std::vector<HexCoord>& starts, HexCoord from,
+                                  HexCoord to);

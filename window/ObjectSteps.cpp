@@ -9,6 +9,8 @@ namespace {
 // The slot a step touched becomes the selected object; its objects are redrawn.
 void Touched(ScenarioDocument& document, std::int32_t k) {
     document.Map().SelectedObject = k;
+    // The slots of a group selected before may hold other objects now.
+    document.SelectUnits({});
     emit document.ObjectsChanged();
 }
 
@@ -65,3 +67,25 @@ void RestackObjectStep::redo() {
     MoveObjectInStack(document_.Map(), from_, to_);
     Touched(document_, from_);
 }
+
+MoveObjectsStep::MoveObjectsStep(ScenarioDocument& document, const QString& text, std::vector<Move> moves)
+    : QUndoCommand(text), document_(document), moves_(std::move(moves)) {}
+
+void MoveObjectsStep::Place(bool back) {
+    Battlefield& m = document_.Map();
+    std::vector<std::int32_t> units;
+    for (const Move& move : moves_) {
+        if (move.Slot < 1 || move.Slot > m.ObjectCount) continue;
+        clsMapObject& object = m.Objects[static_cast<std::size_t>(move.Slot)];
+        const HexCoord place = back ? move.From : move.To;
+        object.X = place.X;
+        object.Y = place.Y;
+        units.push_back(move.Slot);
+    }
+    document_.SelectUnits(units);
+    emit document_.ObjectsChanged();
+}
+
+void MoveObjectsStep::undo() { Place(true); }
+
+void MoveObjectsStep::redo() { Place(false); }

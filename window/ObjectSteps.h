@@ -11,6 +11,7 @@
 #include <QtGui/QUndoCommand>
 
 #include <cstdint>
+#include <vector>
 
 class ScenarioDocument;
 
@@ -63,4 +64,24 @@ private:
     ScenarioDocument& document_;
     std::int32_t from_;
     std::int32_t to_;
+};
+
+// Several objects moved together, each from one hex to another (a group
+// dragged as one); the moved objects stay selected together.
+class MoveObjectsStep : public QUndoCommand {
+public:
+    struct Move {
+        std::int32_t Slot = 0;
+        HexCoord From;
+        HexCoord To;
+    };
+    MoveObjectsStep(ScenarioDocument& document, const QString& text, std::vector<Move> moves);
+    void undo() override;
+    void redo() override;
+
+private:
+    void Place(bool back);
+
+    ScenarioDocument& document_;
+    std::vector<Move> moves_;
 };

@@ -27,6 +27,15 @@ public:
                                          MessageButtons buttons) override {
         return Ui().ShowMessageWithDetails(strTitle, strText, strDetails, icon, buttons);
     }
+    void SetStatusText(const UserText& status) override { Ui().SetStatusText(status); }
+    MessageAnswer ShowMessageText(const UserText& title, const UserText& text, MessageIcon icon,
+                                  MessageButtons buttons) override {
+        return Ui().ShowMessageText(title, text, icon, buttons);
+    }
+    MessageAnswer ShowMessageTextWithDetails(const UserText& title, const UserText& text, const UserText& details,
+                                             MessageIcon icon, MessageButtons buttons) override {
+        return Ui().ShowMessageTextWithDetails(title, text, details, icon, buttons);
+    }
     std::optional<std::string> ChooseFile(const FileDialogOptions& options) override {
         return Ui().ChooseFile(options);
     }

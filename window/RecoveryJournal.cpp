@@ -1,7 +1,12 @@
 #include "RecoveryJournal.h"
 
+#include "GameRecord.h"
+#include "GameSession.h"
 #include "ReadFile.h"
+#include "RecordingUserInterface.h"
 #include "ScenarioDocument.h"
+#include "ScenarioWriter.h"
+#include "basMap.h"
 #include "frmMap.h"
 
 #include <QtCore/QCoreApplication>
@@ -12,6 +17,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +25,26 @@
 namespace {
 
 const QString kSuffix = QStringLiteral(".journal");
+
+bool Blank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+
+// The game's step lines, as its file writes them.
+std::vector<std::string> StepLines(const GameRecord& record) {
+    std::vector<std::string> lines;
+    lines.reserve(record.Steps.size());
+    for (std::size_t k = 0; k < record.Steps.size(); ++k) lines.push_back(StepLine(k + 1, record.Steps[k]));
+    return lines;
+}
+
+// The file at path was written at or after the journal's last line (a save
+// that began after its mark landed).
+bool WrittenSince(const std::string& path, const QString& journal) {
+    struct stat file {}, mark {};
+    if (::stat(path.c_str(), &file) != 0 || !S_ISREG(file.st_mode)) return false;
+    if (::stat(QFile::encodeName(journal).constData(), &mark) != 0) return false;
+    return file.st_mtim.tv_sec > mark.st_mtim.tv_sec ||
+           (file.st_mtim.tv_sec == mark.st_mtim.tv_sec && file.st_mtim.tv_nsec >= mark.st_mtim.tv_nsec);
+}
 
 }  // namespace
 
@@ -29,11 +55,14 @@ RecoveryJournal::RecoveryJournal(frmMap& window, const QString& folder)
     ScenarioDocument& document = window_.Document();
     connect(document.UndoStack(), &QUndoStack::indexChanged, this, [this] { StackChanged(); });
     connect(document.UndoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
-        if (clean) StackChanged();
+        // Changes outside the steps (a game begun on a battlefield not saved)
+        // are journalled at once too.
+        if (clean || (fd_ < 0 && window_.Document().Modified())) StackChanged();
     });
     connect(&document, &ScenarioDocument::HexesChanged, this, [this](const std::vector<HexCoord>& hexes) {
         for (const HexCoord& hex : hexes) hexes_.insert({hex.X, hex.Y});
     });
+    connect(&document, &ScenarioDocument::Saving, this, [this](const QString& path) { Saving(path.toStdString()); });
 }
 
 RecoveryJournal::~RecoveryJournal() { Close(false); }
@@ -47,8 +76,27 @@ QString RecoveryJournal::StateFolder() {
 void RecoveryJournal::Discard() {
     Close(true);
     shadow_.clear();
+    shadowKnown_ = false;
     hexes_.clear();
     carried_.clear();
+}
+
+void RecoveryJournal::Saving(const std::string& path) {
+    saving_ = path;
+    // The mark of a save begun: should the program end before the save is
+    // marked clean, the next start knows whether it landed.
+    if (fd_ >= 0 && WriteLine("saving\t" + JournalEscaped(path))) ::fdatasync(fd_);
+}
+
+std::string RecoveryJournal::TrustedFile() const {
+    const Battlefield& m = window_.Document().Map();
+    const std::string& file = m.ScenarioFileName;
+    if (Blank(file)) return {};
+    // Saved since it was opened: the file of that save. Else the file it was
+    // opened from, when it is its own file (a battlefield built while another
+    // scenario was shown keeps that one's name, not its contents).
+    if (savedTo_) return *savedTo_ == file ? file : std::string();
+    return m.MapFiles.size() == 2 && m.MapFiles[1].FileName == file ? file : std::string();
 }
 
 void RecoveryJournal::StackChanged() {
@@ -56,12 +104,24 @@ void RecoveryJournal::StackChanged() {
     QUndoStack* steps = document.UndoStack();
     if (steps->isClean()) {
         // Nothing to lose: saved, undone back to the saved state, or a new
-        // battlefield. What the objects are now is where the next journal starts.
+        // battlefield. What the objects are now is where the next journal
+        // starts; an emptied stack is a load, whose battlefield is not shown yet.
         Close(true);
-        const Battlefield& m = document.Map();
+        embedNext_ = false;
         shadow_.clear();
-        for (std::int32_t k = 1; k <= m.ObjectCount; ++k) shadow_.push_back(ObjectAt(m, k));
         hexes_.clear();
+        record_.clear();
+        if (steps->count() == 0) {
+            shadowKnown_ = false;
+            savedTo_.reset();
+            saving_.clear();
+            return;
+        }
+        if (!saving_.empty()) savedTo_ = saving_;
+        saving_.clear();
+        const Battlefield& m = document.Map();
+        for (std::int32_t k = 1; k <= m.ObjectCount; ++k) shadow_.push_back(ObjectAt(m, k));
+        shadowKnown_ = true;
         return;
     }
     const int index = steps->index();
@@ -83,11 +143,17 @@ bool RecoveryJournal::WriteLine(const std::string& payload) {
 
 bool RecoveryJournal::Begin() {
     if (fd_ >= 0) return true;
-    const ScenarioDocument& document = window_.Document();
-    const std::string file = document.FileName();
-    if (QString::fromStdString(file).trimmed().isEmpty()) return false;  // nothing to replay onto
-    const std::optional<std::string> bytes = ReadRegularFile(file);
-    if (!bytes) return false;
+    ScenarioDocument& document = window_.Document();
+    const Battlefield& m = document.Map();
+    GameSession* game = document.Game();
+    // A game is journalled from its whole text; a battlefield onto the file
+    // it stood as when last clean, or else from its whole text as well.
+    const std::string file = game ? game->FileName : m.ScenarioFileName;
+    std::optional<std::string> bytes;
+    if (!game && !embedNext_) {
+        const std::string trusted = TrustedFile();
+        if (!trusted.empty()) bytes = ReadRegularFile(trusted);
+    }
     QDir().mkpath(folder_);
     // A name of this run's own (a process number alone may come again).
     path_ = folder_ + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch()) +
@@ -99,8 +165,25 @@ bool RecoveryJournal::Begin() {
     }
     // Held while this window runs: the next start knows a journal in use.
     ::flock(fd_, LOCK_EX | LOCK_NB);
-    bool ok = WriteLine(JournalFirstLine) && WriteLine("file\t" + JournalEscaped(file)) &&
-              WriteLine("size\t" + std::to_string(bytes->size())) && WriteLine("hash\t" + JournalHash(*bytes));
+    bool ok = WriteLine(JournalFirstLine) && WriteLine("file\t" + JournalEscaped(file));
+    if (bytes) {
+        ok = ok && WriteLine("size\t" + std::to_string(bytes->size())) && WriteLine("hash\t" + JournalHash(*bytes));
+        if (!shadowKnown_) {
+            // The objects as the file has them are not known: the first step writes them all.
+            shadow_.clear();
+        }
+    } else {
+        // The battlefield (or game) as it now stands, whole: the steps go on from here.
+        RecordingUserInterface quiet;
+        const std::string base = game ? GameFileText(game->Record) : ScenarioText(m, quiet);
+        ok = ok && WriteLine("base\t" + JournalEscaped(base));
+        shadow_.clear();
+        for (std::int32_t k = 1; k <= m.ObjectCount; ++k) shadow_.push_back(ObjectAt(m, k));
+        hexes_.clear();
+        if (game) record_ = StepLines(game->Record);
+        carried_.clear();
+    }
+    if (game) ok = ok && WriteLine("game\t" + std::to_string(game->Me));
     for (const std::string& line : carried_) ok = ok && WriteLine(line);
     if (!ok) Close(true);
     return ok;
@@ -111,23 +194,39 @@ void RecoveryJournal::Append(const QString& stepText) {
     ScenarioDocument& document = window_.Document();
     const Battlefield& m = document.Map();
     bool ok = WriteLine("step\t" + JournalEscaped(stepText.toStdString()));
-    const auto count = static_cast<std::size_t>(std::max(0, m.ObjectCount));
-    if (count != shadow_.size()) ok = ok && WriteLine("count\t" + std::to_string(count));
-    shadow_.resize(count);
-    for (std::size_t k = 0; k < count && ok; ++k) {
-        const ObjectInSlot now = ObjectAt(m, static_cast<std::int32_t>(k + 1));
-        if (SameObject(now, shadow_[k]) && now.Control.ToolTipText == shadow_[k].Control.ToolTipText &&
-            now.Control.Enabled == shadow_[k].Control.Enabled)
-            continue;
-        ok = WriteLine(JournalObjectRecord(static_cast<std::int32_t>(k + 1), now.Object, now.Control));
-        shadow_[k] = now;
-    }
-    if (!hexes_.empty()) {
-        MapSheet& sheet = document.Sheet();
-        for (const auto& [X, Y] : hexes_) {
-            if (ok && sheet.Contains(X, Y)) ok = WriteLine(JournalHexRecord(X, Y, sheet.At(X, Y)));
+    if (GameSession* game = document.Game()) {
+        // A game's record is the way to its battlefield: the steps it keeps
+        // and the steps added since the journal's last line.
+        const std::vector<GameStep>& steps = game->Record.Steps;
+        std::size_t keep = std::min(record_.size(), steps.size());
+        while (keep > 0 && record_[keep - 1] != StepLine(keep, steps[keep - 1])) --keep;
+        if (keep < record_.size()) ok = ok && WriteLine("keep\t" + std::to_string(keep));
+        record_.resize(keep);
+        for (std::size_t k = keep; k < steps.size() && ok; ++k) {
+            record_.push_back(StepLine(k + 1, steps[k]));
+            ok = WriteLine("record\t" + JournalEscaped(record_.back()));
         }
         hexes_.clear();
+    } else {
+        const auto count = static_cast<std::size_t>(std::max(0, m.ObjectCount));
+        if (!shadowKnown_ || count != shadow_.size()) ok = ok && WriteLine("count\t" + std::to_string(count));
+        shadow_.resize(count);
+        for (std::size_t k = 0; k < count && ok; ++k) {
+            const ObjectInSlot now = ObjectAt(m, static_cast<std::int32_t>(k + 1));
+            if (shadowKnown_ && SameObject(now, shadow_[k]) && now.Control.ToolTipText == shadow_[k].Control.ToolTipText &&
+                now.Control.Enabled == shadow_[k].Control.Enabled)
+                continue;
+            ok = WriteLine(JournalObjectRecord(static_cast<std::int32_t>(k + 1), now.Object, now.Control));
+            shadow_[k] = now;
+        }
+        shadowKnown_ = true;
+        if (!hexes_.empty()) {
+            MapSheet& sheet = document.Sheet();
+            for (const auto& [X, Y] : hexes_) {
+                if (ok && sheet.Contains(X, Y)) ok = WriteLine(JournalHexRecord(X, Y, sheet.At(X, Y)));
+            }
+            hexes_.clear();
+        }
     }
     ok = ok && WriteLine("end");
     // On the disk at once: a crash a moment later loses nothing of it.
@@ -160,6 +259,16 @@ bool RecoveryJournal::OfferRecovery() {
         if (held) continue;
         const std::optional<std::string> text = ReadRegularFileUpTo(journal.toStdString(), std::uintmax_t{1} << 30);
         const JournalContents contents = text ? ReadJournal(*text) : JournalContents{};
+        // Ended before a step was whole in it: nothing to recover.
+        if (text && contents.Problem.empty() && contents.Steps.empty()) {
+            QFile::remove(journal);
+            continue;
+        }
+        // Ended while saving, after the save landed: the file holds every change.
+        if (text && contents.Problem.empty() && contents.SavingLast && WrittenSince(contents.SavingTo, journal)) {
+            QFile::remove(journal);
+            continue;
+        }
         const QString name = QFileInfo(QString::fromStdString(contents.File)).fileName();
         const QString when = info.lastModified().toString(QStringLiteral("HH:mm"));
         const std::string question = contents.File.empty()
@@ -195,49 +304,89 @@ void RecoveryJournal::Refuse(const QString& journal, const QString& reason) {
 }
 
 bool RecoveryJournal::Recover(const QString& journal, const JournalContents& contents) {
-    const std::optional<std::string> bytes = ReadRegularFile(contents.File);
-    if (!bytes || bytes->size() != contents.Size || JournalHash(*bytes) != contents.Hash) {
-        Refuse(journal, bytes ? tr("'%1' has changed since").arg(QString::fromStdString(contents.File))
-                              : tr("'%1' cannot be read").arg(QString::fromStdString(contents.File)));
-        return false;
+    const QString file = QString::fromStdString(contents.File);
+    std::string base = contents.Base;
+    if (!contents.Hash.empty()) {
+        const std::optional<std::string> bytes = ReadRegularFile(contents.File);
+        if (!bytes || bytes->size() != contents.Size || JournalHash(*bytes) != contents.Hash) {
+            Refuse(journal, bytes ? tr("'%1' has changed since").arg(file) : tr("'%1' cannot be read").arg(file));
+            return false;
+        }
+        if (contents.Player > 0) base = *bytes;
     }
-    window_.OpenFromCommandLine(QString::fromStdString(contents.File));
     ScenarioDocument& document = window_.Document();
-    Battlefield& m = document.Map();
-    if (document.FileName() != contents.File || m.HexCount() <= 0) {
-        Refuse(journal, tr("'%1' did not open").arg(QString::fromStdString(contents.File)));
-        return false;
-    }
-    // Every step, in order, onto the file as it opened.
-    for (const JournalContents::Step& step : contents.Steps) {
-        if (step.Count >= 0) {
-            while (m.ObjectCount > step.Count) RemoveObjectAt(m, m.ObjectCount);
-            while (m.ObjectCount < step.Count) {
-                ObjectInSlot placeholder;
-                placeholder.Control.UniqueId = NextUniqueId();
-                InsertObjectAt(m, m.ObjectCount + 1, placeholder);
+    if (contents.Player > 0) {
+        // A game: its record as the journal leaves it, opened as its file would be.
+        Battlefield start;
+        FillZoomTables(start);
+        GameFileRead read = ReadGameFile(base, start);
+        std::string why;
+        if (!read.StartLoaded) {
+            Refuse(journal, tr("the game it was made on does not read"));
+            return false;
+        }
+        if (!ReplayJournalGame(read.Record, contents, why)) {
+            Refuse(journal, tr("the journal is damaged (%1)").arg(QString::fromStdString(why)));
+            return false;
+        }
+        if (!window_.OpenGameText(GameFileText(read.Record), contents.File, contents.Player) || !document.Game()) {
+            Refuse(journal, tr("the game did not open"));
+            return false;
+        }
+        GameSession& game = *document.Game();
+        if (!game.AtEnd()) window_.ShowGameStep(game.Record.Steps.size());
+    } else {
+        if (contents.Hash.empty()) {
+            if (!window_.OpenBattlefieldText(base, contents.File)) {
+                Refuse(journal, tr("the battlefield it was made on did not open"));
+                return false;
+            }
+        } else {
+            window_.OpenFromCommandLine(file);
+            if (document.FileName() != contents.File || document.Map().HexCount() <= 0) {
+                Refuse(journal, tr("'%1' did not open").arg(file));
+                return false;
             }
         }
-        for (const JournalObject& object : step.Objects)
-            if (object.Slot <= m.ObjectCount) PutObjectAt(m, object.Slot, ObjectInSlot{object.Object, object.Control});
-        std::vector<HexChange> changes;
-        MapSheet& sheet = document.Sheet();
-        for (const auto& [hex, terrain] : step.Hexes)
-            if (sheet.Contains(hex.X, hex.Y)) changes.push_back({hex, sheet.At(hex.X, hex.Y), terrain});
-        if (!changes.empty()) document.ApplyHexChanges(changes, false);
+        Battlefield& m = document.Map();
+        // Every step, in order, onto the battlefield as it opened.
+        for (const JournalContents::Step& step : contents.Steps) {
+            if (step.Count >= 0) {
+                while (m.ObjectCount > step.Count) RemoveObjectAt(m, m.ObjectCount);
+                while (m.ObjectCount < step.Count) {
+                    ObjectInSlot placeholder;
+                    placeholder.Control.UniqueId = NextUniqueId();
+                    InsertObjectAt(m, m.ObjectCount + 1, placeholder);
+                }
+            }
+            for (const JournalObject& object : step.Objects)
+                if (object.Slot <= m.ObjectCount) PutObjectAt(m, object.Slot, ObjectInSlot{object.Object, object.Control});
+            std::vector<HexChange> changes;
+            MapSheet& sheet = document.Sheet();
+            for (const auto& [hex, terrain] : step.Hexes)
+                if (sheet.Contains(hex.X, hex.Y)) changes.push_back({hex, sheet.At(hex.X, hex.Y), terrain});
+            if (!changes.empty()) document.ApplyHexChanges(changes, false);
+        }
+        emit document.ObjectsChanged();
     }
-    emit document.ObjectsChanged();
     // The recovered changes are unsaved changes: this run's journal begins with them.
+    Battlefield& m = document.Map();
     m.ScenarioModified = true;
     document.KeepChangesOutsideSteps();
     Close(true);
-    for (const JournalContents::Step& step : contents.Steps) {
-        carried_.push_back("step\t" + JournalEscaped(step.Text));
-        for (const std::string& line : step.Lines) carried_.emplace_back(JournalRecord(line));
-        carried_.push_back("end");
+    if (contents.Hash.empty() || contents.Player > 0) {
+        // Its base is no file: the next journal holds the battlefield whole.
+        embedNext_ = true;
+    } else {
+        for (const JournalContents::Step& step : contents.Steps) {
+            carried_.push_back("step\t" + JournalEscaped(step.Text));
+            for (const std::string& line : step.Lines) carried_.emplace_back(JournalRecord(line));
+            carried_.push_back("end");
+        }
     }
     shadow_.clear();
     for (std::int32_t k = 1; k <= m.ObjectCount; ++k) shadow_.push_back(ObjectAt(m, k));
+    shadowKnown_ = true;
     hexes_.clear();
     if (Begin()) ::fdatasync(fd_);
     QFile::remove(journal);

@@ -8,10 +8,19 @@
 // saved, undone back to the saved state, or given up (a load, a confirmed
 // exit without saving).
 //
+// A battlefield opened from its file (or saved there since) is journalled
+// as changes onto that file. One without a file of its own (a new sheet, a
+// built battlefield never saved, a battlefield recovered before) has its
+// whole scenario text written at the head of its journal, and a game the
+// text of its game file: the game's steps follow as its record's lines.
+//
 // The next start finds a journal no running window holds and offers to
-// recover it: the file it began from is opened and the journal replayed onto
-// it, the battlefield marked modified. A journal whose file has changed since,
-// or that is damaged, is refused with a message and kept aside.
+// recover it: the file it began from (or the text at its head) is opened and
+// the journal replayed onto it, the battlefield marked modified. A journal
+// whose file has changed since, or that is damaged, is refused with a
+// message and kept aside. Before every save a mark goes into the journal: a
+// kill after the save landed and before the journal went leaves nothing to
+// recover, and the journal is removed without asking.
 //
 // The journal's text is JournalText's.
 #include "JournalText.h"
@@ -22,6 +31,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -55,6 +65,10 @@ private:
     void Close(bool remove);
     bool Recover(const QString& journal, const JournalContents& contents);
     void Refuse(const QString& journal, const QString& reason);
+    // The file the battlefield stood as when its steps were last clean, if it can be trusted to.
+    std::string TrustedFile() const;
+    void Saving(const std::string& path);
+    void StartAgainFromHere();
 
     frmMap& window_;
     QString folder_;
@@ -63,4 +77,10 @@ private:
     std::vector<ObjectInSlot> shadow_;  // the objects as the journal last left them (slot 1 first)
     std::set<std::pair<std::int32_t, std::int32_t>> hexes_;  // touched since the last entry
     std::vector<std::string> carried_;  // recovered steps, written again into a new journal
+    bool shadowKnown_ = false;          // shadow_ holds the objects as the journal's base has them
+    std::vector<std::string> record_;   // a game's step lines as the journal last left them
+    // The file the last save marked clean wrote (none: no save since the last load).
+    std::optional<std::string> savedTo_;
+    std::string saving_;  // the file being saved, until the save is marked clean
+    bool embedNext_ = false;  // the next journal writes its base whole, whatever the file
 };

@@ -6,6 +6,7 @@
 #include "MapFormat.h"
 #include "basFilenames.h"
 #include "basMap.h"
+#include "ScenarioDocument.h"
 #include "frmMap.h"
 
 #include <QtCore/QString>
@@ -47,6 +48,7 @@ void frmMap::mnuFileSave_Click() {
         // scenario is saved under a name of its own, never over them.
         if (!IsBlank(Map().ScenarioFileName) && !IsGameFileName(Map().ScenarioFileName) &&
             !IsMapSheetName(Map().ScenarioFileName)) {
+            Document().AboutToSave(Map().ScenarioFileName);
             if (SaveScenario(Map(), Ui())) {
                 ScenarioSaved();
                 NoteRecentScenario(Map().ScenarioFileName);
@@ -83,6 +85,7 @@ bool frmMap::mnuFileSaveAs_Click() {
         }
         m.ScenarioFileName = *chosen;
         m.LastDirectory = FolderOf(*chosen);
+        Document().AboutToSave(*chosen);
         if (!SaveScenario(m, Ui())) return false;
         ScenarioSaved();
         NoteRecentScenario(*chosen);

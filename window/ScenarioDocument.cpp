@@ -7,10 +7,10 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QUndoStack>
 
-ScenarioDocument::ScenarioDocument(QObject* parent) : ScenarioDocument(own_, parent) { FillZoomTables(own_); }
+#include <algorithm>
 
-ScenarioDocument::ScenarioDocument(Battlefield& shown, QObject* parent)
-    : QObject(parent), map_(shown), undoStack_(new QUndoStack(this)) {
+ScenarioDocument::ScenarioDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this)) {
+    FillZoomTables(map_);
     connect(undoStack_, &QUndoStack::indexChanged, this, [this] { FollowCleanState(); });
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { FollowCleanState(); });
 }
@@ -56,6 +56,8 @@ std::vector<TerrainHex> ScenarioDocument::StopWatchingHexes() {
 
 void ScenarioDocument::ClearSteps() {
     dragBefore_.reset();
+    groupFrom_.reset();
+    selectedUnits_.clear();
     clearingSteps_ = true;
     undoStack_->clear();
     clearingSteps_ = false;
@@ -82,7 +84,80 @@ void ScenarioDocument::BeginObjectDrag() {
     dragWasModified_ = map_.ScenarioModified;
 }
 
+void ScenarioDocument::SelectUnits(std::vector<std::int32_t> units) {
+    std::sort(units.begin(), units.end());
+    units.erase(std::unique(units.begin(), units.end()), units.end());
+    std::erase_if(units, [this](std::int32_t k) { return k < 1 || k > map_.ObjectCount; });
+    if (GroupDragging() && units != selectedUnits_) CancelGroupDrag();
+    selectedUnits_ = std::move(units);
+}
+
+void ScenarioDocument::BeginGroupDrag(HexCoord from) {
+    CancelGroupDrag();
+    KeepChangesOutsideSteps();
+    groupWasModified_ = map_.ScenarioModified;
+    groupStarts_.clear();
+    for (const std::int32_t k : selectedUnits_) {
+        const clsMapObject& object = map_.Objects[static_cast<std::size_t>(k)];
+        groupStarts_.push_back(HexCoord{object.X, object.Y});
+    }
+    groupFrom_ = from;
+}
+
+bool ScenarioDocument::TrackGroupDrag(const HexUnderPointer& hex) {
+    if (!groupFrom_) return false;
+    if (!hex.OverBattlefield) {
+        // Leaving the battlefield cancels the drag, as it does one unit's.
+        CancelGroupDrag();
+        return true;
+    }
+    const std::vector<HexCoord> places =
+        GroupPlaces(map_, groupStarts_, *groupFrom_, HexCoord{hex.Column + 1, hex.Row + 1});
+    // A place that would take one of them off the battlefield keeps them where they were.
+    if (places.empty()) return false;
+    bool moved = false;
+    for (std::size_t i = 0; i < selectedUnits_.size(); ++i) {
+        clsMapObject& object = map_.Objects[static_cast<std::size_t>(selectedUnits_[i])];
+        if (object.X == places[i].X && object.Y == places[i].Y) continue;
+        object.X = places[i].X;
+        object.Y = places[i].Y;
+        moved = true;
+    }
+    if (moved) map_.ScenarioModified = true;
+    return moved;
+}
+
+void ScenarioDocument::CancelGroupDrag() {
+    if (!groupFrom_) return;
+    groupFrom_.reset();
+    for (std::size_t i = 0; i < selectedUnits_.size() && i < groupStarts_.size(); ++i) {
+        clsMapObject& object = map_.Objects[static_cast<std::size_t>(selectedUnits_[i])];
+        object.X = groupStarts_[i].X;
+        object.Y = groupStarts_[i].Y;
+    }
+    map_.ScenarioModified = groupWasModified_;
+}
+
 void ScenarioDocument::EndObjectDrag() {
+    if (groupFrom_) {
+        groupFrom_.reset();
+        std::vector<MoveObjectsStep::Move> moves;
+        for (std::size_t i = 0; i < selectedUnits_.size() && i < groupStarts_.size(); ++i) {
+            clsMapObject& object = map_.Objects[static_cast<std::size_t>(selectedUnits_[i])];
+            const HexCoord to{object.X, object.Y};
+            if (to == groupStarts_[i]) continue;
+            moves.push_back({selectedUnits_[i], groupStarts_[i], to});
+            // Put back: the step moves them.
+            object.X = groupStarts_[i].X;
+            object.Y = groupStarts_[i].Y;
+        }
+        if (moves.empty()) {
+            map_.ScenarioModified = groupWasModified_;
+        } else {
+            PushStep(new MoveObjectsStep(*this, QCoreApplication::translate("ScenarioDocument", "Move Objects"),
+                                         std::move(moves)));
+        }
+    }
     drag_.Dragging = false;
     if (!dragBefore_) return;
     const ObjectInSlot before = *dragBefore_;

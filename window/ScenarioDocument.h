@@ -28,11 +28,8 @@ class ScenarioDocument : public QObject {
     Q_OBJECT
 
 public:
-    // A document with an empty battlefield of its own.
+    // A document with an empty battlefield of its own, as the program starts with.
     explicit ScenarioDocument(QObject* parent = nullptr);
-    // The program's first document, which shows the battlefield the program
-    // starts with (the one the command line and the engine's loads fill).
-    explicit ScenarioDocument(Battlefield& shown, QObject* parent = nullptr);
     ~ScenarioDocument() override;
     ScenarioDocument(const ScenarioDocument&) = delete;
     ScenarioDocument& operator=(const ScenarioDocument&) = delete;
@@ -64,6 +61,9 @@ public:
     // The battlefield was written to its file (a scenario or a map sheet):
     // the stack's current state is the saved one.
     void MarkSaved();
+    // The battlefield (or its game) is about to be written to path; told
+    // before every save, so that the journal of unsaved changes knows it.
+    void AboutToSave(const std::string& path) { emit Saving(QString::fromStdString(path)); }
     // A change made without a step (the modified flag set while the stack
     // stands at the saved state) keeps the battlefield modified for good.
     void KeepChangesOutsideSteps();
@@ -78,6 +78,23 @@ public:
     // The drag ends where the object stands: one step, or none when it was
     // dropped where it was picked up.
     void EndObjectDrag();
+
+    // ---- Units selected together ----
+    // The slots the player gathered (Ctrl+click, a dragged rectangle), in
+    // slot order; a step that adds, deletes, restacks or changes one object
+    // forgets them, as its slots may then hold other objects.
+    const std::vector<std::int32_t>& SelectedUnits() const { return selectedUnits_; }
+    // Keeps the slots that hold an object, each once, in order.
+    void SelectUnits(std::vector<std::int32_t> slots);
+    // The selected units are picked up at hex `from`; as the pointer goes,
+    // each moves by the same steps across the same sides, while all of them
+    // stay on the battlefield. EndObjectDrag ends it as one step ("Move
+    // Objects"), or none when they are dropped where they were picked up.
+    void BeginGroupDrag(HexCoord from);
+    bool GroupDragging() const { return groupFrom_.has_value(); }
+    // The pointer is at hex `hex`: true when a unit moved. Off the
+    // battlefield the units go back and the drag ends.
+    bool TrackGroupDrag(const HexUnderPointer& hex);
 
     // Runs change on the selected object, then takes it back and pushes the
     // step `text` that makes it again: the step makes the change. A change
@@ -125,6 +142,8 @@ signals:
     void ObjectsChanged();
     // The terrain of these hexes changed: redraw them.
     void HexesChanged(const std::vector<HexCoord>& hexes);
+    // A save to path begins (AboutToSave).
+    void Saving(const QString& path);
 
 private:
     void FollowCleanState();
@@ -132,8 +151,7 @@ private:
     // taken back and pushed as the step `text`, which makes it again.
     void RecordSlotChange(const QString& text, std::int32_t k, const ObjectInSlot& before, bool wasModified);
 
-    Battlefield own_;
-    Battlefield& map_;
+    Battlefield map_;
     QUndoStack* undoStack_ = nullptr;
     bool clearingSteps_ = false;
     DragState drag_;
@@ -141,6 +159,11 @@ private:
     std::optional<ObjectInSlot> dragBefore_;
     std::int32_t dragSlot_ = 0;
     bool dragWasModified_ = false;
+    std::vector<std::int32_t> selectedUnits_;
+    std::optional<HexCoord> groupFrom_;  // the hex a group drag began on
+    std::vector<HexCoord> groupStarts_;  // the selected units' hexes then
+    bool groupWasModified_ = false;
+    void CancelGroupDrag();
     MapSheet sheet_;
     bool sheetPending_ = false;  // the battlefield was shown; its sheet is still to be made
     std::unique_ptr<GameSession> game_;

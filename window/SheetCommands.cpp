@@ -7,6 +7,7 @@
 #include "PendingLoad.h"
 #include "MapView.h"
 #include "SaveFile.h"
+#include "ScenarioDocument.h"
 #include "SheetEditor.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
@@ -138,6 +139,7 @@ bool frmMap::mnuFileSaveMapSheetAs_Click() {
         const std::optional<std::string> chosen = ChooseFile(options);
         if (!chosen) return false;
         m.LastDirectory = FolderOf(*chosen);
+        Document().AboutToSave(*chosen);
         if (!SaveMapSheet(Ui(), *chosen, sheet)) return false;
         // A sheet that had no file of its own (a new sheet, or one area built
         // without a scenario) is now the file it was saved as: the next save

@@ -1,5 +1,6 @@
 #include "WindowInterface.h"
 
+#include "TranslatedText.h"
 #include "frmMap.h"
 
 void WindowInterface::SetStatus(const std::string& strStatus) { window_.SetStatus(strStatus); }
@@ -18,6 +19,17 @@ MessageAnswer WindowInterface::ShowMessageWithDetails(const std::string& strTitl
                                                       const std::string& strDetails, MessageIcon icon,
                                                       MessageButtons buttons) {
     return window_.ShowMessageWithDetails(strTitle, strText, strDetails, icon, buttons);
+}
+void WindowInterface::SetStatusText(const UserText& status) { window_.SetStatus(TranslatedText(status).toStdString()); }
+MessageAnswer WindowInterface::ShowMessageText(const UserText& title, const UserText& text, MessageIcon icon,
+                                               MessageButtons buttons) {
+    return window_.ShowMessage(TranslatedText(title).toStdString(), TranslatedText(text).toStdString(), icon, buttons);
+}
+MessageAnswer WindowInterface::ShowMessageTextWithDetails(const UserText& title, const UserText& text,
+                                                          const UserText& details, MessageIcon icon,
+                                                          MessageButtons buttons) {
+    return window_.ShowMessageWithDetails(TranslatedText(title).toStdString(), TranslatedText(text).toStdString(),
+                                          TranslatedText(details).toStdString(), icon, buttons);
 }
 std::optional<std::string> WindowInterface::ChooseFile(const FileDialogOptions& options) {
     return window_.ChooseFile(options);

@@ -23,6 +23,12 @@ public:
     MessageAnswer ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
                                          const std::string& strDetails, MessageIcon icon,
                                          MessageButtons buttons) override;
+    // The engine's texts, in the user's language.
+    void SetStatusText(const UserText& status) override;
+    MessageAnswer ShowMessageText(const UserText& title, const UserText& text, MessageIcon icon,
+                                  MessageButtons buttons) override;
+    MessageAnswer ShowMessageTextWithDetails(const UserText& title, const UserText& text, const UserText& details,
+                                             MessageIcon icon, MessageButtons buttons) override;
     std::optional<std::string> ChooseFile(const FileDialogOptions& options) override;
     void SetPointer(PointerShape shape) override;
     void SetCaption(const std::string& strCaption) override;

@@ -128,8 +128,7 @@ constexpr MenuRow kHelpMenu[] = {
 
 frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     : QMainWindow(parent),
-      // The program's first document shows the battlefield the program starts with.
-      document_(std::make_unique<ScenarioDocument>(basMap())),
+      document_(std::make_unique<ScenarioDocument>()),
       ui_(std::make_unique<WindowInterface>(*this)),
       progress_(std::move(clock)) {
     setObjectName(QStringLiteral("frmMap"));

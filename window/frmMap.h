@@ -139,6 +139,17 @@ public:
     bool PlaceUnit(std::size_t picture, HexCoord hex);
     // The unit palette beside the map (Battlefield > Unit Palette).
     UnitPaletteDock* Units() const { return unitPalette_; }
+    // Several units at once (UnitSelection.cpp). Ctrl+click on a unit adds it
+    // to the units selected together or takes it out; Ctrl+drag on the map
+    // draws a rectangle that adds the units whose hexes' middles it holds; a
+    // press on one of them drags them all, one step. A plain click elsewhere
+    // lets them go.
+    void ToggleUnitInSelection(std::int32_t slot);
+    // Tab (next true) and Shift+Tab look through the units standing on the
+    // hex of the selected unit, or of the cursor: the next one down (or up)
+    // the stack is selected and shown above the others. False when there
+    // is no stack of two or more there.
+    bool LookThroughStack(bool next);
     // Game > Rules... and Game > Plan Move (GameCommands.cpp).
     void mnuGameRules_Click();
     void mnuGamePlanMove_Click();
@@ -187,6 +198,9 @@ public:
     ReplayBar* Replay() const { return replayBar_; }
     // Opens a game file as Open Scenario opens a scenario; true when it opened.
     bool OpenGame(const std::string& path);
+    // Opens a game from its game file's text: path is its file (empty: none
+    // yet), player the one at this keyboard (0: the one remembered, or asked).
+    bool OpenGameText(const std::string& text, const std::string& path, std::int32_t player);
     // A game file or a scenario or map file, whichever path holds.
     void OpenAnyFile(const std::string& path);
     // Shows the battlefield after the first `steps` steps of the game.
@@ -219,6 +233,9 @@ public:
     // Opens a map sheet or scenario in a new document, shown when it loaded
     // (true); a load that fails leaves the shown battlefield as it was.
     bool OpenInNewDocument(const std::string& path);
+    // Opens a battlefield from its scenario text in a new document, as New
+    // Map Sheet makes one: shown under fileName (empty: none yet) when it loaded (true).
+    bool OpenBattlefieldText(const std::string& text, const std::string& fileName);
     // Opens a file given on the command line, or dropped on the window, as Open
     // Scenario would.
     void OpenFromCommandLine(const QString& path);
@@ -279,6 +296,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // Tab on the map looks through a stack of units (LookThroughStack).
+    bool focusNextPrevChild(bool next) override;
     // The map area also changes size without the window doing so, when the
     // terrain palette docks beside it or leaves: it is laid out again then.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -411,6 +430,18 @@ private:
     bool ending_ = false;
     SheetEditor* editor_ = nullptr;
     UnitPaletteDock* unitPalette_ = nullptr;
+    // A rectangle being dragged out with Ctrl to select units (map twips).
+    struct UnitBand {
+        double FromX = 0, FromY = 0, ToX = 0, ToY = 0;
+    };
+    std::optional<UnitBand> band_;
+    std::int32_t raisedUnit_ = 0;  // the unit of a stack Tab brought up (0: none)
+    // The view frames the units selected together and shows the raised one.
+    void ShowUnitSelection();
+    // A left press with Ctrl on the map beside the units begins a rectangle (true).
+    bool BeginUnitBand(const MapMouseEvent& event);
+    bool FollowUnitBand(const MapMouseEvent& event);
+    bool EndUnitBand(const MapMouseEvent& event);
     RulesTools* rulesTools_ = nullptr;
     QDockWidget* replayDock_ = nullptr;
     ReplayBar* replayBar_ = nullptr;

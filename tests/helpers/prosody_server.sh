@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # A Prosody XMPP server of the tests' own, on 127.0.0.1 with a free port:
 # a VirtualHost localhost, a multi-user chat service conference.localhost,
-# TLS required with a self-signed certificate, and the accounts asked for.
+# TLS required with a self-signed certificate, and the accounts asked for;
+# an HTTP upload service upload.localhost (XEP-0363) on a second free port,
+# plain http on 127.0.0.1, taking files of at most 1 MB.
 #
 #   prosody_server.sh start DIR USER:PASSWORD...   prints "PORT PID" when it answers
 #   prosody_server.sh stop DIR                     stops it by its process id
 #
 # DIR holds the configuration, the certificate (DIR/ca.crt, for --ca-file),
+# the upload service's port (DIR/http_port),
 # the data and the log. Started as root, the server runs as the prosody user.
 set -euo pipefail
 command="$1"
@@ -31,7 +34,9 @@ if [ -f "$DIR/port" ]; then
 else
   port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
   echo "$port" >"$DIR/port"
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])' >"$DIR/http_port"
 fi
+http_port=$(cat "$DIR/http_port")
 if [ ! -f "$DIR/localhost.crt" ]; then
   openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=localhost" \
     -addext "subjectAltName=DNS:localhost,DNS:conference.localhost" \
@@ -45,11 +50,12 @@ interfaces = { "127.0.0.1" }
 c2s_ports = { $port }
 c2s_direct_tls_ports = {}
 s2s_ports = {}
-http_ports = {}
+http_ports = { $http_port }
+http_interfaces = { "127.0.0.1" }
 https_ports = {}
 admin_interfaces = {}
 modules_enabled = { "roster", "saslauth", "tls", "disco", "ping", "register" }
-modules_disabled = { "s2s", "offline", "c2s_direct_tls", "admin_shell", "http" }
+modules_disabled = { "s2s", "offline", "c2s_direct_tls", "admin_shell" }
 allow_registration = false
 c2s_require_encryption = true
 authentication = "internal_hashed"
@@ -60,6 +66,9 @@ VirtualHost "localhost"
 Component "conference.localhost" "muc"
   restrict_room_creation = false
   muc_room_default_history_length = 200
+Component "upload.localhost" "http_file_share"
+  http_host = "127.0.0.1"
+  http_file_share_size_limit = 1024 * 1024
 CFG
 as_server=()
 if [ "$(id -u)" -eq 0 ]; then

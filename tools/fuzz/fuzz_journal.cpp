@@ -13,16 +13,23 @@ namespace {
 
 // The journal's text again, from what ReadJournal made of it.
 std::string Written(const JournalContents& contents) {
-    std::string text = JournalLine(JournalFirstLine) + JournalLine("file\t" + JournalEscaped(contents.File)) +
-                       JournalLine("size\t" + std::to_string(contents.Size)) + JournalLine("hash\t" + contents.Hash);
+    std::string text = JournalLine(JournalFirstLine) + JournalLine("file\t" + JournalEscaped(contents.File));
+    if (contents.Hash.empty())
+        text += JournalLine("base\t" + JournalEscaped(contents.Base));
+    else
+        text += JournalLine("size\t" + std::to_string(contents.Size)) + JournalLine("hash\t" + contents.Hash);
+    if (contents.Player > 0) text += JournalLine("game\t" + std::to_string(contents.Player));
     for (const JournalContents::Step& step : contents.Steps) {
         text += JournalLine("step\t" + JournalEscaped(step.Text));
         if (step.Count >= 0) text += JournalLine("count\t" + std::to_string(step.Count));
+        if (step.Keep >= 0) text += JournalLine("keep\t" + std::to_string(step.Keep));
+        for (const std::string& record : step.Records) text += JournalLine("record\t" + JournalEscaped(record));
         for (const JournalObject& object : step.Objects)
             text += JournalLine(JournalObjectRecord(object.Slot, object.Object, object.Control));
         for (const auto& [hex, terrain] : step.Hexes) text += JournalLine(JournalHexRecord(hex.X, hex.Y, terrain));
         text += JournalLine("end");
     }
+    if (contents.SavingLast) text += JournalLine("saving\t" + JournalEscaped(contents.SavingTo));
     return text;
 }
 
@@ -36,16 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(read.Steps.empty(), "a journal with a problem kept steps");
         return 0;
     }
-    Require(!read.File.empty() && !read.Hash.empty(), "a usable journal without its file");
+    Require(!read.Hash.empty() ? !read.File.empty() : true, "a usable journal without its file");
     const JournalContents again = ReadJournal(Written(read));
     Require(again.Problem.empty(), "a journal written again reads as damaged");
-    Require(again.File == read.File && again.Size == read.Size && again.Hash == read.Hash, "the heading changed");
+    Require(again.File == read.File && again.Size == read.Size && again.Hash == read.Hash && again.Base == read.Base &&
+                again.Player == read.Player && again.SavingLast == read.SavingLast && again.SavingTo == read.SavingTo,
+            "the heading changed");
     Require(again.Steps.size() == read.Steps.size(), "the steps changed in number");
     for (std::size_t k = 0; k < read.Steps.size(); ++k) {
         const JournalContents::Step& a = read.Steps[k];
         const JournalContents::Step& b = again.Steps[k];
         Require(a.Text == b.Text && a.Count == b.Count && a.Objects.size() == b.Objects.size() &&
-                    a.Hexes.size() == b.Hexes.size(),
+                    a.Hexes.size() == b.Hexes.size() && a.Keep == b.Keep && a.Records == b.Records,
                 "a step changed");
         for (std::size_t h = 0; h < a.Hexes.size(); ++h)
             Require(a.Hexes[h].first == b.Hexes[h].first && a.Hexes[h].second == b.Hexes[h].second, "a hex changed");

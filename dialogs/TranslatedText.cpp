@@ -1,0 +1,102 @@
+#include "TranslatedText.h"
+
+#include <QtCore/QCoreApplication>
+
+namespace {
+
+// The patterns of the status line and the message boxes of loading,
+// checking, decoding, merging, displaying and saving a battlefield.
+const char* const kPatterns[] = {
+    // Status line.
+    QT_TRANSLATE_NOOP("UserText", "Resetting Map..."),
+    QT_TRANSLATE_NOOP("UserText", "Clearing Map Borders..."),
+    QT_TRANSLATE_NOOP("UserText", "Clearing Objects..."),
+    QT_TRANSLATE_NOOP("UserText", "Clearing Hex Borders..."),
+    QT_TRANSLATE_NOOP("UserText", "Setting Up Map..."),
+    QT_TRANSLATE_NOOP("UserText", "Allocating Memory for Terrain..."),
+    QT_TRANSLATE_NOOP("UserText", "Allocating Memory for Map Borders..."),
+    QT_TRANSLATE_NOOP("UserText", "Reading Map: '%1'..."),
+    QT_TRANSLATE_NOOP("UserText", "Reading Map %1: '%2'..."),
+    QT_TRANSLATE_NOOP("UserText", "Checking Map: '%1'..."),
+    QT_TRANSLATE_NOOP("UserText", "Checking Map %1: '%2'..."),
+    QT_TRANSLATE_NOOP("UserText", "Decoding Map: '%1'..."),
+    QT_TRANSLATE_NOOP("UserText", "Decoding Map %1: '%2'..."),
+    QT_TRANSLATE_NOOP("UserText", "Merging Maps..."),
+    QT_TRANSLATE_NOOP("UserText", "Finding Elevation Changes..."),
+    QT_TRANSLATE_NOOP("UserText", "Resizing Hex Borders..."),
+    QT_TRANSLATE_NOOP("UserText", "Resizing Elevation Changes..."),
+    QT_TRANSLATE_NOOP("UserText", "Resizing Terrain..."),
+    QT_TRANSLATE_NOOP("UserText", "Resizing Objects..."),
+    QT_TRANSLATE_NOOP("UserText", "Resizing Map Borders..."),
+    QT_TRANSLATE_NOOP("UserText", "Resizing Hex Cursor..."),
+    QT_TRANSLATE_NOOP("UserText", "Displaying Low Priority Terrain..."),
+    QT_TRANSLATE_NOOP("UserText", "Displaying Medium Priority Terrain..."),
+    QT_TRANSLATE_NOOP("UserText", "Displaying High Priority Terrain..."),
+    QT_TRANSLATE_NOOP("UserText", "Displaying Elevation Changes..."),
+    QT_TRANSLATE_NOOP("UserText", "Displaying Overlaying Terrain..."),
+    QT_TRANSLATE_NOOP("UserText", "Displaying Hex Borders..."),
+    QT_TRANSLATE_NOOP("UserText", "Displaying Map Borders..."),
+    QT_TRANSLATE_NOOP("UserText", "Displaying Objects..."),
+    QT_TRANSLATE_NOOP("UserText", "Displaying Elevation Labels..."),
+    QT_TRANSLATE_NOOP("UserText", "Displaying Hex Numbers..."),
+    QT_TRANSLATE_NOOP("UserText", "Finalizing Map..."),
+    QT_TRANSLATE_NOOP("UserText", "Saving Map Header..."),
+    QT_TRANSLATE_NOOP("UserText", "Saving Map Terrain..."),
+    QT_TRANSLATE_NOOP("UserText", "Saving Map Objects..."),
+    // Message boxes.
+    QT_TRANSLATE_NOOP("UserText", "Error"),
+    QT_TRANSLATE_NOOP("UserText", "Save Scenario?"),
+    QT_TRANSLATE_NOOP("UserText", "Save scenario?"),
+    QT_TRANSLATE_NOOP("UserText", "Save scenario '%1'?"),
+    QT_TRANSLATE_NOOP("UserText", "Unknown error while loading map(s)."),
+    QT_TRANSLATE_NOOP("UserText",
+                      "Not enough free memory to load selected map(s).\r\n\r\n"
+                      "Quit any running programs not in use to free up system resources."),
+    QT_TRANSLATE_NOOP("UserText", "Processing stopped."),
+    QT_TRANSLATE_NOOP("UserText", "Not enough information to generate a map in '%1'."),
+    QT_TRANSLATE_NOOP("UserText", "Invalid version number '%1' in '%2' map."),
+    QT_TRANSLATE_NOOP("UserText", "Invalid map width '%1' in '%2' map."),
+    QT_TRANSLATE_NOOP("UserText", "Invalid map height '%1' in '%2' map."),
+    QT_TRANSLATE_NOOP("UserText", "Invalid submaps width '%1' in '%2' map."),
+    QT_TRANSLATE_NOOP("UserText", "Invalid submaps height '%1' in '%2' map."),
+    QT_TRANSLATE_NOOP("UserText", "'%1' map may not be placed to the right of '%2' map."),
+    QT_TRANSLATE_NOOP("UserText", "'%1' map may not be placed below '%2' map."),
+    QT_TRANSLATE_NOOP("UserText", "Hex skipped."),
+    QT_TRANSLATE_NOOP("UserText", "Default used."),
+    QT_TRANSLATE_NOOP("UserText", "Invalid type '%1' in '%2' map."),
+    QT_TRANSLATE_NOOP("UserText", "Invalid coordinates '(%1,%2)' in '%3' map."),
+    QT_TRANSLATE_NOOP("UserText", "Invalid terrain feature '%1' for coordinates %2 in '%3' map."),
+    QT_TRANSLATE_NOOP("UserText", "Invalid elevation for coordinates %1 in '%2' map.%3"),
+    QT_TRANSLATE_NOOP("UserText", "Invalid facing '%1' for object at coordinates %2 in '%3' map."),
+    QT_TRANSLATE_NOOP("UserText", "No name supplied for object at coordinates %1 in '%2' map."),
+    QT_TRANSLATE_NOOP("UserText", "Invalid color '%1' for object at coordinates %2 in '%3' map."),
+    QT_TRANSLATE_NOOP("UserText", "merged water"),
+};
+
+}  // namespace
+
+QString TranslatedText(const UserText& text) {
+    if (!text.Pattern()) return QString::fromStdString(text.Plain());
+    const QString pattern = QCoreApplication::translate("UserText", text.Pattern());
+    const std::vector<UserText>& arguments = text.Arguments();
+    // One pass, as FillPattern makes the English text.
+    QString filled;
+    filled.reserve(pattern.size());
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == QLatin1Char('%') && i + 1 < pattern.size()) {
+            const int k = pattern[i + 1].unicode() - u'1';
+            if (k >= 0 && k < 9 && static_cast<std::size_t>(k) < arguments.size()) {
+                filled += TranslatedText(arguments[static_cast<std::size_t>(k)]);
+                ++i;
+                continue;
+            }
+        }
+        filled += pattern[i];
+    }
+    return filled;
+}
+
+const std::vector<const char*>& TranslatablePatterns() {
+    static const std::vector<const char*> patterns(std::begin(kPatterns), std::end(kPatterns));
+    return patterns;
+}

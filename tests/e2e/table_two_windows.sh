@@ -1,0 +1,165 @@
+#!/usr/bin/env bash
+# Two players at one shared table, each in a real window of their own under
+# one X display, with a Prosody server of the test's own: Alice hosts a new
+# game of a scenario from the command line, Bob joins from the command line
+# and takes the second chair in the Join Table dialog. Alice drags a unit and
+# ends her turn and shows a measurement; Bob ends his turn, which follows
+# only when his window holds her steps. A watcher on the command line then
+# writes the table's game: it has the three steps, in that order.
+#
+#   table_two_windows.sh SKIRMARK SCENARIO PROSODY_SCRIPT [SCREENSHOT_FOLDER]
+#
+# Exits 77 (skipped) when Xvfb, openbox, xdotool, xwininfo or prosody is missing.
+set -uo pipefail
+SKIRMARK="$1"
+SCENARIO="$2"
+PROSODY="$3"
+SHOTS="${4:-}"
+for tool in Xvfb openbox xdotool xwininfo prosody; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+WORK="$(mktemp -d)"
+chmod 755 "$WORK"
+PIDS=()
+cleanup() {
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
+  bash "$PROSODY" stop "$WORK/server" >/dev/null 2>&1
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WORK/config-alice" "$WORK/config-bob"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
+export QT_QPA_PLATFORM=xcb
+LIMIT=30
+
+fail() {
+  echo "FAILED: $*"
+  echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)"
+  [ -n "$SHOTS" ] && import -window root "$SHOTS/table-failed.png" 2>/dev/null && echo "screen: $SHOTS/table-failed.png"
+  for log in "$WORK"/*.log; do echo "--- $log"; tail -20 "$log"; done
+  exit 1
+}
+wait_until() {
+  local what="$1"
+  shift
+  local deadline=$((SECONDS + LIMIT))
+  until "$@" >/dev/null 2>&1; do
+    ((SECONDS >= deadline)) && fail "waited ${LIMIT} s for $what"
+    sleep 0.1
+  done
+}
+active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
+wait_for_window() { wait_until "the window '$1'" active_is "$1"; }
+has_display() { [ -s "$WORK/display" ]; }
+managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+keys() { xdotool key --delay 40 "$@"; }
+typed() { xdotool type --delay 20 "$1"; }
+shot() { [ -n "$SHOTS" ] && command -v import >/dev/null && import -window root "$SHOTS/$1.png"; }
+# The main window of the program with process id $1.
+window_of() { xdotool search --all --onlyvisible --pid "$1" --name '^Skirmark Mapping System' | head -n1; }
+has_window() { [ -n "$(window_of "$1")" ]; }
+activate() { xdotool windowactivate --sync "$1"; }
+
+started=$(bash "$PROSODY" start "$WORK/server" alice:alice-pw bob:bob-pw carol:carol-pw) || fail "prosody did not start"
+PORT=${started%% *}
+SERVER="127.0.0.1:$PORT"
+CA="$WORK/server/ca.crt"
+for user in alice bob carol; do echo "$user-pw" >"$WORK/$user.password"; done
+ROOM="game@conference.localhost"
+
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+PIDS+=($!)
+wait_until "the X display" has_display
+export DISPLAY=":$(head -n1 "$WORK/display")"
+openbox >"$WORK/openbox.log" 2>&1 &
+PIDS+=($!)
+if command -v xprop >/dev/null; then wait_until "the window manager" managed; fi
+cp "$SCENARIO" "$WORK/Crossing.scn"
+
+# Alice hosts: the scenario is no game yet, so New Game asks for the players.
+XDG_CONFIG_HOME="$WORK/config-alice" "$SKIRMARK" --host "$ROOM" --jid alice@localhost --server "$SERVER" \
+  --ca-file "$CA" --password-file "$WORK/alice.password" "$WORK/Crossing.scn" >"$WORK/alice.log" 2>&1 &
+ALICE=$!
+PIDS+=($ALICE)
+wait_for_window "New Game"
+keys ctrl+a
+typed "Alice"
+keys Tab Tab ctrl+a
+typed "Bob"
+keys Return
+wait_until "Alice's window" has_window "$ALICE"
+A=$(window_of "$ALICE")
+xdotool windowsize --sync "$A" 790 860 windowmove --sync "$A" 0 0
+
+# Bob joins and sits as the second player (the chairs: Watch, Alice, Bob;
+# the dialog opens in the room's field, two fields above the chair).
+XDG_CONFIG_HOME="$WORK/config-bob" "$SKIRMARK" --join "$ROOM" --jid bob@localhost --server "$SERVER" \
+  --ca-file "$CA" --password-file "$WORK/bob.password" >"$WORK/bob.log" 2>&1 &
+BOB=$!
+PIDS+=($BOB)
+wait_for_window "Join Table"
+keys Tab Tab Down Down
+shot table-0-join
+keys Return
+bob_has_game() { xdotool search --all --onlyvisible --pid "$BOB" --name '^Skirmark Mapping System \[game\]'; }
+wait_until "the game in Bob's window" bob_has_game
+B=$(window_of "$BOB")
+xdotool windowsize --sync "$B" 790 860 windowmove --sync "$B" 805 0
+
+# Where hex (X,Y) stands on the screen in window $W at the zoom level shown
+# at start (hexes of 51.2 pixels, columns 38.4 pixels apart, even columns
+# half a hex lower), below the menu bar.
+MENU=20
+place() {
+  LEFT=$(xwininfo -id "$1" | awk '/Absolute upper-left X/ {print $4}')
+  TOP=$(xwininfo -id "$1" | awk '/Absolute upper-left Y/ {print $4}')
+}
+hex_x() { awk -v x="$1" -v l="$LEFT" 'BEGIN { printf "%d", l + (x - 1) * 38.4 + 25.6 }'; }
+hex_y() { awk -v x="$1" -v y="$2" -v t="$TOP" -v m="$MENU" 'BEGIN { printf "%d", t + m + (y - 1) * 51.2 + (x % 2 == 0 ? 25.6 : 0) + 25.6 }'; }
+drag() {  # drag X1 Y1 X2 Y2 [modifier]
+  xdotool mousemove "$(hex_x "$1")" "$(hex_y "$1" "$2")"
+  sleep 0.3
+  [ -n "${5:-}" ] && xdotool keydown "$5"
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mousemove "$(hex_x "$3")" "$(hex_y "$3" $((($2 + $4) / 2)))"
+  sleep 0.2
+  xdotool mousemove "$(hex_x "$3")" "$(hex_y "$3" "$4")"
+  sleep 0.2
+  xdotool mouseup 1
+  [ -n "${5:-}" ] && xdotool keyup "$5"
+  sleep 0.3
+}
+
+# Alice moves the unit at (8,2) to (8,4), ends her turn, and measures from
+# (3,5) to (8,10) with Shift held: Bob's window shows the ruler.
+activate "$A"
+place "$A"
+drag 8 2 8 4
+keys ctrl+t
+drag 3 5 8 10 shift
+sleep 1.5
+shot table-1-both
+
+# Bob ends his turn: his step follows hers only when his window holds them.
+activate "$B"
+keys ctrl+t
+sleep 1.5
+shot table-2-bob-ended
+
+# A watcher writes the table's game: Alice's move and end of turn, then Bob's.
+XDG_CONFIG_HOME="$WORK/config-carol" "$SKIRMARK" --join "$ROOM" --jid carol@localhost --server "$SERVER" \
+  --ca-file "$CA" --password-file "$WORK/carol.password" --seconds 15 -o "$WORK/table.skg" \
+  >"$WORK/carol.log" 2>&1 || fail "--join did not write the game"
+"$SKIRMARK" --record "$WORK/table.skg" >"$WORK/record.txt" 2>&1 || fail "--record: $(cat "$WORK/record.txt")"
+cat "$WORK/record.txt"
+grep -q $'^1\t1\tAlice\tmove .* from A0802 to A0804$' "$WORK/record.txt" || fail "step 1 is not Alice's move"
+grep -qx $'2\t1\tAlice\tend of turn' "$WORK/record.txt" || fail "step 2 is not Alice's end of turn"
+grep -q $'^3\t.\tBob\tend of turn$' "$WORK/record.txt" || fail "step 3 is not Bob's end of turn"
+[ "$(wc -l <"$WORK/record.txt")" -eq 3 ] || fail "the table's game should have 3 steps"
+echo "PASSED"
