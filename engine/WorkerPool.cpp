@@ -95,7 +95,9 @@ void WorkerPool::Serve(std::stop_token stop) {
             }
             return false;
         });
-        if (!woken) return;
+        // A pool being destroyed ends its threads even while batches wait:
+        // only detached jobs can still be queued then, and they are dropped.
+        if (!woken || stop.stop_requested()) return;
         ++batch->Helpers;
         lock.unlock();
         while (!stop.stop_requested() && batch->RunNext()) {

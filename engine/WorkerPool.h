@@ -76,7 +76,7 @@ public:
     // Runs job once on one of the pool's threads, the caller going on at
     // once and never waiting for it: for work whose end nobody needs to see,
     // such as letting go of a replaced file. What it raises is dropped; at the
-    // program's end it may not have run.
+    // program's end, or when the pool is destroyed first, it may not have run.
     void RunDetached(std::function<void()> job);
 
 private:

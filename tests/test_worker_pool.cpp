@@ -114,4 +114,14 @@ TEST(WorkerPool, ADetachedJobRunsOnAPoolThreadWhileTheCallerGoesOn) {
     std::atomic<int> ran{0};
     pool.Run(10, 3, [&](std::size_t) { ++ran; });
     EXPECT_EQ(ran.load(), 10);
+
+    // A pool destroyed with a detached job still queued ends all the same.
+    for (int round = 0; round < 20; ++round) {
+        WorkerPool busy(1);
+        std::atomic<bool> release{false};
+        busy.RunDetached([&] { release.wait(false); });  // the only thread, held
+        busy.RunDetached([] {});                          // queued behind it
+        release = true;
+        release.notify_all();
+    }
 }

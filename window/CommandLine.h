@@ -22,8 +22,9 @@ std::string ArgumentBytes(const QString& argument);
 // destructors (and a toolkit that sets up its fonts only to let them go)
 // take tens of milliseconds. Everything the command wrote is complete by
 // then (saves are committed before a command returns). Built with a
-// sanitizer, the process ends as usual, so that its checks at exit run.
-[[noreturn]] void EndCommandProcess(int status);
+// sanitizer, it returns status instead, for the caller to return and the
+// process to end as usual, tearing down, so that the checks at exit run.
+int EndCommandProcess(int status);
 
 // --check FILE...: load each file alone, print every message box.
 int RunCheck(const QStringList& files);

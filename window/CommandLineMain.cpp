@@ -55,19 +55,21 @@ int HandOver(Toolkit needs, char* argv[]) {
 
 }  // namespace
 
-void EndCommandProcess(int status) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SKIRMARK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define SKIRMARK_SANITIZED 1
+#endif
+#endif
+
+int EndCommandProcess(int status) {
+#ifdef SKIRMARK_SANITIZED
+    return status;
+#else
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    std::exit(status);
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-    std::exit(status);
-#else
-    std::_Exit(status);
-#endif
-#else
     std::_Exit(status);
 #endif
 }
@@ -104,7 +106,7 @@ int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolk
     // application, whose set-up (platform, fonts) would cost more than a
     // small build itself.
     try {
-        if (command->Run) EndCommandProcess(command->Run(given));
+        if (command->Run) return EndCommandProcess(command->Run(given));
         return runner->Run(argc, argv, given);
     } catch (const std::bad_alloc&) {
         // Said without needing memory, and ended as a failure, not an abort.

@@ -18,7 +18,7 @@ int ExportPdf(int& argc, char** argv, const CommandArguments& arguments) {
     InitAssets();
     if (arguments.Files.size() != 1) return UsageError(QStringLiteral("--export-pdf needs one FILE"));
     // Ended here, before the toolkit application is torn down.
-    EndCommandProcess(RunExportPdf(arguments.Value("export-pdf"), arguments.Value("hex-size"),
+    return EndCommandProcess(RunExportPdf(arguments.Value("export-pdf"), arguments.Value("hex-size"),
                                    arguments.Value("paper"), arguments.IsSet("landscape"), arguments.Value("overlap"),
                                    arguments.Files.first()));
 }
@@ -35,7 +35,7 @@ int ExportImage(int& argc, char** argv, const CommandArguments& arguments) {
         if (!ok || pixels < 1 || pixels > MaxThumbnailSize || arguments.Files.size() != 1 || arguments.IsSet("zoom"))
             return UsageError(QStringLiteral("--export-image --size needs one FILE and N from 1 to %1, without --zoom")
                                   .arg(MaxThumbnailSize));
-        EndCommandProcess(RunExportThumbnail(arguments.Value("export-image"), pixels, arguments.Files.first()));
+        return EndCommandProcess(RunExportThumbnail(arguments.Value("export-image"), pixels, arguments.Files.first()));
     }
     QGuiApplication app(argc, argv);
     InitAssets();
@@ -43,7 +43,7 @@ int ExportImage(int& argc, char** argv, const CommandArguments& arguments) {
     const int level = arguments.Value("zoom").toInt(&ok);
     if (!ok || level < 1 || level > 11 || arguments.Files.size() != 1)
         return UsageError(QStringLiteral("--export-image needs one FILE and a zoom level from 1 to 11"));
-    EndCommandProcess(RunExportImage(arguments.Value("export-image"), level, arguments.Files.first()));
+    return EndCommandProcess(RunExportImage(arguments.Value("export-image"), level, arguments.Files.first()));
 }
 
 constexpr std::array kExportCommands = {
