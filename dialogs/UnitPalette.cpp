@@ -62,7 +62,7 @@ clsMapObject NewObjectOfPicture(std::size_t k, std::int32_t X, std::int32_t Y) {
 
 UnitPalette::UnitPalette(const Battlefield& battlefield, QWidget* parent) : QListWidget(parent), map_(battlefield) {
     setObjectName(QStringLiteral("lstUnitPalette"));
-    setAccessibleName(QStringLiteral("Unit palette"));
+    setAccessibleName(tr("Unit palette"));
     setViewMode(QListView::ListMode);
     setIconSize(QSize(kPictureSize, kPictureSize));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -81,7 +81,7 @@ UnitPalette::UnitPalette(const Battlefield& battlefield, QWidget* parent) : QLis
     for (std::size_t k : order) {
         auto* item = new QListWidgetItem(QString::fromStdString(pictures[k].ToolTip), this);
         item->setData(Qt::UserRole, static_cast<qulonglong>(k));
-        item->setToolTip(QStringLiteral("Drag onto a hex to place a unit"));
+        item->setToolTip(tr("Drag onto a hex to place a unit"));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled);
     }
     BoardChanged();

@@ -81,6 +81,10 @@ struct PaperTarget {
     // unless this says otherwise (the PDF export puts a stand-in there and
     // embeds each picture once for all pages).
     std::function<void(QPainter&, const QRectF&, const QImage&)> DrawPicture;
+    // Characters drawn in the labels' font off the paper before any label:
+    // pages that all draw the same characters first embed the same glyphs
+    // of the font in a PDF, which then holds it once for all of them.
+    QString FixedGlyphs;
 };
 
 // Starts reading the pictures every painter draws with on a thread of their

@@ -355,6 +355,7 @@ void BattlefieldRenderer::PaintPaper(QPainter& painter, const PaperTarget& targe
         font.setKerning(false);
         painter.setFont(font);
         painter.setPen(FromRgbValue(m.LabelColor));
+        if (!target.FixedGlyphs.isEmpty()) painter.drawText(QPointF(-1000 * u, -1000 * u), target.FixedGlyphs);
         const QFontMetricsF metrics(font, painter.device());
         if (!paperLabels_ || paperLabels_->Font() != font) paperLabels_ = std::make_shared<PaperLabelGlyphs>(font);
         PaperLabelGlyphs& glyphs = *paperLabels_;

@@ -1,6 +1,9 @@
 #include "PdfAssembly.h"
 
+#include "Sha256.h"
+
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QPageLayout>
 #include <QtGui/QPainter>
 #include <QtGui/QPdfWriter>
@@ -14,6 +17,9 @@
 #include <unordered_set>
 
 namespace {
+
+// A text of this file (marked with QT_TRANSLATE_NOOP) in the user's language.
+std::string Tr(const char* text) { return QCoreApplication::translate("PdfAssembly", text).toStdString(); }
 
 bool IsDigit(char ch) { return ch >= '0' && ch <= '9'; }
 bool IsRegular(char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; }
@@ -78,6 +84,42 @@ std::string_view Body(std::string_view object) {
 }
 
 bool IsImage(std::string_view head) { return head.find("/Subtype /Image") != std::string_view::npos; }
+
+bool IsFont(std::string_view head) { return head.find("/Type /Font") != std::string_view::npos; }
+
+// Object root of objects and everything it refers to, its references
+// numbered in the order they are met and a font's subset name left out,
+// hashed: two fonts of the same text with the same glyphs are the same
+// font. Empty when root refers to an object that is not there.
+std::string ClosureHash(const PdfObjects& objects, int root) {
+    std::unordered_map<int, int> local{{root, 0}};
+    std::vector<int> order{root};
+    std::string text;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const auto found = objects.Objects.find(order[i]);
+        if (found == objects.Objects.end()) return {};
+        const std::string_view body = Body(found->second);
+        const std::string_view head = Head(body);
+        std::size_t copied = 0;
+        ForEachReference(head, [&](int ref, std::size_t begin, std::size_t end) {
+            text.append(head.substr(copied, begin - copied));
+            const auto [at, added] = local.emplace(ref, static_cast<int>(order.size()));
+            if (added) order.push_back(ref);
+            text += '@' + std::to_string(at->second);
+            copied = end;
+        });
+        text.append(head.substr(copied));
+        // The writer names a font's subset after the object's number in its
+        // own PDF ("/FontName /QNCAAA+DejaVuSans"): the name is no part of the glyphs.
+        const std::string_view key = "/FontName /";
+        const std::size_t name = text.rfind(key);
+        if (name != std::string::npos && text.size() > name + key.size() + 7 && text[name + key.size() + 6] == '+')
+            text.replace(name + key.size(), 6, "AAAAAA");
+        text.append(body.substr(head.size()));
+        text += '\0';
+    }
+    return Sha256Hex(text);
+}
 
 // A picture's stand-in: one pixel high, without a mask (the writer may
 // store its grey as colour).
@@ -246,7 +288,7 @@ bool PdfAssembly::Fail(const std::string& reason) {
 
 bool PdfAssembly::Write(std::string_view bytes) {
     if (failed_) return false;
-    if (!write_(bytes)) return Fail("The file could not be written.");
+    if (!write_(bytes)) return Fail(Tr(QT_TRANSLATE_NOOP("PdfAssembly", "The file could not be written.")));
     offset_ += static_cast<std::int64_t>(bytes.size());
     return true;
 }
@@ -271,7 +313,7 @@ bool PdfAssembly::AddPage(const QByteArray& page, PdfPictures& pictures) {
     if (failed_) return false;
     PdfObjects objects;
     if (!ReadPdfObjects(std::string_view(page.constData(), static_cast<std::size_t>(page.size())), objects))
-        return Fail("A page could not be read back from the PDF writer.");
+        return Fail(Tr(QT_TRANSLATE_NOOP("PdfAssembly", "A page could not be read back from the PDF writer.")));
     const std::string_view catalog = Head(Body(objects.Objects[objects.Root]));
     int tree = 0;
     ForEachReference(catalog, [&](int ref, std::size_t, std::size_t) { tree = ref; });
@@ -281,7 +323,8 @@ bool PdfAssembly::AddPage(const QByteArray& page, PdfPictures& pictures) {
         if (head.find("/Type /Page") != std::string_view::npos && head.find("/Type /Pages") == std::string_view::npos)
             pageObject = n;
     }
-    if (!pageObject) return Fail("A page could not be read back from the PDF writer.");
+    if (!pageObject)
+        return Fail(Tr(QT_TRANSLATE_NOOP("PdfAssembly", "A page could not be read back from the PDF writer.")));
     if (info_.empty() && objects.Info) info_ = std::string(objects.Objects[objects.Info]);
 
     // Numbers here for the page and what it refers to, in the order they were
@@ -294,14 +337,15 @@ bool PdfAssembly::AddPage(const QByteArray& page, PdfPictures& pictures) {
         waiting.pop_front();
         if (renumbered.count(n)) continue;
         const auto found = objects.Objects.find(n);
-        if (found == objects.Objects.end()) return Fail("A page refers to an object it does not hold.");
+        if (found == objects.Objects.end())
+            return Fail(Tr(QT_TRANSLATE_NOOP("PdfAssembly", "A page refers to an object it does not hold.")));
         const std::string_view head = Head(Body(found->second));
         if (IsStandIn(head)) {
             const int width = static_cast<int>(KeyNumber(head, "/Width").value_or(0));
             auto written = pictures_.find(width);
             if (written == pictures_.end()) {
                 const PdfPictures::Encoded* picture = pictures.Picture(width);
-                if (!picture) return Fail("A picture could not be embedded.");
+                if (!picture) return Fail(Tr(QT_TRANSLATE_NOOP("PdfAssembly", "A picture could not be embedded.")));
                 std::unordered_map<int, int> own;
                 for (const auto& object : picture->Objects) own[object.first] = next_++;
                 for (const auto& [old, object] : picture->Objects) {
@@ -313,7 +357,20 @@ bool PdfAssembly::AddPage(const QByteArray& page, PdfPictures& pictures) {
             renumbered[n] = written->second;
             continue;
         }
+        // A font the same as one written for an earlier page (the same glyphs
+        // of the same face) is that one: each page's PDF carries the subset
+        // of its own, and pages that draw the same glyphs first share it.
+        std::string font;
+        if (IsFont(head)) {
+            font = ClosureHash(objects, n);
+            const auto written = fonts_.find(font);
+            if (!font.empty() && written != fonts_.end()) {
+                renumbered[n] = written->second;
+                continue;
+            }
+        }
         renumbered[n] = next_++;
+        if (!font.empty()) fonts_.emplace(std::move(font), renumbered[n]);
         order.push_back(n);
         ForEachReference(head, [&](int ref, std::size_t, std::size_t) { waiting.push_back(ref); });
     }

@@ -3,7 +3,9 @@
 // several threads and each written to the file as soon as it is its turn.
 // Every page is a one-page PDF of Qt's PDF writer; its objects are numbered
 // anew into the file being written, and its pictures, drawn there as small
-// stand-ins, become references to pictures embedded once for all pages.
+// stand-ins, become references to pictures embedded once for all pages. A
+// font the same as one an earlier page brought (the same glyphs of the same
+// face) is written once and shared.
 //
 //     PdfPictures pictures;           // shared by the threads drawing pages
 //     PdfAssembly pdf(write);         // write: appends bytes to the file
@@ -113,6 +115,7 @@ private:
     std::vector<std::int64_t> offsets_;  // of objects 1 .. (0: not written yet)
     std::vector<int> pages_;             // page objects, in order
     std::unordered_map<int, int> pictures_;  // picture number -> its image object here
+    std::unordered_map<std::string, int> fonts_;  // a font's text and glyphs (hashed) -> its object here
     std::string info_;                   // the first page's information dictionary
     std::string error_;
     bool failed_ = false;

@@ -62,11 +62,15 @@ void DrawCropMarks(QPainter& painter, const PaperPlan& plan, const PaperPage& pa
     if (page.JoinBottom) horizontal(map.bottom() - half);
 }
 
-void DrawInfoLine(QPainter& painter, const QString& text, const QSizeF& printable, double u) {
+void SetInfoLineFont(QPainter& painter, double u) {
     QFont font(InstalledFontFamily(QStringLiteral("Arial")));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(2.8 * u))));
     painter.setFont(font);
     painter.setPen(Qt::black);
+}
+
+void DrawInfoLine(QPainter& painter, const QString& text, const QSizeF& printable, double u) {
+    SetInfoLineFont(painter, u);
     const QRectF line(MarkBandMm * u, (printable.height() - InfoLineMm) * u, (printable.width() - 2 * MarkBandMm) * u,
                       InfoLineMm * u);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
@@ -114,12 +118,22 @@ struct PageDrawing {
     double UnitsPerMm;
     const PaperSettings& Settings;
     QString Scenario;
+    // Drawn off the paper in the font of the page's line before anything
+    // else, and in the labels' font before the labels: every page of a PDF
+    // then embeds the same glyphs of each font, which it holds once.
+    QString LineGlyphs;
+    QString LabelGlyphs;
 };
 
 // Draws page onto painter: its part of the map, the crop marks and its line.
 void DrawPage(QPainter& painter, BattlefieldRenderer& renderer, PaperTarget& target, const PageDrawing& drawing,
               const PaperPage& page) {
     target.MapPart = page.MapPart;
+    if (!drawing.LineGlyphs.isEmpty()) {
+        SetInfoLineFont(painter, drawing.UnitsPerMm);
+        painter.drawText(QPointF(-1000 * drawing.UnitsPerMm, -1000 * drawing.UnitsPerMm), drawing.LineGlyphs);
+    }
+    target.FixedGlyphs = drawing.LabelGlyphs;
     renderer.PaintPaper(painter, target);
     DrawCropMarks(painter, drawing.Plan, page, drawing.UnitsPerMm);
     DrawInfoLine(painter, PageInfoLine(page, drawing.Plan, drawing.Scenario, drawing.Settings.HexSizeMm),
@@ -168,7 +182,7 @@ std::string PrintBattlefield(QPagedPaintDevice& device, const Battlefield& m, co
     if (!painter.begin(&device)) return Tr(QT_TRANSLATE_NOOP("PrintBattlefield", "The printer could not be started."));
     // Device units per millimetre: the painter's origin is the printable area's top-left corner.
     const PageDrawing drawing{plan, device.pageLayout().paintRect(QPageLayout::Millimeter).size(),
-                              device.logicalDpiY() / 25.4, settings, scenario};
+                              device.logicalDpiY() / 25.4, settings, scenario, {}, {}};
     BattlefieldRenderer renderer(m);
     PaperTarget target = TargetFor(drawing);
     const int pages = static_cast<int>(plan.Pages.size());
@@ -205,7 +219,18 @@ std::string ExportBattlefieldPdf(const std::string& path, const Battlefield& m, 
         printable = probe.pageLayout().paintRect(QPageLayout::Millimeter).size();
         unitsPerMm = probe.logicalDpiY() / 25.4;
     }
-    const PageDrawing drawing{plan, printable, unitsPerMm, settings, scenario};
+    // The characters the pages' lines show (the lines differ only in their
+    // numbers) and those the labels may show (hex numbers with their sheet's
+    // letters, elevations): few, since every page embeds their glyphs.
+    QString lineGlyphs = QStringLiteral("0123456789");
+    QString labelGlyphs = QStringLiteral("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ+-");
+    auto addAll = [](QString& glyphs, const QString& text) {
+        for (const QChar ch : text)
+            if (!glyphs.contains(ch)) glyphs += ch;
+    };
+    addAll(lineGlyphs, PageInfoLine(plan.Pages.front(), plan, scenario, settings.HexSizeMm));
+    addAll(lineGlyphs, PageInfoLine(plan.Pages.back(), plan, scenario, settings.HexSizeMm));
+    const PageDrawing drawing{plan, printable, unitsPerMm, settings, scenario, lineGlyphs, labelGlyphs};
 
     // The file is written as the pages come, through one atomic save: a
     // failure leaves no file and never replaces an older one.

@@ -35,11 +35,10 @@ std::string_view MapFileText::Field(std::size_t k) const {
     return walk.Next(field) ? field : std::string_view{};
 }
 
-Battlefield& basMap() {
-    // Never destroyed: freeing millions of hexes one by one at exit would
-    // only delay the end of the program; the system takes the memory back.
-    static Battlefield& state = *new Battlefield;
-    return state;
+Battlefield StartingBattlefield() {
+    Battlefield m;
+    FillZoomTables(m);
+    return m;
 }
 
 void FillZoomTables(Battlefield& m) {

@@ -260,10 +260,6 @@ struct Battlefield {
     std::int32_t HexIndex(std::int32_t X, std::int32_t Y) const { return (Y - 1) * TotalWidth + X; }
 };
 
-// The battlefield of the program's window and command line, made where the
-// program starts; everything else is handed the battlefield it works on.
-Battlefield& basMap();
-
 inline constexpr const char* ProgramName = "Skirmark Mapping System";
 inline constexpr const char* ProgramVersion = "Beta 0.11.0";
 inline constexpr const char* ProgramBuildDate = "December 30, 2001";
@@ -271,6 +267,9 @@ inline constexpr const char* ProgramBuildDate = "December 30, 2001";
 // Fills the per-zoom-level tables (hex sizes, font sizes, font names) of a
 // battlefield.
 void FillZoomTables(Battlefield& m);
+// An empty battlefield with its zoom tables, as the program starts with: each
+// document of the window and each command of the command line has its own.
+Battlefield StartingBattlefield();
 
 void AddMapFile(Battlefield& m, const std::string& FileName, bool Flip, bool Mirror);
 void ClearMapFiles(Battlefield& m);

@@ -143,9 +143,11 @@ struct TableConnection::Library {
         if (streamError && streamError->text) reason = QString::fromUtf8(streamError->text);
         else if (error) reason = QString::fromUtf8(qt_error_string(error).toUtf8());
         else if (!self->signedIn_)
-            reason = QStringLiteral("The server closed the connection before this seat signed in: the account, its "
-                                    "password or the server's certificate may be wrong.");
-        else reason = QStringLiteral("The connection was closed.");
+            reason = TableConnection::tr(
+                "The server closed the connection before this seat signed in: the account, its "
+                "password or the server's certificate may be wrong.");
+        else
+            reason = TableConnection::tr("The connection was closed.");
         // Handlers must not free the connection they run in: later, from the loop.
         QMetaObject::invokeMethod(self, [self, reason] { self->ScheduleReconnect(reason); }, Qt::QueuedConnection);
     }
@@ -188,7 +190,7 @@ struct TableConnection::Library {
         const QString nick = ResourceOf(xmpp_stanza_get_from(stanza));
         const char* type = xmpp_stanza_get_type(stanza);
         if (type && qstrcmp(type, "error") == 0) {
-            QString reason = QStringLiteral("The room refused this seat.");
+            QString reason = TableConnection::tr("The room refused this seat.");
             if (xmpp_stanza_t* error = xmpp_stanza_get_child_by_name(stanza, "error")) {
                 for (xmpp_stanza_t* c = xmpp_stanza_get_children(error); c; c = xmpp_stanza_get_next(c)) {
                     const char* name = xmpp_stanza_get_name(c);
@@ -201,10 +203,12 @@ struct TableConnection::Library {
                         });
                         return 1;
                     }
-                    if (qstrcmp(name, "not-authorized") == 0) reason = QStringLiteral("The room's password is wrong.");
-                    else if (qstrcmp(name, "conflict") == 0) reason = QStringLiteral("That name is taken in the room.");
+                    if (qstrcmp(name, "not-authorized") == 0)
+                        reason = TableConnection::tr("The room's password is wrong.");
+                    else if (qstrcmp(name, "conflict") == 0)
+                        reason = TableConnection::tr("That name is taken in the room.");
                     else if (qstrcmp(name, "registration-required") == 0 || qstrcmp(name, "forbidden") == 0)
-                        reason = QStringLiteral("The room does not let this account in.");
+                        reason = TableConnection::tr("The room does not let this account in.");
                     break;
                 }
             }
@@ -238,7 +242,7 @@ struct TableConnection::Library {
             self->Seated();
         } else {
             self->wanted_ = false;
-            emit self->Refused(QStringLiteral("The server would not set up the new room."));
+            emit self->Refused(TableConnection::tr("The server would not set up the new room."));
         }
         return 0;  // once
     }
@@ -421,7 +425,7 @@ void TableConnection::Connect() {
     signedIn_ = false;
     if (xmpp_connect_client(Conn(), host.isEmpty() ? nullptr : host.constData(), account_.Port,
                             Library::OnConnection, this) != XMPP_EOK) {
-        ScheduleReconnect(QStringLiteral("The server could not be reached."));
+        ScheduleReconnect(TableConnection::tr("The server could not be reached."));
         return;
     }
     poll_.start();

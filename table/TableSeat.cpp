@@ -118,7 +118,8 @@ void TableSeat::Host(const TableAccount& account, const TableRoom& room, const G
     auto map = std::make_unique<Battlefield>();
     std::string why;
     if (ReplayGame(game, game.Steps.size(), *map, why)) Adopt(game, std::move(map));
-    else emit Notice(QStringLiteral("The game does not replay: %1").arg(Text(why)));
+    else
+        emit Notice(tr("The game does not replay: %1").arg(Text(why)));
     player_ = player;
     hosting_ = true;
     upload_.SetCaFile(account.CaFile);
@@ -281,7 +282,7 @@ void TableSeat::OnMessage(const QString& nick, const QString& body) {
     std::string reason;
     const std::optional<TableMessage> message = ReadTableMessage(body.toStdString(), &reason);
     if (!message) {
-        emit Notice(QStringLiteral("Passed over a message from %1: %2.").arg(nick, Text(reason)));
+        emit Notice(tr("Passed over a message from %1: %2.").arg(nick, Text(reason)));
         return;
     }
     switch (message->Kind) {
@@ -308,13 +309,15 @@ void TableSeat::OnMessage(const QString& nick, const QString& body) {
     case TableMessageKind::Seat: {
         const int player = static_cast<int>(message->Part);
         if (hasGame_ && static_cast<std::size_t>(player) > record_.Players.size()) {
-            emit Notice(QStringLiteral("%1 asked for the chair of player %2, who is not in the game.").arg(nick).arg(player));
+            emit Notice(tr("%1 asked for the chair of player %2, who is not in the game.").arg(nick).arg(player));
             break;
         }
         // The first to take a chair keeps it; a seat takes one chair.
         if (chairs_.contains(player) && chairs_.value(player) != nick) {
-            emit Notice(QStringLiteral("%1 asked for the chair of player %2, which %3 holds.")
-                            .arg(nick).arg(player).arg(chairs_.value(player)));
+            emit Notice(tr("%1 asked for the chair of player %2, which %3 holds.")
+                            .arg(nick)
+                            .arg(player)
+                            .arg(chairs_.value(player)));
             break;
         }
         for (auto it = chairs_.begin(); it != chairs_.end();)
@@ -338,7 +341,7 @@ void TableSeat::OnStep(const QString& nick, const std::string& previous, const s
     std::string line, check;
     const bool mine = nick == connection_.Nick();
     auto passOver = [&](const QString& why) {
-        emit Notice(QStringLiteral("Passed over a step from %1: %2.").arg(nick, why));
+        emit Notice(tr("Passed over a step from %1: %2.").arg(nick, why));
         if (mine && check == inFlight_) {
             // The steps this seat made after it were made on top of it: they
             // go too, and the player makes them again on the table's game.
@@ -347,17 +350,17 @@ void TableSeat::OnStep(const QString& nick, const std::string& previous, const s
             emit StepRefused(why);
         }
     };
-    if (!SplitStep(payload, line, check)) return passOver(QStringLiteral("it has no check value"));
+    if (!SplitStep(payload, line, check)) return passOver(tr("it has no check value"));
     if (chain_.count(check)) return;  // made already (heard again on rejoining)
-    if (!chairs_.values().contains(nick)) return passOver(QStringLiteral("%1 holds no chair").arg(nick));
+    if (!chairs_.values().contains(nick)) return passOver(tr("%1 holds no chair").arg(nick));
     if (previous != check_ && !chain_.count(previous)) {
         // It follows a step this seat has not heard: it is behind the room.
         keep();
         AskForGame();
         return;
     }
-    if (previous != check_) return passOver(QStringLiteral("another step came first"));
-    if (NextCheck(check_, line) != check) return passOver(QStringLiteral("its check value is wrong"));
+    if (previous != check_) return passOver(tr("another step came first"));
+    if (NextCheck(check_, line) != check) return passOver(tr("its check value is wrong"));
     GameStep step;
     std::string why;
     if (!ReadNextStep(record_, line, step, why)) return passOver(Text(why));
@@ -399,7 +402,7 @@ bool TableSeat::TakeGame(const QString& nick, const std::string& text, const std
     auto map = std::make_unique<Battlefield>();
     GameFileRead read = ReadGameFile(text, *map);
     if (!read.Problems.empty() || !read.StartLoaded) {
-        emit Notice(QStringLiteral("Passed over a game from %1: %2").arg(nick, read.Problems.empty() ? QString() : Text(read.Problems.front())));
+        emit Notice(tr("Passed over a game from %1: %2").arg(nick, read.Problems.empty() ? QString() : Text(read.Problems.front())));
         return false;
     }
     if (expected && (LastCheck(read.Record) != *expected || read.Record.Steps.size() != steps)) {

@@ -14,11 +14,7 @@
 #include <utility>
 
 // An empty battlefield with its zoom tables, as the program starts with.
-inline Battlefield TestBattlefield() {
-    Battlefield m;
-    FillZoomTables(m);
-    return m;
-}
+inline Battlefield TestBattlefield() { return StartingBattlefield(); }
 
 // The display's stages show the battlefield in the view made last, if any.
 inline LoadSettings& TestLoadSettings() {

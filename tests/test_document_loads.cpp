@@ -183,6 +183,27 @@ TEST(DocumentLoads, ALoadThatSucceedsReplacesTheShownBattlefield) {
     EXPECT_EQ(WhatIsShown(window), before);
 }
 
+TEST(DocumentLoads, TwoWindowsKeepTheirBattlefieldsApart) {
+    ScriptedWindow first;
+    ScriptedWindow second;
+    ASSERT_TRUE(first.OpenInNewDocument(kScenarios + "Crossing.scn"));
+    const Shown firstShown = WhatIsShown(first);
+    EXPECT_GT(firstShown.Width * firstShown.Height, 0);
+    EXPECT_EQ(second.Map().HexCount(), 0);  // the other window still shows nothing
+    EXPECT_FALSE(second.View()->MapShown());
+
+    ASSERT_TRUE(second.OpenInNewDocument(kMaps + "Riverford.map"));
+    AddAnObject(second);
+    EXPECT_EQ(second.Map().HexCount(), 255);
+    EXPECT_EQ(second.UndoStack()->count(), 1);
+    EXPECT_EQ(WhatIsShown(first), firstShown);  // loading and changing the other left it alone
+    // Undo in the first window takes back nothing of the second's.
+    const Shown secondShown = WhatIsShown(second);
+    first.mnuEditUndo_Click();
+    EXPECT_EQ(WhatIsShown(second), secondShown);
+    EXPECT_EQ(WhatIsShown(first), firstShown);
+}
+
 // Drives the modal wizard of the menu command: each turn acts on the wizard
 // open at that moment. The driver lasts as long as the test holds it.
 std::unique_ptr<QTimer> DriveWizard(std::vector<std::function<void(frmCreateBattlefield&)>> turns) {

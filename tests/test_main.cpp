@@ -22,7 +22,6 @@ int main(int argc, char** argv) {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) qputenv(name, "C.UTF-8");
     QApplication app(argc, argv);
     InitAssets();
-    FillZoomTables(basMap());
     InstallFileSystemReader();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

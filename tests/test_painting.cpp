@@ -338,8 +338,7 @@ TEST_F(PaintingTest, AnyPictureFormatGetsTheSamePicture) {
 
 // ---- A painter of its own battlefield ----
 
-// A battlefield of W x H clear hexes on a board of the given colour, made
-// without the program's battlefield.
+// A battlefield of W x H clear hexes on a board of the given colour.
 Battlefield PlainBattlefield(int W, int H, std::uint32_t board) {
     Battlefield m;
     FillZoomTables(m);
@@ -371,7 +370,7 @@ TEST(OwnBattlefield, EachPainterDrawsTheBattlefieldItWasGiven) {
     EXPECT_EQ(b.size(), QSize(qRound((192 + 6 * 576) / 15.0), qRound(5 * 768 / 15.0)));
     EXPECT_EQ(a.pixel(a.width() / 2, a.height() / 2), qRgb(20, 160, 40));
     EXPECT_EQ(b.pixel(b.width() / 2, b.height() / 2), qRgb(120, 120, 120));
-    // Whatever the program's battlefield holds meanwhile, each draws its own again.
+    // Whatever another battlefield holds meanwhile, each draws its own again.
     ScopedRecordingUserInterface ui;
     EmptyBattlefield(bf, 1, 1, 3, 3);
     EXPECT_EQ(draw(first, green), a);

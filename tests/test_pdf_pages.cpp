@@ -42,6 +42,20 @@ std::vector<QImage> Rendered(const QString& pdf, int dpi, const QString& prefix)
     return pages;
 }
 
+// The words of a PDF with their boxes, as poppler finds them.
+std::string Words(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0) {
+        ADD_FAILURE() << "pdftotext failed (poppler-utils installed?)";
+        return {};
+    }
+    std::string words;
+    for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
+        if (line.contains("<word")) words += line.trimmed().toStdString() + "\n";
+    return words;
+}
+
 // The same pages drawn by Qt's one PDF writer, all on this thread.
 std::string OneWriterPdf(const QString& path, const Battlefield& m, const PaperSettings& settings, const QString& scenario) {
     QPdfWriter writer(path);
@@ -93,6 +107,10 @@ TEST(PdfPages, PagesLookExactlyAsQtsOneWriterDrawsThem) {
         EXPECT_EQ(static_cast<int>(mine.size()), inAll);
         EXPECT_EQ(pagesSeen, inAll);
         for (std::size_t p = 0; p < mine.size(); ++p) EXPECT_TRUE(mine[p] == theirs[p]) << "page " << p + 1;
+        // The labels and the pages' lines are text, where the one writer puts them.
+        const std::string words = Words(streamed);
+        EXPECT_NE(words.find(">Look<"), std::string::npos);
+        EXPECT_EQ(words, Words(reference));
         for (const QString& f : QDir(dir.path()).entryList({QStringLiteral("*.png")})) QFile::remove(dir.filePath(f));
     }
 }
@@ -139,6 +157,18 @@ TEST(PdfPages, TheSameFileOnOneThreadAsOnMany) {
     }
     EXPECT_GT(imageObjects, 0);
     EXPECT_EQ(static_cast<int>(images.size()), imageObjects) << images.size() << " of " << imageObjects;
+    // So is each font, its glyphs shared by all pages (each page's writer
+    // names its subset anew).
+    std::multiset<std::string> fonts;
+    for (const auto& [n, object] : objects.Objects) {
+        const std::size_t name = object.find("/FontName /");
+        if (object.find("/Type /FontDescriptor") == std::string_view::npos || name == std::string_view::npos) continue;
+        const std::string_view rest = object.substr(name + 11);
+        const std::string_view face = rest.substr(0, rest.find_first_of(" \n"));
+        fonts.insert(std::string(face.substr(face.find('+') + 1)));
+    }
+    EXPECT_FALSE(fonts.empty());
+    for (const std::string& font : fonts) EXPECT_EQ(fonts.count(font), 1u) << font;
 }
 
 struct LimitCase {

@@ -407,6 +407,29 @@ TEST(TableGameTransfer, AFetchFollowsNoRedirectionAndStopsPastTheSizeSaid) {
     }
 }
 
+// An upload is made when the service takes it, and fails when it does not.
+TEST(TableGameTransfer, AnUploadSucceedsOnlyWhenTheServiceTakesIt) {
+    CannedServer server({
+        {"/take", "HTTP/1.1 201 Created\r\nContent-Length: 0\r\n\r\n"},
+        {"/full", "HTTP/1.1 413 Payload Too Large\r\nContent-Length: 0\r\n\r\n"},
+    });
+    const struct {
+        const char* Path;
+        const char* Failure;
+    } cases[] = {{"/take", ""}, {"/full", "the server answered 413"}};
+    for (const auto& c : cases) {
+        GameTransfer transfer;
+        QString failure;
+        bool done = false;
+        QObject::connect(&transfer, &GameTransfer::Uploaded, [&] { done = true; });
+        QObject::connect(&transfer, &GameTransfer::Failed, [&](const QString& why) { failure = why, done = true; });
+        UploadSlot slot{server.Url(c.Path), {{"Authorization", "Bearer x"}}, server.Url("/get")};
+        transfer.Upload(slot, "game", "text/plain");
+        ASSERT_TRUE(WaitFor([&] { return done; })) << c.Path;
+        EXPECT_EQ(failure, QString::fromLatin1(c.Failure)) << c.Path;
+    }
+}
+
 // Where an address from the room may lead.
 TEST(TableGameUrl, OnlyHttpsToTheTablesServersOrPlainHttpToThisMachinesOwnServer) {
     TableAccount remote;

@@ -1,13 +1,95 @@
 // The program's languages: the one chosen from the locale's list, the
 // program's translations and Qt's installed for it, and English again once
-// they end.
+// they end; the main window's menus, a status text and --help in German
+// and French, LANGUAGE and LANG followed, and English by default.
 #include "Translations.h"
+#include "basMap.h"
+#include "frmMap.h"
+#include "frmNewGame.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
+#include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 namespace {
+
+// A window whose boxes are only noted and whose New Game brings Alice and Bob.
+class QuietWindow : public frmMap {
+public:
+    MessageAnswer ShowMessage(const std::string&, const std::string&, MessageIcon, MessageButtons) override {
+        return MessageAnswer::Ok;
+    }
+
+protected:
+    bool AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard) override {
+        players = {{QStringLiteral("Alice"), 200}, {QStringLiteral("Bob"), 13107200}};
+        atKeyboard = 0;
+        return true;
+    }
+};
+
+// Every menu of the window (the menu bar's, their submenus and the unit's
+// popup), each with its items, by object name.
+struct MenuText {
+    QString Menu;  // the object name of the menu the item is in
+    QString Text;
+};
+
+void CollectMenu(const QMenu* menu, std::map<QString, MenuText>& items) {
+    items[menu->objectName()] = {menu->objectName(), menu->title()};
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) continue;
+        if (const QMenu* sub = action->menu()) {
+            CollectMenu(sub, items);
+            items[sub->objectName()].Menu = menu->objectName();
+        } else {
+            items[action->objectName()] = {menu->objectName(), action->text()};
+        }
+    }
+}
+
+std::map<QString, MenuText> MenuTexts(const frmMap& window) {
+    std::map<QString, MenuText> items;
+    for (const QAction* action : window.menuBar()->actions())
+        if (const QMenu* menu = action->menu()) CollectMenu(menu, items);
+    if (const auto* popup = window.findChild<QMenu*>(QStringLiteral("mnuPopup"))) CollectMenu(popup, items);
+    return items;
+}
+
+// The key letter of a caption ("&Datei": d), or 0 without one.
+QChar Accelerator(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+struct ProgramRun {
+    int Status = -1;
+    QString Output;
+};
+
+// The program itself with the given language variables (and no others).
+ProgramRun RunProgram(const QStringList& arguments, const std::map<QString, QString>& language) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) environment.remove(QLatin1String(name));
+    for (const auto& [name, value] : language) environment.insert(name, value);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(SKIRMARK_PROGRAM), arguments);
+    if (!program.waitForFinished(60000)) return {};
+    return {program.exitCode(), QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError())};
+}
 
 TEST(Translations, GermanAndFrenchAreBuiltIn) {
     const QStringList languages = Translations::Available();
@@ -46,6 +128,92 @@ TEST(Translations, QtsOwnTextsFollowAndEndWithThem) {
         EXPECT_TRUE(english.Language().isEmpty());
         EXPECT_EQ(cancel(), QStringLiteral("Cancel"));
     }
+}
+
+struct LanguageCase {
+    const char* Locale;
+    const char* NewGameStatus;  // how the status line begins after New Game
+};
+constexpr LanguageCase kLanguages[] = {{"de_DE", "Neues Spiel: Zug 1: Alice"},
+                                       {"fr_FR", "Nouvelle partie\u00a0: Tour 1\u00a0: Alice"}};
+
+TEST(Translations, EveryMenuItemOfTheWindowIsTranslatedWithOneKeyLetterPerMenu) {
+    std::map<QString, MenuText> english;
+    {
+        const frmMap window;
+        english = MenuTexts(window);
+    }
+    ASSERT_GT(english.size(), 60u);
+    for (const LanguageCase& language : kLanguages) {
+        const Translations translations(QLocale(QString::fromLatin1(language.Locale)));
+        const frmMap window;
+        const std::map<QString, MenuText> shown = MenuTexts(window);
+        ASSERT_EQ(shown.size(), english.size()) << language.Locale;
+        std::map<QString, std::set<QChar>> letters;
+        for (const auto& [name, item] : shown) {
+            const QString& before = english.at(name).Text;
+            EXPECT_FALSE(item.Text.trimmed().isEmpty()) << language.Locale << " " << name.toStdString();
+            EXPECT_NE(item.Text, before) << language.Locale << " " << name.toStdString() << " is still English";
+            // A key letter where the English has one, and none twice in a menu.
+            EXPECT_EQ(Accelerator(item.Text).isNull(), Accelerator(before).isNull())
+                << language.Locale << " " << item.Text.toStdString();
+            if (const QChar letter = Accelerator(item.Text); !letter.isNull() && name != item.Menu) {
+                EXPECT_TRUE(letters[item.Menu].insert(letter).second)
+                    << language.Locale << " " << item.Text.toStdString() << ": its key letter is taken in "
+                    << item.Menu.toStdString();
+            }
+        }
+        // The menu bar's own letters.
+        std::set<QChar> bar;
+        for (const QAction* action : window.menuBar()->actions())
+            EXPECT_TRUE(bar.insert(Accelerator(action->text())).second) << action->text().toStdString();
+    }
+}
+
+TEST(Translations, TheStatusLineSpeaksTheLanguage) {
+    for (const LanguageCase& language : kLanguages) {
+        const Translations translations(QLocale(QString::fromLatin1(language.Locale)));
+        QuietWindow window;
+        window.OpenFromCommandLine(QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn"));
+        ASSERT_GT(window.Map().TotalWidth, 0);
+        window.MenuItem(QStringLiteral("mnuGameNewGame"))->trigger();
+        EXPECT_EQ(window.StatusText(), QString::fromUtf8(language.NewGameStatus)) << language.Locale;
+    }
+    // And English without them.
+    QuietWindow window;
+    window.OpenFromCommandLine(QStringLiteral(SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn"));
+    window.MenuItem(QStringLiteral("mnuGameNewGame"))->trigger();
+    EXPECT_EQ(window.StatusText(), QStringLiteral("New game: Turn 1: Alice"));
+}
+
+TEST(Translations, HelpFollowsLanguageThenLangAndIsEnglishOtherwise) {
+    const struct {
+        std::map<QString, QString> Environment;
+        const char* Usage;
+        const char* Option;  // the line of --help
+    } cases[] = {
+        {{{"LANGUAGE", "de"}, {"LC_ALL", "C.UTF-8"}}, "Aufruf: skirmark", "Diese Hilfe anzeigen."},
+        {{{"LANGUAGE", "fr"}, {"LANG", "C.UTF-8"}}, "Utilisation : skirmark", "Afficher cette aide."},
+        {{{"LANG", "de_DE.UTF-8"}}, "Aufruf: skirmark", "Rückgabewert, dieselbe Regel für jeden Befehl:"},
+        {{{"LANGUAGE", "fr:de"}, {"LANG", "de_DE.UTF-8"}}, "Utilisation : skirmark", "Code de sortie"},
+        {{{"LANGUAGE", "en:de"}, {"LANG", "de_DE.UTF-8"}}, "Usage: skirmark", "Show this help."},
+        {{{"LANG", "es_ES.UTF-8"}}, "Usage: skirmark", "Show this help."},
+        {{}, "Usage: skirmark", "Exit status, the same rule for every command:"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunProgram({QStringLiteral("--help")}, c.Environment);
+        EXPECT_EQ(run.Status, 0);
+        EXPECT_TRUE(run.Output.startsWith(QString::fromUtf8(c.Usage))) << run.Output.left(80).toStdString();
+        EXPECT_TRUE(run.Output.contains(QString::fromUtf8(c.Option))) << c.Option;
+    }
+    // The parser's own complaint and the program's, in German.
+    const ProgramRun unknown =
+        RunProgram({QStringLiteral("--bogus")}, {{QStringLiteral("LANGUAGE"), QStringLiteral("de")}});
+    EXPECT_EQ(unknown.Status, 64);
+    EXPECT_EQ(unknown.Output, QStringLiteral("skirmark: Unbekannte Option 'bogus'.\n"));
+    const ProgramRun check =
+        RunProgram({QStringLiteral("--check")}, {{QStringLiteral("LANGUAGE"), QStringLiteral("fr")}});
+    EXPECT_EQ(check.Output, QStringLiteral("skirmark: --check demande au moins un fichier FILE\n"));
 }
 
 }  // namespace

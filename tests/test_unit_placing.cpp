@@ -678,3 +678,34 @@ TEST_F(UnitPlacingTest, SelectedUnitsAreFramedAndTheUnitLookedAtIsDrawnAboveItsS
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnitPlacingTest, CtrlSpaceGathersTheUnitUnderTheKeyboardsCursorAndEscLetsGo) {
+    Units({{3, 4}, {6, 6}});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    window.setFocus();
+    window.picMap_MouseMove(OnHex(3, 4));  // the cursor frames (3,4)
+    QTest::keyClick(&window, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(window.Document().SelectedUnits(), (std::vector<std::int32_t>{1}));
+    window.picMap_MouseMove(OnHex(6, 6));
+    QTest::keyClick(&window, Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(window.Document().SelectedUnits(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(window.View()->SelectedObjects(), (std::vector<std::int32_t>{1, 2}));
+    // Space picks them up together and a second Space puts them down.
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_TRUE(window.Document().GroupDragging());
+    QTest::keyClick(&window, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(&window, Qt::Key_Space);
+    EXPECT_FALSE(window.Document().GroupDragging());
+    EXPECT_EQ(Place(1), (HexCoord{3, 5}));
+    EXPECT_EQ(Place(2), (HexCoord{6, 7}));
+    EXPECT_EQ(window.UndoStack()->count(), 1);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_TRUE(window.Document().SelectedUnits().empty());
+    EXPECT_TRUE(window.View()->SelectedObjects().empty());
+}
+
+}  // namespace

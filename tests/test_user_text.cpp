@@ -3,6 +3,7 @@
 // language with the same arguments; and every pattern the engine and the
 // display report with is known to the translations.
 #include "TranslatedText.h"
+#include "Translations.h"
 #include "UserText.h"
 #include "frmMap.h"
 
@@ -12,12 +13,10 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
-#include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -114,25 +113,6 @@ TEST(UserText, EveryPatternOfTheEngineAndTheDisplayIsTranslatable) {
     for (const std::string& pattern : known) EXPECT_TRUE(used.count(pattern)) << "no longer used: " << pattern;
 }
 
-// Translations of a few of the engine's patterns, as a translation file would give them.
-class FewWords : public QTranslator {
-public:
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        static const std::map<std::string, QString> german = {
-            {"Error", QStringLiteral("Fehler")},
-            {"Invalid type '%1' in '%2' map.",
-             QString::fromUtf8(
-                 "Ung\xc3\xbcltiger Typ \xe2\x80\x9e%1\xe2\x80\x9c in Karte \xe2\x80\x9e%2\xe2\x80\x9c.")},
-            {"Hex skipped.", QString::fromUtf8("Hexfeld \xc3\xbc"
-                                               "bersprungen.")},
-        };
-        if (qstrcmp(context, "UserText") != 0) return {};
-        const auto found = german.find(source);
-        return found == german.end() ? QString() : found->second;
-    }
-    bool isEmpty() const override { return false; }
-};
-
 // A load's fault reaches the window's box in the user's language, through
 // the load's own interface, with the file's words filled in as they are.
 TEST(UserText, ALoadsFaultIsShownInTheUsersLanguage) {
@@ -144,39 +124,39 @@ TEST(UserText, ALoadsFaultIsShownInTheUsersLanguage) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("1.0\r\n15,17\r\n0,0\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nlava,water\r\n");
     }
-    std::vector<std::pair<QString, QString>> boxes;
-    QTimer answerer;
-    answerer.setInterval(0);
-    QObject::connect(&answerer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (!box->isVisible()) return;
-            boxes.emplace_back(box->windowTitle(), box->text());
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    for (const bool german : {false, true}) {
-        FewWords words;
-        if (german) QCoreApplication::installTranslator(&words);
-        boxes.clear();
+    struct Case {
+        const char* Locale;
+        const char* Title;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"en_US", "Error", "Invalid type 'LAVA' in 'Hills' map.\r\n\r\nHex skipped."},
+        {"de_DE", "Fehler", "Ung\xc3\xbcltiger Typ \xe2\x80\x9eLAVA\xe2\x80\x9c in Karte \xe2\x80\x9eHills\xe2\x80\x9c.\r\n\r\n"
+                            "Hexfeld \xc3\xbc" "bersprungen."},
+        {"fr_FR", "Erreur", "Type \xc2\xab LAVA \xc2\xbb non valide dans la carte \xc2\xab Hills \xc2\xbb.\r\n\r\nHexagone ignor\xc3\xa9."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Locale);
+        std::vector<std::pair<QString, QString>> boxes;
+        QTimer answerer;
+        answerer.setInterval(0);
+        QObject::connect(&answerer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (!box->isVisible()) return;
+                boxes.emplace_back(box->windowTitle(), box->text());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
         {
+            const Translations language{QLocale(QString::fromLatin1(c.Locale))};
             frmMap window;
             answerer.start();
             window.OpenAnyFile(path.toStdString());
             answerer.stop();
         }
-        if (german) QCoreApplication::removeTranslator(&words);
-        ASSERT_EQ(boxes.size(), 1u) << boxes.back().second.toStdString();
-        if (german) {
-            EXPECT_EQ(boxes[0].first, QStringLiteral("Fehler"));
-            EXPECT_EQ(
-                boxes[0].second.toStdString(),
-                "Ung\xc3\xbcltiger Typ \xe2\x80\x9eLAVA\xe2\x80\x9c in Karte \xe2\x80\x9eHills\xe2\x80\x9c.\r\n\r\n"
-                "Hexfeld \xc3\xbc"
-                "bersprungen.");
-        } else {
-            EXPECT_EQ(boxes[0].first, QStringLiteral("Error"));
-            EXPECT_EQ(boxes[0].second.toStdString(), "Invalid type 'LAVA' in 'Hills' map.\r\n\r\nHex skipped.");
-        }
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].first.toStdString(), c.Title);
+        EXPECT_EQ(boxes[0].second.toStdString(), c.Text);
     }
 }
 

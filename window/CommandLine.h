@@ -84,13 +84,13 @@ inline constexpr int ExitUsage = 64;
 // escaped as the load's messages write them, for the command's messages.
 std::string Quoted(const QString& argument);
 
-// Opens FILE as Open Scenario would (reading files through files, when
+// Opens FILE into m as Open Scenario would (reading files through files, when
 // given), each message of the load printed on messages as one line (nowhere
 // when messages is null) and graded as --check grades it. Returns
 // ExitSuccess, ExitRecordFaults when faults in records were reported, or,
 // when FILE gives no battlefield, ExitFailed after saying so on the error
 // output ("'FILE' gave no battlefield to PURPOSE").
-int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages,
+int OpenBattlefieldArgument(Battlefield& m, const QString& file, const char* purpose, std::ostream* messages,
                             const MapFileSource& files = {});
 // The largest preview --size draws.
 inline constexpr int MaxThumbnailSize = 4096;

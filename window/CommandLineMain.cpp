@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "CommandTable.h"
 #include "LoadStages.h"
+#include "Translations.h"
 #include "basMap.h"
 #include "basRandom.h"
 
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 
 namespace {
@@ -76,6 +78,9 @@ int EndCommandProcess(int status) {
 
 int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolkit) {
     const QStringList arguments = DecodeArguments(argc, argv);
+    // --help, the parser's messages and the commands' own speak the user's
+    // language; a command that makes a toolkit application ends this first.
+    std::optional<CommandLineLanguage> language(std::in_place);
 
     QCommandLineParser parser;
     AddCommandOptions(parser);
@@ -88,10 +93,8 @@ int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolk
         return std::strcmp(row.Option, command->Option) == 0;
     });
     if (!command->Run && runner == toolkit.end()) return HandOver(command->Needs, argv);
+    if (!command->Run) language.reset();
 
-    FillZoomTables(basMap());
-    basMap().ZoomLevel = 8;
-    basMap().ScenarioModified = false;
     SeedRandomFromClock();
     InstallFileSystemReader();
 

@@ -6,96 +6,138 @@
 #include "ConsoleUserInterface.h"
 #include "basMap.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
 
 namespace {
 
+// A text of the command line in the user's language.
+QString Text(const char* text) { return QCoreApplication::translate("CommandLine", text); }
+
 // The end of --help: what the exit status tells a script.
 constexpr const char* kExitStatuses =
-    "\n"
-    "Exit status, the same rule for every command:\n"
-    "  0   success\n"
-    "  1   the command did its work, but faults in records were reported\n"
-    "      (hexes skipped, defaults used, or a game's record cut short at a\n"
-    "      bad line); --path found no way; or a roll was not valid\n"
-    "  2   the command could not do its work: a file could not be loaded (the\n"
-    "      load stopped, or it gave no battlefield), memory ran out, its output\n"
-    "      could not be written, or a game's record was changed\n"
-    "  64  the command line was wrong (for --measure and --path also: a hex\n"
-    "      off the battlefield, or a rules file that cannot be read or is not\n"
-    "      valid; for --replay: a step past the end of the game)\n";
+    QT_TRANSLATE_NOOP("CommandLine",
+                      "\n"
+                      "Exit status, the same rule for every command:\n"
+                      "  0   success\n"
+                      "  1   the command did its work, but faults in records were reported\n"
+                      "      (hexes skipped, defaults used, or a game's record cut short at a\n"
+                      "      bad line); --path found no way; or a roll was not valid\n"
+                      "  2   the command could not do its work: a file could not be loaded (the\n"
+                      "      load stopped, or it gave no battlefield), memory ran out, its output\n"
+                      "      could not be written, or a game's record was changed\n"
+                      "  64  the command line was wrong (for --measure and --path also: a hex\n"
+                      "      off the battlefield, or a rules file that cannot be read or is not\n"
+                      "      valid; for --replay: a step past the end of the game)\n");
 
 constexpr std::array kOptions = {
-    CommandOption{"h|help", "Show this help.", nullptr, nullptr, nullptr},
-    CommandOption{"version", "Show the program's version.", nullptr, nullptr, nullptr},
-    CommandOption{"check", "Load each FILE alone and print every message it shows.", nullptr, nullptr, nullptr},
+    CommandOption{"h|help", QT_TRANSLATE_NOOP("CommandLine", "Show this help."), nullptr, nullptr, nullptr},
+    CommandOption{"version",
+                  QT_TRANSLATE_NOOP("CommandLine", "Show the program's version."),
+                  nullptr, nullptr, nullptr},
+    CommandOption{"check",
+                  QT_TRANSLATE_NOOP("CommandLine", "Load each FILE alone and print every message it shows."),
+                  nullptr, nullptr, nullptr},
     CommandOption{"build",
-                  "Build a battlefield of A x D areas from the AREA files (each PATH[:flip][:mirror]) and save it.",
+                  QT_TRANSLATE_NOOP("CommandLine", "Build a battlefield of A x D areas from the AREA files (each "
+                                                   "PATH[:flip][:mirror]) and save it."),
                   "AxD", nullptr, nullptr},
-    CommandOption{"o|output", "Scenario file written by --build.", "OUT.scn", nullptr, nullptr},
-    CommandOption{"roll", "Roll dice written AdB+C and print the result.", "EXPR", nullptr, nullptr},
-    CommandOption{"export-image", "Draw the battlefield of FILE into a PNG image.", "OUT.png", nullptr, nullptr},
-    CommandOption{"zoom", "Zoom level 1 to 11 for --export-image (8).", "LEVEL", "8", nullptr},
+    CommandOption{"o|output",
+                  QT_TRANSLATE_NOOP("CommandLine", "Scenario file written by --build."),
+                  "OUT.scn", nullptr, nullptr},
+    CommandOption{"roll",
+                  QT_TRANSLATE_NOOP("CommandLine", "Roll dice written AdB+C and print the result."),
+                  "EXPR", nullptr, nullptr},
+    CommandOption{"export-image",
+                  QT_TRANSLATE_NOOP("CommandLine", "Draw the battlefield of FILE into a PNG image."),
+                  "OUT.png", nullptr, nullptr},
+    CommandOption{"zoom",
+                  QT_TRANSLATE_NOOP("CommandLine", "Zoom level 1 to 11 for --export-image (8)."),
+                  "LEVEL", "8", nullptr},
     CommandOption{"size",
-                  "For --export-image: fit the whole battlefield into N x N pixels (a preview; its longer side is N).",
+                  QT_TRANSLATE_NOOP("CommandLine", "For --export-image: fit the whole battlefield into N x N pixels "
+                                                   "(a preview; its longer side is N)."),
                   "N", nullptr, "export-image"},
     CommandOption{"measure",
-                  "--measure FROM TO FILE: print the range, the line of hexes and what it crosses from hex FROM to "
-                  "hex TO of FILE (each a label such as A0305 or \"X,Y\").",
+                  QT_TRANSLATE_NOOP("CommandLine", "--measure FROM TO FILE: print the range, the line of hexes and "
+                                                   "what it crosses from hex FROM to hex TO of FILE (each a label "
+                                                   "such as A0305 or \"X,Y\")."),
                   "FROM", nullptr, nullptr},
     CommandOption{"path",
-                  "--path FROM TO FILE: print the cost, the hexes and the final facing of the cheapest move from "
-                  "hex FROM to hex TO of FILE.",
+                  QT_TRANSLATE_NOOP("CommandLine", "--path FROM TO FILE: print the cost, the hexes and the final "
+                                                   "facing of the cheapest move from hex FROM to hex TO of FILE."),
                   "FROM", nullptr, nullptr},
     CommandOption{"rules",
-                  "Rules file (JSON) for --measure and --path; with it, or with --facing, --measure also prints "
-                  "the sight verdict and the arc.",
+                  QT_TRANSLATE_NOOP("CommandLine", "Rules file (JSON) for --measure and --path; with it, or with "
+                                                   "--facing, --measure also prints the sight verdict and the arc."),
                   "R.json", nullptr, "measure|path"},
     CommandOption{"facing",
-                  "Facing 1 to 6 (0: none) of the unit on FROM for --measure and --path (else that of a unit "
-                  "standing there).",
+                  QT_TRANSLATE_NOOP("CommandLine", "Facing 1 to 6 (0: none) of the unit on FROM for --measure and "
+                                                   "--path (else that of a unit standing there)."),
                   "F", nullptr, "measure|path"},
-    CommandOption{"export-pdf", "Print the battlefield of FILE at table scale into a PDF file.", "OUT.pdf", nullptr,
-                  nullptr},
-    CommandOption{"hex-size", "Hex size across the flats in millimetres, 10 to 60, for --export-pdf (25.4).", "MM",
-                  "25.4", nullptr},
-    CommandOption{"paper", "Paper for --export-pdf: A4, A3, Letter or Legal (A4).", "PAPER", "A4", nullptr},
-    CommandOption{"landscape", "Landscape pages for --export-pdf.", nullptr, nullptr, nullptr},
-    CommandOption{"overlap", "Overlap of neighbouring pages in millimetres for --export-pdf (10).", "MM", "10",
-                  nullptr},
-    CommandOption{"record", "List the steps of a game: number, turn, player, what.", "GAME.skg", nullptr, nullptr},
-    CommandOption{"replay",
-                  "Write the battlefield of a game after step N (--step N, 0 = the start; the last step without it) "
-                  "to -o OUT.scn.",
+    CommandOption{"export-pdf",
+                  QT_TRANSLATE_NOOP("CommandLine", "Print the battlefield of FILE at table scale into a PDF file."),
+                  "OUT.pdf", nullptr, nullptr},
+    CommandOption{"hex-size",
+                  QT_TRANSLATE_NOOP("CommandLine", "Hex size across the flats in millimetres, 10 to 60, for "
+                                                   "--export-pdf (25.4)."),
+                  "MM", "25.4", nullptr},
+    CommandOption{"paper",
+                  QT_TRANSLATE_NOOP("CommandLine", "Paper for --export-pdf: A4, A3, Letter or Legal (A4)."),
+                  "PAPER", "A4", nullptr},
+    CommandOption{"landscape",
+                  QT_TRANSLATE_NOOP("CommandLine", "Landscape pages for --export-pdf."),
+                  nullptr, nullptr, nullptr},
+    CommandOption{"overlap",
+                  QT_TRANSLATE_NOOP("CommandLine", "Overlap of neighbouring pages in millimetres for --export-pdf "
+                                                   "(10)."),
+                  "MM", "10", nullptr},
+    CommandOption{"record",
+                  QT_TRANSLATE_NOOP("CommandLine", "List the steps of a game: number, turn, player, what."),
                   "GAME.skg", nullptr, nullptr},
-    CommandOption{"step", "Step number for --replay.", "N", nullptr, "replay"},
+    CommandOption{"replay",
+                  QT_TRANSLATE_NOOP("CommandLine", "Write the battlefield of a game after step N (--step N, 0 = the "
+                                                   "start; the last step without it) to -o OUT.scn."),
+                  "GAME.skg", nullptr, nullptr},
+    CommandOption{"step", QT_TRANSLATE_NOOP("CommandLine", "Step number for --replay."), "N", nullptr, "replay"},
     CommandOption{"join",
-                  "Join the shared table in the chat room ROOM (name@service): with -o OUT.skg as a watcher that "
-                  "writes its game and leaves; without it, in the window.",
+                  QT_TRANSLATE_NOOP("CommandLine", "Join the shared table in the chat room ROOM (name@service): "
+                                                   "with -o OUT.skg as a watcher that writes its game and leaves; "
+                                                   "without it, in the window."),
                   "ROOM", nullptr, nullptr},
     CommandOption{"host",
-                  "Start the window hosting FILE (a game; a new game when FILE is a scenario or map sheet) at the "
-                  "shared table in the chat room ROOM.",
+                  QT_TRANSLATE_NOOP("CommandLine", "Start the window hosting FILE (a game; a new game when FILE is "
+                                                   "a scenario or map sheet) at the shared table in the chat room "
+                                                   "ROOM."),
                   "ROOM", nullptr, nullptr},
-    CommandOption{"jid", "The XMPP account (user@server) for --join and --host.", "JID", nullptr, "join|host"},
-    CommandOption{"server", "The XMPP server for --join and --host, when not the account's own: HOST or HOST:PORT.",
+    CommandOption{"jid",
+                  QT_TRANSLATE_NOOP("CommandLine", "The XMPP account (user@server) for --join and --host."),
+                  "JID", nullptr, "join|host"},
+    CommandOption{"server",
+                  QT_TRANSLATE_NOOP("CommandLine", "The XMPP server for --join and --host, when not the account's "
+                                                   "own: HOST or HOST:PORT."),
                   "HOST[:PORT]", nullptr, "join|host"},
-    CommandOption{"ca-file", "A certificate to trust for the server of --join and --host, besides the system's.",
+    CommandOption{"ca-file",
+                  QT_TRANSLATE_NOOP("CommandLine", "A certificate to trust for the server of --join and --host, "
+                                                   "besides the system's."),
                   "CERT", nullptr, "join|host"},
     CommandOption{"password-file",
-                  "A file whose first line is the account's password, for --join and --host (else the desktop's "
-                  "keyring, else the window asks).",
+                  QT_TRANSLATE_NOOP("CommandLine", "A file whose first line is the account's password, for --join "
+                                                   "and --host (else the desktop's keyring, else the window asks)."),
                   "FILE", nullptr, "join|host"},
-    CommandOption{"seconds", "How long --join -o waits for the game (30).", "S", nullptr, "join"},
+    CommandOption{"seconds",
+                  QT_TRANSLATE_NOOP("CommandLine", "How long --join -o waits for the game (30)."),
+                  "S", nullptr, "join"},
 };
 
 int Help(const CommandArguments& arguments) {
     std::fputs(qPrintable(arguments.Parser.helpText().replace(QStringLiteral("<executable_name>"),
                                                               QStringLiteral("skirmark"))),
                stdout);
-    std::fputs(kExitStatuses, stdout);
+    std::fputs(qPrintable(Text(kExitStatuses)), stdout);
     return 0;
 }
 
@@ -105,13 +147,15 @@ int Version(const CommandArguments&) {
 }
 
 int Check(const CommandArguments& arguments) {
-    if (arguments.Files.isEmpty()) return UsageError(QStringLiteral("--check needs at least one FILE"));
+    if (arguments.Files.isEmpty())
+        return UsageError(QCoreApplication::translate("CommandLine", "--check needs at least one FILE"));
     return RunCheck(arguments.Files);
 }
 
 int Build(const CommandArguments& arguments) {
     if (!arguments.IsSet("output") || arguments.Files.isEmpty())
-        return UsageError(QStringLiteral("--build needs --output OUT.scn and the AREA files"));
+        return UsageError(
+            QCoreApplication::translate("CommandLine", "--build needs --output OUT.scn and the AREA files"));
     return RunBuild(arguments.Value("build"), arguments.Value("output"), arguments.Files);
 }
 
@@ -126,24 +170,27 @@ RulesArguments RulesOptions(const CommandArguments& arguments) {
 }
 
 int Measure(const CommandArguments& arguments) {
-    if (arguments.Files.size() != 2) return UsageError(QStringLiteral("--measure needs FROM, TO and one FILE"));
+    if (arguments.Files.size() != 2)
+        return UsageError(QCoreApplication::translate("CommandLine", "--measure needs FROM, TO and one FILE"));
     return RunMeasure(arguments.Value("measure"), arguments.Files.at(0), arguments.Files.at(1),
                       RulesOptions(arguments));
 }
 
 int Path(const CommandArguments& arguments) {
-    if (arguments.Files.size() != 2) return UsageError(QStringLiteral("--path needs FROM, TO and one FILE"));
+    if (arguments.Files.size() != 2)
+        return UsageError(QCoreApplication::translate("CommandLine", "--path needs FROM, TO and one FILE"));
     return RunPath(arguments.Value("path"), arguments.Files.at(0), arguments.Files.at(1), RulesOptions(arguments));
 }
 
 int Record(const CommandArguments& arguments) {
-    if (!arguments.Files.isEmpty()) return UsageError(QStringLiteral("--record takes one GAME.skg"));
+    if (!arguments.Files.isEmpty())
+        return UsageError(QCoreApplication::translate("CommandLine", "--record takes one GAME.skg"));
     return RunRecord(arguments.Value("record"));
 }
 
 int Replay(const CommandArguments& arguments) {
     if (!arguments.IsSet("output") || !arguments.Files.isEmpty())
-        return UsageError(QStringLiteral("--replay needs one GAME.skg and -o OUT.scn"));
+        return UsageError(QCoreApplication::translate("CommandLine", "--replay needs one GAME.skg and -o OUT.scn"));
     return RunReplay(arguments.Value("replay"), arguments.Value("step"), arguments.Value("output"));
 }
 
@@ -172,16 +219,16 @@ std::span<const CommandOption> CommandOptions() { return kOptions; }
 std::span<const Command> Commands() { return kCommands; }
 
 void AddCommandOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Skirmark Mapping System: lays out and shows hex-grid battlefields from map sheets."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Skirmark Mapping System: lays out and shows hex-grid battlefields from map sheets."));
     for (const CommandOption& row : kOptions) {
-        QCommandLineOption option(QString::fromLatin1(row.Names).split(QLatin1Char('|')),
-                                  QString::fromUtf8(row.Description));
+        QCommandLineOption option(QString::fromLatin1(row.Names).split(QLatin1Char('|')), Text(row.Description));
         if (row.ValueName) option.setValueName(QString::fromLatin1(row.ValueName));
         if (row.Default) option.setDefaultValue(QString::fromLatin1(row.Default));
         parser.addOption(option);
     }
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Map or scenario file(s)."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QCoreApplication::translate("CommandLine", "Map or scenario file(s)."),
                                  QStringLiteral("[FILE...]"));
 }
 
@@ -202,7 +249,8 @@ QString OptionProblem(const QCommandLineParser& parser) {
         const bool commandGiven =
             std::any_of(commands.begin(), commands.end(), [&parser](const QString& command) { return parser.isSet(command); });
         if (parser.isSet(name) && !commandGiven)
-            return QStringLiteral("--%1 belongs to --%2").arg(name, commands.join(QStringLiteral(" or --")));
+            return QCoreApplication::translate("CommandLine", "--%1 belongs to --%2")
+                .arg(name, commands.join(QCoreApplication::translate("CommandLine", " or --")));
     }
     return {};
 }

@@ -17,9 +17,11 @@ namespace {
 
 // "&Undo Move Object", or "&Undo" alone when there is nothing to take back.
 QString StepCaption(const char* verb, const QString& step) {
-    QString caption = QCoreApplication::translate("frmMap", verb);
-    if (!step.isEmpty()) caption += QLatin1Char(' ') + step;
-    return caption;
+    const QString caption = QCoreApplication::translate("frmMap", verb);
+    if (step.isEmpty()) return caption;
+    // Some languages join the two otherwise ("&Rückgängig: Objekt verschieben").
+    return QCoreApplication::translate("frmMap", "%1 %2", "Undo or Redo, then the step it takes back or makes again")
+        .arg(caption, step);
 }
 
 }  // namespace

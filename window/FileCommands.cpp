@@ -1,5 +1,6 @@
 // File > Open Scenario, a file given on the command line, and File > Recent Scenarios.
 #include "LoadPipeline.h"
+#include "TextArgs.h"
 #include "PendingLoad.h"
 #include "LoadStages.h"
 #include "MapSheet.h"
@@ -24,9 +25,11 @@ void frmMap::mnuFileOpen_Click() {
     try {
         FileDialogOptions options;
         options.Save = false;
-        options.Title = "Save Scenario";
+        options.Title = tr("Save Scenario").toStdString();
         // The scenario dialog's two choices first; Open opens map sheets and games too.
-        options.Filter = "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*|Map Sheets (*.map)|*.map|Games (*.skg)|*.skg";
+        options.Filter =
+            tr("Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*|Map Sheets (*.map)|*.map|Games (*.skg)|*.skg")
+                .toStdString();
         options.DefaultExtension = "*.scn";
         options.InitialFolder = Map().LastDirectory;
         options.FileName.clear();
@@ -99,7 +102,7 @@ bool frmMap::OpenBattlefieldText(const std::string& text, const std::string& fil
 void frmMap::BuildRecentMenu() {
     // Below Open Scenario, as the place where files are opened.
     QMenu* file = findChild<QMenu*>(QStringLiteral("mnuFile"));
-    mnuFileRecent_ = new QMenu(QStringLiteral("&Recent Scenarios"), this);
+    mnuFileRecent_ = new QMenu(tr("&Recent Scenarios"), this);
     mnuFileRecent_->setObjectName(QStringLiteral("mnuFileRecent"));
     mnuFileRecent_->setToolTipsVisible(true);
     file->insertMenu(MenuItem(QStringLiteral("mnuFileSave")), mnuFileRecent_);
@@ -129,8 +132,8 @@ void frmMap::OpenRecentScenario(const QString& path) {
         // A file that has gone leaves the list before any load, which would
         // first throw away the battlefield now shown.
         if (!QFileInfo::exists(path)) {
-            ShowMessage("Open Scenario", "File not found: '" + file + "'.", MessageIcon::Exclamation,
-                        MessageButtons::Ok);
+            ShowMessage(tr("Open Scenario").toStdString(), WithArgs(tr("File not found: '%1'."), {file}),
+                        MessageIcon::Exclamation, MessageButtons::Ok);
             ForgetRecentScenario(path);
             RefreshRecentMenu();
             return;

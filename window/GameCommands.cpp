@@ -2,6 +2,8 @@
 // Replay; opening game files; the replay bar; and what a game records of the
 // window's other commands (dice rolls, every change to the battlefield).
 #include "GameBattlefield.h"
+#include "TextArgs.h"
+#include <QtCore/QCoreApplication>
 #include "GameRecord.h"
 #include "GameRules.h"
 #include "GameSession.h"
@@ -36,7 +38,8 @@
 
 namespace {
 
-constexpr const char* kGameFilter = "Skirmark Game Files (*.skg)|*.skg|All Files (*.*)|*.*";
+constexpr const char* kGameFilter =
+    QT_TRANSLATE_NOOP("frmMap", "Skirmark Game Files (*.skg)|*.skg|All Files (*.*)|*.*");
 
 std::string LowerCase(std::string text) {
     for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -45,12 +48,19 @@ std::string LowerCase(std::string text) {
 
 // "3 new steps by Alice", "1 new step by Alice and Carol".
 std::string NewStepsText(std::size_t count, const std::vector<std::string>& names) {
-    std::string text = std::to_string(count) + (count == 1 ? " new step by " : " new steps by ");
+    std::string players;
     for (std::size_t k = 0; k < names.size(); ++k) {
-        if (k > 0) text += k + 1 == names.size() ? " and " : ", ";
-        text += names[k];
+        if (k > 0)
+            players += (k + 1 == names.size() ? QCoreApplication::translate("frmMap", " and ")
+                                              : QCoreApplication::translate("frmMap", ", "))
+                           .toStdString();
+        players += names[k];
     }
-    return text + (count == 1 ? ": Game > Replay to watch it" : ": Game > Replay to watch them");
+    return count == 1
+               ? WithArgs(QCoreApplication::translate("frmMap", "1 new step by %1: Game > Replay to watch it"),
+                          {players})
+               : WithArgs(QCoreApplication::translate("frmMap", "%1 new steps by %2: Game > Replay to watch them"),
+                          {std::to_string(count), players});
 }
 
 }  // namespace
@@ -63,9 +73,10 @@ bool IsGameFileName(const std::string& path) {
 
 bool frmMap::ChangesLocked() {
     if (!Game() || !Game()->Locked()) return false;
-    SetStatus(Game()->ReadOnly
-                  ? "The record was changed: Game > Replay, Continue from Here to play on from a step."
-                  : "An earlier step is shown: go to the last step, or Continue from Here, to play on.");
+    SetStatus(
+        Game()->ReadOnly
+            ? tr("The record was changed: Game > Replay, Continue from Here to play on from a step.").toStdString()
+            : tr("An earlier step is shown: go to the last step, or Continue from Here, to play on.").toStdString());
     return true;
 }
 
@@ -144,7 +155,7 @@ void frmMap::mnuGameNewGame_Click() {
     game->Me = atKeyboard + 1;
     StartGame(std::move(game));
     Document().KeepChangesOutsideSteps();
-    SetStatus("New game: " + Game()->TurnText());
+    SetStatus(WithArgs(tr("New game: %1"), {Game()->TurnText()}));
 }
 
 bool frmMap::AskNewGame(std::vector<NewGamePlayer>& players, int& atKeyboard) {
@@ -165,22 +176,21 @@ void frmMap::RecordGameStep(const QString& text, GameStep step) {
 void frmMap::mnuGameEndTurn_Click() {
     if (InTheMiddleOfWork() || !Game()) return;
     if (editor_) editor_->EndStroke();
-    RecordGameStep(QStringLiteral("End Turn"), EndTurnStep());
+    RecordGameStep(tr("End Turn"), EndTurnStep());
     if (Game() && !Game()->Locked()) SetStatus(Game()->TurnText());
 }
 
 void frmMap::mnuGameAddNote_Click() {
     if (InTheMiddleOfWork() || !Game() || ChangesLocked()) return;
     bool ok = false;
-    const QString note = QInputDialog::getMultiLineText(this, QStringLiteral("Add Note"), QStringLiteral("Note:"),
-                                                        QString(), &ok);
+    const QString note = QInputDialog::getMultiLineText(this, tr("Add Note"), tr("Note:"), QString(), &ok);
     if (!ok || note.trimmed().isEmpty()) return;
-    RecordGameStep(QStringLiteral("Add Note"), NoteStep(note.toStdString()));
+    RecordGameStep(tr("Add Note"), NoteStep(note.toStdString()));
 }
 
 void frmMap::GameDiceRolled(const DiceRollResult& roll) {
     if (!Game() || Game()->Locked()) return;
-    RecordGameStep(QStringLiteral("Roll Dice"), RollStep(roll.Expression, roll.Dice, roll.Total));
+    RecordGameStep(tr("Roll Dice"), RollStep(roll.Expression, roll.Dice, roll.Total));
 }
 
 // ---- Saving ----
@@ -195,8 +205,8 @@ bool frmMap::mnuGameSaveGameAs_Click() {
     if (!Game() || InTheMiddleOfWork()) return false;
     FileDialogOptions options;
     options.Save = true;
-    options.Title = "Save Game";
-    options.Filter = kGameFilter;
+    options.Title = tr("Save Game").toStdString();
+    options.Filter = tr(kGameFilter).toStdString();
     options.DefaultExtension = "*.skg";
     options.InitialFolder = Map().LastDirectory;
     std::string proposed = Game()->FileName;
@@ -224,7 +234,8 @@ bool frmMap::WriteGameFile(const std::string& path) {
     Document().AboutToSave(path);
     SaveFile file(path);
     if (!file.Open() || !file.Write(text.data(), text.size()) || !file.Commit()) {
-        ShowMessageWithDetails("Save Unsuccessful", "Unable to save game as '" + path + "'.", file.Error(),
+        ShowMessageWithDetails(tr("Save Unsuccessful").toStdString(),
+                               WithArgs(tr("Unable to save game as '%1'."), {path}), file.Error(),
                                MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
@@ -233,7 +244,7 @@ bool frmMap::WriteGameFile(const std::string& path) {
     ScenarioSaved();
     NoteRecentScenario(path);
     SetCaption(std::string(ProgramName) + " [" + QFileInfo(QString::fromStdString(path)).completeBaseName().toStdString() + "]");
-    SetStatus("Game saved as '" + path + "'.");
+    SetStatus(WithArgs(tr("Game saved as '%1'."), {path}));
     return true;
 }
 
@@ -255,7 +266,8 @@ void frmMap::OpenAnyFile(const std::string& path) {
 bool frmMap::OpenGame(const std::string& path) {
     const std::optional<std::string> text = ReadWholeFile(path);
     if (!text) {
-        ShowMessage("Open Game", "Unable to read game '" + path + "'.", MessageIcon::Exclamation, MessageButtons::Ok);
+        ShowMessage(tr("Open Game").toStdString(), WithArgs(tr("Unable to read game '%1'."), {path}),
+                    MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
     return OpenGameText(*text, path, 0);
@@ -268,7 +280,8 @@ bool frmMap::OpenGameText(const std::string& text, const std::string& path, std:
     if (!opened.StartLoaded) {
         std::string problems;
         for (const std::string& problem : opened.Problems) problems += problem + "\n";
-        ShowMessageWithDetails("Open Game", "The game '" + BareFileName(path) + "' cannot be opened.", problems,
+        ShowMessageWithDetails(tr("Open Game").toStdString(),
+                               WithArgs(tr("The game '%1' cannot be opened."), {BareFileName(path)}), problems,
                                MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
@@ -306,11 +319,13 @@ bool frmMap::OpenGameText(const std::string& text, const std::string& path, std:
     if (!opened.Problems.empty()) {
         std::string problems;
         for (const std::string& problem : opened.Problems) problems += problem + "\n";
-        const std::string message = opened.ChangedAfter >= 0 ? ChangedAfterMessage(opened.ChangedAfter) +
-                                                                   " The game opens read only up to that step."
-                                                             : "The game '" + BareFileName(path) +
-                                                                   "' opens up to the step before what is wrong.";
-        ShowMessageWithDetails("Open Game", message, problems, MessageIcon::Exclamation, MessageButtons::Ok);
+        const std::string message =
+            opened.ChangedAfter >= 0
+                ? ChangedAfterMessage(opened.ChangedAfter) +
+                      tr(" The game opens read only up to that step.").toStdString()
+                : WithArgs(tr("The game '%1' opens up to the step before what is wrong."), {BareFileName(path)});
+        ShowMessageWithDetails(tr("Open Game").toStdString(), message, problems, MessageIcon::Exclamation,
+                               MessageButtons::Ok);
     }
     if (newSteps > 0 && !Game()->ReadOnly) {
         std::vector<std::string> names;
@@ -330,8 +345,8 @@ std::int32_t frmMap::AskPlayerAtKeyboard(const GameRecord& record) {
     QStringList names;
     for (const GamePlayer& player : record.Players) names << QString::fromStdString(player.Name);
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Open Game"),
-                                                 QStringLiteral("Which player is at this keyboard?"), names, 0, false, &ok);
+    const QString chosen =
+        QInputDialog::getItem(this, tr("Open Game"), tr("Which player is at this keyboard?"), names, 0, false, &ok);
     if (!ok) return 0;
     RememberPlayerAtKeyboard(chosen);
     return static_cast<std::int32_t>(names.indexOf(chosen)) + 1;
@@ -342,7 +357,7 @@ std::int32_t frmMap::AskPlayerAtKeyboard(const GameRecord& record) {
 void frmMap::mnuGameReplay_Click() {
     if (!Game()) return;
     if (!replayDock_) {
-        replayDock_ = new QDockWidget(QStringLiteral("Replay"), this);
+        replayDock_ = new QDockWidget(tr("Replay"), this);
         replayDock_->setObjectName(QStringLiteral("dockReplay"));
         replayBar_ = new ReplayBar(replayDock_);
         replayDock_->setWidget(replayBar_);
@@ -381,7 +396,8 @@ void frmMap::ShowGameStep(std::size_t steps) {
     Battlefield shown;
     std::string why;
     if (!ReplayGame(Game()->Record, steps, shown, why)) {
-        ShowMessage("Replay", "Step " + std::to_string(steps) + " cannot be shown: " + why + ".",
+        ShowMessage(tr("Replay").toStdString(),
+                    WithArgs(tr("Step %1 cannot be shown: %2."), {std::to_string(steps), why}),
                     MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
@@ -408,10 +424,10 @@ void frmMap::ShowGameStep(std::size_t steps) {
     RefreshGameMenu();
     const std::size_t all = Game()->Record.Steps.size();
     if (steps == 0)
-        SetStatus("The start of the game (" + std::to_string(all) + " steps in all)");
+        SetStatus(WithArgs(tr("The start of the game (%1 steps in all)"), {std::to_string(all)}));
     else
-        SetStatus("Step " + std::to_string(steps) + " of " + std::to_string(all) + ": " +
-                  Game()->Descriptions[steps - 1]);
+        SetStatus(WithArgs(tr("Step %1 of %2: %3"),
+                           {std::to_string(steps), std::to_string(all), Game()->Descriptions[steps - 1]}));
 }
 
 // Drops the steps after the one shown (and lets the record be played on);
@@ -419,8 +435,12 @@ void frmMap::ShowGameStep(std::size_t steps) {
 class ContinueFromHereStep : public QUndoCommand {
 public:
     ContinueFromHereStep(frmMap& window, GameSession& game)
-        : QUndoCommand(QStringLiteral("Continue from Here")), window_(window), game_(game), from_(game.Shown),
-          wasReadOnly_(game.ReadOnly), wasShown_(game.Shown) {}
+        : QUndoCommand(QCoreApplication::translate("frmMap", "Continue from Here")),
+          window_(window),
+          game_(game),
+          from_(game.Shown),
+          wasReadOnly_(game.ReadOnly),
+          wasShown_(game.Shown) {}
     void redo() override {
         dropped_.assign(game_.Record.Steps.begin() + static_cast<std::ptrdiff_t>(from_), game_.Record.Steps.end());
         droppedDescriptions_.assign(game_.Descriptions.begin() + static_cast<std::ptrdiff_t>(from_),
@@ -459,10 +479,15 @@ void frmMap::ContinueFromHere() {
     const std::size_t later = Game()->Record.Steps.size() - Game()->Shown;
     if (later == 0 && !Game()->ReadOnly) return;
     if (later > 0) {
-        const std::string text = "Continue the game from step " + std::to_string(Game()->Shown) + "? The " +
-                                 std::to_string(later) + (later == 1 ? " step" : " steps") +
-                                 " after it will be dropped (Edit > Undo brings them back).";
-        if (ShowMessage("Continue from Here", text, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+        const std::string text =
+            later == 1 ? WithArgs(tr("Continue the game from step %1? The 1 step after it will be dropped (Edit > Undo "
+                                     "brings them back)."),
+                                  {std::to_string(Game()->Shown)})
+                       : WithArgs(tr("Continue the game from step %1? The %2 steps after it will be dropped (Edit > "
+                                     "Undo brings them back)."),
+                                  {std::to_string(Game()->Shown), std::to_string(later)});
+        if (ShowMessage(tr("Continue from Here").toStdString(), text, MessageIcon::Question, MessageButtons::YesNo) !=
+            MessageAnswer::Yes)
             return;
     }
     Document().UndoStack()->push(new ContinueFromHereStep(*this, *Game()));

@@ -1,4 +1,6 @@
 #include "GameSession.h"
+#include "TextArgs.h"
+#include <QtCore/QCoreApplication>
 
 #include "ScenarioDocument.h"
 #include "basMap.h"
@@ -163,7 +165,8 @@ void GameSession::RemoveLast(std::size_t count) {
 
 std::string GameSession::TurnText() const {
     const std::size_t steps = Record.Steps.size();
-    return "Turn " + std::to_string(Record.TurnAfter(steps)) + ": " + Record.PlayerName(Record.PlayerAfter(steps));
+    return WithArgs(QCoreApplication::translate("GameSession", "Turn %1: %2"),
+                    {std::to_string(Record.TurnAfter(steps)), Record.PlayerName(Record.PlayerAfter(steps))});
 }
 
 RecordedChange::RecordedChange(GameSession& session, ScenarioDocument& document, QUndoCommand* change)

@@ -4,6 +4,7 @@
 // key becomes the mouse event it stands for, at the centre of the hex, and
 // goes the same way as the mouse's own.
 #include "HexSides.h"
+#include <QtCore/QCoreApplication>
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "MeasureDrag.h"
@@ -53,7 +54,9 @@ QString HexInWords(const Battlefield& m, HexCoord hex) {
         const clsMapObject& unit = m.Objects[static_cast<std::size_t>(i)];
         if (unit.X == hex.X && unit.Y == hex.Y) units << QString::fromStdString(unit.Name);
     }
-    if (!units.isEmpty()) text += QStringLiteral(". Units: ") + units.join(QStringLiteral(", "));
+    if (!units.isEmpty())
+        text += QCoreApplication::translate("frmMap", ". Units: ") +
+                units.join(QCoreApplication::translate("frmMap", ", "));
     return text;
 }
 
@@ -115,6 +118,19 @@ bool frmMap::KeyboardCursorKey(const QKeyEvent& event) {
     const bool known = cursorHex_.X >= 1 && cursorHex_.X <= m.TotalWidth && cursorHex_.Y >= 1 &&
                        cursorHex_.Y <= m.TotalHeight;
     if (!known) return false;
+    // Ctrl+Space is a Ctrl+click: it adds the unit there to those selected together, or takes it out.
+    if (key == Qt::Key_Space && modifiers == Qt::ControlModifier && !keyHeld_) {
+        picMap_MouseDown(KeyboardCursorEvent(Qt::LeftButton, Qt::LeftButton, modifiers));
+        picMap_MouseUp(KeyboardCursorEvent(Qt::LeftButton, Qt::NoButton, modifiers));
+        return true;
+    }
+    // Esc lets go of the units selected together.
+    if (key == Qt::Key_Escape && modifiers == Qt::NoModifier && !Document().SelectedUnits().empty() &&
+        !Document().GroupDragging()) {
+        Document().SelectUnits({});
+        ShowUnitSelection();
+        return true;
+    }
     if (key == Qt::Key_Space && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
         if (keyHeld_) {
             // The second press puts down what the first picked up (a unit, the end of a measurement).

@@ -43,24 +43,24 @@ struct PopupRow {
     const char* Caption;
 };
 constexpr PopupRow kPopupRows[] = {
-    {"mnuPopupEdit", "&Edit..."},
+    {"mnuPopupEdit", QT_TRANSLATE_NOOP("frmMap", "&Edit...")},
     {"mnuPopupSeperator1", "-"},
-    {"mnuPopupRotate", "<&Rotate"},
-    {"mnuPopupRotateLeft", "&Left"},
-    {"mnuPopupRotateRight", "&Right"},
+    {"mnuPopupRotate", QT_TRANSLATE_NOOP("frmMap", "<&Rotate")},
+    {"mnuPopupRotateLeft", QT_TRANSLATE_NOOP("frmMap", "&Left")},
+    {"mnuPopupRotateRight", QT_TRANSLATE_NOOP("frmMap", "&Right")},
     {"mnuPopupRotateSeperator", "-"},
-    {"mnuPopupRotateFacing6", "Facing 6"},
-    {"mnuPopupRotateFacing5", "Facing 5"},
-    {"mnuPopupRotateFacing1", "Facing 1"},
-    {"mnuPopupRotateFacing4", "Facing 4"},
-    {"mnuPopupRotateFacing2", "Facing 2"},
-    {"mnuPopupRotateFacing3", "Facing 3"},
+    {"mnuPopupRotateFacing6", QT_TRANSLATE_NOOP("frmMap", "Facing 6")},
+    {"mnuPopupRotateFacing5", QT_TRANSLATE_NOOP("frmMap", "Facing 5")},
+    {"mnuPopupRotateFacing1", QT_TRANSLATE_NOOP("frmMap", "Facing 1")},
+    {"mnuPopupRotateFacing4", QT_TRANSLATE_NOOP("frmMap", "Facing 4")},
+    {"mnuPopupRotateFacing2", QT_TRANSLATE_NOOP("frmMap", "Facing 2")},
+    {"mnuPopupRotateFacing3", QT_TRANSLATE_NOOP("frmMap", "Facing 3")},
     {"", ">"},
     {"mnuPopupSeperator2", "-"},
-    {"mnuPopupBringToFront", "&Bring To Front"},
-    {"mnuPopupSendToBack", "&Send to Back"},
+    {"mnuPopupBringToFront", QT_TRANSLATE_NOOP("frmMap", "&Bring To Front")},
+    {"mnuPopupSendToBack", QT_TRANSLATE_NOOP("frmMap", "&Send to Back")},
     {"mnuPopupSeperator3", "-"},
-    {"mnuPopupDelete", "&Delete"},
+    {"mnuPopupDelete", QT_TRANSLATE_NOOP("frmMap", "&Delete")},
 };
 
 }  // namespace
@@ -237,11 +237,14 @@ void frmMap::ObjectMouseDown(std::int32_t object, const MapMouseEvent& event) {
 // ---- The object popup menu ----
 
 void frmMap::BuildPopupMenu() {
-    mnuPopup_ = new QMenu(QStringLiteral("Popup"), this);
+    mnuPopup_ = new QMenu(tr("Popup"), this);
     mnuPopup_->setObjectName(QStringLiteral("mnuPopup"));
     QMenu* current = mnuPopup_;
     for (const PopupRow& row : kPopupRows) {
+        // The markers ("<" opens a submenu, ">" closes it, "-" is a line) stay
+        // in the translated caption too.
         const QString caption = QString::fromLatin1(row.Caption);
+        const QString shown = tr(row.Caption);
         QAction* action = nullptr;
         if (caption == QLatin1String(">")) {
             current = mnuPopup_;
@@ -250,12 +253,12 @@ void frmMap::BuildPopupMenu() {
         if (caption == QLatin1String("-")) {
             action = current->addSeparator();
         } else if (caption.startsWith(QLatin1Char('<'))) {
-            QMenu* sub = current->addMenu(caption.mid(1));
+            QMenu* sub = current->addMenu(shown.mid(1));
             sub->setObjectName(QString::fromLatin1(row.Name));
             action = sub->menuAction();
             current = sub;
         } else {
-            action = current->addAction(caption);
+            action = current->addAction(shown);
         }
         action->setObjectName(QString::fromLatin1(row.Name));
         popupItems_[action->objectName()] = action;

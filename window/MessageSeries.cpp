@@ -23,7 +23,7 @@ void frmMap::EndMessageSeries() {
     if (ended.Rest.isEmpty()) return;
     const bool wasBusy = busy_;
     if (wasBusy) QApplication::restoreOverrideCursor();
-    frmMessageList list(this, QStringLiteral("Error"), ended.Rest, ended.LeftOut);
+    frmMessageList list(this, tr("Error"), ended.Rest, ended.LeftOut);
     list.exec();
     if (wasBusy) QApplication::setOverrideCursor(Qt::WaitCursor);
 }

@@ -35,8 +35,8 @@ void frmMap::mnuBattlefieldAddObject_Click() {
     // After a load that failed the item stays enabled, but there is no hex to
     // stand on: an object there would be saved at 0,0, off any battlefield.
     if (m.TotalWidth < 1 || m.TotalHeight < 1) {
-        ShowMessage("Add Object", "There is no battlefield to place an object on.", MessageIcon::Exclamation,
-                    MessageButtons::Ok);
+        ShowMessage(tr("Add Object").toStdString(), tr("There is no battlefield to place an object on.").toStdString(),
+                    MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
     Document().KeepChangesOutsideSteps();

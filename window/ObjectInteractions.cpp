@@ -1,4 +1,6 @@
 #include "ObjectInteractions.h"
+#include "TextArgs.h"
+#include <QtCore/QCoreApplication>
 
 #include "DisplayLayers.h"
 #include "HexSides.h"
@@ -122,7 +124,8 @@ PopupMenuState PreparePopupMenu(const Battlefield& m) {
             const int side = SideDigit(facing);
             const std::string label = object.HexNumberInDirection(m, side);
             popup.FacingVisible[side] = !label.empty();
-            popup.FacingCaption[side] = label.empty() ? "Facing " + std::to_string(side) : "Facing " + label;
+            popup.FacingCaption[side] = WithArgs(QCoreApplication::translate("frmMap", "Facing %1"),
+                                                 {label.empty() ? std::to_string(side) : label});
             popup.FacingChecked[side] = object.Facing == side;
             popup.FacingEnabled[side] = object.Facing != side;
         }

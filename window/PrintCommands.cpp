@@ -51,7 +51,7 @@ bool frmMap::ChoosePaperSettings(const QString& title, bool toPrinter, PaperSett
 void frmMap::ShowPrintPreview(QPrinter& printer, const std::function<void(QPrinter&)>& paint) {
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("dlgPrintPreview"));
-    preview.setWindowTitle(QStringLiteral("Print"));
+    preview.setWindowTitle(tr("Print"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* target) { paint(*target); });
     preview.exec();
 }
@@ -60,14 +60,15 @@ bool frmMap::BattlefieldToPrint(const char* title) {
     // Said before any dialog, not after the paper, the printer and the file
     // were chosen for nothing.
     if (Map().TotalWidth > 0 && Map().TotalHeight > 0) return true;
-    ShowMessage(title, "There is no battlefield to print.", MessageIcon::Exclamation, MessageButtons::Ok);
+    ShowMessage(tr(title).toStdString(), tr("There is no battlefield to print.").toStdString(),
+                MessageIcon::Exclamation, MessageButtons::Ok);
     return false;
 }
 
 void frmMap::RunShowingProgress(const char* strTitle, const char* strStatus,
                                 const std::function<std::string(const std::function<void(int, int)>&)>& work) {
     SetPointer(PointerShape::Busy);
-    SetStatus(strStatus);
+    SetStatus(tr(strStatus).toStdString());
     bool shown = false;
     const std::string problem = work([&](int done, int inAll) {
         if (!shown) {
@@ -79,13 +80,14 @@ void frmMap::RunShowingProgress(const char* strTitle, const char* strStatus,
     if (shown) HideProgressBar();
     SetStatus("");
     SetPointer(PointerShape::Map);
-    if (!problem.empty()) ShowMessage(strTitle, problem, MessageIcon::Exclamation, MessageButtons::Ok);
+    if (!problem.empty())
+        ShowMessage(tr(strTitle).toStdString(), problem, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void frmMap::mnuFilePrint_Click() {
-    if (!BattlefieldToPrint("Print")) return;
+    if (!BattlefieldToPrint(QT_TR_NOOP("Print"))) return;
     PaperSettings settings = LastPaperSettings();
-    if (!ChoosePaperSettings(QStringLiteral("Print"), true, settings)) return;
+    if (!ChoosePaperSettings(tr("Print"), true, settings)) return;
     LastPaperSettings() = settings;
     settings.Layers = ShownLayers();
     QPrinter printer(QPrinter::HighResolution);
@@ -95,24 +97,24 @@ void frmMap::mnuFilePrint_Click() {
     // The preview draws the pages whenever the paper or the printer changes,
     // and once more to print them: each time the progress bar follows the pages.
     ShowPrintPreview(printer, [&](QPrinter& target) {
-        RunShowingProgress("Print", "Printing...", [&](const PaperProgress& progress) {
+        RunShowingProgress(QT_TR_NOOP("Print"), QT_TR_NOOP("Printing..."), [&](const PaperProgress& progress) {
             return PrintBattlefield(target, Map(), settings, PrintedName(Map()), progress);
         });
     });
 }
 
 void frmMap::mnuFileExportPdf_Click() {
-    if (!BattlefieldToPrint("Export PDF")) return;
+    if (!BattlefieldToPrint(QT_TR_NOOP("Export PDF"))) return;
     Battlefield& m = Map();
     PaperSettings settings = LastPaperSettings();
-    if (!ChoosePaperSettings(QStringLiteral("Export PDF"), false, settings)) return;
+    if (!ChoosePaperSettings(tr("Export PDF"), false, settings)) return;
     LastPaperSettings() = settings;
     settings.Layers = ShownLayers();
     const QString name = PrintedName(m);
     const std::optional<std::string> path =
-        ChooseExportFile("Export PDF", "PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*", ".pdf");
+        ChooseExportFile(QT_TR_NOOP("Export PDF"), QT_TR_NOOP("PDF Files (*.pdf)|*.pdf|All Files (*.*)|*.*"), ".pdf");
     if (!path) return;
-    RunShowingProgress("Export PDF", "Exporting PDF...", [&](const PaperProgress& progress) {
+    RunShowingProgress(QT_TR_NOOP("Export PDF"), QT_TR_NOOP("Exporting PDF..."), [&](const PaperProgress& progress) {
         return ExportBattlefieldPdf(*path, m, settings, name, progress);
     });
 }

@@ -1,6 +1,7 @@
 #include "Remembered.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QMap>
@@ -77,9 +78,9 @@ CheckedFile ReadSettingsFile(const QString& path) {
     if (::fstat(fd, &status) != 0) {
         checked.Reason = QString::fromLocal8Bit(std::strerror(errno));
     } else if (!S_ISREG(status.st_mode)) {
-        checked.Reason = QStringLiteral("not a regular file");
+        checked.Reason = QCoreApplication::translate("Remembered", "not a regular file");
     } else if (status.st_size > MaxSettingsFileBytes) {
-        checked.Reason = QStringLiteral("larger than %1 bytes").arg(MaxSettingsFileBytes);
+        checked.Reason = QCoreApplication::translate("Remembered", "larger than %1 bytes").arg(MaxSettingsFileBytes);
     } else {
         // A regular file is read without waiting; it may still grow while it
         // is read, so the limit holds for what is read, not for what stat said.
@@ -98,7 +99,8 @@ CheckedFile ReadSettingsFile(const QString& path) {
             }
             got += n;
             if (got > MaxSettingsFileBytes) {
-                checked.Reason = QStringLiteral("larger than %1 bytes").arg(MaxSettingsFileBytes);
+                checked.Reason =
+                    QCoreApplication::translate("Remembered", "larger than %1 bytes").arg(MaxSettingsFileBytes);
                 break;
             }
         }
@@ -164,8 +166,11 @@ RememberedValues ReadRemembered() {
     if (checked.State == FileState::Missing) return {};
     if (checked.State == FileState::Refused) {
         // Said once: the program goes on with what a first run starts from.
-        std::fprintf(stderr, "skirmark: the settings file %s is ignored (%s); defaults are used and the file is kept\n",
-                     qPrintable(QDir::toNativeSeparators(path)), qPrintable(checked.Reason));
+        std::fprintf(
+            stderr, "skirmark: %s\n",
+            qPrintable(QCoreApplication::translate(
+                           "Remembered", "the settings file %1 is ignored (%2); defaults are used and the file is kept")
+                           .arg(QDir::toNativeSeparators(path), checked.Reason)));
         RememberedValues values;
         values.FileWritable = false;
         return values;

@@ -31,10 +31,10 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(4, 4, 4, 4);
 
     auto* steps = new QHBoxLayout;
-    cmdFirst_ = StepButton(QStringLiteral("|<"), QStringLiteral("First: the start of the game"));
-    cmdBack_ = StepButton(QStringLiteral("<"), QStringLiteral("Back one step"));
-    cmdForward_ = StepButton(QStringLiteral(">"), QStringLiteral("Forward one step"));
-    cmdLast_ = StepButton(QStringLiteral(">|"), QStringLiteral("Last: the game as it stands"));
+    cmdFirst_ = StepButton(QStringLiteral("|<"), tr("First: the start of the game"));
+    cmdBack_ = StepButton(QStringLiteral("<"), tr("Back one step"));
+    cmdForward_ = StepButton(QStringLiteral(">"), tr("Forward one step"));
+    cmdLast_ = StepButton(QStringLiteral(">|"), tr("Last: the game as it stands"));
     sldStep_ = new QSlider(Qt::Horizontal);
     sldStep_->setPageStep(1);
     lblStep_ = new QLabel;
@@ -47,8 +47,7 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent) {
 
     lstSteps_ = new QTreeWidget;
     lstSteps_->setColumnCount(4);
-    lstSteps_->setHeaderLabels({QStringLiteral("Step"), QStringLiteral("Turn"), QStringLiteral("Player"),
-                                QStringLiteral("What")});
+    lstSteps_->setHeaderLabels({tr("Step"), tr("Turn"), tr("Player"), tr("What")});
     lstSteps_->setRootIsDecorated(false);
     lstSteps_->setUniformRowHeights(true);
     lstSteps_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -56,11 +55,11 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent) {
     layout->addWidget(lstSteps_, 1);
 
     auto* bottom = new QHBoxLayout;
-    auto* bookmarksLabel = new QLabel(QStringLiteral("&Bookmarks:"));
+    auto* bookmarksLabel = new QLabel(tr("&Bookmarks:"));
     cboBookmarks_ = new QComboBox;
     bookmarksLabel->setBuddy(cboBookmarks_);
-    cmdAddBookmark_ = new QPushButton(QStringLiteral("Add Book&mark..."));
-    cmdContinue_ = new QPushButton(QStringLiteral("&Continue from Here"));
+    cmdAddBookmark_ = new QPushButton(tr("Add Book&mark..."));
+    cmdContinue_ = new QPushButton(tr("&Continue from Here"));
     bottom->addWidget(bookmarksLabel);
     bottom->addWidget(cboBookmarks_, 1);
     bottom->addWidget(cmdAddBookmark_);
@@ -83,10 +82,10 @@ ReplayBar::ReplayBar(QWidget* parent) : QWidget(parent) {
     });
     connect(cmdAddBookmark_, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Add Bookmark"),
-                                                   QStringLiteral("Name of the battlefield after step %1:").arg(shown_),
-                                                   QLineEdit::Normal, QString(), &ok)
-                                 .simplified();
+        const QString name =
+            QInputDialog::getText(this, tr("Add Bookmark"), tr("Name of the battlefield after step %1:").arg(shown_),
+                                  QLineEdit::Normal, QString(), &ok)
+                .simplified();
         if (ok && !name.isEmpty()) emit BookmarkAdded(name);
     });
     connect(cmdContinue_, &QPushButton::clicked, this, [this] { emit ContinueFromHere(); });
@@ -98,7 +97,7 @@ void ReplayBar::ShowRecord(const GameRecord& record, const std::vector<std::stri
     steps_ = record.Steps.size();
     lstSteps_->clear();
     QList<QTreeWidgetItem*> items;
-    items << new QTreeWidgetItem(QStringList{QStringLiteral("0"), QString(), QString(), QStringLiteral("start")});
+    items << new QTreeWidgetItem(QStringList{QStringLiteral("0"), QString(), QString(), tr("start")});
     for (std::size_t k = 0; k < record.Steps.size(); ++k) {
         const GameStep& step = record.Steps[k];
         items << new QTreeWidgetItem(
@@ -111,7 +110,7 @@ void ReplayBar::ShowRecord(const GameRecord& record, const std::vector<std::stri
     cboBookmarks_->clear();
     for (const GameBookmark& bookmark : record.Bookmarks) {
         if (bookmark.Step > steps_) continue;
-        cboBookmarks_->addItem(QStringLiteral("%1 (step %2)").arg(QString::fromStdString(bookmark.Name)).arg(bookmark.Step),
+        cboBookmarks_->addItem(tr("%1 (step %2)").arg(QString::fromStdString(bookmark.Name)).arg(bookmark.Step),
                                QVariant::fromValue<qulonglong>(bookmark.Step));
     }
     sldStep_->setRange(0, static_cast<int>(steps_));
@@ -128,7 +127,7 @@ void ReplayBar::ShowStep(std::size_t shown, bool readOnly) {
         lstSteps_->setCurrentItem(item);
         lstSteps_->scrollToItem(item);
     }
-    lblStep_->setText(QStringLiteral("Step %1 of %2").arg(shown_).arg(steps_));
+    lblStep_->setText(tr("Step %1 of %2").arg(shown_).arg(steps_));
     cmdFirst_->setEnabled(shown_ > 0);
     cmdBack_->setEnabled(shown_ > 0);
     cmdForward_->setEnabled(shown_ < steps_);

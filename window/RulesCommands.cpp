@@ -28,7 +28,7 @@ void frmMap::MoveUnit(std::int32_t slot, HexCoord to, int facing) {
     if (slot < 1 || slot > m.ObjectCount || to.X < 1 || to.X > m.TotalWidth || to.Y < 1 || to.Y > m.TotalHeight) return;
     if (ChangesLocked()) return;
     m.SelectedObject = slot;
-    RecordObjectChange(QStringLiteral("Move Unit"), [&m, slot, to, facing] {
+    RecordObjectChange(tr("Move Unit"), [&m, slot, to, facing] {
         clsMapObject& unit = m.Objects[static_cast<std::size_t>(slot)];
         unit.X = to.X;
         unit.Y = to.Y;

@@ -68,7 +68,8 @@ void RulesTools::Measured(HexCoord from, HexCoord to) {
 void RulesTools::PlanMove() {
     const std::int32_t unit = Map().SelectedObject;
     if (unit < 1 || unit > Map().ObjectCount) {
-        window_.ShowMessage("Plan Move", "Select a unit first: click it on the map, then choose Plan Move.",
+        window_.ShowMessage(tr("Plan Move").toStdString(),
+                            tr("Select a unit first: click it on the map, then choose Plan Move.").toStdString(),
                             MessageIcon::Information, MessageButtons::Ok);
         return;
     }

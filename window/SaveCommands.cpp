@@ -1,5 +1,7 @@
 // File > Save Scenario and Save Scenario As.
 #include "SaveCommands.h"
+#include "TextArgs.h"
+#include <QtCore/QCoreApplication>
 
 #include "ScenarioSave.h"
 #include "UserInterface.h"
@@ -20,7 +22,9 @@ bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == 
 // that could not be read with a scenario of no hexes. Nothing is written.
 bool RefusedWithoutBattlefield(const Battlefield& m, UserInterface& ui) {
     if (m.TotalWidth >= 1 && m.TotalHeight >= 1) return false;
-    ui.ShowMessage("Save Scenario", "There is no battlefield to save.", MessageIcon::Exclamation, MessageButtons::Ok);
+    ui.ShowMessage(QCoreApplication::translate("frmMap", "Save Scenario").toStdString(),
+                   QCoreApplication::translate("frmMap", "There is no battlefield to save.").toStdString(),
+                   MessageIcon::Exclamation, MessageButtons::Ok);
     return true;
 }
 
@@ -68,7 +72,7 @@ bool frmMap::mnuFileSaveAs_Click() {
         FileDialogOptions options;
         options.Save = true;
         options.Title = ScenarioDialogTitle;
-        options.Filter = ScenarioDialogFilter;
+        options.Filter = QCoreApplication::translate("frmMap", ScenarioDialogFilter).toStdString();
         options.DefaultExtension = ScenarioDialogExtension;
         options.InitialFolder = m.LastDirectory;
         std::string current = m.ScenarioFileName;
@@ -77,10 +81,14 @@ bool frmMap::mnuFileSaveAs_Click() {
         const std::optional<std::string> chosen = Ui().ChooseFile(options);
         if (!chosen) return false;
         if (IsMapSheetName(*chosen)) {
-            Ui().ShowMessage("Save Scenario",
-                                     "'" + *chosen + "' is a map sheet name: Save Scenario writes scenarios (*.scn). "
-                                     "Save Map Sheet As... saves the battlefield as a map sheet.",
-                                     MessageIcon::Exclamation, MessageButtons::Ok);
+            Ui().ShowMessage(
+                QCoreApplication::translate("frmMap", "Save Scenario").toStdString(),
+                WithArgs(QCoreApplication::translate("frmMap",
+                                                     "'%1' is a map sheet name: Save Scenario writes "
+                                                     "scenarios (*.scn). Save Map Sheet As... saves the "
+                                                     "battlefield as a map sheet."),
+                         {*chosen}),
+                MessageIcon::Exclamation, MessageButtons::Ok);
             return false;
         }
         m.ScenarioFileName = *chosen;

@@ -1,6 +1,7 @@
 #pragma once
 // The name Save Scenario As proposes.
 #include <QtCore/QDateTime>
+#include <QtCore/QtGlobal>
 
 #include <string>
 
@@ -15,5 +16,7 @@ bool IsMapSheetName(const std::string& name);
 
 // The settings of the scenario file dialogs.
 inline constexpr const char* ScenarioDialogTitle = "Save Scenario";
-inline constexpr const char* ScenarioDialogFilter = "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*";
+// (In the user's language: QCoreApplication::translate("frmMap", ScenarioDialogFilter).)
+inline constexpr const char* ScenarioDialogFilter =
+    QT_TRANSLATE_NOOP("frmMap", "Skirmark Scenario Files (*.scn)|*.scn|All Files (*.*)|*.*");
 inline constexpr const char* ScenarioDialogExtension = "*.scn";

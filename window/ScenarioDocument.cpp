@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-ScenarioDocument::ScenarioDocument(QObject* parent) : QObject(parent), undoStack_(new QUndoStack(this)) {
-    FillZoomTables(map_);
+ScenarioDocument::ScenarioDocument(QObject* parent)
+    : QObject(parent), map_(StartingBattlefield()), undoStack_(new QUndoStack(this)) {
     connect(undoStack_, &QUndoStack::indexChanged, this, [this] { FollowCleanState(); });
     connect(undoStack_, &QUndoStack::cleanChanged, this, [this] { FollowCleanState(); });
 }

@@ -1,4 +1,6 @@
 #include "ScenarioSave.h"
+#include "TextArgs.h"
+#include <QtCore/QCoreApplication>
 
 #include "SaveFile.h"
 #include "ScenarioWriter.h"
@@ -29,20 +31,24 @@ bool SaveScenario(Battlefield& m, UserInterface& ui, bool askOverwrite) {
     auto failed = [&] {
         ui.SetPointer(PointerShape::Map);
         ui.HideProgressBar();
-        const std::string text = "Unable to save scenario as '" + name + "'.";
+        const std::string text =
+            WithArgs(QCoreApplication::translate("frmMap", "Unable to save scenario as '%1'."), {name});
         if (reason.empty())
-            ui.ShowMessage("Save Unsuccessful", text, MessageIcon::Exclamation, MessageButtons::Ok);
+            ui.ShowMessage(QCoreApplication::translate("frmMap", "Save Unsuccessful").toStdString(), text,
+                           MessageIcon::Exclamation, MessageButtons::Ok);
         else
-            ui.ShowMessageWithDetails("Save Unsuccessful", text, reason, MessageIcon::Exclamation,
-                                      MessageButtons::Ok);
+            ui.ShowMessageWithDetails(QCoreApplication::translate("frmMap", "Save Unsuccessful").toStdString(), text,
+                                      reason, MessageIcon::Exclamation, MessageButtons::Ok);
         ui.SetStatus("");
         return false;
     };
     try {
         if (name.find_first_not_of(' ') == std::string::npos) return failed();
         if (askOverwrite && SomethingNamed(name)) {
-            const MessageAnswer answer = ui.ShowMessage("File Already Exists", "Overwrite file '" + name + "'?",
-                                                        MessageIcon::Question, MessageButtons::YesNo);
+            const MessageAnswer answer =
+                ui.ShowMessage(QCoreApplication::translate("frmMap", "File Already Exists").toStdString(),
+                               WithArgs(QCoreApplication::translate("frmMap", "Overwrite file '%1'?"), {name}),
+                               MessageIcon::Question, MessageButtons::YesNo);
             if (answer != MessageAnswer::Yes) {
                 ui.SetPointer(PointerShape::Map);
                 return false;
@@ -71,8 +77,9 @@ bool SaveScenario(Battlefield& m, UserInterface& ui, bool askOverwrite) {
     ui.HideProgressBar();
     ui.SetStatus("");
     ui.SetPointer(PointerShape::Map);
-    ui.ShowMessage("Save Successful", "Scenario saved as '" + name + "'.", MessageIcon::Information,
-                   MessageButtons::Ok);
+    ui.ShowMessage(QCoreApplication::translate("frmMap", "Save Successful").toStdString(),
+                   WithArgs(QCoreApplication::translate("frmMap", "Scenario saved as '%1'."), {name}),
+                   MessageIcon::Information, MessageButtons::Ok);
     m.ScenarioModified = false;
     return true;
 }

@@ -1,5 +1,7 @@
 // File > New Map Sheet and Save Map Sheet As.
 #include "SheetCommands.h"
+#include "TextArgs.h"
+#include <QtCore/QCoreApplication>
 
 #include "LoadPipeline.h"
 #include "LoadStages.h"
@@ -49,12 +51,14 @@ bool SaveMapSheet(UserInterface& ui, const std::string& path, const MapSheet& sh
     ui.SetStatus("");
     std::error_code ec;
     if (askOverwrite && std::filesystem::exists(std::filesystem::path(path), ec)) {
-        const MessageAnswer answer = ui.ShowMessage("File Already Exists", "Overwrite file '" + path + "'?",
-                                                    MessageIcon::Question, MessageButtons::YesNo);
+        const MessageAnswer answer =
+            ui.ShowMessage(QCoreApplication::translate("frmMap", "File Already Exists").toStdString(),
+                           WithArgs(QCoreApplication::translate("frmMap", "Overwrite file '%1'?"), {path}),
+                           MessageIcon::Question, MessageButtons::YesNo);
         if (answer != MessageAnswer::Yes) return false;
     }
     ui.SetPointer(PointerShape::Busy);
-    ui.SetStatus("Saving Map Sheet...");
+    ui.SetStatus(QCoreApplication::translate("frmMap", "Saving Map Sheet...").toStdString());
     ui.SetProgressBarMinAndMax(1, static_cast<float>(std::max(sheet.Height, 1)));
     bool saved = false;
     try {
@@ -68,12 +72,14 @@ bool SaveMapSheet(UserInterface& ui, const std::string& path, const MapSheet& sh
     ui.SetStatus("");
     ui.SetPointer(PointerShape::Map);
     if (!saved) {
-        ui.ShowMessage("Save Unsuccessful", "Unable to save map sheet as '" + path + "'.", MessageIcon::Exclamation,
-                       MessageButtons::Ok);
+        ui.ShowMessage(QCoreApplication::translate("frmMap", "Save Unsuccessful").toStdString(),
+                       WithArgs(QCoreApplication::translate("frmMap", "Unable to save map sheet as '%1'."), {path}),
+                       MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }
-    ui.ShowMessage("Save Successful", "Map sheet saved as '" + path + "'.", MessageIcon::Information,
-                   MessageButtons::Ok);
+    ui.ShowMessage(QCoreApplication::translate("frmMap", "Save Successful").toStdString(),
+                   WithArgs(QCoreApplication::translate("frmMap", "Map sheet saved as '%1'."), {path}),
+                   MessageIcon::Information, MessageButtons::Ok);
     return true;
 }
 
@@ -114,14 +120,14 @@ bool frmMap::mnuFileSaveMapSheetAs_Click() {
         Battlefield& m = Map();
         if (m.TotalWidth < 1 || m.TotalHeight < 1) {
             // A failed load leaves the item enabled: said, as Save Scenario says it.
-            ShowMessage("Save Map Sheet", "There is no battlefield to save.", MessageIcon::Exclamation,
-                        MessageButtons::Ok);
+            ShowMessage(tr("Save Map Sheet").toStdString(), tr("There is no battlefield to save.").toStdString(),
+                        MessageIcon::Exclamation, MessageButtons::Ok);
             return false;
         }
         if (!FitsOneSheet(m.TotalWidth, m.TotalHeight)) {
-            ShowMessage("Save Unsuccessful",
-                        "A map sheet holds at most 99 x 99 hexes; this battlefield has " +
-                            std::to_string(m.TotalWidth) + " x " + std::to_string(m.TotalHeight) + ".",
+            ShowMessage(tr("Save Unsuccessful").toStdString(),
+                        WithArgs(tr("A map sheet holds at most 99 x 99 hexes; this battlefield has %1 x %2."),
+                                 {std::to_string(m.TotalWidth), std::to_string(m.TotalHeight)}),
                         MessageIcon::Exclamation, MessageButtons::Ok);
             return false;
         }

@@ -47,7 +47,7 @@ SheetEditor::SheetEditor(frmMap& window, Battlefield& battlefield)
     // palette scrolls up and down: the dock can be made as narrow as one column.
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->installEventFilter(this);
-    dock_ = new QDockWidget(QStringLiteral("Terrain"), &window);
+    dock_ = new QDockWidget(tr("Terrain"), &window);
     dock_->setObjectName(QStringLiteral("dckTerrainPalette"));
     dock_->setWidget(scroll);
     dock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable |
@@ -249,7 +249,7 @@ QString SheetEditor::StatusSuffix() const {
         return text;
     }
     if (!hint_.isEmpty()) return QStringLiteral("    ") + hint_;
-    return QStringLiteral("    Tool: ") + palette_->ToolName();
+    return tr("    Tool: %1").arg(palette_->ToolName());
 }
 
 void SheetEditor::ShowStatus() {

@@ -4,6 +4,7 @@
 // brush size, and what the editor draws over the map (the brush, the
 // selection, a paste about to be placed).
 #include "SheetEditor.h"
+#include "TextArgs.h"
 
 #include "MapGeometry.h"
 #include "MapView.h"
@@ -279,7 +280,8 @@ bool SheetEditor::StartPaste(const QString& text) {
     if (!SheetFits()) return false;
     const ClipReading read = ReadClipText(text.toStdString());
     if (!read.Clip) {
-        window_.ShowMessage("Paste", "The clipboard holds no map hexes to paste. " + read.Problems.front(),
+        window_.ShowMessage(tr("Paste").toStdString(),
+                            WithArgs(tr("The clipboard holds no map hexes to paste. %1"), {read.Problems.front()}),
                             MessageIcon::Exclamation, MessageButtons::Ok);
         return false;
     }

@@ -2,14 +2,17 @@
 // it links the chat client and its TLS libraries.
 #include "CommandLine.h"
 #include "CommandTable.h"
+#include "Translations.h"
 
 #include <array>
 
 namespace {
 
 int Join(int&, char**, const CommandArguments& arguments) {
-    if (!arguments.IsSet("jid") || !arguments.IsSet("output") || !arguments.Files.isEmpty())
-        return UsageError(QStringLiteral("--join needs ROOM, --jid JID and -o OUT.skg"));
+    if (!arguments.IsSet("jid") || !arguments.IsSet("output") || !arguments.Files.isEmpty()) {
+        const CommandLineLanguage language;
+        return UsageError(QCoreApplication::translate("CommandLine", "--join needs ROOM, --jid JID and -o OUT.skg"));
+    }
     return RunJoin(arguments.Value("join"), arguments.Value("jid"), arguments.Value("server"),
                    arguments.Value("ca-file"), arguments.Value("password-file"), arguments.Value("seconds"),
                    arguments.Value("output"));

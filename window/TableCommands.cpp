@@ -106,7 +106,7 @@ void frmMap::HostTable(TableChoice choice, bool ask) {
     table_->Host(AccountOf(choice), RoomOf(choice), Game()->Record, choice.Player);
     Game()->Me = choice.Player;
     RefreshGameMenu();
-    SetStatus("Hosting the table at " + choice.Room.toStdString() + ".");
+    SetStatus(tr("Hosting the table at %1.").arg(choice.Room).toStdString());
 }
 
 void frmMap::JoinTable(TableChoice choice) {
@@ -120,7 +120,7 @@ void frmMap::JoinTable(TableChoice choice) {
     table_ = new TableLink(*this);
     table_->Join(AccountOf(choice), RoomOf(choice), choice.Player);
     RefreshGameMenu();
-    SetStatus("Joining the table at " + choice.Room.toStdString() + ": the game comes from the players there.");
+    SetStatus(tr("Joining the table at %1: the game comes from the players there.").arg(choice.Room).toStdString());
 }
 
 void frmMap::SitAtTableFromCommandLine(bool hosting, const QString& room, const QString& jid, const QString& server,
@@ -133,8 +133,8 @@ void frmMap::SitAtTableFromCommandLine(bool hosting, const QString& room, const 
     if (!passwordFile.isEmpty()) {
         const std::optional<QString> password = ReadPasswordFile(passwordFile);
         if (!password) {
-            ShowMessage(hosting ? "Host Table" : "Join Table",
-                        "Unable to read the password file '" + passwordFile.toStdString() + "'.",
+            ShowMessage((hosting ? tr("Host Table") : tr("Join Table")).toStdString(),
+                        tr("Unable to read the password file '%1'.").arg(passwordFile).toStdString(),
                         MessageIcon::Exclamation, MessageButtons::Ok);
         } else {
             choice.Password = *password;
@@ -152,7 +152,7 @@ void frmMap::mnuGameLeaveTable_Click() {
     table_->Dock()->deleteLater();
     table_ = nullptr;
     RefreshGameMenu();
-    SetStatus("Left the table. The game stays open here.");
+    SetStatus(tr("Left the table. The game stays open here.").toStdString());
 }
 
 bool frmMap::AdoptTableGame(const std::string& text, int me, const std::string& name) {

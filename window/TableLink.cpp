@@ -34,26 +34,26 @@ constexpr QRgb kWatcherColours[] = {0x2ca02c, 0x9467bd, 0x17becf, 0xe377c2, 0xbc
 }  // namespace
 
 TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
-    dock_ = new QDockWidget(QStringLiteral("Table"), &window);
+    dock_ = new QDockWidget(tr("Table"), &window);
     dock_->setObjectName(QStringLiteral("TableDock"));
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
-    layout->addWidget(new QLabel(QStringLiteral("At the table:")));
+    layout->addWidget(new QLabel(tr("At the table:")));
     players_ = new QListWidget;
-    players_->setAccessibleName(QStringLiteral("Players at the table"));
+    players_->setAccessibleName(tr("Players at the table"));
     players_->setMaximumHeight(120);
     layout->addWidget(players_);
     log_ = new QPlainTextEdit;
     log_->setReadOnly(true);
-    log_->setAccessibleName(QStringLiteral("The table's log"));
+    log_->setAccessibleName(tr("The table's log"));
     log_->setMaximumBlockCount(5000);
     layout->addWidget(log_, 1);
     chat_ = new QLineEdit;
-    chat_->setPlaceholderText(QStringLiteral("Say something to the table, then Enter"));
-    chat_->setAccessibleName(QStringLiteral("Chat"));
+    chat_->setPlaceholderText(tr("Say something to the table, then Enter"));
+    chat_->setAccessibleName(tr("Chat"));
     chat_->setMaxLength(1000);
     layout->addWidget(chat_);
-    showRulers_ = new QCheckBox(QStringLiteral("Show my &measurements to the table"));
+    showRulers_ = new QCheckBox(tr("Show my &measurements to the table"));
     showRulers_->setChecked(true);
     layout->addWidget(showRulers_);
     dock_->setWidget(panel);
@@ -70,7 +70,7 @@ TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
     connect(&seat_, &TableSeat::RulerShown, this, &TableLink::RulerShown);
     connect(&seat_, &TableSeat::Notice, this, [this](const QString& line) { Log(line); });
     connect(&seat_, &TableSeat::GameReceived, this, [this] {
-        Log(QStringLiteral("The table's game came: %1 steps.").arg(seat_.Record().Steps.size()));
+        Log(tr("The table's game came: %1 steps.").arg(seat_.Record().Steps.size()));
         Adopt({});
     });
     connect(&seat_, &TableSeat::StepMade, this, [this](int number, const QString& nick) {
@@ -85,17 +85,17 @@ TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
             Log(QStringLiteral("%1: %2").arg(nick, QString::fromStdString(game->Descriptions[k])));
     });
     connect(&seat_, &TableSeat::StepRefused, this, [this](const QString& why) {
-        Adopt(QStringLiteral("Your step was not made (%1): the table's game is shown. Make it again if it still fits.").arg(why));
+        Adopt(tr("Your step was not made (%1): the table's game is shown. Make it again if it still fits.").arg(why));
     });
     connect(&seat_.Connection(), &TableConnection::StateChanged, this,
             [this](TableConnection::State state, const QString& reason) {
                 switch (state) {
-                case TableConnection::State::Joined: Log(QStringLiteral("At the table.")); break;
+                case TableConnection::State::Joined: Log(tr("At the table.")); break;
                 case TableConnection::State::Waiting:
-                    Log(QStringLiteral("Away from the table: %1 Trying again.").arg(reason));
-                    window_.SetStatus(QStringLiteral("Away from the table: %1").arg(reason).toStdString());
+                    Log(tr("Away from the table: %1 Trying again.").arg(reason));
+                    window_.SetStatus(tr("Away from the table: %1").arg(reason).toStdString());
                     break;
-                case TableConnection::State::Offline: Log(QStringLiteral("Left the table.")); break;
+                case TableConnection::State::Offline: Log(tr("Left the table.")); break;
                 case TableConnection::State::Connecting: break;
                 }
                 RefreshPlayers();
@@ -115,8 +115,8 @@ TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
         });
     }
     connect(&seat_.Connection(), &TableConnection::Refused, this, [this](const QString& reason) {
-        Log(QStringLiteral("The table refused this seat: %1").arg(reason));
-        window_.SetStatus(QStringLiteral("The table refused this seat: %1").arg(reason).toStdString());
+        Log(tr("The table refused this seat: %1").arg(reason));
+        window_.SetStatus(tr("The table refused this seat: %1").arg(reason).toStdString());
     });
 }
 
@@ -148,11 +148,11 @@ void TableLink::LocalRecordChanged() {
     const std::size_t held = shared.Steps.size();
     if (!Leads(game->Record, held, shared)) {
         // Taken back below what the table holds, or another game altogether.
-        Adopt(QStringLiteral("Steps made at a table stay: the table's game is shown."));
+        Adopt(tr("Steps made at a table stay: the table's game is shown."));
         return;
     }
     if (player_ <= 0 && game->Record.Steps.size() > held) {
-        Adopt(QStringLiteral("You watch this table: only players with a chair make steps."));
+        Adopt(tr("You watch this table: only players with a chair make steps."));
         return;
     }
     for (std::size_t k = std::max(sent_, held); k < game->Record.Steps.size(); ++k) seat_.MakeStep(game->Record.Steps[k]);
@@ -189,21 +189,22 @@ void TableLink::RefreshPlayers() {
         QString text = nick;
         if (chair > 0) {
             const std::string name = seat_.HasGame() ? seat_.Record().PlayerName(chair) : std::string();
-            text += QStringLiteral(": plays %1").arg(QString::fromStdString(name.empty() ? "player " + std::to_string(chair) : name));
+            text += tr(": plays %1")
+                        .arg(QString::fromStdString(name.empty() ? tr("player %1").arg(chair).toStdString() : name));
         } else {
-            text += QStringLiteral(": watches");
+            text += tr(": watches");
         }
         players_->addItem(text);
     }
 }
 
 void TableLink::RulerShown(const QString& nick, const QString& from, const QString& to) {
-    Log(QStringLiteral("%1 measures from %2 to %3.").arg(nick, from, to));
+    Log(tr("%1 measures from %2 to %3.").arg(nick, from, to));
     // One's own measurement was seen while it was taken.
     if (nick == seat_.Connection().Nick()) return;
     OthersRuler ruler{from, to, {}};
     if (!PlaceRuler(nick, ruler)) {
-        Log(QStringLiteral("Passed over a ruler from %1: no hex of this battlefield has those labels.").arg(nick));
+        Log(tr("Passed over a ruler from %1: no hex of this battlefield has those labels.").arg(nick));
         return;
     }
     rulers_[nick] = std::move(ruler);  // a seat's new measurement replaces its last

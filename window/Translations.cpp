@@ -7,6 +7,8 @@
 #include <QtCore/QLibraryInfo>
 
 #include <array>
+#include <clocale>
+#include <string>
 
 namespace {
 
@@ -53,4 +55,22 @@ Translations::Translations(const QLocale& locale) : language_(ChosenLanguage(loc
 
 Translations::~Translations() {
     for (const auto& translator : installed_) QCoreApplication::removeTranslator(translator.get());
+}
+
+CommandLineLanguage::CommandLineLanguage() {
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "skirmark";
+        static char* argv[] = {name, nullptr};
+        const char* current = std::setlocale(LC_ALL, nullptr);
+        const std::string locale = current ? current : "C";
+        application_ = std::make_unique<QCoreApplication>(argc, argv);
+        std::setlocale(LC_ALL, locale.c_str());
+    }
+    translations_ = std::make_unique<Translations>();
+}
+
+CommandLineLanguage::~CommandLineLanguage() {
+    translations_.reset();
+    application_.reset();
 }

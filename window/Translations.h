@@ -6,6 +6,7 @@
 // from Qt's translations folder. The language is the first of the locale's
 // languages (LANGUAGE, else LC_ALL, LC_MESSAGES or LANG) that the program
 // speaks; English when that comes first or none does.
+#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtCore/QString>
 #include <QtCore/QTranslator>
@@ -33,4 +34,21 @@ public:
 private:
     QString language_;
     std::vector<std::unique_ptr<QTranslator>> installed_;
+};
+
+// The command line in the user's language before (or without) a toolkit
+// application: when there is no application yet, a bare Qt Core one holds
+// the translations, and the C library's locale stays as it was (the
+// commands read and write numbers the same way in every language). A
+// command that makes an application of its own ends this first.
+class CommandLineLanguage {
+public:
+    CommandLineLanguage();
+    ~CommandLineLanguage();
+    CommandLineLanguage(const CommandLineLanguage&) = delete;
+    CommandLineLanguage& operator=(const CommandLineLanguage&) = delete;
+
+private:
+    std::unique_ptr<QCoreApplication> application_;
+    std::unique_ptr<Translations> translations_;
 };

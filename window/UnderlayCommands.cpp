@@ -40,7 +40,8 @@ bool SheetEditor::SetUnderlay(const std::optional<UnderlaySetting>& setting) {
         QString reason;
         QImage image = frmUnderlay::ReadPicture(setting->Image, reason);
         if (image.isNull()) {
-            window_.ShowMessage("Underlay Image", reason.toStdString(), MessageIcon::Exclamation, MessageButtons::Ok);
+            window_.ShowMessage(tr("Underlay Image").toStdString(), reason.toStdString(), MessageIcon::Exclamation,
+                                MessageButtons::Ok);
             return false;
         }
         underlayImage_ = std::move(image);
@@ -63,8 +64,8 @@ void SheetEditor::ChooseUnderlay() {
         map_, underlay_,
         [this]() -> QString {
             FileDialogOptions options;
-            options.Title = "Choose the Picture";
-            options.Filter = "Pictures (*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|All Files (*.*)|*.*";
+            options.Title = tr("Choose the Picture").toStdString();
+            options.Filter = tr("Pictures (*.png;*.jpg;*.jpeg)|*.png;*.jpg;*.jpeg|All Files (*.*)|*.*").toStdString();
             options.InitialFolder = map_.LastDirectory;
             options.MustExist = true;
             const std::optional<std::string> chosen = window_.ChooseFile(options);

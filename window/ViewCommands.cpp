@@ -84,24 +84,25 @@ void frmMap::mnuFileExportImage_Click() {
     // large for the format: said before the file dialog, as Print and Export
     // PDF do, not after a file was chosen for nothing.
     if (const std::string problem = ExportImageProblem(m, m.ZoomLevel); !problem.empty()) {
-        ShowMessage("Export Image", problem, MessageIcon::Exclamation, MessageButtons::Ok);
+        ShowMessage(tr("Export Image").toStdString(), problem, MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
-    const std::optional<std::string> path =
-        ChooseExportFile("Export Image", "PNG Images (*.png)|*.png|All Files (*.*)|*.*", ".png");
+    const std::optional<std::string> path = ChooseExportFile(
+        QT_TR_NOOP("Export Image"), QT_TR_NOOP("PNG Images (*.png)|*.png|All Files (*.*)|*.*"), ".png");
     if (!path) return;
     // A large picture takes a while: the progress bar follows its rows.
-    RunShowingProgress("Export Image", "Exporting Image...", [&](const std::function<void(int, int)>& progress) {
-        return ExportBattlefieldImage(m, *path, m.ZoomLevel, ShownLayers(), progress);
-    });
+    RunShowingProgress(QT_TR_NOOP("Export Image"), QT_TR_NOOP("Exporting Image..."),
+                       [&](const std::function<void(int, int)>& progress) {
+                           return ExportBattlefieldImage(m, *path, m.ZoomLevel, ShownLayers(), progress);
+                       });
 }
 
 std::optional<std::string> frmMap::ChooseExportFile(const char* strTitle, const char* strFilter,
                                                     const std::string& extension) {
     FileDialogOptions options;
     options.Save = true;
-    options.Title = strTitle;
-    options.Filter = strFilter;
+    options.Title = tr(strTitle).toStdString();
+    options.Filter = tr(strFilter).toStdString();
     options.DefaultExtension = "*" + extension;
     // The proposed name is often that of an earlier export: replacing it is asked.
     options.ConfirmOverwrite = true;

@@ -15,7 +15,10 @@
 namespace {
 
 int Window(int& argc, char** argv, const CommandArguments& arguments) {
-    if (arguments.Files.size() > 1) return UsageError(QStringLiteral("give at most one FILE to open"));
+    if (arguments.Files.size() > 1) {
+        const CommandLineLanguage language;
+        return UsageError(QCoreApplication::translate("CommandLine", "give at most one FILE to open"));
+    }
     QApplication app(argc, argv);
     const Translations translations;
     InitAssets();

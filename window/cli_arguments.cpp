@@ -89,11 +89,11 @@ private:
 
 }  // namespace
 
-int OpenBattlefieldArgument(const QString& file, const char* purpose, std::ostream* messages,
+int OpenBattlefieldArgument(Battlefield& m, const QString& file, const char* purpose, std::ostream* messages,
                             const MapFileSource& files) {
     CommandConsole console(messages);
-    OpenScenario(basMap(), console, ArgumentBytes(file), LoadSettings{ReportedLoadStages(), files});
-    if (basMap().TotalWidth > 0 && basMap().TotalHeight > 0) return std::min(console.Status, ExitRecordFaults);
+    OpenScenario(m, console, ArgumentBytes(file), LoadSettings{ReportedLoadStages(), files});
+    if (m.TotalWidth > 0 && m.TotalHeight > 0) return std::min(console.Status, ExitRecordFaults);
     std::fprintf(stderr, "skirmark: %s gave no battlefield to %s\n", Quoted(file).c_str(), purpose);
     return ExitFailed;
 }

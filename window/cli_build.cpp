@@ -132,7 +132,7 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
     console.OnMessage = [&status](const ShownMessage& message) {
         status = std::max(status, StatusOfLoadMessage(message));
     };
-    Battlefield& m = basMap();
+    Battlefield m = StartingBattlefield();
 
     // As the wizard's finish: the grid, the files in area order, the load.
     m.ScenarioModified = false;

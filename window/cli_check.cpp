@@ -11,5 +11,6 @@ int RunCheck(const QStringList& files) {
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(files.size()));
     for (const QString& file : files) paths.push_back(ArgumentBytes(file));
-    return CheckMapFiles(basMap(), paths, std::cout, LoadSettings{ReportedLoadStages(), {}});
+    Battlefield m = StartingBattlefield();
+    return CheckMapFiles(m, paths, std::cout, LoadSettings{ReportedLoadStages(), {}});
 }

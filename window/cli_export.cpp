@@ -23,9 +23,10 @@
 // Loads FILE as Open Scenario would and draws the whole battlefield with
 // every layer on, without the hex cursor.
 int RunExportImage(const QString& output, int zoomLevel, const QString& file) {
-    const int loaded = OpenBattlefieldArgument(file, "export", &std::cout);
+    Battlefield m = StartingBattlefield();
+    const int loaded = OpenBattlefieldArgument(m, file, "export", &std::cout);
     if (loaded == ExitFailed) return loaded;
-    const std::string problem = ExportBattlefieldImage(basMap(), ArgumentBytes(output), zoomLevel, DisplayLayers{});
+    const std::string problem = ExportBattlefieldImage(m, ArgumentBytes(output), zoomLevel, DisplayLayers{});
     if (!problem.empty()) {
         std::fprintf(stderr, "skirmark: %s\n", EscapeControls(problem).c_str());
         return ExitFailed;
@@ -71,11 +72,12 @@ int RunExportThumbnail(const QString& output, int size, const QString& file) {
     // or kept (a file of junk may bring millions).
     // Only a file of a few megabytes is read; anything larger, or anything
     // but a regular file, gives no battlefield.
-    const int loaded = OpenBattlefieldArgument(file, "preview", nullptr, [](const std::string& path) {
+    Battlefield m = StartingBattlefield();
+    const int loaded = OpenBattlefieldArgument(m, file, "preview", nullptr, [](const std::string& path) {
         return ReadRegularFileUpTo(path, LargestPreviewFile);
     });
     if (loaded == ExitFailed) return loaded;
-    const QImage drawn = PreviewSource(basMap(), size);
+    const QImage drawn = PreviewSource(m, size);
     QByteArray png;
     QBuffer buffer(&png);
     SaveFile out(ArgumentBytes(output));

@@ -48,9 +48,10 @@ int RunExportPdf(const QString& output, const QString& hexSize, const QString& p
     }
     settings.OverlapMm = *margin;
 
-    const int loaded = OpenBattlefieldArgument(file, "export", &std::cout);
+    Battlefield battlefield = StartingBattlefield();
+    const int loaded = OpenBattlefieldArgument(battlefield, file, "export", &std::cout);
     if (loaded == ExitFailed) return loaded;
-    const Battlefield& m = basMap();
+    const Battlefield& m = battlefield;
     const std::string problem = ExportBattlefieldPdf(ArgumentBytes(output), m, settings, PrintedName(m));
     if (!problem.empty()) {
         std::fprintf(stderr, "skirmark: %s\n", EscapeControls(problem).c_str());

@@ -17,9 +17,10 @@ int RunMeasure(const QString& from, const QString& to, const QString& file, cons
     if (!rules || !facing) return ExitUsage;
     // The lines are the output; whatever the load has to say goes to the
     // error stream, so that a script reads only them.
-    const int loaded = OpenBattlefieldArgument(file, "measure on", &std::cerr);
+    Battlefield battlefield = StartingBattlefield();
+    const int loaded = OpenBattlefieldArgument(battlefield, file, "measure on", &std::cerr);
     if (loaded == ExitFailed) return loaded;
-    const Battlefield& m = basMap();
+    const Battlefield& m = battlefield;
     const auto hexes = HexesOfArguments(m, from, to);
     if (!hexes) return ExitUsage;
     const auto [first, last] = *hexes;

@@ -85,9 +85,10 @@ int RunPath(const QString& from, const QString& to, const QString& file, const R
     if (!rules || !facing) return ExitUsage;
     // The three lines are the output; whatever the load has to say goes to
     // the error stream.
-    const int loaded = OpenBattlefieldArgument(file, "plan a move on", &std::cerr);
+    Battlefield battlefield = StartingBattlefield();
+    const int loaded = OpenBattlefieldArgument(battlefield, file, "plan a move on", &std::cerr);
     if (loaded == ExitFailed) return loaded;
-    const Battlefield& m = basMap();
+    const Battlefield& m = battlefield;
     const auto hexes = HexesOfArguments(m, from, to);
     if (!hexes) return ExitUsage;
     const auto [start, end] = *hexes;

@@ -9,6 +9,7 @@
 #include "ScenarioDocument.h"
 #include "WindowInterface.h"
 #include "SheetEditor.h"
+#include "TextArgs.h"
 #include "UnitPaletteDock.h"
 #include "TerrainCatalogue.h"
 #include "Twips.h"
@@ -47,81 +48,82 @@ struct MenuRow {
     bool Checkable;
 };
 
-// Captions are exact, trailing spaces included.
+// Captions are exact, trailing spaces included; each is shown in the user's
+// language (tr()).
 constexpr MenuRow kFileMenu[] = {
-    {"mnuFileCreate", "&Create Battlefield...          ", "Ctrl+C", true, false},
-    {"mnuFileNewMapSheet", "&New Map Sheet...", "Ctrl+N", true, false},
+    {"mnuFileCreate", QT_TRANSLATE_NOOP("frmMap", "&Create Battlefield...          "), "Ctrl+C", true, false},
+    {"mnuFileNewMapSheet", QT_TRANSLATE_NOOP("frmMap", "&New Map Sheet..."), "Ctrl+N", true, false},
     {"mnuFileSeperator1", "-", "", true, false},
-    {"mnuFileOpen", "&Open Scenario", "Ctrl+O", true, false},
-    {"mnuFileSave", "&Save Scenario          ", "Ctrl+S", false, false},
-    {"mnuFileSaveAs", "Save Scenario &As...          ", "Ctrl+A", false, false},
-    {"mnuFileSaveMapSheetAs", "Save &Map Sheet As...", "", false, false},
-    {"mnuFileExportImage", "Export &Image...", "", false, false},
-    {"mnuFileExportPdf", "Export P&DF...", "", false, false},
-    {"mnuFilePrint", "&Print...", "Ctrl+P", false, false},
+    {"mnuFileOpen", QT_TRANSLATE_NOOP("frmMap", "&Open Scenario"), "Ctrl+O", true, false},
+    {"mnuFileSave", QT_TRANSLATE_NOOP("frmMap", "&Save Scenario          "), "Ctrl+S", false, false},
+    {"mnuFileSaveAs", QT_TRANSLATE_NOOP("frmMap", "Save Scenario &As...          "), "Ctrl+A", false, false},
+    {"mnuFileSaveMapSheetAs", QT_TRANSLATE_NOOP("frmMap", "Save &Map Sheet As..."), "", false, false},
+    {"mnuFileExportImage", QT_TRANSLATE_NOOP("frmMap", "Export &Image..."), "", false, false},
+    {"mnuFileExportPdf", QT_TRANSLATE_NOOP("frmMap", "Export P&DF..."), "", false, false},
+    {"mnuFilePrint", QT_TRANSLATE_NOOP("frmMap", "&Print..."), "Ctrl+P", false, false},
     {"mnuFileSeperator2", "-", "", true, false},
-    {"mnuFileExit", "E&xit          ", "Ctrl+X", true, false},
+    {"mnuFileExit", QT_TRANSLATE_NOOP("frmMap", "E&xit          "), "Ctrl+X", true, false},
 };
 // Undo and Redo name the step they take back or make again.
 constexpr MenuRow kEditMenu[] = {
-    {"mnuEditUndo", "&Undo", "Ctrl+Z", false, false},
-    {"mnuEditRedo", "&Redo", "Ctrl+Shift+Z", false, false},
+    {"mnuEditUndo", QT_TRANSLATE_NOOP("frmMap", "&Undo"), "Ctrl+Z", false, false},
+    {"mnuEditRedo", QT_TRANSLATE_NOOP("frmMap", "&Redo"), "Ctrl+Shift+Z", false, false},
     // The map-sheet editor's, while the terrain palette is shown: the usual
     // Ctrl+X, Ctrl+C and Ctrl+A are Exit, Create Battlefield and Save Scenario As.
     {"mnuEditSeperator1", "-", "", true, false},
-    {"mnuEditCut", "Cu&t", "Shift+Del", false, false},
-    {"mnuEditCopy", "&Copy", "Ctrl+Ins", false, false},
-    {"mnuEditPaste", "&Paste", "Shift+Ins", false, false},
-    {"mnuEditDelete", "&Delete", "Del", false, false},
-    {"mnuEditSelectAll", "Select &All", "Ctrl+Shift+A", false, false},
-    {"mnuEditFlipSelection", "&Flip Selection", "Ctrl+Shift+F", false, false},
-    {"mnuEditMirrorSelection", "&Mirror Selection", "Ctrl+Shift+M", false, false},
+    {"mnuEditCut", QT_TRANSLATE_NOOP("frmMap", "Cu&t"), "Shift+Del", false, false},
+    {"mnuEditCopy", QT_TRANSLATE_NOOP("frmMap", "&Copy"), "Ctrl+Ins", false, false},
+    {"mnuEditPaste", QT_TRANSLATE_NOOP("frmMap", "&Paste"), "Shift+Ins", false, false},
+    {"mnuEditDelete", QT_TRANSLATE_NOOP("frmMap", "&Delete"), "Del", false, false},
+    {"mnuEditSelectAll", QT_TRANSLATE_NOOP("frmMap", "Select &All"), "Ctrl+Shift+A", false, false},
+    {"mnuEditFlipSelection", QT_TRANSLATE_NOOP("frmMap", "&Flip Selection"), "Ctrl+Shift+F", false, false},
+    {"mnuEditMirrorSelection", QT_TRANSLATE_NOOP("frmMap", "&Mirror Selection"), "Ctrl+Shift+M", false, false},
 };
 constexpr MenuRow kBattlefieldMenu[] = {
-    {"mnuBattlefieldAddObject", "&Add Object...          ", "", false, false},
-    {"mnuBattlefieldEditTerrain", "&Edit Terrain", "", false, true},
+    {"mnuBattlefieldAddObject", QT_TRANSLATE_NOOP("frmMap", "&Add Object...          "), "", false, false},
+    {"mnuBattlefieldEditTerrain", QT_TRANSLATE_NOOP("frmMap", "&Edit Terrain"), "", false, true},
     // The catalogue's pictures in a dock, dragged onto hexes to place units.
-    {"mnuBattlefieldUnitPalette", "Unit &Palette", "", true, true},
-    {"mnuBattlefieldUnderlayImage", "&Underlay Image...", "", false, false},
+    {"mnuBattlefieldUnitPalette", QT_TRANSLATE_NOOP("frmMap", "Unit &Palette"), "", true, true},
+    {"mnuBattlefieldUnderlayImage", QT_TRANSLATE_NOOP("frmMap", "&Underlay Image..."), "", false, false},
     {"mnuBattlefieldSeperator1", "-", "", true, false},
-    {"mnuBattlefieldZoomIn", "Zoom &In", "", false, false},
-    {"mnuBattlefieldZoomOut", "Zoom &Out", "", false, false},
+    {"mnuBattlefieldZoomIn", QT_TRANSLATE_NOOP("frmMap", "Zoom &In"), "", false, false},
+    {"mnuBattlefieldZoomOut", QT_TRANSLATE_NOOP("frmMap", "Zoom &Out"), "", false, false},
     {"mnuBattlefieldSeperator2", "-", "", true, false},
-    {"mnuBattlefieldDisplayCursor", "Display Cursor?", "", false, true},
-    {"mnuBattlefieldDisplayHexBorders", "Display Hex Borders?", "", false, true},
-    {"mnuBattlefieldDisplayMapAreaBorders", "Display Map Area Borders?", "", false, true},
-    {"mnuBattlefieldDisplayNumbers", "Display Numbers?", "", false, true},
-    {"mnuBattlefieldDisplayObjects", "Display Objects?", "", false, true},
-    {"mnuBattlefieldDisplayTerrain", "Display Terrain?", "", false, true},
+    {"mnuBattlefieldDisplayCursor", QT_TRANSLATE_NOOP("frmMap", "Display Cursor?"), "", false, true},
+    {"mnuBattlefieldDisplayHexBorders", QT_TRANSLATE_NOOP("frmMap", "Display Hex Borders?"), "", false, true},
+    {"mnuBattlefieldDisplayMapAreaBorders", QT_TRANSLATE_NOOP("frmMap", "Display Map Area Borders?"), "", false, true},
+    {"mnuBattlefieldDisplayNumbers", QT_TRANSLATE_NOOP("frmMap", "Display Numbers?"), "", false, true},
+    {"mnuBattlefieldDisplayObjects", QT_TRANSLATE_NOOP("frmMap", "Display Objects?"), "", false, true},
+    {"mnuBattlefieldDisplayTerrain", QT_TRANSLATE_NOOP("frmMap", "Display Terrain?"), "", false, true},
 };
 constexpr MenuRow kGameMenu[] = {
-    {"mnuGameNewGame", "&New Game...", "", false, false},
+    {"mnuGameNewGame", QT_TRANSLATE_NOOP("frmMap", "&New Game..."), "", false, false},
     {"mnuGameSeperator1", "-", "", true, false},
-    {"mnuGameSaveGame", "&Save Game", "Ctrl+G", false, false},
-    {"mnuGameSaveGameAs", "Save Game &As...", "", false, false},
+    {"mnuGameSaveGame", QT_TRANSLATE_NOOP("frmMap", "&Save Game"), "Ctrl+G", false, false},
+    {"mnuGameSaveGameAs", QT_TRANSLATE_NOOP("frmMap", "Save Game &As..."), "", false, false},
     {"mnuGameSeperator2", "-", "", true, false},
-    {"mnuGameEndTurn", "End &Turn", "Ctrl+T", false, false},
-    {"mnuGameAddNote", "Add N&ote...", "", false, false},
+    {"mnuGameEndTurn", QT_TRANSLATE_NOOP("frmMap", "End &Turn"), "Ctrl+T", false, false},
+    {"mnuGameAddNote", QT_TRANSLATE_NOOP("frmMap", "Add N&ote..."), "", false, false},
     {"mnuGameSeperator3", "-", "", true, false},
-    {"mnuGameReplay", "&Replay", "Ctrl+R", false, false},
+    {"mnuGameReplay", QT_TRANSLATE_NOOP("frmMap", "&Replay"), "Ctrl+R", false, false},
     {"mnuGameSeperator4", "-", "", true, false},
-    {"mnuGameRules", "R&ules...", "", true, false},
-    {"mnuGamePlanMove", "Plan &Move", "Ctrl+M", false, false},
-    {"mnuGameFirePanel", "&Fire Panel", "", true, true},
+    {"mnuGameRules", QT_TRANSLATE_NOOP("frmMap", "R&ules..."), "", true, false},
+    {"mnuGamePlanMove", QT_TRANSLATE_NOOP("frmMap", "Plan &Move"), "Ctrl+M", false, false},
+    {"mnuGameFirePanel", QT_TRANSLATE_NOOP("frmMap", "&Fire Panel"), "", true, true},
     {"mnuGameSeperator5", "-", "", true, false},
-    {"mnuGameHostTable", "&Host Table...", "", false, false},
-    {"mnuGameJoinTable", "&Join Table...", "", true, false},
-    {"mnuGameLeaveTable", "&Leave Table", "", false, false},
+    {"mnuGameHostTable", QT_TRANSLATE_NOOP("frmMap", "&Host Table..."), "", false, false},
+    {"mnuGameJoinTable", QT_TRANSLATE_NOOP("frmMap", "&Join Table..."), "", true, false},
+    {"mnuGameLeaveTable", QT_TRANSLATE_NOOP("frmMap", "&Leave Table"), "", false, false},
 };
 
 constexpr MenuRow kHelpMenu[] = {
-    {"mnuHelpContents", "&Contents          ", "F1", false, false},
+    {"mnuHelpContents", QT_TRANSLATE_NOOP("frmMap", "&Contents          "), "F1", false, false},
     // The read-me in the desktop's viewer, as the About box's button opens it.
-    {"mnuHelpUserGuide", "&User Guide", "", true, false},
+    {"mnuHelpUserGuide", QT_TRANSLATE_NOOP("frmMap", "&User Guide"), "", true, false},
     {"mnuHelpSeperator1", "-", "", true, false},
-    {"mnuHelpDiceRoller", "&Dice Roller...          ", "Ctrl+D", true, false},
+    {"mnuHelpDiceRoller", QT_TRANSLATE_NOOP("frmMap", "&Dice Roller...          "), "Ctrl+D", true, false},
     {"mnuHelpSeperator2", "-", "", true, false},
-    {"mnuHelpAbout", "&About...          ", "", true, false},
+    {"mnuHelpAbout", QT_TRANSLATE_NOOP("frmMap", "&About...          "), "", true, false},
 };
 
 }  // namespace
@@ -146,7 +148,7 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     workspace.setColor(QPalette::Window, QColor(128, 128, 128));
     picMapFrame_->setPalette(workspace);
 
-    lblStatus_ = new QLabel(QStringLiteral("Status"), central_);
+    lblStatus_ = new QLabel(tr("Status"), central_);
     lblStatus_->setObjectName(QStringLiteral("lblStatus"));
     lblStatus_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lblStatus_->setTextFormat(Qt::PlainText);
@@ -192,14 +194,14 @@ frmMap::~frmMap() {
 
 void frmMap::BuildMenus() {
     auto addMenu = [this](const char* name, const char* caption, const auto& rows) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(caption));
+        QMenu* menu = menuBar()->addMenu(tr(caption));
         menu->setObjectName(QString::fromUtf8(name));
         for (const MenuRow& row : rows) {
             QAction* action = nullptr;
             if (QString::fromUtf8(row.Caption) == QLatin1String("-")) {
                 action = menu->addSeparator();
             } else {
-                action = menu->addAction(QString::fromUtf8(row.Caption));
+                action = menu->addAction(tr(row.Caption));
                 if (*row.Shortcut) action->setShortcut(QKeySequence(QString::fromUtf8(row.Shortcut)));
                 action->setEnabled(row.Enabled);
                 if (row.Checkable) {
@@ -211,11 +213,11 @@ void frmMap::BuildMenus() {
             menuItems_[action->objectName()] = action;
         }
     };
-    addMenu("mnuFile", "&File", kFileMenu);
-    addMenu("mnuEdit", "&Edit", kEditMenu);
-    addMenu("mnuBattlefield", "&Battlefield", kBattlefieldMenu);
-    addMenu("mnuGame", "&Game", kGameMenu);
-    addMenu("mnuHelp", "&Help", kHelpMenu);
+    addMenu("mnuFile", QT_TR_NOOP("&File"), kFileMenu);
+    addMenu("mnuEdit", QT_TR_NOOP("&Edit"), kEditMenu);
+    addMenu("mnuBattlefield", QT_TR_NOOP("&Battlefield"), kBattlefieldMenu);
+    addMenu("mnuGame", QT_TR_NOOP("&Game"), kGameMenu);
+    addMenu("mnuHelp", QT_TR_NOOP("&Help"), kHelpMenu);
 
     auto on = [this](const char* name, auto handler) {
         connect(MenuItem(QString::fromUtf8(name)), &QAction::triggered, this, handler);
@@ -575,12 +577,11 @@ bool frmMap::SaveScenarioAs() { return Game() ? mnuGameSaveGameAs_Click() : mnuF
 bool frmMap::ConfirmExit() {
     const Battlefield& m = Map();
     if (m.ScenarioModified) {
-        std::string text = "Save scenario";
         const QString trimmed = QString::fromStdString(m.ScenarioFileName).trimmed();
-        if (!trimmed.isEmpty()) text += " '" + m.ScenarioFileName + "'";
-        text += "?";
-        const MessageAnswer answer = ShowMessage("Save Scenario?", text, MessageIcon::Question,
-                                                 MessageButtons::YesNoCancel);
+        const std::string text = trimmed.isEmpty() ? tr("Save scenario?").toStdString()
+                                                   : WithArgs(tr("Save scenario '%1'?"), {m.ScenarioFileName});
+        const MessageAnswer answer =
+            ShowMessage(tr("Save Scenario?").toStdString(), text, MessageIcon::Question, MessageButtons::YesNoCancel);
         if (answer == MessageAnswer::Cancel) return true;
         // A Yes whose save does not complete keeps the program and the changes.
         if (answer == MessageAnswer::Yes && !SaveScenarioAs()) return true;

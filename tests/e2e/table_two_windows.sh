@@ -3,19 +3,21 @@
 # one X display, with a Prosody server of the test's own: Alice hosts a new
 # game of a scenario from the command line, Bob joins from the command line
 # and takes the second chair in the Join Table dialog. Alice drags a unit and
-# ends her turn and shows a measurement; Bob ends his turn, which follows
-# only when his window holds her steps. A watcher on the command line then
+# ends her turn and shows a measurement; Bob's window shows her unit on its
+# new hex and her ruler in her red (looked for in the screen's pixels). Bob
+# ends his turn, which follows only when his window holds her steps. A watcher on the command line then
 # writes the table's game: it has the three steps, in that order.
 #
 #   table_two_windows.sh SKIRMARK SCENARIO PROSODY_SCRIPT [SCREENSHOT_FOLDER]
 #
-# Exits 77 (skipped) when Xvfb, openbox, xdotool, xwininfo or prosody is missing.
+# Exits 77 (skipped) when Xvfb, openbox, xdotool, xwininfo, ImageMagick,
+# python3 or prosody is missing.
 set -uo pipefail
 SKIRMARK="$1"
 SCENARIO="$2"
 PROSODY="$3"
 SHOTS="${4:-}"
-for tool in Xvfb openbox xdotool xwininfo prosody; do
+for tool in Xvfb openbox xdotool xwininfo import convert python3 prosody; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -136,14 +138,41 @@ drag() {  # drag X1 Y1 X2 Y2 [modifier]
   sleep 0.3
 }
 
+# Whether many pixels within 20 of screen point (X, Y) are Alice's red (her
+# unit's picture, or her ruler's outline).
+red_near() {
+  import -window root "$WORK/screen.png" && convert "$WORK/screen.png" "ppm:$WORK/screen.ppm" || return 1
+  python3 - "$WORK/screen.ppm" "$1" "$2" <<'PY'
+import sys
+data = open(sys.argv[1], 'rb').read()
+magic, size, depth, pixels = data.split(b'\n', 3)
+w, h = map(int, size.split())
+x0, y0 = int(sys.argv[2]), int(sys.argv[3])
+n = 0
+for y in range(max(0, y0 - 20), min(h, y0 + 21)):
+    for x in range(max(0, x0 - 20), min(w, x0 + 21)):
+        r, g, b = pixels[3 * (y * w + x):3 * (y * w + x) + 3]
+        n += r > 180 and g < 70 and b < 70
+sys.exit(0 if n >= 40 else 1)
+PY
+}
+in_bob() {  # in_bob X Y: red near hex (X, Y) of Bob's window
+  place "$B"
+  red_near "$(hex_x "$1")" "$(hex_y "$1" "$2")"
+}
+in_bob 8 4 && fail "Bob's window shows a red unit at A0804 before Alice moves"
+in_bob 5 7 && fail "Bob's window shows a ruler before Alice measures"
+
 # Alice moves the unit at (8,2) to (8,4), ends her turn, and measures from
-# (3,5) to (8,10) with Shift held: Bob's window shows the ruler.
+# (3,5) to (8,10) with Shift held: Bob's window shows the move, then the
+# ruler (which the room carries after her end of turn).
 activate "$A"
 place "$A"
 drag 8 2 8 4
 keys ctrl+t
 drag 3 5 8 10 shift
-sleep 1.5
+wait_until "Alice's move in Bob's window" in_bob 8 4
+wait_until "Alice's ruler in Bob's window" in_bob 5 7
 shot table-1-both
 
 # Bob ends his turn: his step follows hers only when his window holds them.

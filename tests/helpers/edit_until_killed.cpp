@@ -11,7 +11,6 @@
 #include "RandomEdits.h"
 #include "RecoveryJournal.h"
 #include "assets_init.h"
-#include "basMap.h"
 
 #include <QtWidgets/QApplication>
 
@@ -23,7 +22,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InitAssets();
-    FillZoomTables(basMap());
     InstallFileSystemReader();
     const auto seed = static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10));
     KillTestWindow window;

@@ -62,7 +62,6 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     InitAssets();
-    FillZoomTables(basMap());
     InstallFileSystemReader();
     const QDir examples(QString::fromLocal8Bit(argv[1]));
     const QDir output(QString::fromLocal8Bit(argv[2]));
