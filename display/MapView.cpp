@@ -202,6 +202,23 @@ QPointF MapView::MapPoint(QPointF canvasPoint) const {
     return QPointF(MapLeft() + canvasPoint.x() * TwipsPerPixel, MapTop() + canvasPoint.y() * TwipsPerPixel);
 }
 
+void MapView::ScrollToShow(const TwipRect& part) {
+    const auto show = [](QScrollBar* bar, float scale, double start, double length, double room) {
+        if (bar->isHidden() || scale <= 0) return;
+        const double margin = std::max(0.0, std::min(length / 2, (room - length) / 2));
+        const double first = bar->value() * static_cast<double>(scale);
+        if (start - margin < first) {
+            bar->setValue(static_cast<int>(std::floor((start - margin) / static_cast<double>(scale))));
+        } else if (start + length + margin > first + room) {
+            bar->setValue(static_cast<int>(std::ceil((start + length + margin - room) / static_cast<double>(scale))));
+        }
+    };
+    show(hsbMap_, horizontalScrollScale_, static_cast<double>(part.Left), static_cast<double>(part.Width),
+         canvas_->width() * static_cast<double>(TwipsPerPixel));
+    show(vsbMap_, verticalScrollScale_, static_cast<double>(part.Top), static_cast<double>(part.Height),
+         canvas_->height() * static_cast<double>(TwipsPerPixel));
+}
+
 QPoint MapView::DeviceOrigin(double dpr) const {
     const double k = dpr / TwipsPerPixel;
     return QPoint(static_cast<int>(BattlefieldRenderer::ToDevice(static_cast<std::int64_t>(std::llround(MapLeft())), k)),

@@ -141,6 +141,9 @@ public:
     std::int32_t ObjectAt(double X, double Y);
     // Map coordinates (twips) of a point of the canvas in logical pixels.
     QPointF MapPoint(QPointF canvasPoint) const;
+    // Scrolls as little as it takes to show the part of the map (twips)
+    // whole, with half its size around it where the view has the room.
+    void ScrollToShow(const TwipRect& part);
 
     // The hex under the keyboard's cursor in words (label, terrain, units),
     // told to assistive technology as the map's value.

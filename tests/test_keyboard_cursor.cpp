@@ -4,20 +4,27 @@
 // measurement); the menu key opens a unit's menu at its hex.
 #include "DisplayLayers.h"
 #include "TestInterface.h"
+#include "MapGeometry.h"
 #include "MapView.h"
 #include "SheetCommands.h"
 #include "SheetEditor.h"
+#include "Twips.h"
 #include "basMap.h"
 #include "frmMap.h"
 
 #include <QtGui/QAccessible>
 #include <QtGui/QAction>
 #include <QtGui/QUndoStack>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QScrollBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -60,7 +67,7 @@ protected:
     // From wherever the cursor stands to hex (X, Y), with Ctrl+arrow keys only.
     void GoTo(int X, int Y) {
         Press(Qt::Key_Right, Qt::ControlModifier);  // the first key shows the cursor
-        for (int guard = 0; guard < 64 && !(window.CursorHex() == HexCoord{X, Y}); ++guard) {
+        for (int guard = 0; guard < 256 && !(window.CursorHex() == HexCoord{X, Y}); ++guard) {
             const HexCoord at = window.CursorHex();
             if (at.X != X) {
                 Press(at.X < X ? Qt::Key_Right : Qt::Key_Left, Qt::ControlModifier);
@@ -197,4 +204,135 @@ TEST_F(KeyboardCursorTest, TheMapShowsWhenItHasTheKeyboard) {
     QApplication::processEvents();
     ASSERT_TRUE(canvas->hasFocus());
     EXPECT_TRUE(highlightAtEdge());
+}
+
+TEST_F(KeyboardCursorTest, TheMapScrollsToKeepTheCursorInSight) {
+    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 40, 40, "normal"));
+    window.show();
+    QApplication::processEvents();
+    MapView* view = window.View();
+    ASSERT_FALSE(view->VerticalBar()->isHidden());
+    ASSERT_FALSE(view->HorizontalBar()->isHidden());
+    // The cursor's hex lies whole inside the part of the map the canvas shows
+    // (the scroll bars reach the map's far edges to within a pixel; the view
+    // ends with the odd columns' last hexes, half a hex above the even ones').
+    auto inSight = [&] {
+        const ZoomGeometry g = GeometryForLevel(window.Map(), window.Map().ZoomLevel);
+        const TwipRect hex = HexSquare(g, window.CursorHex().X, window.CursorHex().Y);
+        const double left = view->MapLeft(), top = view->MapTop();
+        const double right = left + (view->Canvas()->width() + 1) * TwipsPerPixel;
+        const double bottom = top + (view->Canvas()->height() + 1) * TwipsPerPixel;
+        const std::int64_t hexBottom = std::min(hex.Top + hex.Height, MapHeight(g, window.Map().TotalHeight));
+        return static_cast<double>(hex.Left) >= left && static_cast<double>(hex.Top) >= top &&
+               static_cast<double>(hex.Left + hex.Width) <= right && static_cast<double>(hexBottom) <= bottom;
+    };
+    GoTo(1, 1);
+    const struct {
+        Qt::Key Key;
+        HexCoord To;
+    } legs[] = {{Qt::Key_Down, {1, 40}}, {Qt::Key_Right, {40, 40}}, {Qt::Key_Up, {40, 1}}, {Qt::Key_Left, {1, 1}}};
+    for (const auto& leg : legs) {
+        for (int step = 0; step < 39; ++step) {
+            Press(leg.Key, Qt::ControlModifier);
+            ASSERT_TRUE(inSight()) << window.CursorHex().X << "," << window.CursorHex().Y;
+        }
+        EXPECT_EQ(window.CursorHex(), leg.To);
+    }
+    // Back at the top-left corner the view is too.
+    EXPECT_EQ(view->MapLeft(), 0);
+    EXPECT_EQ(view->MapTop(), 0);
+    // Out at the far corner, it had scrolled to the end of both bars.
+    GoTo(40, 40);
+    EXPECT_EQ(view->HorizontalBar()->value(), view->HorizontalBar()->maximum());
+    EXPECT_EQ(view->VerticalBar()->value(), view->VerticalBar()->maximum());
+}
+
+namespace {
+
+// What the program tells assistive technology, as a screen reader would hear it.
+struct Heard {
+    QAccessible::Event Type;
+    QObject* Object;
+    QString Value;
+};
+std::vector<Heard>& HeardEvents() {
+    static std::vector<Heard> heard;
+    return heard;
+}
+void Hear(QAccessibleEvent* event) {
+    QString value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    HeardEvents().push_back({event->type(), event->object(), value});
+}
+// Listens for as long as it lives, as a screen reader would: the platform's
+// accessibility switched on (Qt's offscreen platform has it, off until an
+// assistive technology asks for it), every event caught on its way out.
+struct Listening {
+    Listening() {
+        HeardEvents().clear();
+        QAccessible::installUpdateHandler(Hear);
+        if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(true);
+    }
+    ~Listening() {
+        if (QPlatformAccessibility* platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    Listening(const Listening&) = delete;
+    Listening& operator=(const Listening&) = delete;
+};
+std::size_t CountHeard(QAccessible::Event type, const QObject* object) {
+    return static_cast<std::size_t>(std::count_if(HeardEvents().begin(), HeardEvents().end(),
+                                                  [&](const Heard& h) { return h.Type == type && h.Object == object; }));
+}
+
+}  // namespace
+
+TEST_F(KeyboardCursorTest, AssistiveTechnologyIsToldOfEachMoveAndOfTheFocus) {
+    AddUnit(4, 3);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    QWidget* canvas = window.View()->Canvas();
+    canvas->clearFocus();
+    QApplication::processEvents();
+    const Listening listening;
+    ASSERT_TRUE(QAccessible::isActive());
+    // The map taking the keyboard's focus is told.
+    canvas->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(canvas->hasFocus());
+    EXPECT_EQ(CountHeard(QAccessible::Focus, canvas), 1u);
+    // Each move of the cursor: the map's description and value change to the new hex.
+    const struct {
+        Qt::Key Key;
+        HexCoord To;
+    } moves[] = {
+        {Qt::Key_Right, {1, 1}},  // the first key shows the cursor
+        {Qt::Key_Right, {2, 1}},
+        {Qt::Key_Down, {2, 2}},
+    };
+    for (const auto& move : moves) {
+        SCOPED_TRACE(testing::Message() << move.To.X << "," << move.To.Y);
+        HeardEvents().clear();
+        Press(move.Key, Qt::ControlModifier);
+        ASSERT_EQ(window.CursorHex(), move.To);
+        EXPECT_EQ(CountHeard(QAccessible::DescriptionChanged, canvas), 1u);
+        ASSERT_EQ(CountHeard(QAccessible::ValueChanged, canvas), 1u);
+        const auto valued = std::find_if(HeardEvents().begin(), HeardEvents().end(),
+                                         [](const Heard& h) { return h.Type == QAccessible::ValueChanged; });
+        EXPECT_TRUE(valued->Value.startsWith(QString::fromStdString(HexLabel(window.Map(), move.To.X, move.To.Y))))
+            << valued->Value.toStdString();
+    }
+    // The unit on the hex is named with it.
+    GoTo(4, 3);
+    ASSERT_FALSE(HeardEvents().empty());
+    EXPECT_TRUE(HeardEvents().back().Value.endsWith(QStringLiteral(". Units: Hammer"))) << HeardEvents().back().Value.toStdString();
+    // A key that does not move the cursor (at the battlefield's edge) tells nothing new.
+    GoTo(1, 3);
+    HeardEvents().clear();
+    Press(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(CountHeard(QAccessible::ValueChanged, canvas), 0u);
 }

@@ -7,6 +7,7 @@
 #include "RulesTools.h"
 #include "SheetCommands.h"
 #include "SheetEditor.h"
+#include "TableLink.h"
 #include "TestSupport.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -133,4 +134,37 @@ TEST_F(WindowLayoutTest, NonsenseInTheSettingsFileChangesNothing) {
         EXPECT_FALSE(fresh.Editor()->Shown());
         EXPECT_EQ(fresh.dockWidgetArea(fresh.Rules()->FireDock()), Qt::BottomDockWidgetArea);
     }
+}
+
+TEST_F(WindowLayoutTest, TheTableDockComesBackWhereItStood) {
+    {
+        EndingWindow first;
+        SetTestUi(&first.Ui());
+        first.RestoreLayout();
+        first.show();
+        ASSERT_NE(first.TableDock(), nullptr);
+        EXPECT_TRUE(first.TableDock()->isHidden());  // until a table fills it
+        first.addDockWidget(Qt::LeftDockWidgetArea, first.TableDock());
+        first.TableDock()->show();
+        QTest::qWait(1);
+        EXPECT_FALSE(first.ConfirmExit());
+        SetTestUi(nullptr);
+    }
+    ReadRememberedAgain();
+    EndingWindow second;
+    SetTestUi(&second.Ui());
+    second.RestoreLayout();
+    second.show();
+    QTest::qWait(1);
+    // Where it stood, hidden until the next table.
+    EXPECT_TRUE(second.TableDock()->isHidden());
+    EXPECT_EQ(second.dockWidgetArea(second.TableDock()), Qt::LeftDockWidgetArea);
+    {
+        // A table fills that dock, in its place.
+        TableLink table(second);
+        EXPECT_EQ(table.Dock(), second.TableDock());
+        EXPECT_NE(second.TableDock()->widget(), nullptr);
+        EXPECT_EQ(second.dockWidgetArea(second.TableDock()), Qt::LeftDockWidgetArea);
+    }
+    SetTestUi(nullptr);
 }

@@ -8,6 +8,8 @@ PACKAGES=(cmake g++ make lld qt6-base-dev libgl-dev libgtest-dev libbenchmark-de
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # the shared table: the XMPP client library, and the server its tests start
   libstrophe-dev qtkeychain-qt6-dev prosody openssl
+  # the accessibility tests: Qt's platform accessibility, switched on as a screen reader would
+  qt6-base-private-dev
   # the real-window test: a virtual display, a window manager, keyboard input
   xvfb openbox xdotool x11-utils
   # the install check: validators of the desktop files, the manual and the package

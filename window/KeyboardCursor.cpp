@@ -90,6 +90,9 @@ MapMouseEvent frmMap::KeyboardCursorEvent(Qt::MouseButton button, Qt::MouseButto
 void frmMap::MoveKeyboardCursor(HexCoord to) {
     cursorHex_ = to;
     keyboardCursor_ = true;
+    // The map scrolls to keep the cursor in sight, with some of its neighbours.
+    const ZoomGeometry g = GeometryForLevel(Map(), Map().ZoomLevel);
+    view_->ScrollToShow(HexSquare(g, to.X, to.Y));
     picMap_MouseMove(KeyboardCursorEvent(Qt::NoButton, keyHeld_ ? Qt::LeftButton : Qt::NoButton, {}));
     view_->SetAccessibleHex(HexInWords(Map(), cursorHex_));
     emit KeyboardCursorMoved();

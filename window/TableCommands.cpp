@@ -147,9 +147,10 @@ void frmMap::SitAtTableFromCommandLine(bool hosting, const QString& room, const 
 
 void frmMap::mnuGameLeaveTable_Click() {
     if (!table_) return;
+    // The dock stays in the window, where it stood, for the next table; the
+    // table takes its panel out of it as it goes.
     table_->Dock()->hide();
     table_->deleteLater();
-    table_->Dock()->deleteLater();
     table_ = nullptr;
     RefreshGameMenu();
     SetStatus(tr("Left the table. The game stays open here.").toStdString());

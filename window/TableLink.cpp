@@ -34,8 +34,8 @@ constexpr QRgb kWatcherColours[] = {0x2ca02c, 0x9467bd, 0x17becf, 0xe377c2, 0xbc
 }  // namespace
 
 TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
-    dock_ = new QDockWidget(tr("Table"), &window);
-    dock_->setObjectName(QStringLiteral("TableDock"));
+    // The window's Table dock, in the place the remembered layout gave it.
+    dock_ = window.TableDock();
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->addWidget(new QLabel(tr("At the table:")));
@@ -57,8 +57,7 @@ TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
     showRulers_->setChecked(true);
     layout->addWidget(showRulers_);
     dock_->setWidget(panel);
-    window.addDockWidget(Qt::RightDockWidgetArea, dock_);
-    window.resizeDocks({dock_}, {260}, Qt::Horizontal);
+    if (!window.LayoutRestored()) window.resizeDocks({dock_}, {260}, Qt::Horizontal);
 
     connect(chat_, &QLineEdit::returnPressed, this, [this] {
         if (chat_->text().trimmed().isEmpty()) return;
@@ -123,6 +122,11 @@ TableLink::TableLink(frmMap& window) : QObject(&window), window_(window) {
 TableLink::~TableLink() {
     if (view_) view_->SetOverlay(kRulerOverlay, {});
     seat_.Leave();
+    // The panel goes; the dock stays in the window for the next table.
+    if (QWidget* panel = dock_->widget()) {
+        dock_->setWidget(nullptr);
+        delete panel;
+    }
 }
 
 void TableLink::Host(const TableAccount& account, const TableRoom& room, const GameRecord& game, int player) {

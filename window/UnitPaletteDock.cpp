@@ -30,7 +30,9 @@ UnitPaletteDock::UnitPaletteDock(frmMap& window, const Battlefield& battlefield)
     // The dock's own close button, and the layout a start brings back, tick
     // or untick the item; the window's own hiding (minimised, or as the
     // program ends) leaves the dock to come back with it, ticked.
-    connect(dock_, &QDockWidget::visibilityChanged, item, [this] { FollowDock(); });
+    // (The dock is told of its hiding as the window goes, too: only the item
+    // and the dock are touched then.)
+    connect(dock_, &QDockWidget::visibilityChanged, item, [dock = dock_, item] { item->setChecked(!dock->isHidden()); });
     connect(palette_, &UnitPalette::PlaceChosen, this, [this](std::size_t k) {
         if (const std::optional<HexCoord> hex = window_.ProposedObjectHex()) window_.PlaceUnit(k, *hex);
     });
@@ -38,7 +40,7 @@ UnitPaletteDock::UnitPaletteDock(frmMap& window, const Battlefield& battlefield)
 }
 
 void UnitPaletteDock::FollowDock() {
-    window_.MenuItem(QStringLiteral("mnuBattlefieldUnitPalette"))->setChecked(!dock_->isHidden());
+    if (QAction* item = window_.MenuItem(QStringLiteral("mnuBattlefieldUnitPalette"))) item->setChecked(!dock_->isHidden());
 }
 
 void UnitPaletteDock::BattlefieldDisplayed() { palette_->BoardChanged(); }

@@ -39,9 +39,12 @@ void frmMap::RestoreLayout() {
     if (!layout.State.isEmpty() && restoreState(layout.State)) {
         // The docks come back in their places and sizes, hidden: each shows
         // there when next asked for (Edit Terrain starts unticked, the fire
-        // panel and the replay bar wait until they have something to show).
+        // panel, the replay bar and the Table dock wait until they have
+        // something to show).
         editor_->Dock()->hide();
         rulesTools_->FireDock()->hide();
+        tableDock_->hide();
+        layoutRestored_ = true;
     }
     if (layout.ZoomLevel >= 1 && layout.ZoomLevel <= 11) {
         Map().ZoomLevel = layout.ZoomLevel;

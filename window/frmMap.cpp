@@ -9,6 +9,7 @@
 #include "ScenarioDocument.h"
 #include "WindowInterface.h"
 #include "SheetEditor.h"
+#include "TableLink.h"
 #include "TextArgs.h"
 #include "UnitPaletteDock.h"
 #include "TerrainCatalogue.h"
@@ -28,6 +29,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QUndoStack>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDockWidget>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
@@ -178,6 +180,12 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     ConnectDocument();
     rulesTools_ = new RulesTools(*this);
     rulesTools_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
+    // The Table dock stands in the window from the start, hidden, so that the
+    // remembered layout places it as it places the others; a table fills it.
+    tableDock_ = new QDockWidget(tr("Table"), this);
+    tableDock_->setObjectName(QStringLiteral("TableDock"));
+    addDockWidget(Qt::RightDockWidgetArea, tableDock_);
+    tableDock_->hide();
     HideHexCursor();
     SetStatus("");
     // The map's pictures are read while the window opens and a first file loads.
@@ -189,6 +197,10 @@ frmMap::~frmMap() {
     // longer reach this window, whose widgets are going too.
     document_->UndoStack()->disconnect(this);
     document_->disconnect(this);
+    // The table (and one left a moment ago, whose deletion waits) leaves
+    // while the dock it writes to is still there.
+    for (TableLink* table : findChildren<TableLink*>(Qt::FindDirectChildrenOnly)) delete table;
+    table_ = nullptr;
     FinishReadingMapPicturesAhead();
 }
 

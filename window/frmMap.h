@@ -188,6 +188,10 @@ public:
                                    const QString& caFile, const QString& passwordFile);
     // The table this window sits at, if any.
     TableLink* Table() const { return table_; }
+    // The Table dock, empty and hidden until a table fills it.
+    QDockWidget* TableDock() const { return tableDock_; }
+    // RestoreLayout found a remembered layout and placed the docks by it.
+    bool LayoutRestored() const { return layoutRestored_; }
     // Shows the game of the game file text as the table holds it, played by
     // player me (0: watched), a new one named name; false when it does not read.
     bool AdoptTableGame(const std::string& text, int me, const std::string& name);
@@ -399,6 +403,8 @@ private:
     ProgressBarWidget* picProgressBarFrame_ = nullptr;
     MapView* view_ = nullptr;
     TableLink* table_ = nullptr;
+    QDockWidget* tableDock_ = nullptr;
+    bool layoutRestored_ = false;
     MeasureDrag measure_;
     QTimer* tmrCursor_ = nullptr;
     QMenu* mnuPopup_ = nullptr;

@@ -16,79 +16,18 @@ set -uo pipefail
 SKIRMARK="$1"
 EXAMPLES="$(cd "$2" && pwd)"
 SHOTS="${3:-}"
-for tool in Xvfb openbox xdotool import convert python3; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-WORK="$(mktemp -d)"
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-
 LIMIT=90  # seconds any one step may take
-fail() {
-  echo "FAILED: $*"
-  echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)"
-  [ -n "$SHOTS" ] && import -window root "$SHOTS/failed.png" 2>/dev/null && echo "screen: $SHOTS/failed.png"
-  echo "--- program output"
-  cat "$WORK/program.log" 2>/dev/null
-  exit 1
-}
-wait_until() {
-  local what="$1"
-  shift
-  local deadline=$((SECONDS + LIMIT))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= deadline)) && fail "waited ${LIMIT} s for $what"
-    sleep 0.1
-  done
-}
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
-wait_for_window() { wait_until "the window '$1'" active_is "$1"; }
-has_display() { [ -s "$WORK/display" ]; }
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-not_running() { ! kill -0 "$1" 2>/dev/null; }
-keys() { xdotool key --delay 40 "$@"; }
-typed() { xdotool type --delay 20 "$1"; }
-settle() { sleep 1; }
-shot() { settle; [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-wait_until "the X display" has_display
-export DISPLAY=":$(head -n1 "$WORK/display")"
-openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-if command -v xprop >/dev/null; then wait_until "the window manager" managed; fi
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require Xvfb openbox xdotool import convert python3
+start_session
 
 # The centre of the map frame's first green hex: where a click paints.
 map_point() {
-  import -window root "$WORK/screen.png"
-  convert "$WORK/screen.png" "ppm:$WORK/screen.ppm"
-  python3 - "$WORK/screen.ppm" <<'EOF'
-import sys
-data = open(sys.argv[1], 'rb').read()
-header = data.split(b'\n', 3)
-w, h = map(int, header[1].split())
-pixels = header[3]
-board = bytes((32, 128, 0))
-for y in range(h):
-    row = pixels[3 * w * y:3 * w * (y + 1)]
-    if board * 40 in row:
-        x = next(x for x in range(w) if row[3 * x:3 * x + 3] == board)
-        print(x + 80, y + 80)
-        break
-EOF
+  local origin x y
+  origin="$(map_origin)"
+  [ -n "$origin" ] || return 1
+  read -r x y <<<"$origin"
+  echo $((x + 80)) $((y + 80))
 }
 
 # ---- 1. A sheet is never replaced by a scenario ----
@@ -99,19 +38,11 @@ EOF
 RUN=0
 start_with() {
   RUN=$((RUN + 1))
-  XDG_CONFIG_HOME="$WORK/config$RUN" "$SKIRMARK" "$1" >"$WORK/program.log" 2>&1 &
-  APP=$!
-  PIDS+=($APP)
+  XDG_CONFIG_HOME="$WORK/config$RUN" start_program "$1"
   wait_for_window "Skirmark Mapping System"
-  settle
   keys alt+b e
-  settle
-  local at=""
-  local deadline=$((SECONDS + LIMIT))
-  until at="$(map_point)"; [ -n "$at" ]; do
-    ((SECONDS >= deadline)) && fail "the map was not found on the screen"
-    sleep 0.5
-  done
+  local at
+  at="$(map_point)" || fail "the map was not found on the screen"
   keys w
   read -r x y <<<"$at"
   xdotool mousemove "$x" "$y" click 1
@@ -155,15 +86,11 @@ cmp -s "$EXAMPLES/maps/Riverford.map" "$WORK/Other.map" || fail "the exit's save
 # ---- 2. A failed Create Battlefield keeps what was open ----
 
 cp "$EXAMPLES/scenarios/Crossing.scn" "$WORK/Crossing.scn"
-"$SKIRMARK" "$WORK/Crossing.scn" >"$WORK/program.log" 2>&1 &
-APP=$!
-PIDS+=($APP)
+start_program "$WORK/Crossing.scn"
 wait_for_window "Skirmark Mapping System [Crossing]"
-settle
 shot crossing-before
 
 add_file() {
-  settle
   keys alt+a
   wait_for_window "Add Map File"
   typed "$1"
@@ -173,13 +100,10 @@ add_file() {
 keys ctrl+c
 wait_for_window "Create Battlefield"
 typed "2"  # the first size of two areas across: 2 x 1
-settle
 keys alt+n
-settle
 add_file "$EXAMPLES/maps/Riverford.map"
 add_file "$EXAMPLES/maps/Frostpine.map"
 keys alt+n
-settle
 # Area A: Riverford; area B: Frostpine (a snowfield sheet).
 keys r Tab Tab Tab f
 shot wizard-choices
@@ -195,6 +119,5 @@ keys f Tab Tab Tab Home
 shot wizard-random
 keys alt+n
 wait_for_window "Skirmark Mapping System"
-settle
 shot built
 echo "a sheet was saved as a scenario beside it, twice; a failed build kept the scenario and reopened the wizard"

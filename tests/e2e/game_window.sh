@@ -15,68 +15,17 @@ set -uo pipefail
 SKIRMARK="$1"
 SCENARIO="$2"
 SHOTS="${3:-}"
-for tool in Xvfb openbox xdotool xwininfo; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-WORK="$(mktemp -d)"
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config-alice" XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-LIMIT=60
-
-fail() {
-  echo "FAILED: $*"
-  echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)"
-  echo "--- program output"
-  cat "$WORK"/program*.log 2>/dev/null
-  exit 1
-}
-wait_until() {
-  local what="$1"
-  shift
-  local deadline=$((SECONDS + LIMIT))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= deadline)) && fail "waited ${LIMIT} s for $what"
-    sleep 0.1
-  done
-}
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
-wait_for_window() { wait_until "the window '$1'" active_is "$1"; }
-not_running() { ! kill -0 "$1" 2>/dev/null; }
-has_display() { [ -s "$WORK/display" ]; }
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-exists() { [ -s "$1" ]; }
-keys() { xdotool key --delay 40 "$@"; }
-typed() { xdotool type --delay 30 "$1"; }
-shot() { [ -n "$SHOTS" ] && command -v import >/dev/null && import -window root "$SHOTS/$1.png"; }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-wait_until "the X display" has_display
-export DISPLAY=":$(head -n1 "$WORK/display")"
-openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-if command -v xprop >/dev/null; then wait_until "the window manager" managed; fi
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require Xvfb openbox xdotool xwininfo
+start_session
+export XDG_CONFIG_HOME="$WORK/config-alice"
+mkdir -p "$XDG_CONFIG_HOME"
 
 cp "$SCENARIO" "$WORK/Crossing.scn"
 GAME="$WORK/G.skg"
 
-"$SKIRMARK" "$WORK/Crossing.scn" >"$WORK/program-alice.log" 2>&1 &
-APP=$!
-PIDS+=($APP)
+start_program "$WORK/Crossing.scn"
 wait_for_window "Skirmark Mapping System [Crossing]"
-sleep 0.5
 
 # Where hex (X,Y) of the map stands on the screen at the zoom level shown at
 # start (8: hexes of 51.2 pixels, columns 38.4 pixels apart, even columns half
@@ -101,26 +50,24 @@ wait_for_window "Skirmark Mapping System [Crossing]"
 
 # The unit at (8,2) dragged to (8,4), then turned right from its popup.
 xdotool mousemove "$(hex_x 8)" "$(hex_y 8 2)"
-sleep 0.3
+settle
 xdotool mousedown 1
-sleep 0.2
+settle
 xdotool mousemove "$(hex_x 8)" "$(hex_y 8 3)"
-sleep 0.2
+settle
 xdotool mousemove "$(hex_x 8)" "$(hex_y 8 4)"
-sleep 0.2
+settle
 xdotool mouseup 1
-sleep 0.3
+settle
 xdotool click 3
-sleep 0.5
+settle  # the popup is up
 keys r r
-sleep 0.3
 
 # 2d6 in the dice roller, which is closed again.
 keys ctrl+d
 wait_for_window "Dice Roller"
 typed "2d6"
 keys Return
-sleep 0.3
 shot 2-dice
 keys alt+c
 wait_for_window "Skirmark Mapping System [Crossing]"
@@ -128,12 +75,11 @@ wait_for_window "Skirmark Mapping System [Crossing]"
 # End Turn, the replay bar, Save Game As.
 keys ctrl+t
 keys ctrl+r
-sleep 0.5
 shot 3-alice-replay
 keys alt+g a
 wait_for_window "Save Game"
 keys ctrl+a
-typed "$GAME"
+typed "G.skg"
 keys Return
 wait_for_window "Skirmark Mapping System [G]"
 wait_until "the game file" exists "$GAME"
@@ -159,20 +105,15 @@ grep -q '^object,8,2,4,Grendax Alpha,' "$WORK/b.scn" && fail "after step 1 the u
 # Bob opens the game with settings of his own: he is asked who he is.
 export XDG_CONFIG_HOME="$WORK/config-bob"
 mkdir -p "$XDG_CONFIG_HOME"
-"$SKIRMARK" "$GAME" >"$WORK/program-bob.log" 2>&1 &
-APP=$!
-PIDS+=($APP)
+start_program "$GAME"
 wait_for_window "Open Game"
 keys Down Return
 wait_for_window "Skirmark Mapping System [G]"
-sleep 0.5
 shot 4-bob-opens
 keys ctrl+r
-sleep 0.5
 shot 5-bob-replay-start
 # Forward through Alice's steps with the replay bar's keys: its list has the focus.
 keys End
-sleep 0.5
 shot 6-bob-replay-end
 keys ctrl+q
 wait_until "Bob's program to end" not_running "$APP"

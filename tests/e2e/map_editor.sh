@@ -16,64 +16,11 @@
 set -uo pipefail
 SKIRMARK="$1"
 SHOTS="${2:-}"
-for tool in Xvfb openbox xdotool import convert python3; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require Xvfb openbox xdotool import convert python3
+start_session
 
-WORK="$(mktemp -d)"
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-LIMIT=60
-
-fail() {
-  echo "FAILED: $*"
-  echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)"
-  [ -n "$SHOTS" ] && import -window root "$SHOTS/failed.png" 2>/dev/null && echo "screen: $SHOTS/failed.png"
-  echo "--- program output"
-  cat "$WORK/program.log" 2>/dev/null
-  exit 1
-}
-wait_until() {
-  local what="$1"
-  shift
-  local deadline=$((SECONDS + LIMIT))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= deadline)) && fail "waited ${LIMIT} s for $what"
-    sleep 0.1
-  done
-}
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
-main_active() { [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" == "Skirmark Mapping System"* ]]; }
-wait_for_window() { wait_until "the window '$1'" active_is "$1"; }
-has_display() { [ -s "$WORK/display" ]; }
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-not_running() { ! kill -0 "$1" 2>/dev/null; }
-keys() { xdotool key --delay 40 "$@"; }
-settle() { sleep 0.4; }
-shot() { settle; [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-wait_until "the X display" has_display
-export DISPLAY=":$(head -n1 "$WORK/display")"
-openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-if command -v xprop >/dev/null; then wait_until "the window manager" managed; fi
-
-"$SKIRMARK" >"$WORK/program.log" 2>&1 &
-APP=$!
-PIDS+=($APP)
+start_program
 wait_for_window "Skirmark Mapping System"
 
 # File > New Map Sheet: 15 x 17, normal, as the dialog proposes. Then the palette.
@@ -82,31 +29,10 @@ wait_for_window "New Map Sheet"
 keys Return
 wait_for_window "Skirmark Mapping System"
 keys alt+b e
-settle
-
-# The map's top-left corner: the first pixel of the normal board's green.
-import -window root "$WORK/screen.png"
-convert "$WORK/screen.png" "ppm:$WORK/screen.ppm"
-ORIGIN="$(python3 - "$WORK/screen.ppm" <<'EOF'
-import sys
-data = open(sys.argv[1], 'rb').read()
-header = data.split(b'\n', 3)
-w, h = map(int, header[1].split())
-pixels = header[3]
-board = bytes((32, 128, 0))
-for y in range(h):
-    row = pixels[3 * w * y:3 * w * (y + 1)]
-    if board * 40 in row:
-        x = next(x for x in range(w) if row[3 * x:3 * x + 3] == board)
-        print(x, y)
-        break
-EOF
-)"
+ORIGIN="$(map_origin)"
 [ -n "$ORIGIN" ] || fail "the map was not found on the screen"
 read -r X0 Y0 <<<"$ORIGIN"
-# The centre of hex (X, Y) at the new sheet's zoom level 8: hexes 768 twips
-# across, columns 576 apart, even columns 384 lower, 15 twips a pixel.
-centre() { python3 -c "print(int($X0 + (($1 - 1) * 576 + 384) / 15), int($Y0 + (($2 - 1) * 768 + 384 + (384 if $1 % 2 == 0 else 0)) / 15))"; }
+centre() { hex_centre "$@"; }
 click_hex() { read -r x y <<<"$(centre "$1" "$2")"; xdotool mousemove "$x" "$y" click 1; settle; }
 
 # Save Map Sheet As: the neighbour types as proposed, then the file.
@@ -115,11 +41,11 @@ save() {
   wait_for_window "Neighbour Types"
   keys Return
   wait_for_window "Save Map Sheet"
-  xdotool type --delay 20 "$WORK/$1.map"
+  typed "$1.map"
   keys Return
   wait_for_window "Save Successful"
   keys Return
-  wait_until "the main window" main_active
+  wait_for_main
   local messages
   messages="$("$SKIRMARK" --check "$WORK/$1.map" 2>&1)" || fail "--check of $1.map: $messages"
   [ -z "$messages" ] || fail "--check of $1.map says: $messages"
@@ -194,45 +120,33 @@ x = (($1 - 1) * 576 + 384) / 15
 y = (($2 - 1) * 768 + 384 + (384 if $1 % 2 == 0 else 0)) / 15
 print('%.2f, %.2f' % (s * (x * math.cos(a) - y * math.sin(a)) + 40, s * (x * math.sin(a) + y * math.cos(a)) + 20))"; }
 printf '1.0\r\n15,17\r\n0,0\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\n' >"$WORK/Traced.map"
-"$SKIRMARK" "$WORK/Traced.map" >"$WORK/program.log" 2>&1 &
-APP=$!
-PIDS+=($APP)
-wait_until "the main window" main_active
-# A program just started may be active for the window manager a moment
-# before its window has the keyboard: keys sent then are lost, so the menu
-# command is given again (after an Escape that closes a menu left open)
-# until its dialog comes.
-for try in 1 2 3; do
-  keys alt+b u
-  deadline=$((SECONDS + 15))
-  until active_is "Underlay Image" || ((SECONDS >= deadline)); do sleep 0.1; done
-  active_is "Underlay Image" && break
-  keys Escape
-done
+start_program "$WORK/Traced.map"
+wait_for_main
+keys alt+b u
 wait_for_window "Underlay Image"
 keys alt+p
 wait_for_window "Choose the Picture"
-xdotool type --delay 20 "$WORK/traced.png"
+typed "traced.png"
 keys Return
 wait_for_window "Underlay Image"
 keys alt+f
-xdotool type --delay 20 "3,3"
+typed "3,3"
 keys Tab
-xdotool type --delay 20 "$(placed 3 3)"
+typed "$(placed 3 3)"
 keys Tab
-xdotool type --delay 20 "12,14"
+typed "12,14"
 keys Tab
-xdotool type --delay 20 "$(placed 12 14)"
-settle
+typed "$(placed 12 14)"
 shot underlay-dialog
 keys Return
-wait_until "the main window" main_active
-settle
+wait_for_main
 shot traced
-kept() { grep -q 'traced.png, 0.5' "$XDG_CONFIG_HOME/skirmark/skirmark.conf"; }
-wait_until "the underlay in the settings" kept
+# Written as the dialog closes.
+grep -q 'traced.png, 0.5' "$XDG_CONFIG_HOME/skirmark/skirmark.conf" ||
+  fail "the underlay is not in the settings: $(cat "$XDG_CONFIG_HOME/skirmark/skirmark.conf")"
 grep -q 'traced' "$WORK/Traced.map" && fail "the underlay went into the map file"
 # The traced sheet's water at (8,8) shows through at the centre of our hex (8,8).
+settle
 import -window root "$WORK/screen.png"
 convert "$WORK/screen.png" "ppm:$WORK/screen.ppm"
 read -r x y <<<"$(centre 8 8)"

@@ -9,80 +9,27 @@
 #   recovery_kill.sh SKIRMARK SHEET [SCREENSHOT_FOLDER]
 #
 # Exits 77 (skipped) when Xvfb, openbox or xdotool is missing.
+set -uo pipefail
 SKIRMARK="$1"
 SHEET="$2"
 SHOTS="${3:-}"
-set -uo pipefail
-for tool in Xvfb openbox xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-WORK="$(mktemp -d)"
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-LIMIT=60
-
-fail() {
-  echo "FAILED: $*"
-  echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)"
-  [ -n "$SHOTS" ] && import -window root "$SHOTS/failed.png" 2>/dev/null && echo "screen: $SHOTS/failed.png"
-  echo "--- program output"
-  cat "$WORK/program.log" 2>/dev/null
-  exit 1
-}
-wait_until() {
-  local what="$1"
-  shift
-  local deadline=$((SECONDS + LIMIT))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= deadline)) && fail "waited ${LIMIT} s for $what"
-    sleep 0.1
-  done
-}
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
-main_active() { [[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" == "Skirmark Mapping System"* ]]; }
-wait_for_window() { wait_until "the window '$1'" active_is "$1"; }
-has_display() { [ -s "$WORK/display" ]; }
-export XDG_STATE_HOME="$WORK/state"
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-not_running() { ! kill -0 "$1" 2>/dev/null; }
-keys() { xdotool key --delay 40 "$@"; }
-settle() { sleep 0.4; }
-shot() { [ -n "$SHOTS" ] && import -window root "$SHOTS/$1.png"; }
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require Xvfb openbox xdotool
+start_session
 journals() { find "$XDG_STATE_HOME/skirmark" -name '*.journal' 2>/dev/null | wc -l; }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-PIDS+=("$!")
-wait_until "the X display" has_display
-DISPLAY=":$(head -n1 "$WORK/display")"
-export DISPLAY
-openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=("$!")
-if command -v xprop >/dev/null; then wait_until "the window manager" managed; fi
-
-# Starts the program on the sheet (or on nothing) and waits for its window.
-start() {
-  "$SKIRMARK" "$@" >>"$WORK/program.log" 2>&1 &
-  APP=$!
-  PIDS+=("$APP")
+# One journal, holding the five steps.
+five_journalled() {
+  [ "$(journals)" -eq 1 ] &&
+    [ "$(cat "$XDG_STATE_HOME"/skirmark/*.journal | grep -c $'^step\t')" -eq 5 ]
 }
+
+# Starts the program on the sheet (or on nothing).
+start() { start_program "$@"; }
 # The five steps: the palette, the elevation tool, five clicks on one hex
 # near the map's top-left corner.
 five_steps() {
-  wait_until "the main window" main_active
+  wait_for_main
   keys alt+b e
-  settle
   keys e
   local geometry x y
   geometry="$(xdotool getactivewindow getwindowgeometry --shell)"
@@ -106,11 +53,11 @@ save_sheet() {
   wait_for_window "Neighbour Types"
   keys Return
   wait_for_window "Save Map Sheet"
-  xdotool type --delay 20 "$WORK/$1.map"
+  typed "$1.map"
   keys Return
   wait_for_window "Save Successful"
   keys Return
-  wait_until "the main window" main_active
+  wait_for_main
 }
 
 cp "$SHEET" "$WORK/Sheet.map"
@@ -123,13 +70,12 @@ save_sheet reference
 quit
 [ "$(journals)" -eq 0 ] || fail "a journal was left after the changes were saved"
 
-# With a kill: the same five steps, a second to reach the disk, SIGKILL.
+# With a kill: the same five steps, their journal on the disk, SIGKILL.
 start "$WORK/Sheet.map"
 five_steps
-sleep 1.2
-[ "$(journals)" -eq 1 ] || fail "no journal was written during the changes"
+wait_until "the journal of the five steps" five_journalled
 kill -KILL "$APP"
-wait_until "the killed program to end" not_running "$APP"
+{ wait "$APP"; } 2>/dev/null  # its end, without the shell's word about it
 shot killed
 
 # The next start offers the changes back; Yes recovers them.
@@ -137,7 +83,7 @@ start
 wait_for_window "Recover Changes"
 shot offered
 keys Return
-wait_until "the main window" main_active
+wait_for_main
 shot recovered
 [ "$(journals)" -eq 1 ] || fail "the recovered changes have no journal of their own"
 save_sheet recovered
