@@ -300,14 +300,20 @@ QStringList Kinds(const QStringList& heard) {
 }
 
 // A large game goes by the server's HTTP upload, and the room gets its
-// address; one larger than the service takes goes in parts; an address the
-// seat will not fetch brings a request for the parts.
-TEST_F(TableTest, ALargeGameGoesByHttpUploadAndOneTooLargeForItInParts) {
+// address; one the service refuses, or larger than it takes, goes in parts;
+// an address the seat will not fetch brings a request for the parts.
+TEST_F(TableTest, ALargeGameGoesByHttpUploadAndOneRefusedOrTooLargeForItInParts) {
     const struct {
         const char* Room;
         std::size_t Bytes;
         bool Uploaded;
-    } cases[] = {{"upload", 400 * 1024, true}, {"parts", 1100 * 1024, false}};
+        const char* Notice;  // at the host
+    } cases[] = {
+        {"upload", 400 * 1024, true, nullptr},
+        // Within the size the service takes, past what it takes from Alice in a day.
+        {"refused", 700 * 1024, false, "The game could not be uploaded (Daily quota reached): it goes in parts."},
+        {"parts", 1100 * 1024, false, nullptr},
+    };
     for (const auto& c : cases) {
         SeatAt alice, bob;
         Seat listener;  // what the room carries
@@ -324,6 +330,9 @@ TEST_F(TableTest, ALargeGameGoesByHttpUploadAndOneTooLargeForItInParts) {
         const QStringList kinds = Kinds(listener.heard);
         EXPECT_EQ(kinds.contains(QStringLiteral("game-url")), c.Uploaded) << kinds.join(u' ').toStdString();
         EXPECT_EQ(kinds.contains(QStringLiteral("game-part")), !c.Uploaded) << kinds.join(u' ').toStdString();
+        if (c.Notice) {
+            EXPECT_TRUE(alice.notices.contains(QString::fromLatin1(c.Notice))) << alice.notices.join(u'|').toStdString();
+        }
         if (!c.Uploaded) continue;
         const QString url = listener.heard.filter(QStringLiteral("game-url")).front().section(u'\n', 1);
         EXPECT_TRUE(url.startsWith(QStringLiteral("http://127.0.0.1:"))) << url.toStdString();

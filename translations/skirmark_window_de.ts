@@ -206,6 +206,74 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
         <source>give at most one FILE to open</source>
         <translation>höchstens eine Datei FILE zum Öffnen angeben</translation>
     </message>
+    <message>
+        <source>%1 gave no battlefield to %2</source>
+        <translation>%1 ergab kein Schlachtfeld %2</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>zum Exportieren</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>für eine Vorschau</translation>
+    </message>
+    <message>
+        <source>not enough memory for a preview of %1 pixels</source>
+        <translation>nicht genug Speicher für eine Vorschau von %1 Pixeln</translation>
+    </message>
+    <message>
+        <source>the preview could not be made</source>
+        <translation>die Vorschau ließ sich nicht erstellen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper must be A4, A3, Letter or Legal.</source>
+        <translation>--paper %1: Das Papier muss A4, A3, Letter oder Legal sein.</translation>
+    </message>
+    <message>
+        <source>measure on</source>
+        <translation>zum Messen</translation>
+    </message>
+    <message>
+        <source>cannot read the rules file %1: %2</source>
+        <translation>die Regeldatei %1 lässt sich nicht lesen: %2</translation>
+    </message>
+    <message>
+        <source>rules file %1: %2</source>
+        <translation>Regeldatei %1: %2</translation>
+    </message>
+    <message>
+        <source>--facing needs a side from 1 to 6 (or 0 for none), not %1</source>
+        <translation>--facing braucht eine Seite von 1 bis 6 (oder 0 für keine), nicht %1</translation>
+    </message>
+    <message>
+        <source>%1 is no hex of the battlefield (give a label such as %2 or &quot;X,Y&quot; with X from 1 to %3 and Y from 1 to %4)</source>
+        <translation>%1 ist kein Hexfeld des Schlachtfelds (geben Sie eine Bezeichnung wie %2 oder &quot;X,Y&quot; mit X von 1 bis %3 und Y von 1 bis %4 an)</translation>
+    </message>
+    <message>
+        <source>plan a move on</source>
+        <translation>zum Planen einer Bewegung</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>&apos;%1&apos; lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>--step needs a step number (0 = the start)</source>
+        <translation>--step braucht eine Schrittnummer (0 = der Anfang)</translation>
+    </message>
+    <message>
+        <source>the game has %1 steps; there is no step %2</source>
+        <translation>das Spiel hat %1 Schritte; es gibt keinen Schritt %2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>&apos;%1&apos; lässt sich nicht schreiben: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameSession</name>
@@ -513,10 +581,6 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
 </context>
 <context>
     <name>TableLink</name>
-    <message>
-        <source>Table</source>
-        <translation>Tisch</translation>
-    </message>
     <message>
         <source>At the table:</source>
         <translation>Am Tisch:</translation>
@@ -1195,6 +1259,10 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
     <message>
         <source>Unit %1 of %2 on %3: %4</source>
         <translation>Einheit %1 von %2 auf %3: %4</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
     </message>
 </context>
 </TS>

@@ -207,6 +207,74 @@ Code de sortie, la même règle pour chaque commande :
         <source>give at most one FILE to open</source>
         <translation>donner au plus un fichier FILE à ouvrir</translation>
     </message>
+    <message>
+        <source>%1 gave no battlefield to %2</source>
+        <translation>%1 n&apos;a donné aucun champ de bataille %2</translation>
+    </message>
+    <message>
+        <source>export</source>
+        <translation>à exporter</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>à prévisualiser</translation>
+    </message>
+    <message>
+        <source>not enough memory for a preview of %1 pixels</source>
+        <translation>pas assez de mémoire pour un aperçu de %1 pixels</translation>
+    </message>
+    <message>
+        <source>the preview could not be made</source>
+        <translation>l&apos;aperçu n&apos;a pas pu être créé</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper must be A4, A3, Letter or Legal.</source>
+        <translation>--paper %1&#xa0;: le papier doit être A4, A3, Letter ou Legal.</translation>
+    </message>
+    <message>
+        <source>measure on</source>
+        <translation>où mesurer</translation>
+    </message>
+    <message>
+        <source>cannot read the rules file %1: %2</source>
+        <translation>impossible de lire le fichier de règles %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>rules file %1: %2</source>
+        <translation>fichier de règles %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--facing needs a side from 1 to 6 (or 0 for none), not %1</source>
+        <translation>--facing demande un côté de 1 à 6 (ou 0 pour aucun), pas %1</translation>
+    </message>
+    <message>
+        <source>%1 is no hex of the battlefield (give a label such as %2 or &quot;X,Y&quot; with X from 1 to %3 and Y from 1 to %4)</source>
+        <translation>%1 n&apos;est pas un hexagone du champ de bataille (donnez une étiquette telle que %2 ou &quot;X,Y&quot; avec X de 1 à %3 et Y de 1 à %4)</translation>
+    </message>
+    <message>
+        <source>plan a move on</source>
+        <translation>où planifier un mouvement</translation>
+    </message>
+    <message>
+        <source>cannot read &apos;%1&apos;</source>
+        <translation>impossible de lire &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>--step needs a step number (0 = the start)</source>
+        <translation>--step demande un numéro d&apos;étape (0 = le début)</translation>
+    </message>
+    <message>
+        <source>the game has %1 steps; there is no step %2</source>
+        <translation>la partie a %1 étapes ; il n&apos;y a pas d&apos;étape %2</translation>
+    </message>
+    <message>
+        <source>cannot write &apos;%1&apos;: %2</source>
+        <translation>impossible d&apos;écrire &apos;%1&apos;&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameSession</name>
@@ -514,10 +582,6 @@ Code de sortie, la même règle pour chaque commande :
 </context>
 <context>
     <name>TableLink</name>
-    <message>
-        <source>Table</source>
-        <translation>Table</translation>
-    </message>
     <message>
         <source>At the table:</source>
         <translation>À la table&#xa0;:</translation>
@@ -1196,6 +1260,10 @@ Code de sortie, la même règle pour chaque commande :
     <message>
         <source>Unit %1 of %2 on %3: %4</source>
         <translation>Unité %1 sur %2 en %3&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 // The program's arguments as texts; an argument that is not valid in the
 // system's encoding is read byte for byte and its bytes are kept.
@@ -73,6 +75,10 @@ inline constexpr int ExitUsage = 64;
 // ARGUMENT as it was given, in single quotes, its control characters
 // escaped as the load's messages write them, for the command's messages.
 std::string Quoted(const QString& argument);
+// Prints "skirmark: TEXT" on the error output: TEXT, a text of the command
+// line (marked QT_TRANSLATE_NOOP("CommandLine", ...)), in the user's
+// language, its %1, %2, ... filled with ARGS byte for byte.
+void PrintProblem(const char* text, std::initializer_list<std::string_view> args = {});
 
 // Opens FILE into m as Open Scenario would (reading files through files, when
 // given), each message of the load printed on messages as one line (nowhere

@@ -12,8 +12,10 @@
 #include "LoadStages.h"
 #include "MapCheck.h"
 #include "UserInterface.h"
+#include "TextArgs.h"
 #include "basMap.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 
@@ -48,6 +50,10 @@ std::string ArgumentBytes(const QString& argument) {
     const auto raw = RawArguments().constFind(argument);
     if (raw != RawArguments().cend()) return raw->toStdString();
     return QFile::encodeName(argument).toStdString();
+}
+
+void PrintProblem(const char* text, std::initializer_list<std::string_view> args) {
+    std::fprintf(stderr, "skirmark: %s\n", WithArgs(QCoreApplication::translate("CommandLine", text), args).c_str());
 }
 
 std::string Quoted(const QString& argument) {
@@ -94,6 +100,7 @@ int OpenBattlefieldArgument(Battlefield& m, const QString& file, const char* pur
     CommandConsole console(messages);
     OpenScenario(m, console, ArgumentBytes(file), LoadSettings{ReportedLoadStages(), files});
     if (m.TotalWidth > 0 && m.TotalHeight > 0) return std::min(console.Status, ExitRecordFaults);
-    std::fprintf(stderr, "skirmark: %s gave no battlefield to %s\n", Quoted(file).c_str(), purpose);
+    PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "%1 gave no battlefield to %2"),
+                 {Quoted(file), QCoreApplication::translate("CommandLine", purpose).toStdString()});
     return ExitFailed;
 }

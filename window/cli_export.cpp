@@ -9,6 +9,7 @@
 #include "basMap.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtGui/QImage>
 
 #include <malloc.h>
@@ -24,7 +25,7 @@
 // every layer on, without the hex cursor.
 int RunExportImage(const QString& output, int zoomLevel, const QString& file) {
     Battlefield m = StartingBattlefield();
-    const int loaded = OpenBattlefieldArgument(m, file, "export", &std::cout);
+    const int loaded = OpenBattlefieldArgument(m, file, QT_TRANSLATE_NOOP("CommandLine", "export"), &std::cout);
     if (loaded == ExitFailed) return loaded;
     const std::string problem = ExportBattlefieldImage(m, ArgumentBytes(output), zoomLevel, DisplayLayers{});
     if (!problem.empty()) {
@@ -73,7 +74,7 @@ int RunExportThumbnail(const QString& output, int size, const QString& file) {
     // Only a file of a few megabytes is read; anything larger, or anything
     // but a regular file, gives no battlefield.
     Battlefield m = StartingBattlefield();
-    const int loaded = OpenBattlefieldArgument(m, file, "preview", nullptr, [](const std::string& path) {
+    const int loaded = OpenBattlefieldArgument(m, file, QT_TRANSLATE_NOOP("CommandLine", "preview"), nullptr, [](const std::string& path) {
         return ReadRegularFileUpTo(path, LargestPreviewFile);
     });
     if (loaded == ExitFailed) return loaded;
@@ -82,17 +83,16 @@ int RunExportThumbnail(const QString& output, int size, const QString& file) {
     QBuffer buffer(&png);
     SaveFile out(ArgumentBytes(output));
     if (drawn.isNull()) {
-        std::fprintf(stderr, "skirmark: not enough memory for a preview of %d pixels\n", size);
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "not enough memory for a preview of %1 pixels"), {std::to_string(size)});
         return ExitFailed;
     }
     if (!buffer.open(QIODevice::WriteOnly) ||
         !drawn.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation).save(&buffer, "PNG")) {
-        std::fprintf(stderr, "skirmark: the preview could not be made\n");
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "the preview could not be made"));
         return ExitFailed;
     }
     if (!out.Open() || !out.Write(png.constData(), static_cast<std::size_t>(png.size())) || !out.Commit()) {
-        std::fprintf(stderr, "skirmark: cannot write %s: %s\n", Quoted(output).c_str(),
-                     EscapeControls(out.Error()).c_str());
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "cannot write %1: %2"), {Quoted(output), EscapeControls(out.Error())});
         return ExitFailed;
     }
     return loaded;

@@ -4,6 +4,8 @@
 #include "PrintBattlefield.h"
 #include "basMap.h"
 
+#include <QtCore/QtGlobal>
+
 #include <cstdio>
 #include <optional>
 #include <iostream>
@@ -34,8 +36,8 @@ int RunExportPdf(const QString& output, const QString& hexSize, const QString& p
     settings.HexSizeMm = *size;
     const std::optional<QPageSize::PageSizeId> chosen = PaperByName(paper);
     if (!chosen) {
-        std::fprintf(stderr, "skirmark: --paper %s: the paper must be A4, A3, Letter or Legal.\n",
-                     Quoted(paper).c_str());
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "--paper %1: the paper must be A4, A3, Letter or Legal."),
+                     {Quoted(paper)});
         return ExitUsage;
     }
     settings.Paper = *chosen;
@@ -49,7 +51,7 @@ int RunExportPdf(const QString& output, const QString& hexSize, const QString& p
     settings.OverlapMm = *margin;
 
     Battlefield battlefield = StartingBattlefield();
-    const int loaded = OpenBattlefieldArgument(battlefield, file, "export", &std::cout);
+    const int loaded = OpenBattlefieldArgument(battlefield, file, QT_TRANSLATE_NOOP("CommandLine", "export"), &std::cout);
     if (loaded == ExitFailed) return loaded;
     const Battlefield& m = battlefield;
     const std::string problem = ExportBattlefieldPdf(ArgumentBytes(output), m, settings, PrintedName(m));

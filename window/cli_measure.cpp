@@ -18,7 +18,7 @@ int RunMeasure(const QString& from, const QString& to, const QString& file, cons
     // The lines are the output; whatever the load has to say goes to the
     // error stream, so that a script reads only them.
     Battlefield battlefield = StartingBattlefield();
-    const int loaded = OpenBattlefieldArgument(battlefield, file, "measure on", &std::cerr);
+    const int loaded = OpenBattlefieldArgument(battlefield, file, QT_TRANSLATE_NOOP("CommandLine", "measure on"), &std::cerr);
     if (loaded == ExitFailed) return loaded;
     const Battlefield& m = battlefield;
     const auto hexes = HexesOfArguments(m, from, to);

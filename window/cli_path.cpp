@@ -21,14 +21,13 @@ std::optional<GameRules> RulesOfArguments(const RulesArguments& arguments) {
     const QString& file = *arguments.RulesFile;
     const std::optional<std::string> text = ReadRegularFile(ArgumentBytes(file));
     if (!text) {
-        std::fprintf(stderr, "skirmark: cannot read the rules file %s: %s\n", Quoted(file).c_str(),
-                     EscapeControls(WhyUnreadable(ArgumentBytes(file))).c_str());
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "cannot read the rules file %1: %2"),
+                     {Quoted(file), EscapeControls(WhyUnreadable(ArgumentBytes(file)))});
         return std::nullopt;
     }
     RulesReading reading = ReadRules(*text);
     if (!reading.Rules) {
-        std::fprintf(stderr, "skirmark: rules file %s: %s\n", Quoted(file).c_str(),
-                     EscapeControls(reading.Error).c_str());
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "rules file %1: %2"), {Quoted(file), EscapeControls(reading.Error)});
         return std::nullopt;
     }
     return std::move(reading.Rules);
@@ -39,8 +38,8 @@ std::optional<int> FacingOfArguments(const RulesArguments& arguments) {
     bool ok = false;
     const int facing = arguments.Facing->trimmed().toInt(&ok);
     if (!ok || facing < 0 || facing > 6) {
-        std::fprintf(stderr, "skirmark: --facing needs a side from 1 to 6 (or 0 for none), not %s\n",
-                     Quoted(*arguments.Facing).c_str());
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "--facing needs a side from 1 to 6 (or 0 for none), not %1"),
+                     {Quoted(*arguments.Facing)});
         return std::nullopt;
     }
     return facing;
@@ -52,10 +51,9 @@ std::optional<std::pair<HexCoord, HexCoord>> HexesOfArguments(const Battlefield&
     const std::optional<HexCoord> last = HexFromText(m, to.toStdString());
     for (const auto& [hex, text] : {std::pair{first, from}, std::pair{last, to}}) {
         if (!hex) {
-            std::fprintf(stderr,
-                         "skirmark: %s is no hex of the battlefield (give a label such as %s or \"X,Y\" "
-                         "with X from 1 to %d and Y from 1 to %d)\n",
-                         Quoted(text).c_str(), HexLabel(m, 1, 1).c_str(), m.TotalWidth, m.TotalHeight);
+            PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "%1 is no hex of the battlefield (give a label such as %2 or "
+                                                          "\"X,Y\" with X from 1 to %3 and Y from 1 to %4)"),
+                         {Quoted(text), HexLabel(m, 1, 1), std::to_string(m.TotalWidth), std::to_string(m.TotalHeight)});
             return std::nullopt;
         }
     }
@@ -86,7 +84,7 @@ int RunPath(const QString& from, const QString& to, const QString& file, const R
     // The three lines are the output; whatever the load has to say goes to
     // the error stream.
     Battlefield battlefield = StartingBattlefield();
-    const int loaded = OpenBattlefieldArgument(battlefield, file, "plan a move on", &std::cerr);
+    const int loaded = OpenBattlefieldArgument(battlefield, file, QT_TRANSLATE_NOOP("CommandLine", "plan a move on"), &std::cerr);
     if (loaded == ExitFailed) return loaded;
     const Battlefield& m = battlefield;
     const auto hexes = HexesOfArguments(m, from, to);

@@ -36,7 +36,7 @@ std::optional<OpenedGame> OpenGame(const QString& file) {
     const std::string path = ArgumentBytes(file);
     const std::optional<std::string> text = ReadWholeFile(path);
     if (!text) {
-        std::fprintf(stderr, "skirmark: cannot read '%s'\n", Shown(path).c_str());
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "cannot read '%1'"), {Shown(path)});
         return std::nullopt;
     }
     OpenedGame game;
@@ -73,7 +73,7 @@ int RunReplay(const QString& file, const QString& step, const QString& output) {
         std::size_t value = 0;
         const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
         if (ec != std::errc() || end != digits.data() + digits.size()) {
-            std::fprintf(stderr, "skirmark: --step needs a step number (0 = the start)\n");
+            PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "--step needs a step number (0 = the start)"));
             return ExitUsage;
         }
         wanted = value;
@@ -84,7 +84,8 @@ int RunReplay(const QString& file, const QString& step, const QString& output) {
     const GameRecord& record = game->Read.Record;
     const std::size_t steps = wanted.value_or(record.Steps.size());
     if (steps > record.Steps.size()) {
-        std::fprintf(stderr, "skirmark: the game has %zu steps; there is no step %zu\n", record.Steps.size(), steps);
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "the game has %1 steps; there is no step %2"),
+                     {std::to_string(record.Steps.size()), std::to_string(steps)});
         return ExitUsage;
     }
     Battlefield m;
@@ -98,7 +99,7 @@ int RunReplay(const QString& file, const QString& step, const QString& output) {
     const std::string path = ArgumentBytes(output);
     SaveFile out(path);
     if (!out.Open() || !out.Write(text.data(), text.size()) || !out.Commit()) {
-        std::fprintf(stderr, "skirmark: cannot write '%s': %s\n", Shown(path).c_str(), Shown(out.Error()).c_str());
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "cannot write '%1': %2"), {Shown(path), Shown(out.Error())});
         return kStopped;
     }
     return game->Status;

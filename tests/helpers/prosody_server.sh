@@ -3,7 +3,8 @@
 # a VirtualHost localhost, a multi-user chat service conference.localhost,
 # TLS required with a self-signed certificate, and the accounts asked for;
 # an HTTP upload service upload.localhost (XEP-0363) on a second free port,
-# plain http on 127.0.0.1, taking files of at most 1 MB.
+# plain http on 127.0.0.1, taking files of at most 1 MB and at most 1 MB a
+# day from each account (so that a second large upload is refused).
 #
 #   prosody_server.sh start DIR USER:PASSWORD...   prints "PORT PID" when it answers
 #   prosody_server.sh stop DIR                     stops it by its process id
@@ -69,6 +70,7 @@ Component "conference.localhost" "muc"
 Component "upload.localhost" "http_file_share"
   http_host = "127.0.0.1"
   http_file_share_size_limit = 1024 * 1024
+  http_file_share_daily_quota = 1024 * 1024
 CFG
 as_server=()
 if [ "$(id -u)" -eq 0 ]; then
