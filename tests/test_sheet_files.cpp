@@ -73,7 +73,7 @@ TEST_F(SheetFiles, EveryExampleSheetSavesChecksCleanAndSavesAgainTheSame) {
 }
 
 TEST_F(SheetFiles, APaintedSheetSavesChecksCleanAndSavesAgainTheSame) {
-    ASSERT_TRUE(NewMapSheet(bf, TestUi(), 12, 10, "normal"));
+    ASSERT_TRUE(NewMapSheet(bf, TestUi(), nullptr, 12, 10, "normal"));
     MapSheet sheet = SheetFromBattlefield(bf);
     const std::vector<std::pair<SheetTool, std::vector<HexCoord>>> strokes = {
         {{ToolKind::Terrain, "heavywoods"}, {{2, 2}, {3, 2}, {3, 3}}},
@@ -117,7 +117,7 @@ TEST_F(SheetFiles, ATwoByTwoBattlefieldBecomesOneSheetTheWizardAccepts) {
 }
 
 TEST_F(SheetFiles, OverwriteIsAskedAndNoLeavesTheFile) {
-    ASSERT_TRUE(NewMapSheet(bf, TestUi(), 3, 3, "dark"));
+    ASSERT_TRUE(NewMapSheet(bf, TestUi(), nullptr, 3, 3, "dark"));
     const fs::path target = folder_ / "Existing.map";
     WriteAll(target, "old");
     ui_.Answers.push_back(MessageAnswer::No);
@@ -144,7 +144,7 @@ TEST_F(SheetFiles, OverwriteIsAskedAndNoLeavesTheFile) {
 
 TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges) {
     bf.ScenarioFileName = "/somewhere/Battle.scn";
-    ASSERT_TRUE(NewMapSheet(bf, TestUi(), 15, 17, "snowfield"));
+    ASSERT_TRUE(NewMapSheet(bf, TestUi(), nullptr, 15, 17, "snowfield"));
     const Battlefield& m = bf;
     EXPECT_EQ(m.TotalWidth, 15);
     EXPECT_EQ(m.TotalHeight, 17);
@@ -156,7 +156,7 @@ TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges)
     bf.ScenarioModified = true;
     ui_.Messages.clear();
     ui_.Answers.push_back(MessageAnswer::Cancel);
-    EXPECT_FALSE(NewMapSheet(bf, TestUi(), 4, 5, "normal"));
+    EXPECT_FALSE(NewMapSheet(bf, TestUi(), nullptr, 4, 5, "normal"));
     ASSERT_EQ(ui_.Messages.size(), 1u);
     EXPECT_EQ(ui_.Messages[0].Title, "Save Scenario?");
     EXPECT_EQ(bf.TotalWidth, 15);

@@ -382,7 +382,7 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
         ASSERT_TRUE(window.Map().ScenarioModified);
         window.Answers = {c.SaveAnswer};
         if (c.How == LoadCase::NewSheet) {
-            ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), 10, 12, "normal"));
+            ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 10, 12, "normal"));
         } else if (c.How == LoadCase::Build) {
             const std::string maps = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/";
             ClearMapFiles(window.Map());

@@ -95,8 +95,9 @@ void NameNewSheet(Battlefield& m, UserInterface& ui) {
     ui.SetCaption(ProgramName);
 }
 
-bool NewMapSheet(Battlefield& m, UserInterface& ui, std::int32_t W, std::int32_t H, const std::string& boardType) {
-    if (!LoadEmptySheet(m, ui, LoadSettings{DisplayLoadStages(ActiveMapView()), {}}, W, H, boardType)) return false;
+bool NewMapSheet(Battlefield& m, UserInterface& ui, MapView* view, std::int32_t W, std::int32_t H,
+                 const std::string& boardType) {
+    if (!LoadEmptySheet(m, ui, LoadSettings{DisplayLoadStages(view), {}}, W, H, boardType)) return false;
     NameNewSheet(m, ui);
     return m.TotalWidth == W && m.TotalHeight == H;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class MapView;
 class UserInterface;
 
 // Writes sheet as a map file named path, reporting to ui: the overwrite
@@ -25,9 +26,11 @@ bool LoadEmptySheet(Battlefield& m, UserInterface& ui, const LoadSettings& setti
 // A new sheet has no file yet: Save Scenario asks for a name.
 void NameNewSheet(Battlefield& m, UserInterface& ui);
 
-// Makes m an empty one-area battlefield of W x H hexes of a board type, asking
-// ui about unsaved changes first as Open does. True when it was made.
-bool NewMapSheet(Battlefield& m, UserInterface& ui, std::int32_t W, std::int32_t H, const std::string& boardType);
+// Makes m an empty one-area battlefield of W x H hexes of a board type, shown
+// in view (none: headless), asking ui about unsaved changes first as Open
+// does. True when it was made.
+bool NewMapSheet(Battlefield& m, UserInterface& ui, MapView* view, std::int32_t W, std::int32_t H,
+                 const std::string& boardType);
 
 // The settings of the map sheet file dialog.
 inline constexpr const char* MapSheetDialogTitle = "Save Map Sheet";
