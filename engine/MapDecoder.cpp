@@ -31,8 +31,9 @@ struct RecordFault {
     const UserText* Ending;
 };
 
-void ReportFault(UserInterface& ui, const RecordFault& fault) {
-    std::vector<UserText> arguments(fault.Arguments.begin(), fault.Arguments.end());
+void ReportFault(UserInterface& ui, RecordFault fault) {
+    std::vector<UserText> arguments(std::make_move_iterator(fault.Arguments.begin()),
+                                    std::make_move_iterator(fault.Arguments.end()));
     ui.ShowMessageText(UserText("Error"),
                        UserText("%1\r\n\r\n%2", {UserText(fault.Pattern, std::move(arguments)), *fault.Ending}),
                        MessageIcon::Exclamation, MessageButtons::Ok);
@@ -421,7 +422,7 @@ private:
             aside_->Faults.push_back({record_, std::move(fault)});
         } else {
             ui_.SetProgressBarValue(static_cast<float>(record_));
-            ReportFault(ui_, fault);
+            ReportFault(ui_, std::move(fault));
         }
     }
 
@@ -665,11 +666,11 @@ void AppendAll(std::vector<T>& to, std::vector<T>& from) {
 
 // Shows the messages of an area (or stretch) decoded aside, in order, with
 // the progress at their records; raises what its decoding raised, after the
-// messages that came before.
-void ShowDecodedFaults(UserInterface& ui, const DecodedArea& area) {
-    for (const DecodedArea::Fault& fault : area.Faults) {
+// messages that came before. The messages are handed on, not kept.
+void ShowDecodedFaults(UserInterface& ui, DecodedArea& area) {
+    for (DecodedArea::Fault& fault : area.Faults) {
         ui.SetProgressBarValue(static_cast<float>(fault.Record));
-        ReportFault(ui, fault.Text);
+        ReportFault(ui, std::move(fault.Text));
     }
     if (area.Failure) std::rethrow_exception(area.Failure);
     if (area.LastRecord > 0) ui.SetProgressBarValue(static_cast<float>(area.LastRecord));

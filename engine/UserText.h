@@ -26,6 +26,8 @@ public:
 
     // The text in English: the pattern with its arguments filled in.
     std::string English() const;
+    // The same, added to the end of text.
+    void AppendEnglish(std::string& text) const;
 
 private:
     const char* pattern_ = nullptr;
