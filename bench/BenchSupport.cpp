@@ -6,9 +6,13 @@
 #include "assets_init.h"
 #include "basMap.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtWidgets/QApplication>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <fstream>
 
 void SilentUserInterface::BattlefieldDisplayed() {
@@ -24,6 +28,28 @@ Battlefield& BenchBattlefield() {
 }
 
 LoadSettings BenchLoad(const SilentUserInterface& ui) { return LoadSettings{DisplayLoadStages(ui.ShownView), {}}; }
+
+std::string BenchDataFolder() {
+    const QByteArray given = qgetenv("SKIRMARK_BENCH_DATA");
+    return given.isEmpty() ? QDir::tempPath().toStdString() + "/skirmark_bench_data" : given.toStdString();
+}
+
+std::vector<std::string> GeneratedSheets(int across, int down, int width, int height) {
+    const std::string folder = BenchDataFolder() + "/" + std::to_string(across) + "x" + std::to_string(down) + "_" +
+                               std::to_string(width) + "x" + std::to_string(height);
+    const std::string list = folder + ".txt";
+    if (!QFile::exists(QString::fromStdString(list))) {
+        const QStringList arguments = {QStringLiteral(SKIRMARK_SOURCE_DIR "/bench/make_battlefield.py"),
+                                       QString::fromStdString(folder), QString::number(across), QString::number(down),
+                                       QString::number(width), QString::number(height), QStringLiteral("--list"),
+                                       QString::fromStdString(list)};
+        if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) std::fprintf(stderr, "no sheets made\n");
+    }
+    std::vector<std::string> paths;
+    std::ifstream in(list);
+    for (std::string line; std::getline(in, line);) paths.push_back(line);
+    return paths;
+}
 
 std::vector<std::string> ExampleSheetGrid(int across, int down) {
     static const char* const kSheets[] = {"Hillcrest.map", "Lowmarsh.map", "Riverford.map"};

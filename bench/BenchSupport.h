@@ -36,6 +36,14 @@ LoadSettings BenchLoad(const SilentUserInterface& ui);
 // across x down areas of the example sheets of normal ground, mixed.
 std::vector<std::string> ExampleSheetGrid(int across, int down);
 
+// The folder of the benchmarks' generated files: $SKIRMARK_BENCH_DATA, or a
+// folder in the temporary folder.
+std::string BenchDataFolder();
+
+// The paths of across x down different sheets of width x height hexes, made
+// by bench/make_battlefield.py into BenchDataFolder() when missing, in area order.
+std::vector<std::string> GeneratedSheets(int across, int down, int width, int height);
+
 // Loads the files (one per area, in row order) into m as an across x down
 // battlefield, reported to ui and shown in its view.
 void LoadAreas(Battlefield& m, SilentUserInterface& ui, int across, int down, const std::vector<std::string>& files);

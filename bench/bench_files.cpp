@@ -41,29 +41,6 @@
 
 namespace {
 
-std::string DataFolder() {
-    const QByteArray given = qgetenv("SKIRMARK_BENCH_DATA");
-    return given.isEmpty() ? QDir::tempPath().toStdString() + "/skirmark_bench_data" : given.toStdString();
-}
-
-// The sheet paths of across x down sheets of width x height, made when missing.
-std::vector<std::string> Sheets(int across, int down, int width, int height) {
-    const std::string folder = DataFolder() + "/" + std::to_string(across) + "x" + std::to_string(down) + "_" +
-                               std::to_string(width) + "x" + std::to_string(height);
-    const std::string list = folder + ".txt";
-    if (!QFile::exists(QString::fromStdString(list))) {
-        const QStringList arguments = {QStringLiteral(SKIRMARK_SOURCE_DIR "/bench/make_battlefield.py"),
-                                       QString::fromStdString(folder), QString::number(across), QString::number(down),
-                                       QString::number(width), QString::number(height), QStringLiteral("--list"),
-                                       QString::fromStdString(list)};
-        if (QProcess::execute(QStringLiteral("python3"), arguments) != 0) std::fprintf(stderr, "no sheets made\n");
-    }
-    std::vector<std::string> paths;
-    std::ifstream in(list);
-    for (std::string line; std::getline(in, line);) paths.push_back(line);
-    return paths;
-}
-
 // Starts a new peak of resident memory for the process (Linux), so that one
 // benchmark's peak is not an earlier one's.
 void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -73,7 +50,7 @@ void ResetPeakResident() { std::ofstream("/proc/self/clear_refs") << "5"; }
 // threads for reading, decoding and writing.
 void BM_Build(benchmark::State& state) {
     const int side = static_cast<int>(state.range(0));
-    const std::vector<std::string> sheets = Sheets(25, 25, side, side == 15 ? 17 : side);
+    const std::vector<std::string> sheets = GeneratedSheets(25, 25, side, side == 15 ? 17 : side);
     const int threads = static_cast<int>(state.range(1));
     const int previous = WorkerThreads();
     if (threads > 0) SetWorkerThreads(threads);
@@ -103,9 +80,9 @@ BENCHMARK(BM_Build)
 // The one file of 12 x 12 sheets of 99 x 99 as a scenario (about 22 MB),
 // made once from the generated sheets.
 std::string LargeScenario() {
-    const std::string path = DataFolder() + "/large_scenario.scn";
+    const std::string path = BenchDataFolder() + "/large_scenario.scn";
     if (!QFile::exists(QString::fromStdString(path))) {
-        const std::vector<std::string> all = Sheets(25, 25, 99, 99);
+        const std::vector<std::string> all = GeneratedSheets(25, 25, 99, 99);
         std::vector<std::string> sheets;
         for (int r = 0; r < 12; ++r)
             for (int c = 0; c < 12; ++c) sheets.push_back(all[static_cast<std::size_t>(r * 25 + c)]);
@@ -185,7 +162,7 @@ void IntoView(benchmark::State& state, LoadOnce&& load) {
 
 // Built from its 625 sheets.
 void BM_BuildIntoView(benchmark::State& state) {
-    const std::vector<std::string> sheets = Sheets(25, 25, 99, 99);
+    const std::vector<std::string> sheets = GeneratedSheets(25, 25, 99, 99);
     IntoView(state, [&](SilentUserInterface& ui, const LoadSettings& settings) {
         Battlefield& m = BenchBattlefield();
         ClearMapFiles(m);
@@ -201,10 +178,10 @@ BENCHMARK(BM_BuildIntoView)->Unit(benchmark::kMillisecond)->Iterations(2);
 // Opened from its saved scenario (one file, one area), as Open Scenario and a
 // FILE on the command line open it; the scenario is saved once beside the sheets.
 void BM_OpenScenarioIntoView(benchmark::State& state) {
-    const std::string path = DataFolder() + "/25x25_99x99.scn";
+    const std::string path = BenchDataFolder() + "/25x25_99x99.scn";
     if (!QFile::exists(QString::fromStdString(path))) {
         SilentUserInterface ui;
-        LoadAreas(BenchBattlefield(), ui, 25, 25, Sheets(25, 25, 99, 99));
+        LoadAreas(BenchBattlefield(), ui, 25, 25, GeneratedSheets(25, 25, 99, 99));
         std::ofstream(path, std::ios::binary) << ScenarioText(BenchBattlefield(), ui);
     }
     IntoView(state, [&](SilentUserInterface& ui, const LoadSettings& settings) {
@@ -219,10 +196,10 @@ void BM_ExportImage(benchmark::State& state) {
     static int loaded = 0;  // 1: the 25 x 25 battlefield, 2: the 1 x 25 one
     SilentUserInterface ui;
     if (loaded != (tall ? 2 : 1)) {
-        if (tall) LoadAreas(BenchBattlefield(), ui, 1, 25, Sheets(1, 25, 15, 17)); else LoadAreas(BenchBattlefield(), ui, 25, 25, Sheets(25, 25, 15, 17));
+        if (tall) LoadAreas(BenchBattlefield(), ui, 1, 25, GeneratedSheets(1, 25, 15, 17)); else LoadAreas(BenchBattlefield(), ui, 25, 25, GeneratedSheets(25, 25, 15, 17));
         loaded = tall ? 2 : 1;
     }
-    const std::string path = DataFolder() + "/bench_export.png";
+    const std::string path = BenchDataFolder() + "/bench_export.png";
     ExportOptions options;
     options.Filter = state.range(1) ? PngRowFilter::Sub : PngRowFilter::Up;
     for (auto _ : state) {

@@ -42,11 +42,14 @@ private:
     std::size_t bit_ = 0;
 };
 
-// A canonical prefix code: codes of up to kFastBits bits read from one table,
-// longer ones counted out length by length.
+// A canonical prefix code: codes of up to FastBits bits read from one table,
+// longer ones counted out length by length. The tables are small (a few
+// kilobytes for the literals and lengths), since one is built for every
+// block: filling them costs more than the rare long code counted out.
+template <int FastBits>
 class PrefixCode {
 public:
-    static constexpr int kFastBits = 13;
+    static constexpr int kFastBits = FastBits;
 
     // False for lengths that give no code (more codes of a length than fit).
     bool Build(const std::uint8_t* lengths, int n) {
@@ -64,7 +67,13 @@ public:
         for (int s = 0; s < n; ++s) {
             if (lengths[s] != 0) symbols_[offsets[lengths[s]]++] = static_cast<std::uint16_t>(s);
         }
-        fast_.fill(0);
+        // Slots no short code reaches stay zero (for the longer codes, or an
+        // incomplete code); a code whose short codes fill the table needs no
+        // clearing first.
+        unsigned reach = 0;
+        for (int len = 1; len <= kFastBits; ++len)
+            reach += static_cast<unsigned>(counts_[static_cast<std::size_t>(len)]) << (kFastBits - len);
+        if (reach < (1u << kFastBits)) fast_.fill(0);
         // Codes in canonical order: each length's codes follow the shorter ones'.
         unsigned code = 0;
         std::size_t index = 0;
@@ -117,6 +126,11 @@ private:
     std::array<std::uint16_t, 1u << kFastBits> fast_{};
 };
 
+// Literals and lengths, distances, and the code lengths of a block's codes.
+using LiteralCode = PrefixCode<11>;
+using DistanceCode = PrefixCode<8>;
+using LengthCode = PrefixCode<7>;
+
 constexpr std::array<std::uint8_t, 29> kLengthExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                        2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
 constexpr std::array<std::uint8_t, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
@@ -125,14 +139,14 @@ constexpr std::array<std::uint8_t, 19> kLengthCodeOrder = {16, 17, 18, 0, 8, 7, 
                                                            11, 4, 12, 3, 13, 2, 14, 1, 15};
 
 // Reads the two codes of a block with codes of its own.
-bool ReadCodes(BitCursor& bits, PrefixCode& literals, PrefixCode& distances) {
+bool ReadCodes(BitCursor& bits, LiteralCode& literals, DistanceCode& distances) {
     const int literalCount = static_cast<int>(bits.Take(5)) + 257;
     const int distanceCount = static_cast<int>(bits.Take(5)) + 1;
     const int lengthCodes = static_cast<int>(bits.Take(4)) + 4;
     if (literalCount > 286 || distanceCount > 30) return false;
     std::array<std::uint8_t, 19> lengthLengths{};
     for (int k = 0; k < lengthCodes; ++k) lengthLengths[kLengthCodeOrder[static_cast<std::size_t>(k)]] = static_cast<std::uint8_t>(bits.Take(3));
-    PrefixCode lengthCode;
+    LengthCode lengthCode;
     if (!lengthCode.Build(lengthLengths.data(), 19)) return false;
     std::array<std::uint8_t, 286 + 30> lengths{};
     const int total = literalCount + distanceCount;
@@ -164,7 +178,7 @@ bool ReadCodes(BitCursor& bits, PrefixCode& literals, PrefixCode& distances) {
 // Walks the codes of a block up to its end code. One load of the stream
 // serves the codes that fit in it: runs of literals, and a length with the
 // extra bits and distance after it.
-bool WalkBlock(BitCursor& bits, const PrefixCode& literals, const PrefixCode& distances) {
+bool WalkBlock(BitCursor& bits, const LiteralCode& literals, const DistanceCode& distances) {
     constexpr int kLongestCode = 15;
     constexpr int kLongestMatch = 5 + 15 + 13;  // a length's extra bits, a distance and its extra bits
     for (;;) {
@@ -212,15 +226,20 @@ bool WalkBlock(BitCursor& bits, const PrefixCode& literals, const PrefixCode& di
 
 std::optional<DeflateEnds> FindDeflateEnds(const unsigned char* data, std::size_t size) {
     BitCursor bits(data, size);
-    PrefixCode literals, distances;
-    static const auto fixed = [] {
-        std::array<PrefixCode, 2> codes;
+    LiteralCode literals;
+    DistanceCode distances;
+    struct FixedCodes {
+        LiteralCode Literals;
+        DistanceCode Distances;
+    };
+    static const FixedCodes fixed = [] {
+        FixedCodes codes;
         std::array<std::uint8_t, 288> lengths{};
         for (std::size_t s = 0; s < 288; ++s) lengths[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
-        codes[0].Build(lengths.data(), 288);
+        codes.Literals.Build(lengths.data(), 288);
         std::array<std::uint8_t, 30> distanceLengths{};
         distanceLengths.fill(5);
-        codes[1].Build(distanceLengths.data(), 30);
+        codes.Distances.Build(distanceLengths.data(), 30);
         return codes;
     }();
     for (;;) {
@@ -236,7 +255,7 @@ std::optional<DeflateEnds> FindDeflateEnds(const unsigned char* data, std::size_
             if ((length ^ 0xffffu) != check) return std::nullopt;
             bits.Skip(32 + 8 * static_cast<std::size_t>(length));
         } else if (type == 1) {
-            if (!WalkBlock(bits, fixed[0], fixed[1])) return std::nullopt;
+            if (!WalkBlock(bits, fixed.Literals, fixed.Distances)) return std::nullopt;
         } else if (type == 2) {
             if (!ReadCodes(bits, literals, distances) || !WalkBlock(bits, literals, distances)) return std::nullopt;
         } else {
@@ -247,14 +266,25 @@ std::optional<DeflateEnds> FindDeflateEnds(const unsigned char* data, std::size_
     }
 }
 
-bool LetDeflateStreamGoOn(std::vector<unsigned char>& stream) {
-    const std::optional<DeflateEnds> ends = FindDeflateEnds(stream.data(), stream.size());
-    if (!ends) return false;
+std::size_t LetDeflateStreamGoOn(unsigned char* stream, std::size_t size, std::size_t room) {
+    const std::optional<DeflateEnds> ends = FindDeflateEnds(stream, size);
+    if (!ends) return 0;
+    const std::size_t end = (ends->EndBit + 3 + 7) / 8;  // the empty block's header and its padding
+    if (end + 4 > room) return 0;
     stream[ends->LastBlockBit / 8] &= static_cast<unsigned char>(~(1u << (ends->LastBlockBit % 8)));
     // An empty stored block: three zero bits of header, zeros to the byte
     // boundary, then its length 0 and the length's complement.
-    stream.resize((ends->EndBit + 3 + 7) / 8, 0);
     if (ends->EndBit % 8 != 0) stream[ends->EndBit / 8] &= static_cast<unsigned char>((1u << (ends->EndBit % 8)) - 1);
-    for (const unsigned char byte : {0x00, 0x00, 0xff, 0xff}) stream.push_back(byte);
-    return true;
+    for (std::size_t k = ends->EndBit / 8 + (ends->EndBit % 8 != 0 ? 1 : 0); k < end; ++k) stream[k] = 0;
+    const unsigned char empty[4] = {0x00, 0x00, 0xff, 0xff};
+    std::memcpy(stream + end, empty, sizeof empty);
+    return end + 4;
+}
+
+bool LetDeflateStreamGoOn(std::vector<unsigned char>& stream) {
+    const std::size_t size = stream.size();
+    stream.resize(size + 5);
+    const std::size_t joined = LetDeflateStreamGoOn(stream.data(), size, stream.size());
+    stream.resize(joined != 0 ? joined : size);
+    return joined != 0;
 }

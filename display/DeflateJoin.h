@@ -23,3 +23,7 @@ std::optional<DeflateEnds> FindDeflateEnds(const unsigned char* data, std::size_
 // Makes the complete raw deflate stream in stream go on: false (leaving it
 // as it was) when it is not a complete stream.
 bool LetDeflateStreamGoOn(std::vector<unsigned char>& stream);
+// The same in place, for the stream of size bytes at stream in a buffer of
+// room bytes (at least size + 5): the stream's new size, or 0 (leaving it as
+// it was) when it is not a complete stream.
+std::size_t LetDeflateStreamGoOn(unsigned char* stream, std::size_t size, std::size_t room);

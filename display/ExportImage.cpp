@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <vector>
 
@@ -94,31 +95,42 @@ bool WriteChunk(SaveFile& file, const char type[4], const unsigned char* data, s
     return file.Write(head, sizeof head) && (length == 0 || file.Write(data, length)) && file.Write(tail, sizeof tail);
 }
 
+// The four bytes of a pixel less those of another, byte by byte (each
+// modulo 256, no borrow from one byte into the next).
+inline std::uint32_t BytewiseDifference(std::uint32_t a, std::uint32_t b) {
+    constexpr std::uint32_t kHigh = 0x80808080u;
+    return ((a | kHigh) - (b & ~kHigh)) ^ ((a ^ ~b) & kHigh);
+}
+
 // Filters rows of 32-bit pixels (blue first in memory, as RGB32 lies in
 // memory) into PNG's RGB rows, each led by its filter type. Sub keeps every
 // row to itself; Up looks at the row above (prior, null above the first row).
+// Each pixel is taken as one 32-bit word (blue in its lowest byte), its
+// difference made for all its bytes at once and written red first.
 void FilterRow(const unsigned char* pixels, const unsigned char* prior, int width, PngRowFilter filter,
                unsigned char* out) {
-    const int kind = filter == PngRowFilter::Sub ? 1 : 2;
-    *out++ = static_cast<unsigned char>(kind);
+    auto put = [](unsigned char* at, std::uint32_t difference) {
+        at[0] = static_cast<unsigned char>(difference >> 16);
+        at[1] = static_cast<unsigned char>(difference >> 8);
+        at[2] = static_cast<unsigned char>(difference);
+    };
+    auto word = [](const unsigned char* at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, at, 4);
+        return value;
+    };
     if (filter == PngRowFilter::Sub) {
-        unsigned char left[3] = {0, 0, 0};
+        *out++ = 1;
+        std::uint32_t left = 0;
         for (int x = 0; x < width; ++x, pixels += 4, out += 3) {
-            const unsigned char r = pixels[2], g = pixels[1], b = pixels[0];
-            out[0] = static_cast<unsigned char>(r - left[0]);
-            out[1] = static_cast<unsigned char>(g - left[1]);
-            out[2] = static_cast<unsigned char>(b - left[2]);
-            left[0] = r, left[1] = g, left[2] = b;
+            const std::uint32_t pixel = word(pixels);
+            put(out, BytewiseDifference(pixel, left));
+            left = pixel;
         }
     } else {
-        for (int x = 0; x < width; ++x, pixels += 4, out += 3) {
-            const unsigned char above[3] = {prior ? prior[4 * x + 2] : static_cast<unsigned char>(0),
-                                            prior ? prior[4 * x + 1] : static_cast<unsigned char>(0),
-                                            prior ? prior[4 * x + 0] : static_cast<unsigned char>(0)};
-            out[0] = static_cast<unsigned char>(pixels[2] - above[0]);
-            out[1] = static_cast<unsigned char>(pixels[1] - above[1]);
-            out[2] = static_cast<unsigned char>(pixels[0] - above[2]);
-        }
+        *out++ = 2;
+        for (int x = 0; x < width; ++x, pixels += 4, out += 3)
+            put(out, prior ? BytewiseDifference(word(pixels), word(prior + 4 * x)) : word(pixels));
     }
 }
 
@@ -126,12 +138,24 @@ void FilterRow(const unsigned char* pixels, const unsigned char* prior, int widt
 // boundary (the last band's ends the stream), and the check value of its
 // uncompressed bytes.
 struct EncodedBand {
-    std::vector<unsigned char> Deflated;
-    uLong Crc = 0;  // of Deflated, for its chunk
+    // The chunk's data: Size bytes from Begin in a buffer of Room bytes,
+    // which is kept from band to band (neither given back nor cleared), with
+    // room for the zlib header before the deflate data and the check value
+    // and the stream's continuation after it.
+    std::unique_ptr<unsigned char[]> Buffer;
+    std::size_t Room = 0;
+    std::size_t Begin = 0;
+    std::size_t Size = 0;
+    uLong Crc = 0;  // of the band's deflate data, for its chunk
     uLong Adler = 1;
     z_off_t RawLength = 0;
     bool Failed = false;
+
+    unsigned char* Data() { return Buffer.get() + Begin; }
 };
+
+constexpr std::size_t kZlibHeaderRoom = 2;
+constexpr std::size_t kTailRoom = 16;  // the empty block that lets the stream go on, or the check value
 
 struct FreeCompressor {
     void operator()(libdeflate_compressor* compressor) const { libdeflate_free_compressor(compressor); }
@@ -141,16 +165,26 @@ using Compressor = std::unique_ptr<libdeflate_compressor, FreeCompressor>;
 bool DeflateBand(libdeflate_compressor* compressor, const std::vector<unsigned char>& raw, bool last,
                  EncodedBand& band) {
     if (!compressor) return false;
-    band.Deflated.resize(libdeflate_deflate_compress_bound(compressor, raw.size()));
-    const std::size_t size =
-        libdeflate_deflate_compress(compressor, raw.data(), raw.size(), band.Deflated.data(), band.Deflated.size());
+    const std::size_t bound = libdeflate_deflate_compress_bound(compressor, raw.size());
+    const std::size_t room = kZlibHeaderRoom + bound + kTailRoom;
+    if (band.Room < room) {
+        band.Buffer.reset();
+        band.Buffer.reset(new (std::nothrow) unsigned char[room]);
+        band.Room = band.Buffer ? room : 0;
+        if (!band.Buffer) return false;
+    }
+    band.Begin = kZlibHeaderRoom;
+    std::size_t size = libdeflate_deflate_compress(compressor, raw.data(), raw.size(), band.Data(), bound);
     if (size == 0) return false;
-    band.Deflated.resize(size);
     band.Adler = libdeflate_adler32(1, raw.data(), raw.size());
     band.RawLength = static_cast<z_off_t>(raw.size());
     // The stream of every band but the last goes on into the next band's.
-    if (!last && !LetDeflateStreamGoOn(band.Deflated)) return false;
-    band.Crc = libdeflate_crc32(0, band.Deflated.data(), band.Deflated.size());
+    if (!last) {
+        size = LetDeflateStreamGoOn(band.Data(), size, bound + kTailRoom);
+        if (size == 0) return false;
+    }
+    band.Size = size;
+    band.Crc = libdeflate_crc32(0, band.Data(), band.Size);
     return true;
 }
 
@@ -203,7 +237,11 @@ private:
 // Draws band b (rows from b * bandRows), filters and deflates it.
 void EncodeBand(BandPainter& painter, const RenderSettings& settings, QSize size, int bandRows, int bands,
                 PngRowFilter filter, int b, EncodedBand& band) {
-    band = EncodedBand{};
+    // The band's buffer is kept for the next band made in its place.
+    band.Begin = band.Size = 0;
+    band.Crc = 0;
+    band.Adler = 1;
+    band.RawLength = 0;
     const int width = size.width();
     const int top = b * bandRows;
     const int rows = std::min(bandRows, size.height() - top);
@@ -321,18 +359,20 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
                 if (b == 0) {
                     // The zlib header (deflate with a 32K window, fastest compression) before the first band.
                     static const unsigned char zlibHeader[2] = {0x78, 0x01};
-                    crc = crc32_combine(crc32(0L, zlibHeader, 2), crc, static_cast<z_off_t>(band.Deflated.size()));
-                    band.Deflated.insert(band.Deflated.begin(), zlibHeader, zlibHeader + 2);
+                    crc = crc32_combine(crc32(0L, zlibHeader, 2), crc, static_cast<z_off_t>(band.Size));
+                    band.Begin -= sizeof zlibHeader;
+                    band.Size += sizeof zlibHeader;
+                    std::memcpy(band.Data(), zlibHeader, sizeof zlibHeader);
                 }
                 adler = adler32_combine(adler, band.Adler, band.RawLength);
                 if (static_cast<int>(b) == bands - 1) {
                     unsigned char trailer[4];
                     PutBigEndian(trailer, static_cast<std::uint32_t>(adler));
                     crc = crc32(crc, trailer, 4);
-                    band.Deflated.insert(band.Deflated.end(), trailer, trailer + 4);
+                    std::memcpy(band.Data() + band.Size, trailer, sizeof trailer);
+                    band.Size += sizeof trailer;
                 }
-                if (!band.Deflated.empty() &&
-                    !WriteChunk(file, "IDAT", band.Deflated.data(), band.Deflated.size(), crc)) {
+                if (band.Size > 0 && !WriteChunk(file, "IDAT", band.Data(), band.Size, crc)) {
                     throw BandNotWritten{file.Error()};
                 }
                 rowsDone += std::min(bandRows, size.height() - static_cast<int>(b) * bandRows);

@@ -1,6 +1,6 @@
 #include "SaveFile.h"
 
-#include <algorithm>
+#include "WorkerPool.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -123,6 +123,7 @@ bool SaveFile::Open() {
     failed_ = false;
     anonymous_ = false;
     targetExisted_ = false;
+    written_ = sentToDisk_ = 0;
 
     std::string path = target_;
     if (path.empty()) return FailErrno(ENOENT);
@@ -217,6 +218,17 @@ bool SaveFile::Write(const void* data, std::size_t size) {
         if (wrote == 0) return FailErrno(EIO);
         bytes += wrote;
         size -= static_cast<std::size_t>(wrote);
+        written_ += static_cast<std::uint64_t>(wrote);
+    }
+    // What is written is sent on to the disk as it comes, a step at a time,
+    // so that the flush at Commit() waits only for the last of it rather than
+    // for the whole file. Only a hint: a file system without it, or an error
+    // (which the flush reports), changes nothing here.
+    constexpr std::uint64_t kWritebackStep = std::uint64_t{1} << 20;
+    if (written_ - sentToDisk_ >= kWritebackStep) {
+        ::sync_file_range(fd_, static_cast<off_t>(sentToDisk_), static_cast<off_t>(written_ - sentToDisk_),
+                          SYNC_FILE_RANGE_WRITE);
+        sentToDisk_ = written_;
     }
     return true;
 }
@@ -264,8 +276,25 @@ bool SaveFile::Commit() {
         }
     }
     if (!temporary_.empty()) {
-        if (::renameat(folderFd_, temporary_.c_str(), folderFd_, name_.c_str()) != 0) return FailErrno(errno);
+        // The file replaced is held while its name goes over to the new one,
+        // and let go on a worker thread afterwards: freeing its blocks (which
+        // on a file system mounted with discard waits for the device) is then
+        // no part of the save. A file that cannot be held is freed by the
+        // rename itself, as without.
+        const int replaced = ::openat(folderFd_, name_.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        if (::renameat(folderFd_, temporary_.c_str(), folderFd_, name_.c_str()) != 0) {
+            const int error = errno;
+            if (replaced >= 0) ::close(replaced);
+            return FailErrno(error);
+        }
         temporary_.clear();
+        if (replaced >= 0) {
+            try {
+                WorkerPool::Shared().RunDetached([replaced] { ::close(replaced); });
+            } catch (...) {
+                ::close(replaced);
+            }
+        }
     }
     // The file is in place; its name lasts once the folder is on disk. A file
     // system that cannot flush folders has nothing more to do.

@@ -20,8 +20,12 @@
 //   written (0600 while they are not known), and, when the program runs as
 //   root, the target's owner and group;
 // - the file and then its folder are flushed to disk around the replacement;
+//   what is written is sent on to the disk as it comes, so the flush waits
+//   only for its last part, and the file replaced is let go on a worker
+//   thread after the replacement, so freeing it is no part of the save;
 // - any valid file name saves, 255-byte names included.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -69,6 +73,8 @@ private:
     bool targetExisted_ = false;
     bool failed_ = false;
     bool open_ = false;
+    std::uint64_t written_ = 0;     // bytes written so far
+    std::uint64_t sentToDisk_ = 0;  // of which handed to the disk already
 };
 
 // Saves contents as target in one step. False with error set when it failed;

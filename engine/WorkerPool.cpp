@@ -95,7 +95,9 @@ void WorkerPool::Serve(std::stop_token stop) {
             }
             return false;
         });
-        if (!woken) return;
+        // A pool being destroyed ends its threads even while batches wait:
+        // only detached jobs can still be queued then, and they are dropped.
+        if (!woken || stop.stop_requested()) return;
         ++batch->Helpers;
         lock.unlock();
         while (!stop.stop_requested() && batch->RunNext()) {
@@ -134,6 +136,20 @@ void WorkerPool::Run(std::size_t count, int width, const std::function<void(std:
     }
     Batch batch = Start(count, width - 1, [&job](std::size_t k, std::stop_token) { job(k); });
     batch.Wait();
+}
+
+void WorkerPool::RunDetached(std::function<void()> job) {
+    auto state = std::make_shared<BatchState>();
+    state->Pool = this;
+    state->Work = [job = std::move(job)](std::size_t, std::stop_token) { job(); };
+    state->Count = 1;
+    state->Width = 1;
+    state->Waited = true;  // nobody waits: the queue alone holds it until a thread takes it
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(std::move(state));
+    }
+    wake_.notify_one();
 }
 
 WorkerPool::Batch& WorkerPool::Batch::operator=(Batch&& other) noexcept {

@@ -73,6 +73,12 @@ public:
     // is the same as of running them one after the other.
     void Run(std::size_t count, int width, const std::function<void(std::size_t job)>& job);
 
+    // Runs job once on one of the pool's threads, the caller going on at
+    // once and never waiting for it: for work whose end nobody needs to see,
+    // such as letting go of a replaced file. What it raises is dropped; at the
+    // program's end, or when the pool is destroyed first, it may not have run.
+    void RunDetached(std::function<void()> job);
+
 private:
     void Serve(std::stop_token stop);
 

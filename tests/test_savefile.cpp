@@ -20,6 +20,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <set>
 #include <string>
@@ -69,15 +70,26 @@ mode_t Mode(const fs::path& path) {
     return status.st_mode & 07777;
 }
 
-// The permissions of this process's open files in folder whose names are
-// not the target's: the temporary file of a save under way, named or not
-// (an anonymous file shows as "folder/#inode (deleted)").
+// Whether the descriptor /proc/self/fd/N is open for writing (its flags in
+// /proc/self/fdinfo/N): a replaced file that a save still holds only by its
+// place (O_PATH) is not.
+bool OpenForWriting(const fs::path& descriptor) {
+    std::ifstream info("/proc/self/fdinfo/" + descriptor.filename().string());
+    for (std::string line; std::getline(info, line);) {
+        if (line.rfind("flags:", 0) == 0) return (std::stoul(line.substr(6), nullptr, 8) & O_ACCMODE) != O_RDONLY;
+    }
+    return false;
+}
+
+// The permissions of this process's files open for writing in folder whose
+// names are not the target's: the temporary file of a save under way, named
+// or not (an anonymous file shows as "folder/#inode (deleted)").
 std::vector<mode_t> TemporaryModes(const fs::path& folder, const std::string& target) {
     std::vector<mode_t> modes;
     for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
         std::error_code ec;
         const fs::path to = fs::read_symlink(entry.path(), ec);
-        if (ec || to.parent_path() != folder || to.filename() == target) continue;
+        if (ec || to.parent_path() != folder || to.filename() == target || !OpenForWriting(entry.path())) continue;
         struct stat status {};
         if (::stat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode)) modes.push_back(status.st_mode & 07777);
     }
@@ -307,6 +319,26 @@ TEST_P(SaveFileTest, TheNextSaveRemovesWhatAnInterruptedOneLeft) {
     EXPECT_EQ(Names(), (std::set<std::string>{"again.scn"}));
     delete interrupted;
     EXPECT_EQ(ReadAll(target), "new");
+}
+
+// The files replaced by saves are let go afterwards (on a worker thread):
+// once that has run, this process holds none of them.
+TEST_P(SaveFileTest, ReplacedFilesAreLetGo) {
+    const fs::path target = folder / "again.scn";
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Save(target, std::string(100000, static_cast<char>('a' + k))), "");
+    EXPECT_EQ(ReadAll(target), std::string(100000, 'c'));
+    auto held = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code ec;
+            if (fs::read_symlink(entry.path(), ec).parent_path() == folder) ++count;
+        }
+        return count;
+    };
+    // The worker runs it soon; a bounded wait, not a measurement.
+    for (int tries = 0; tries < 1000 && held() > 0; ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(held(), 0);
+    EXPECT_EQ(Names(), (std::set<std::string>{"again.scn"}));
 }
 
 // Saves of 8 MB killed at random moments, 30 times: the file is always one

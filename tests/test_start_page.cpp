@@ -6,6 +6,10 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QAction>
 #include <QtWidgets/QApplication>
@@ -86,3 +90,29 @@ TEST(StartPage, ARecentScenarioOpensFromItAndThePageGoes) {
 }
 
 }  // namespace
+
+TEST(StartPage, FindsTheExamplesWhereTheyAreInstalled) {
+    // An installed layout: the window's program in libexec/skirmark, the
+    // examples in share/skirmark/examples (/usr/share/skirmark/examples for
+    // the Debian package).
+    QTemporaryDir prefix;
+    const QString program = prefix.filePath(QStringLiteral("libexec/skirmark"));
+    const QString installed = QDir::cleanPath(program + QStringLiteral("/" SKIRMARK_EXAMPLES_FROM_PROGRAM));
+    EXPECT_EQ(installed, prefix.filePath(QStringLiteral("share/skirmark/examples")));
+    ASSERT_TRUE(QDir().mkpath(program));
+    const struct {
+        const char* From;
+        const char* To;
+    } files[] = {{"examples/scenarios/Crossing.scn", "scenarios/Crossing.scn"},
+                 {"examples/maps/Riverford.map", "maps/Riverford.map"},
+                 {"examples/maps/Frostpine.map", "maps/Frostpine.map"}};
+    for (const auto& f : files) {
+        const QString to = installed + QLatin1Char('/') + QString::fromLatin1(f.To);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(to).path()));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SKIRMARK_SOURCE_DIR "/") + QString::fromLatin1(f.From), to));
+    }
+    // Scenarios first, then the sheets, each by name.
+    EXPECT_EQ(ExampleFiles(program), (QStringList{installed + QStringLiteral("/scenarios/Crossing.scn"),
+                                                  installed + QStringLiteral("/maps/Frostpine.map"),
+                                                  installed + QStringLiteral("/maps/Riverford.map")}));
+}

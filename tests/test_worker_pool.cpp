@@ -90,3 +90,38 @@ TEST(WorkerPool, AOneProcessorAffinityMaskGivesOneThread) {
     EXPECT_EQ(sum.load(), 4950);
     EXPECT_EQ(AllowedProcessors(), CPU_COUNT(&before));
 }
+
+TEST(WorkerPool, ADetachedJobRunsOnAPoolThreadWhileTheCallerGoesOn) {
+    WorkerPool pool(2);
+    std::atomic<bool> callerWentOn{false};
+    std::atomic<bool> done{false};
+    std::atomic<bool> onAnotherThread{false};
+    const ThreadId caller = std::this_thread::get_id();
+    // The job waits for the caller, which can only go on if RunDetached did not wait.
+    pool.RunDetached([&] {
+        callerWentOn.wait(false);
+        onAnotherThread = std::this_thread::get_id() != caller;
+        done = true;
+        done.notify_all();
+    });
+    callerWentOn = true;
+    callerWentOn.notify_all();
+    done.wait(false);
+    EXPECT_TRUE(onAnotherThread);
+
+    // What a detached job raises is dropped; the pool goes on serving.
+    pool.RunDetached([] { throw 1; });
+    std::atomic<int> ran{0};
+    pool.Run(10, 3, [&](std::size_t) { ++ran; });
+    EXPECT_EQ(ran.load(), 10);
+
+    // A pool destroyed with a detached job still queued ends all the same.
+    for (int round = 0; round < 20; ++round) {
+        WorkerPool busy(1);
+        std::atomic<bool> release{false};
+        busy.RunDetached([&] { release.wait(false); });  // the only thread, held
+        busy.RunDetached([] {});                          // queued behind it
+        release = true;
+        release.notify_all();
+    }
+}

@@ -18,6 +18,16 @@ QStringList DecodeArguments(int argc, char* argv[]);
 // The bytes of a path given on the command line, as the file system needs them.
 std::string ArgumentBytes(const QString& argument);
 
+// Ends the process with status once its standard output and error are
+// flushed, without tearing down what the command built: the system frees a
+// large battlefield's memory, the toolkit and the files at once, where
+// destructors (and a toolkit that sets up its fonts only to let them go)
+// take tens of milliseconds. Everything the command wrote is complete by
+// then (saves are committed before a command returns). Built with a
+// sanitizer, it returns status instead, for the caller to return and the
+// process to end as usual, tearing down, so that the checks at exit run.
+int EndCommandProcess(int status);
+
 // --check FILE...: load each file alone, print every message box.
 int RunCheck(const QStringList& files);
 // --build AxD --output OUT.scn AREA...

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <new>
 #include <optional>
 #include <string>
@@ -55,6 +57,25 @@ int HandOver(Toolkit needs, char* argv[]) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SKIRMARK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define SKIRMARK_SANITIZED 1
+#endif
+#endif
+
+int EndCommandProcess(int status) {
+#ifdef SKIRMARK_SANITIZED
+    return status;
+#else
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(status);
+#endif
+}
+
 int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolkit) {
     const QStringList arguments = DecodeArguments(argc, argv);
     // --help, the parser's messages and the commands' own speak the user's
@@ -88,7 +109,7 @@ int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolk
     // application, whose set-up (platform, fonts) would cost more than a
     // small build itself.
     try {
-        if (command->Run) return command->Run(given);
+        if (command->Run) return EndCommandProcess(command->Run(given));
         return runner->Run(argc, argv, given);
     } catch (const std::bad_alloc&) {
         // Said without needing memory, and ended as a failure, not an abort.

@@ -20,8 +20,10 @@ int ExportPdf(int& argc, char** argv, const CommandArguments& arguments) {
     InitAssets();
     if (arguments.Files.size() != 1)
         return UsageError(QCoreApplication::translate("CommandLine", "--export-pdf needs one FILE"));
-    return RunExportPdf(arguments.Value("export-pdf"), arguments.Value("hex-size"), arguments.Value("paper"),
-                        arguments.IsSet("landscape"), arguments.Value("overlap"), arguments.Files.first());
+    // Ended here, before the toolkit application is torn down.
+    return EndCommandProcess(RunExportPdf(arguments.Value("export-pdf"), arguments.Value("hex-size"),
+                                          arguments.Value("paper"), arguments.IsSet("landscape"),
+                                          arguments.Value("overlap"), arguments.Files.first()));
 }
 
 int ExportImage(int& argc, char** argv, const CommandArguments& arguments) {
@@ -39,7 +41,7 @@ int ExportImage(int& argc, char** argv, const CommandArguments& arguments) {
                 QCoreApplication::translate("CommandLine",
                                             "--export-image --size needs one FILE and N from 1 to %1, without --zoom")
                     .arg(MaxThumbnailSize));
-        return RunExportThumbnail(arguments.Value("export-image"), pixels, arguments.Files.first());
+        return EndCommandProcess(RunExportThumbnail(arguments.Value("export-image"), pixels, arguments.Files.first()));
     }
     QGuiApplication app(argc, argv);
     const Translations translations;
@@ -49,7 +51,7 @@ int ExportImage(int& argc, char** argv, const CommandArguments& arguments) {
     if (!ok || level < 1 || level > 11 || arguments.Files.size() != 1)
         return UsageError(
             QCoreApplication::translate("CommandLine", "--export-image needs one FILE and a zoom level from 1 to 11"));
-    return RunExportImage(arguments.Value("export-image"), level, arguments.Files.first());
+    return EndCommandProcess(RunExportImage(arguments.Value("export-image"), level, arguments.Files.first()));
 }
 
 constexpr std::array kExportCommands = {

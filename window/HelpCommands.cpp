@@ -60,7 +60,7 @@ void frmMap::CreateStartPage() {
     offer.Open = MenuItem(QStringLiteral("mnuFileOpen"));
     offer.UserGuide = MenuItem(QStringLiteral("mnuHelpUserGuide"));
     offer.Recent = [] { return RecentScenarios(); };
-    offer.Examples = [] { return ExampleFiles(ReadMeFolder()); };
+    offer.Examples = [] { return ExampleFiles(QCoreApplication::applicationDirPath()); };
     offer.OpenFile = [this](const QString& path) {
         if (!InTheMiddleOfWork()) OpenRecentScenario(path);
     };

@@ -106,9 +106,11 @@ void StartPage::Refresh() {
 }
 
 QStringList ExampleFiles(const QString& programFolder) {
-    // Installed beside the read-me; in the build tree, the source's examples
-    // one or two folders up from the program.
-    const QStringList places{programFolder + QStringLiteral("/examples"),
+    // Installed in the program's data folder (share/skirmark/examples from
+    // libexec/skirmark); in the build tree, the source's examples one or two
+    // folders up from the program.
+    const QStringList places{programFolder + QStringLiteral("/" SKIRMARK_EXAMPLES_FROM_PROGRAM),
+                             programFolder + QStringLiteral("/examples"),
                              programFolder + QStringLiteral("/../examples"),
                              programFolder + QStringLiteral("/../../examples")};
     for (const QString& place : places) {

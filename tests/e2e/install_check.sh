@@ -29,6 +29,11 @@ expected=(bin/skirmark share/doc/skirmark/ReadMe.txt share/doc/skirmark/copyrigh
   "share/applications/$ID.desktop" "share/metainfo/$ID.metainfo.xml" share/man/man1/skirmark.1
   "share/mime/packages/$ID.xml" "share/thumbnailers/$ID.thumbnailer"
   libexec/skirmark/skirmark-export libexec/skirmark/skirmark-window libexec/skirmark/skirmark-table)
+# The examples, for the start page: every scenario and sheet of the source's.
+EXAMPLES="$(cd "$(dirname "$0")/../../examples" && pwd)"
+for example in "$EXAMPLES"/scenarios/*.scn "$EXAMPLES"/maps/*.map; do
+  expected+=("share/skirmark/examples/${example#"$EXAMPLES"/}")
+done
 for size in 16 24 32 48 64 128 256 512; do expected+=("share/icons/hicolor/${size}x${size}/apps/$ID.png"); done
 for size in 16 24 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/mimetypes/application-x-skirmark-map.png"
@@ -42,6 +47,9 @@ for program in skirmark-export skirmark-window skirmark-table; do
   [ -x "$PREFIX/libexec/skirmark/$program" ] || fail "libexec/skirmark/$program is not executable"
 done
 [ -f "$PREFIX/libexec/skirmark/../../share/doc/skirmark/ReadMe.txt" ] || fail "no read-me from libexec/skirmark"
+# The start page looks for the examples there from the window's program.
+[ -f "$PREFIX/libexec/skirmark/../../share/skirmark/examples/scenarios/Crossing.scn" ] ||
+  fail "no examples from libexec/skirmark"
 extra=$(cd "$PREFIX/bin" && ls | grep -vx skirmark)
 [ -z "$extra" ] || fail "more than the program in bin/: $extra"
 grep -q "MIT License" "$PREFIX/share/doc/skirmark/copyright" || fail "the copyright file names no MIT licence"

@@ -1,0 +1,144 @@
+// Whole processes, as users and scripts run the program, each beside the
+// floor it is measured against in the same run (interleaved, medians):
+// - --build of 25 x 25 areas of 15 x 17 sheets (the generated sheets, every
+//   one different, and the example sheets repeated) against `cat` of the
+//   same files into one file;
+// - --version against a program that links Qt Core and prints its version;
+// - --export-image of the first battlefield at levels 4 and 8 (wall and
+//   processor time of the whole process).
+// Children inherit the benchmark's processors: under `taskset -c N` every
+// figure is for one processor. The reported time is the program's; the
+// counters give the floor's median and the median of program / floor.
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Finished {
+    double Seconds = 0;     // wall clock
+    double Processor = 0;   // user and system time of the child
+    int Status = -1;
+};
+
+// Runs arguments[0] with the arguments, its output into outputFile (none:
+// /dev/null), its errors to /dev/null, and waits for it.
+Finished RunProcess(const std::vector<std::string>& arguments, const std::string& outputFile = {}) {
+    std::vector<char*> argv;
+    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string out = outputFile.empty() ? "/dev/null" : outputFile;
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    Finished finished;
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        rusage usage{};
+        int status = 0;
+        ::wait4(child, &status, 0, &usage);
+        finished.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        finished.Processor = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                             static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        finished.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return finished;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Runs program and floor one after the other in every iteration; the
+// iteration's time is the program's.
+void AgainstFloor(benchmark::State& state, const std::vector<std::string>& program, const std::vector<std::string>& floor,
+                  const std::string& floorOutput = {}) {
+    std::vector<double> programTimes, floorTimes, ratios;
+    for (auto _ : state) {
+        const Finished below = RunProcess(floor, floorOutput);
+        const Finished run = RunProcess(program);
+        if (run.Status < 0 || below.Status != 0) {
+            state.SkipWithError("a process did not run");
+            return;
+        }
+        state.SetIterationTime(run.Seconds);
+        programTimes.push_back(run.Seconds);
+        floorTimes.push_back(below.Seconds);
+        ratios.push_back(run.Seconds / below.Seconds);
+    }
+    state.counters["program_ms"] = Median(programTimes) * 1e3;
+    state.counters["floor_ms"] = Median(floorTimes) * 1e3;
+    state.counters["over_floor"] = Median(ratios);
+}
+
+std::vector<std::string> BuildCommand(const std::vector<std::string>& sheets, const std::string& output) {
+    std::vector<std::string> command = {SKIRMARK_PROGRAM, "--build", "25x25", "-o", output};
+    command.insert(command.end(), sheets.begin(), sheets.end());
+    return command;
+}
+
+void BM_BuildOverCat(benchmark::State& state) {
+    const std::vector<std::string> sheets = state.range(0) ? ExampleSheetGrid(25, 25) : GeneratedSheets(25, 25, 15, 17);
+    std::vector<std::string> cat = {"cat"};
+    cat.insert(cat.end(), sheets.begin(), sheets.end());
+    AgainstFloor(state, BuildCommand(sheets, BenchDataFolder() + "/process_build.scn"), cat,
+                 BenchDataFolder() + "/process_cat.txt");
+}
+BENCHMARK(BM_BuildOverCat)->ArgName("examples")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_VersionOverQtCore(benchmark::State& state) {
+    AgainstFloor(state, {SKIRMARK_PROGRAM, "--version"}, {SKIRMARK_QT_CORE_FLOOR});
+}
+BENCHMARK(BM_VersionOverQtCore)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
+
+// The image export of the generated 25 x 25 battlefield, saved once by --build.
+void BM_ExportImageProcess(benchmark::State& state) {
+    const std::string scenario = BenchDataFolder() + "/process_export.scn";
+    static bool built = false;
+    if (!built) {
+        built = RunProcess(BuildCommand(GeneratedSheets(25, 25, 15, 17), scenario)).Status == 0;
+        if (!built) {
+            state.SkipWithError("no scenario built");
+            return;
+        }
+    }
+    const std::string image = BenchDataFolder() + "/process_export.png";
+    std::vector<double> processor;
+    for (auto _ : state) {
+        const Finished run = RunProcess({SKIRMARK_PROGRAM, "--export-image", image, "--zoom",
+                                         std::to_string(state.range(0)), scenario});
+        if (run.Status != 0) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+        state.SetIterationTime(run.Seconds);
+        processor.push_back(run.Processor);
+    }
+    state.counters["processor_s"] = Median(processor);
+    std::remove(image.c_str());
+}
+BENCHMARK(BM_ExportImageProcess)->ArgName("level")->Arg(4)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv); }
