@@ -43,6 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(read.Steps.empty(), "a journal with a problem kept steps");
         return 0;
     }
+    // No complete step: nothing to recover, and the next start removes it.
+    // Its heading may be cut off anywhere, so it is not written again.
+    if (read.Steps.empty()) return 0;
     Require(!read.Hash.empty() ? !read.File.empty() : true, "a usable journal without its file");
     const JournalContents again = ReadJournal(Written(read));
     Require(again.Problem.empty(), "a journal written again reads as damaged");
