@@ -91,6 +91,15 @@ TableSeat::TableSeat(QObject* parent) : QObject(parent), map_(std::make_unique<B
             [this](const QString& nick, const QString& body, bool) { OnMessage(nick, body); });
 }
 
+TableSeat::~TableSeat() {
+    // The connection is a member and goes last: as it closes, what the room
+    // still says must not reach this seat, whose other members are gone by
+    // then (a game's parts went into a map already destroyed).
+    connection_.disconnect(this);
+    upload_.disconnect(this);
+    fetch_.disconnect(this);
+}
+
 void TableSeat::Restart() {
     record_ = GameRecord();
     map_ = std::make_unique<Battlefield>();

@@ -38,6 +38,7 @@ public:
     static constexpr std::size_t LargestGameBytes = 64u << 20;
 
     explicit TableSeat(QObject* parent = nullptr);
+    ~TableSeat() override;
 
     // Hosts game at the table, taking the chair of player (from 1).
     void Host(const TableAccount& account, const TableRoom& room, const GameRecord& game, int player);
