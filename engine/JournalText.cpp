@@ -1,6 +1,7 @@
 #include "JournalText.h"
 
 #include "GameRecord.h"
+#include "GameRules.h"
 
 #include <charconv>
 #include <cstdio>
@@ -105,6 +106,12 @@ std::string JournalHexRecord(std::int32_t X, std::int32_t Y, const SheetHex& hex
     return line;
 }
 
+std::string JournalBookmarkRecord(const GameBookmark& mark) {
+    return "bookmark\t" + std::to_string(mark.Step) + '\t' + Escaped(mark.Name);
+}
+
+std::string JournalRulesRecord(std::string_view rules) { return "rules\t" + Escaped(rules); }
+
 std::string JournalHash(std::string_view bytes) {
     std::uint64_t sum = 14695981039346656037ull;
     for (const char ch : bytes) sum = (sum ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
@@ -190,6 +197,16 @@ JournalContents ReadJournal(const std::string& text) {
             if (!ReadNumber(f[1], step.Keep) || step.Keep < 0) return damaged("line " + std::to_string(n + 1) + " is damaged");
         } else if (f[0] == "record" && f.size() == 2) {
             step.Records.push_back(Unescaped(f[1]));
+        } else if (f[0] == "marks" && f.size() == 2) {
+            if (!ReadNumber(f[1], step.KeepMarks) || step.KeepMarks < 0)
+                return damaged("line " + std::to_string(n + 1) + " is damaged");
+        } else if (f[0] == "bookmark" && f.size() == 3) {
+            GameBookmark mark;
+            if (!ReadNumber(f[1], mark.Step)) return damaged("line " + std::to_string(n + 1) + " is damaged");
+            mark.Name = Unescaped(f[2]);
+            step.Marks.push_back(std::move(mark));
+        } else if (f[0] == "rules" && f.size() == 2) {
+            step.Rules = Unescaped(f[1]);
         } else if (f[0] == "end" && f.size() == 1) {
             inStep = false;
             contents.Steps.push_back(std::move(step));
@@ -241,6 +258,27 @@ bool ReplayJournalGame(GameRecord& record, const JournalContents& contents, std:
                 return false;
             }
             record.Append(std::move(made));
+        }
+        if (step.KeepMarks >= 0) {
+            if (static_cast<std::uint64_t>(step.KeepMarks) > record.Bookmarks.size()) {
+                why = "it takes back bookmarks the game does not have";
+                return false;
+            }
+            record.Bookmarks.resize(static_cast<std::size_t>(step.KeepMarks));
+        }
+        for (const GameBookmark& mark : step.Marks) {
+            if (mark.Step > record.Steps.size()) {
+                why = "a bookmark names step " + std::to_string(mark.Step) + ", which the game does not have";
+                return false;
+            }
+            record.Bookmarks.push_back(mark);
+        }
+        if (step.Rules) {
+            if (!step.Rules->empty() && !ReadRules(*step.Rules).Rules) {
+                why = "its rules do not read";
+                return false;
+            }
+            record.Rules = *step.Rules;
         }
     }
     return true;

@@ -14,16 +14,22 @@
 //     hex <X> <Y> <elevation> <feature...>   a hex's terrain as it is now
 //     keep <steps>                  a game's record keeps its first steps (the rest undone)
 //     record <line>                 a game's step added, as the game file writes it
+//     marks <bookmarks>             a game's bookmarks keep their first ones (the rest gone)
+//     bookmark <step> <name>        a game's bookmark added (the battlefield after that step)
+//     rules <text>                  a game's rules as they now are: a rules file's text
+//                                   (empty: the program's own)
 //     end                           the step is complete
 //     saving <path>                 the changes so far are being saved into path
 // Text fields have their tabs, line ends and backslashes written as \t, \n,
 // \r and \\.
+#include "GameRecord.h"
 #include "HexSides.h"
 #include "MapSheet.h"
 #include "basMap.h"
 #include "clsMapObject.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +56,9 @@ struct JournalContents {
         std::vector<std::pair<HexCoord, SheetHex>> Hexes;
         std::int64_t Keep = -1;  // a game's record keeps its first Keep steps (-1: all)
         std::vector<std::string> Records;  // a game's steps added, as their lines
+        std::int64_t KeepMarks = -1;  // a game's bookmarks keep their first KeepMarks (-1: all)
+        std::vector<GameBookmark> Marks;  // a game's bookmarks added
+        std::optional<std::string> Rules;  // a game's rules as they now are (empty: the program's own)
         std::vector<std::string> Lines;  // the step's count, object and hex records as written
     };
     std::vector<Step> Steps;
@@ -73,12 +82,15 @@ std::string JournalEscaped(std::string_view text);
 // The records of an object slot and of a hex's terrain.
 std::string JournalObjectRecord(std::int32_t slot, const clsMapObject& object, const ObjectControl& control);
 std::string JournalHexRecord(std::int32_t X, std::int32_t Y, const SheetHex& hex);
+// The records of a game's bookmark added and of its rules as they now are.
+std::string JournalBookmarkRecord(const GameBookmark& mark);
+std::string JournalRulesRecord(std::string_view rules);
 // The hash a journal records for its file's bytes.
 std::string JournalHash(std::string_view bytes);
 
-class GameRecord;
 // Makes a journal's game steps on record (the game as its file or base
 // holds it): each step's record is cut to the steps it keeps and the steps
-// added are read as the game file reads them. False, with the reason, when a
-// step does not follow.
+// added are read as the game file reads them, then its bookmarks and rules
+// follow. False, with the reason, when a step does not follow, a bookmark
+// names a step the game does not have or the rules do not read.
 bool ReplayJournalGame(GameRecord& record, const JournalContents& contents, std::string& why);

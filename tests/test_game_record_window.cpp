@@ -12,9 +12,11 @@
 #include "MapView.h"
 #include "Remembered.h"
 #include "ReplayBar.h"
+#include "RulesTools.h"
 #include "RollDice.h"
 #include "ScenarioDocument.h"
 #include "SheetEditor.h"
+#include "TestSupport.h"
 #include "basMap.h"
 #include "frmMap.h"
 #include "frmNewGame.h"
@@ -321,6 +323,29 @@ TEST_F(GameWindowTest, AChangedRecordOpensReadOnlyUpToTheChange) {
     EXPECT_FALSE(game.ReadOnly);
     Popup("mnuPopupRotateRight")->trigger();
     EXPECT_EQ(game.Record.Steps.size(), 2u);
+}
+
+// The game file keeps the rules in use: changing them leaves the game with
+// something to save, and the program's own rules again are saved as none.
+TEST_F(GameWindowTest, ChangedRulesAreTheGamesToSaveAndItsOwnRulesAgainAreSavedAsNone) {
+    QTemporaryDir folder;
+    window.Chosen = folder.filePath(QStringLiteral("G.skg")).toStdString();
+    GameRules slow;
+    slow.Move.Default = 3;
+    window.Rules()->TakeEditedRules(slow);
+    EXPECT_TRUE(window.Map().ScenarioModified);
+    ASSERT_TRUE(window.mnuGameSaveGameAs_Click());
+    EXPECT_FALSE(window.Map().ScenarioModified);
+    Battlefield m;
+    EXPECT_EQ(ReadGameFile(ReadAll(*window.Chosen), m).Record.Rules, RulesText(slow));
+
+    window.Rules()->TakeEditedRules(GameRules{});
+    EXPECT_TRUE(window.Map().ScenarioModified);
+    ASSERT_TRUE(window.mnuGameSaveGameAs_Click());
+    EXPECT_EQ(ReadGameFile(ReadAll(*window.Chosen), m).Record.Rules, "");
+    // The same rules again are no change.
+    window.Rules()->TakeEditedRules(GameRules{});
+    EXPECT_FALSE(window.Map().ScenarioModified);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST(KillRecovery, KillsAtRandomMomentsLoseNoStepAndLeaveNoFileTornOrBehind) {
     const std::string helper = SKIRMARK_EDIT_UNTIL_KILLED;
     std::mt19937 random(20270101u);
     std::map<std::string, int> during;  // what the victim was doing when killed
-    int recovered = 0, fromFile = 0;
+    int recovered = 0, fromFile = 0, outsideSteps = 0;
     for (int kill = 0; kill < kills; ++kill) {
         const std::uint32_t seed = 7000u + static_cast<std::uint32_t>(kill);
         SCOPED_TRACE("kill " + std::to_string(kill) + ", seed " + std::to_string(seed));
@@ -158,6 +158,14 @@ TEST(KillRecovery, KillsAtRandomMomentsLoseNoStepAndLeaveNoFileTornOrBehind) {
         if (journal.OfferRecovery()) {
             ++recovered;
             now = KillTestHash(KillTestState(window));
+            // Bookmarks or rules the saved game does not have came back from the journal.
+            if (window.Game() && QFile::exists(QString::fromStdString(folder + "/Game.skg"))) {
+                Battlefield start;
+                const GameRecord saved = ReadGameFile(ReadAll(folder + "/Game.skg"), start).Record;
+                GameRecord back = window.Game()->Record;
+                std::erase_if(back.Bookmarks, [&](const GameBookmark& b) { return b.Step > back.Steps.size(); });
+                if (back.Bookmarks != saved.Bookmarks || window.GameRulesText() != saved.Rules) ++outsideSteps;
+            }
         } else {
             ++fromFile;
             for (const std::string& text : window.Texts) ADD_FAILURE() << "asked: " << text;
@@ -202,8 +210,9 @@ TEST(KillRecovery, KillsAtRandomMomentsLoseNoStepAndLeaveNoFileTornOrBehind) {
     std::string moments;
     for (const auto& [doing, count] : during) moments += " " + doing + " " + std::to_string(count) + ",";
     moments.pop_back();
-    std::printf("%d kills: %d recovered from the journal, %d from the saved file; killed%s\n", kills, recovered,
-                fromFile, moments.c_str());
+    std::printf("%d kills: %d recovered from the journal (%d with a game's bookmarks or rules its saved file lacks), "
+                "%d from the saved file; killed%s\n",
+                kills, recovered, outsideSteps, fromFile, moments.c_str());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ObjectSteps.h"
 #include "PendingLoad.h"
 #include "RecoveryJournal.h"
+#include "RulesTools.h"
 #include "frmNewGame.h"
 #include "ScenarioDocument.h"
 #include "ScenarioWriter.h"
@@ -77,7 +78,11 @@ std::string StateOf(frmMap& window) {
     QStringList lines = text.split(QStringLiteral("\r\n"));
     lines.sort();
     std::string state = lines.join(QStringLiteral("\n")).toStdString();
-    if (GameSession* game = window.Game()) state += GameFileText(game->Record) + "player " + std::to_string(game->Me);
+    if (GameSession* game = window.Game()) {
+        GameRecord record = game->Record;
+        record.Rules = window.GameRulesText();
+        state += GameFileText(record) + "player " + std::to_string(game->Me);
+    }
     return state;
 }
 
@@ -313,6 +318,73 @@ TEST_F(Recovery, ANewSheetABuiltBattlefieldAndAGameInProgressComeBackWhole) {
         }
         journal.Discard();
         EXPECT_TRUE(QDir(state).entryList(QDir::Files).isEmpty());
+    }
+}
+
+// A game's bookmarks and rules belong to its file: changed since the last
+// save, they are in the journal and come back as they were.
+struct OutsideStepsCase {
+    const char* Name;
+    std::function<void(AnsweringMap& window)> Change;
+};
+
+GameRules SlowRules(std::int64_t cost) {
+    GameRules rules;
+    rules.Move.Default = cost;
+    rules.Sight.BlockedAt = cost + 1;
+    return rules;
+}
+
+TEST_F(Recovery, AGamesBookmarksAndRulesChangedSinceTheLastSaveAreRecovered) {
+    const OutsideStepsCase cases[] = {
+        {"a bookmark alone", [](AnsweringMap& window) { window.AddBookmark(QStringLiteral("The ford\tis taken")); }},
+        {"rules alone", [](AnsweringMap& window) { window.Rules()->TakeEditedRules(SlowRules(3)); }},
+        {"the program's own rules again",
+         [](AnsweringMap& window) { window.Rules()->TakeEditedRules(GameRules{}); }},
+        {"steps, bookmarks and rules, some undone",
+         [](AnsweringMap& window) {
+             window.mnuGameEndTurn_Click();
+             window.AddBookmark(QStringLiteral("After two"));
+             window.Rules()->TakeEditedRules(SlowRules(4));
+             window.mnuGameEndTurn_Click();
+             window.AddBookmark(QStringLiteral("After three"));
+             window.UndoStack()->undo();  // the second bookmark is past the last step now
+             window.AddBookmark(QStringLiteral("Two again"));
+             window.Rules()->TakeEditedRules(SlowRules(5));
+         }},
+    };
+    for (const OutsideStepsCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QTemporaryDir folder;
+        const std::string game = (folder.path() + QStringLiteral("/Crossing.skg")).toStdString();
+        std::string changed;
+        {
+            AnsweringMap window;
+            window.OpenFromCommandLine(file);
+            window.Rules()->TakeEditedRules(SlowRules(2));
+            window.mnuGameNewGame_Click();
+            ASSERT_NE(window.Game(), nullptr);
+            window.mnuGameEndTurn_Click();
+            window.AddBookmark(QStringLiteral("Saved with the game"));
+            GameRecord record = window.Game()->Record;
+            record.Rules = window.GameRulesText();
+            WriteAll(game, GameFileText(record));
+            // Opened from its file: nothing to save, nothing journalled yet.
+            RecoveryJournal journal(window, state);
+            ASSERT_TRUE(window.OpenGame(game));
+            ASSERT_FALSE(window.Map().ScenarioModified);
+            ASSERT_EQ(window.GameRulesText(), RulesText(SlowRules(2)));
+            c.Change(window);
+            EXPECT_TRUE(window.Map().ScenarioModified) << "the change leaves the game with nothing to save";
+            ASSERT_TRUE(QFileInfo::exists(journal.Path())) << "the change is not journalled";
+            changed = StateOf(window);
+        }  // ends as a crash: the journal stays
+        AnsweringMap window;
+        RecoveryJournal journal(window, state);
+        ASSERT_TRUE(journal.OfferRecovery()) << (window.Texts.empty() ? "" : window.Texts.back());
+        EXPECT_EQ(StateOf(window), changed);
+        EXPECT_TRUE(window.Map().ScenarioModified);
+        journal.Discard();
     }
 }
 

@@ -88,6 +88,11 @@ void frmMap::TakeGameRules() {
     if (reading.Rules) rulesTools_->SetRules(*reading.Rules);
 }
 
+std::string frmMap::GameRulesText() const {
+    if (!rulesTools_) return Game() ? Game()->Record.Rules : std::string();
+    return rulesTools_->Rules() == GameRules{} ? std::string() : RulesText(rulesTools_->Rules());
+}
+
 void frmMap::StartGame(std::unique_ptr<GameSession> game) {
     game->RecordChanged = [this] { GameRecordChanged(); };
     Document().StartGame(std::move(game));
@@ -229,7 +234,7 @@ bool frmMap::mnuGameSaveGameAs_Click() {
 bool frmMap::WriteGameFile(const std::string& path) {
     // The game file keeps the rules it is played with, when they are not the program's own.
     GameRecord record = Game()->Record;
-    if (rulesTools_ && !(rulesTools_->Rules() == GameRules{})) record.Rules = RulesText(rulesTools_->Rules());
+    record.Rules = GameRulesText();
     const std::string text = GameFileText(record);
     Document().AboutToSave(path);
     SaveFile file(path);
@@ -367,14 +372,7 @@ void frmMap::mnuGameReplay_Click() {
         replayDock_->hide();
         connect(replayBar_, &ReplayBar::StepChosen, this, [this](std::size_t steps) { ShowGameStep(steps); });
         connect(replayBar_, &ReplayBar::ContinueFromHere, this, [this] { ContinueFromHere(); });
-        connect(replayBar_, &ReplayBar::BookmarkAdded, this, [this](const QString& name) {
-            if (!Game()) return;
-            Game()->Record.Bookmarks.push_back({Game()->Shown, name.toStdString()});
-            // A bookmark lives in the game file: the game now has something to save.
-            Map().ScenarioModified = true;
-            document_->KeepChangesOutsideSteps();
-            GameRecordChanged();
-        });
+        connect(replayBar_, &ReplayBar::BookmarkAdded, this, [this](const QString& name) { AddBookmark(name); });
         connect(replayDock_, &QDockWidget::visibilityChanged, this, [this] { RefreshGameMenu(); });
     }
     if (replayDock_->isVisible()) {
@@ -386,6 +384,14 @@ void frmMap::mnuGameReplay_Click() {
         replayBar_->List()->setFocus();
     }
     RefreshGameMenu();
+}
+
+void frmMap::AddBookmark(const QString& name) {
+    if (!Game()) return;
+    Game()->Record.Bookmarks.push_back({Game()->Shown, name.toStdString()});
+    // A bookmark lives in the game file: the game now has something to save.
+    Document().ChangedOutsideSteps(QStringLiteral("Add Bookmark"));
+    GameRecordChanged();
 }
 
 void frmMap::ShowGameStep(std::size_t steps) {

@@ -36,6 +36,14 @@ std::vector<std::string> StepLines(const GameRecord& record) {
     return lines;
 }
 
+// A game's bookmarks as its file keeps them (those within its steps).
+std::vector<GameBookmark> WrittenBookmarks(const GameRecord& record) {
+    std::vector<GameBookmark> marks;
+    for (const GameBookmark& mark : record.Bookmarks)
+        if (mark.Step <= record.Steps.size()) marks.push_back(mark);
+    return marks;
+}
+
 // The file at path was written at or after the journal's last line (a save
 // that began after its mark landed).
 bool WrittenSince(const std::string& path, const QString& journal) {
@@ -63,6 +71,10 @@ RecoveryJournal::RecoveryJournal(frmMap& window, const QString& folder)
         for (const HexCoord& hex : hexes) hexes_.insert({hex.X, hex.Y});
     });
     connect(&document, &ScenarioDocument::Saving, this, [this](const QString& path) { Saving(path.toStdString()); });
+    connect(&document, &ScenarioDocument::ChangeOutsideSteps, this, [this](const QString& what) {
+        // A game's bookmark or rules: journalled as a step is.
+        if (fd_ >= 0 || window_.Document().Modified()) Append(what, true);
+    });
 }
 
 RecoveryJournal::~RecoveryJournal() { Close(false); }
@@ -173,14 +185,24 @@ bool RecoveryJournal::Begin() {
             shadow_.clear();
         }
     } else {
-        // The battlefield (or game) as it now stands, whole: the steps go on from here.
+        // The battlefield (or game) as it now stands, whole: the steps go on
+        // from here. A game's text holds its bookmarks and the rules in use.
         RecordingUserInterface quiet;
-        const std::string base = game ? GameFileText(game->Record) : ScenarioText(m, quiet);
+        std::string base;
+        if (game) {
+            GameRecord record = game->Record;
+            record.Rules = window_.GameRulesText();
+            base = GameFileText(record);
+            record_ = StepLines(record);
+            marks_ = WrittenBookmarks(record);
+            rules_ = record.Rules;
+        } else {
+            base = ScenarioText(m, quiet);
+        }
         ok = ok && WriteLine("base\t" + JournalEscaped(base));
         shadow_.clear();
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) shadow_.push_back(ObjectAt(m, k));
         hexes_.clear();
-        if (game) record_ = StepLines(game->Record);
         carried_.clear();
     }
     if (game) ok = ok && WriteLine("game\t" + std::to_string(game->Me));
@@ -189,45 +211,63 @@ bool RecoveryJournal::Begin() {
     return ok;
 }
 
-void RecoveryJournal::Append(const QString& stepText) {
+void RecoveryJournal::Append(const QString& stepText, bool onlyWhenChanged) {
+    const bool opened = fd_ < 0;
     if (!Begin()) return;
     ScenarioDocument& document = window_.Document();
     const Battlefield& m = document.Map();
-    bool ok = WriteLine("step\t" + JournalEscaped(stepText.toStdString()));
+    // The step's records: what it left the battlefield (or the game) as.
+    std::vector<std::string> records;
     if (GameSession* game = document.Game()) {
         // A game's record is the way to its battlefield: the steps it keeps
         // and the steps added since the journal's last line.
         const std::vector<GameStep>& steps = game->Record.Steps;
         std::size_t keep = std::min(record_.size(), steps.size());
         while (keep > 0 && record_[keep - 1] != StepLine(keep, steps[keep - 1])) --keep;
-        if (keep < record_.size()) ok = ok && WriteLine("keep\t" + std::to_string(keep));
+        if (keep < record_.size()) records.push_back("keep\t" + std::to_string(keep));
         record_.resize(keep);
-        for (std::size_t k = keep; k < steps.size() && ok; ++k) {
+        for (std::size_t k = keep; k < steps.size(); ++k) {
             record_.push_back(StepLine(k + 1, steps[k]));
-            ok = WriteLine("record\t" + JournalEscaped(record_.back()));
+            records.push_back("record\t" + JournalEscaped(record_.back()));
         }
+        // Its bookmarks as its file keeps them, and its rules.
+        const std::vector<GameBookmark> marks = WrittenBookmarks(game->Record);
+        std::size_t same = 0;
+        while (same < marks.size() && same < marks_.size() && marks[same] == marks_[same]) ++same;
+        if (same < marks_.size()) records.push_back("marks\t" + std::to_string(same));
+        for (std::size_t k = same; k < marks.size(); ++k) records.push_back(JournalBookmarkRecord(marks[k]));
+        marks_ = marks;
+        const std::string rules = window_.GameRulesText();
+        if (rules != rules_) records.push_back(JournalRulesRecord(rules));
+        rules_ = rules;
         hexes_.clear();
     } else {
         const auto count = static_cast<std::size_t>(std::max(0, m.ObjectCount));
-        if (!shadowKnown_ || count != shadow_.size()) ok = ok && WriteLine("count\t" + std::to_string(count));
+        if (!shadowKnown_ || count != shadow_.size()) records.push_back("count\t" + std::to_string(count));
         shadow_.resize(count);
-        for (std::size_t k = 0; k < count && ok; ++k) {
+        for (std::size_t k = 0; k < count; ++k) {
             const ObjectInSlot now = ObjectAt(m, static_cast<std::int32_t>(k + 1));
             if (shadowKnown_ && SameObject(now, shadow_[k]) && now.Control.ToolTipText == shadow_[k].Control.ToolTipText &&
                 now.Control.Enabled == shadow_[k].Control.Enabled)
                 continue;
-            ok = WriteLine(JournalObjectRecord(static_cast<std::int32_t>(k + 1), now.Object, now.Control));
+            records.push_back(JournalObjectRecord(static_cast<std::int32_t>(k + 1), now.Object, now.Control));
             shadow_[k] = now;
         }
         shadowKnown_ = true;
         if (!hexes_.empty()) {
             MapSheet& sheet = document.Sheet();
             for (const auto& [X, Y] : hexes_) {
-                if (ok && sheet.Contains(X, Y)) ok = WriteLine(JournalHexRecord(X, Y, sheet.At(X, Y)));
+                if (sheet.Contains(X, Y)) records.push_back(JournalHexRecord(X, Y, sheet.At(X, Y)));
             }
             hexes_.clear();
         }
     }
+    // A change outside the steps that the last entry already holds needs no
+    // entry of its own; a journal just begun always gets its first step, as
+    // one without any holds nothing to recover.
+    if (onlyWhenChanged && records.empty() && !opened) return;
+    bool ok = WriteLine("step\t" + JournalEscaped(stepText.toStdString()));
+    for (const std::string& record : records) ok = ok && WriteLine(record);
     ok = ok && WriteLine("end");
     // On the disk at once: a crash a moment later loses nothing of it.
     if (ok) ::fdatasync(fd_);

@@ -2,7 +2,9 @@
 // The journal of the changes made since the last save, kept so that a crash
 // or a kill loses none of them: every step (and every undo and redo) of the
 // shown document is appended as what it left the objects and the hexes it
-// touched as, and flushed to disk at once. The journal lies in
+// touched as (a game's: its record's steps, bookmarks and rules), and
+// flushed to disk at once. A game's bookmark or rules changed go in as a
+// step does. The journal lies in
 // $XDG_STATE_HOME/skirmark/ (~/.local/state/skirmark/), one per running
 // window, locked while its window runs; it is removed when the changes are
 // saved, undone back to the saved state, or given up (a load, a confirmed
@@ -59,7 +61,10 @@ public:
 
 private:
     void StackChanged();
-    void Append(const QString& stepText);
+    // Appends the step stepText: what it left the objects, hexes, or the
+    // game's record, bookmarks and rules as. With onlyWhenChanged, nothing
+    // is written when nothing changed since the journal's last entry.
+    void Append(const QString& stepText, bool onlyWhenChanged = false);
     bool Begin();
     bool WriteLine(const std::string& payload);
     void Close(bool remove);
@@ -79,6 +84,8 @@ private:
     std::vector<std::string> carried_;  // recovered steps, written again into a new journal
     bool shadowKnown_ = false;          // shadow_ holds the objects as the journal's base has them
     std::vector<std::string> record_;   // a game's step lines as the journal last left them
+    std::vector<GameBookmark> marks_;   // a game's bookmarks as the journal last left them
+    std::string rules_;                 // a game's rules as the journal last left them
     // The file the last save marked clean wrote (none: no save since the last load).
     std::optional<std::string> savedTo_;
     std::string saving_;  // the file being saved, until the save is marked clean

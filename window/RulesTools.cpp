@@ -53,7 +53,13 @@ void RulesTools::SetFirePanelItem(QAction* item) {
 
 void RulesTools::EditRules() {
     frmRules dialog(rules_, BattlefieldTerrainClasses(Map()), window_.Ui(), &window_);
-    if (dialog.exec() == QDialog::Accepted) SetRules(dialog.Rules());
+    if (dialog.exec() == QDialog::Accepted) TakeEditedRules(dialog.Rules());
+}
+
+void RulesTools::TakeEditedRules(const GameRules& rules) {
+    if (rules == rules_) return;
+    SetRules(rules);
+    if (RulesEdited) RulesEdited();
 }
 
 void RulesTools::Measured(HexCoord from, HexCoord to) {

@@ -38,6 +38,9 @@ public:
 
     // Game > Rules...: the dialog; OK takes its rules.
     void EditRules();
+    // Rules the user chose become the rules in use; RulesEdited is told when they differ.
+    void TakeEditedRules(const GameRules& rules);
+    std::function<void()> RulesEdited;
 
     // The fire panel's dock, and Game > Fire Panel (ticked: a measurement shows the dock).
     QDockWidget* FireDock() const { return dock_; }

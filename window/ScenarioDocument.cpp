@@ -69,6 +69,12 @@ void ScenarioDocument::KeepChangesOutsideSteps() {
     if (map_.ScenarioModified && undoStack_->isClean()) undoStack_->resetClean();
 }
 
+void ScenarioDocument::ChangedOutsideSteps(const QString& what) {
+    map_.ScenarioModified = true;
+    KeepChangesOutsideSteps();
+    emit ChangeOutsideSteps(what);
+}
+
 // ---- The object drag ----
 
 void ScenarioDocument::BeginObjectDrag() {

@@ -67,6 +67,11 @@ public:
     // A change made without a step (the modified flag set while the stack
     // stands at the saved state) keeps the battlefield modified for good.
     void KeepChangesOutsideSteps();
+    // A change made without a step that the battlefield's file or game file
+    // keeps (a game's bookmark, its rules): the battlefield is modified for
+    // good, and the journal of unsaved changes is told (ChangeOutsideSteps;
+    // what names the change in the journal only).
+    void ChangedOutsideSteps(const QString& what);
 
     // ---- The object drag ----
     // A drag moves the object from hex to hex as the pointer goes; when the
@@ -144,6 +149,8 @@ signals:
     void HexesChanged(const std::vector<HexCoord>& hexes);
     // A save to path begins (AboutToSave).
     void Saving(const QString& path);
+    // A change without a step was made (ChangedOutsideSteps).
+    void ChangeOutsideSteps(const QString& what);
 
 private:
     void FollowCleanState();

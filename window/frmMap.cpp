@@ -180,6 +180,10 @@ frmMap::frmMap(ProgressBarState::Clock clock, QWidget* parent)
     ConnectDocument();
     rulesTools_ = new RulesTools(*this);
     rulesTools_->SetFirePanelItem(MenuItem(QStringLiteral("mnuGameFirePanel")));
+    // A game file keeps the rules it is played with: changed, the game has something to save.
+    rulesTools_->RulesEdited = [this] {
+        if (Game()) Document().ChangedOutsideSteps(QStringLiteral("Rules"));
+    };
     // The Table dock stands in the window from the start, hidden, so that the
     // remembered layout places it as it places the others; a table fills it.
     tableDock_ = new QDockWidget(tr("Table"), this);

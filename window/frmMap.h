@@ -199,6 +199,11 @@ public:
     GameSession* Game() const;
     // The rules the game's record keeps, if any, become the rules in use.
     void TakeGameRules();
+    // The rules in use as the game file keeps them: a rules file's text, or
+    // empty for the program's own.
+    std::string GameRulesText() const;
+    // Names the battlefield after the step shown (the replay bar's Add Bookmark).
+    void AddBookmark(const QString& name);
     ReplayBar* Replay() const { return replayBar_; }
     // Opens a game file as Open Scenario opens a scenario; true when it opened.
     bool OpenGame(const std::string& path);

@@ -20,9 +20,13 @@
 #   fail MESSAGE             says what failed, where, and the program's output; exits 1
 #
 # The script sets SKIRMARK (the program) and may set SHOTS (a folder for
-# screenshots) and LIMIT (seconds any one step may take, 60 unless given).
+# screenshots), LIMIT (seconds any one step may take, 60 unless given) and
+# SCREEN (the display's size, 1280x1024x24 unless given). A script with more
+# to end (a server of its own) defines session_extra_cleanup, which runs
+# first when the script ends.
 
 LIMIT="${LIMIT:-60}"
+SCREEN="${SCREEN:-1280x1024x24}"
 SHOTS="${SHOTS:-}"
 PIDS=()
 PROGRAM_LOG=/dev/null
@@ -34,8 +38,10 @@ require() {
   done
 }
 
+session_extra_cleanup() { :; }
 session_cleanup() {
   local pid
+  session_extra_cleanup
   for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
   wait 2>/dev/null
   [ -n "${WORK:-}" ] && rm -rf "$WORK"
@@ -137,7 +143,7 @@ start_session() {
   unset WAYLAND_DISPLAY
   export QT_QPA_PLATFORM=xcb
   # The display: the first free number, told by Xvfb itself.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$SCREEN" -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
   XVFB=$!
   PIDS+=("$XVFB")
   wait_until "the X display" exists "$WORK/display"

@@ -17,51 +17,17 @@ SKIRMARK="$1"
 SCENARIO="$2"
 PROSODY="$3"
 SHOTS="${4:-}"
-for tool in Xvfb openbox xdotool xwininfo import convert python3 prosody; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-WORK="$(mktemp -d)"
-chmod 755 "$WORK"
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  bash "$PROSODY" stop "$WORK/server" >/dev/null 2>&1
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$WORK/config-alice" "$WORK/config-bob"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS
-export QT_QPA_PLATFORM=xcb
 LIMIT=30
+SCREEN=1600x900x24
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require Xvfb openbox xdotool xwininfo import convert python3 prosody
+session_extra_cleanup() { bash "$PROSODY" stop "$WORK/server" >/dev/null 2>&1; }
+start_session
+# The server reads its folder under the work folder.
+chmod 755 "$WORK"
+mkdir -p "$WORK/config-alice" "$WORK/config-bob"
+unset DBUS_SESSION_BUS_ADDRESS
 
-fail() {
-  echo "FAILED: $*"
-  echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)"
-  [ -n "$SHOTS" ] && import -window root "$SHOTS/table-failed.png" 2>/dev/null && echo "screen: $SHOTS/table-failed.png"
-  for log in "$WORK"/*.log; do echo "--- $log"; tail -20 "$log"; done
-  exit 1
-}
-wait_until() {
-  local what="$1"
-  shift
-  local deadline=$((SECONDS + LIMIT))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= deadline)) && fail "waited ${LIMIT} s for $what"
-    sleep 0.1
-  done
-}
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
-wait_for_window() { wait_until "the window '$1'" active_is "$1"; }
-has_display() { [ -s "$WORK/display" ]; }
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-keys() { xdotool key --delay 40 "$@"; }
-typed() { xdotool type --delay 20 "$1"; }
-shot() { [ -n "$SHOTS" ] && command -v import >/dev/null && import -window root "$SHOTS/$1.png"; }
 # The main window of the program with process id $1.
 window_of() { xdotool search --all --onlyvisible --pid "$1" --name '^Skirmark Mapping System' | head -n1; }
 has_window() { [ -n "$(window_of "$1")" ]; }
@@ -74,18 +40,11 @@ CA="$WORK/server/ca.crt"
 for user in alice bob carol; do echo "$user-pw" >"$WORK/$user.password"; done
 ROOM="game@conference.localhost"
 
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-wait_until "the X display" has_display
-export DISPLAY=":$(head -n1 "$WORK/display")"
-openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-if command -v xprop >/dev/null; then wait_until "the window manager" managed; fi
 cp "$SCENARIO" "$WORK/Crossing.scn"
 
 # Alice hosts: the scenario is no game yet, so New Game asks for the players.
 XDG_CONFIG_HOME="$WORK/config-alice" "$SKIRMARK" --host "$ROOM" --jid alice@localhost --server "$SERVER" \
-  --ca-file "$CA" --password-file "$WORK/alice.password" "$WORK/Crossing.scn" >"$WORK/alice.log" 2>&1 &
+  --ca-file "$CA" --password-file "$WORK/alice.password" "$WORK/Crossing.scn" >"$WORK/program-alice.log" 2>&1 &
 ALICE=$!
 PIDS+=($ALICE)
 wait_for_window "New Game"
@@ -101,7 +60,7 @@ xdotool windowsize --sync "$A" 790 860 windowmove --sync "$A" 0 0
 # Bob joins and sits as the second player (the chairs: Watch, Alice, Bob;
 # the dialog opens in the room's field, two fields above the chair).
 XDG_CONFIG_HOME="$WORK/config-bob" "$SKIRMARK" --join "$ROOM" --jid bob@localhost --server "$SERVER" \
-  --ca-file "$CA" --password-file "$WORK/bob.password" >"$WORK/bob.log" 2>&1 &
+  --ca-file "$CA" --password-file "$WORK/bob.password" >"$WORK/program-bob.log" 2>&1 &
 BOB=$!
 PIDS+=($BOB)
 wait_for_window "Join Table"
@@ -184,7 +143,7 @@ shot table-2-bob-ended
 # A watcher writes the table's game: Alice's move and end of turn, then Bob's.
 XDG_CONFIG_HOME="$WORK/config-carol" "$SKIRMARK" --join "$ROOM" --jid carol@localhost --server "$SERVER" \
   --ca-file "$CA" --password-file "$WORK/carol.password" --seconds 15 -o "$WORK/table.skg" \
-  >"$WORK/carol.log" 2>&1 || fail "--join did not write the game"
+  >"$WORK/program-carol.log" 2>&1 || fail "--join did not write the game"
 "$SKIRMARK" --record "$WORK/table.skg" >"$WORK/record.txt" 2>&1 || fail "--record: $(cat "$WORK/record.txt")"
 cat "$WORK/record.txt"
 grep -q $'^1\t1\tAlice\tmove .* from A0802 to A0804$' "$WORK/record.txt" || fail "step 1 is not Alice's move"

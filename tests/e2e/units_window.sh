@@ -14,67 +14,14 @@ set -uo pipefail
 SKIRMARK="$1"
 SCENARIO="$2"
 SHOTS="${3:-}"
-for tool in Xvfb openbox xdotool import convert python3; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-WORK="$(mktemp -d)"
-PIDS=()
-cleanup() {
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-LIMIT=60
-
-fail() {
-  echo "FAILED: $*"
-  echo "active window: $(xdotool getactivewindow getwindowname 2>/dev/null)"
-  [ -n "$SHOTS" ] && import -window root "$SHOTS/failed.png" 2>/dev/null && echo "screen: $SHOTS/failed.png"
-  echo "--- program output"
-  cat "$WORK/program.log" 2>/dev/null
-  exit 1
-}
-wait_until() {
-  local what="$1"
-  shift
-  local deadline=$((SECONDS + LIMIT))
-  until "$@" >/dev/null 2>&1; do
-    ((SECONDS >= deadline)) && fail "waited ${LIMIT} s for $what"
-    sleep 0.1
-  done
-}
-active_is() { [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = "$1" ]; }
-wait_for_window() { wait_until "the window '$1'" active_is "$1"; }
-has_display() { [ -s "$WORK/display" ]; }
-managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-not_running() { ! kill -0 "$1" 2>/dev/null; }
-keys() { xdotool key --delay 40 "$@"; }
-settle() { sleep 0.4; }
-shot() { settle; [ -z "$SHOTS" ] || import -window root "$SHOTS/$1.png"; }
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-PIDS+=($!)
-wait_until "the X display" has_display
-export DISPLAY=":$(head -n1 "$WORK/display")"
-openbox >"$WORK/openbox.log" 2>&1 &
-PIDS+=($!)
-if command -v xprop >/dev/null; then wait_until "the window manager" managed; fi
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+require Xvfb openbox xdotool import convert python3
+start_session
 
 IN="$WORK/in.scn"
 cp "$SCENARIO" "$IN"
-"$SKIRMARK" "$IN" >"$WORK/program.log" 2>&1 &
-APP=$!
-PIDS+=($APP)
+start_program "$IN"
 wait_for_window "Skirmark Mapping System [in]"
-settle
 
 # Battlefield > Unit Palette: the dock comes up at the left of the map.
 keys alt+b p
@@ -123,9 +70,7 @@ EOF
 )"
 [ -n "$FOUND" ] || fail "the map or the palette's first picture was not found on the screen"
 read -r X0 Y0 PX PY <<<"$FOUND"
-# The centre of hex (X, Y) at zoom level 8: hexes 768 twips across, columns
-# 576 apart, even columns 384 lower, 15 twips a pixel.
-centre() { python3 -c "print(int($X0 + (($1 - 1) * 576 + 384) / 15), int($Y0 + (($2 - 1) * 768 + 384 + (384 if $1 % 2 == 0 else 0)) / 15))"; }
+centre() { hex_centre "$@"; }
 
 # The palette's first picture dragged onto hex (5,5), in steps as a hand moves.
 read -r x y <<<"$(centre 5 5)"

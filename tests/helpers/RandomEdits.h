@@ -1,7 +1,8 @@
 #pragma once
 // The random work of the kill test: a window opens a scenario, makes a new
 // map sheet or plays a game, then makes steps chosen by a seed (paint, add
-// and edit units, undo, redo, end turns), saves now and then and exports
+// and edit units, undo, redo; in a game end turns, add bookmarks and change
+// the rules), saves now and then and exports
 // pictures and PDFs. The same seed always makes the same steps, so a test
 // can make them again without the saves and exports and know the state
 // after any of them.
@@ -11,11 +12,13 @@
 #include "MapSheet.h"
 #include "ObjectSteps.h"
 #include "PrintBattlefield.h"
+#include "RulesTools.h"
 #include "ScenarioDocument.h"
 #include "ScenarioWriter.h"
 #include "basMap.h"
 #include "frmMap.h"
 #include "frmNewGame.h"
+#include "GameRules.h"
 
 #include <QtCore/QStringList>
 #include <QtGui/QUndoStack>
@@ -61,7 +64,12 @@ inline std::string KillTestState(frmMap& window) {
     QStringList lines = text.split(QStringLiteral("\r\n"));
     lines.sort();
     std::string state = lines.join(QStringLiteral("\n")).toStdString();
-    if (GameSession* game = window.Game()) state += GameFileText(game->Record) + "player " + std::to_string(game->Me);
+    if (GameSession* game = window.Game()) {
+        // The game as its file would keep it, with the rules in use.
+        GameRecord record = game->Record;
+        record.Rules = window.GameRulesText();
+        state += GameFileText(record) + "player " + std::to_string(game->Me);
+    }
     return state;
 }
 
@@ -139,9 +147,21 @@ public:
             document.UndoStack()->redo();
             return "redo";
         }
-        if (roll < 78 && start_ == KillTestStart::Game) {
-            window_.mnuGameEndTurn_Click();
-            return "end turn";
+        if (roll < 83 && start_ == KillTestStart::Game) {
+            if (roll < 77) {
+                window_.mnuGameEndTurn_Click();
+                return "end turn";
+            }
+            if (roll < 80) {
+                window_.AddBookmark(QStringLiteral("Mark %1").arg(pick % 1000));
+                return "bookmark";
+            }
+            // Now and then the program's own rules again.
+            GameRules rules;
+            rules.Move.Default = 1 + static_cast<std::int64_t>(pick % 3);
+            rules.Sight.BlockedAt = static_cast<std::int64_t>(pick / 3 % 3);
+            window_.Rules()->TakeEditedRules(rules);
+            return "rules";
         }
         if (roll < 88) {
             if (!filesToo_) return "save";

@@ -24,6 +24,9 @@ std::string Written(const JournalContents& contents) {
         if (step.Count >= 0) text += JournalLine("count\t" + std::to_string(step.Count));
         if (step.Keep >= 0) text += JournalLine("keep\t" + std::to_string(step.Keep));
         for (const std::string& record : step.Records) text += JournalLine("record\t" + JournalEscaped(record));
+        if (step.KeepMarks >= 0) text += JournalLine("marks\t" + std::to_string(step.KeepMarks));
+        for (const GameBookmark& mark : step.Marks) text += JournalLine(JournalBookmarkRecord(mark));
+        if (step.Rules) text += JournalLine(JournalRulesRecord(*step.Rules));
         for (const JournalObject& object : step.Objects)
             text += JournalLine(JournalObjectRecord(object.Slot, object.Object, object.Control));
         for (const auto& [hex, terrain] : step.Hexes) text += JournalLine(JournalHexRecord(hex.X, hex.Y, terrain));
@@ -57,7 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const JournalContents::Step& a = read.Steps[k];
         const JournalContents::Step& b = again.Steps[k];
         Require(a.Text == b.Text && a.Count == b.Count && a.Objects.size() == b.Objects.size() &&
-                    a.Hexes.size() == b.Hexes.size() && a.Keep == b.Keep && a.Records == b.Records,
+                    a.Hexes.size() == b.Hexes.size() && a.Keep == b.Keep && a.Records == b.Records &&
+                    a.KeepMarks == b.KeepMarks && a.Marks == b.Marks && a.Rules == b.Rules,
                 "a step changed");
         for (std::size_t h = 0; h < a.Hexes.size(); ++h)
             Require(a.Hexes[h].first == b.Hexes[h].first && a.Hexes[h].second == b.Hexes[h].second, "a hex changed");
