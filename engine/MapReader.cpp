@@ -2,6 +2,7 @@
 
 #include "MapFormat.h"
 #include "ParallelWork.h"
+#include "SystemReason.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
 #include "basMap.h"
@@ -70,28 +71,28 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return FileSystemReader() ? FileSystemReader()(path) : ReadWithStandardLibrary(path);
 }
 
-std::string WhyUnreadable(const std::string& path) {
+UserText WhyUnreadable(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (ec) return ec.message();
+    if (ec) return SystemReason(ec.value());
     switch (status.type()) {
         case fs::file_type::regular: break;
-        case fs::file_type::directory: return "a folder, not a file";
-        case fs::file_type::fifo: return "a FIFO, not a regular file";
-        case fs::file_type::socket: return "a socket, not a regular file";
+        case fs::file_type::directory: return UserText("a folder, not a file");
+        case fs::file_type::fifo: return UserText("a FIFO, not a regular file");
+        case fs::file_type::socket: return UserText("a socket, not a regular file");
         case fs::file_type::character:
-        case fs::file_type::block: return "a device, not a regular file";
-        default: return "not a regular file";
+        case fs::file_type::block: return UserText("a device, not a regular file");
+        default: return UserText("not a regular file");
     }
     const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec) return ec.message();
-    if (size > LargestMapFile) return "larger than " + std::to_string(LargestMapFile) + " bytes";
+    if (ec) return SystemReason(ec.value());
+    if (size > LargestMapFile) return UserText("larger than %1 bytes", {std::to_string(LargestMapFile)});
     // A regular file that may not be opened says why (a plain open does not
     // wait on a regular file).
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::error_code(errno, std::generic_category()).message();
-    return "it could not be read to its end";
+    if (!file) return SystemReason(errno);
+    return UserText("it could not be read to its end");
 }
 
 std::optional<std::string> ReadWithStandardLibrary(const std::string& path) {

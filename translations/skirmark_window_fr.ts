@@ -275,6 +275,66 @@ Code de sortie, la même règle pour chaque commande :
         <source>cannot write &apos;%1&apos;: %2</source>
         <translation>impossible d&apos;écrire &apos;%1&apos;&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>impossible de lancer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--build needs a size AxD with 1 to %1 areas across and down, not &apos;%2&apos;</source>
+        <translation>--build demande une taille AxD de 1 à %1 zones en largeur et en hauteur, pas &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--build %1 needs %2 AREA file(s), %3 given</source>
+        <translation>--build %1 demande %2 fichier(s) AREA, %3 donné(s)</translation>
+    </message>
+    <message>
+        <source>--build needs --output OUT.scn</source>
+        <translation>--build demande --output OUT.scn</translation>
+    </message>
+    <message>
+        <source>AREA &apos;%1&apos; names no file</source>
+        <translation>AREA &apos;%1&apos; ne désigne aucun fichier</translation>
+    </message>
+    <message>
+        <source>AREA &apos;%1&apos; ends in a suffix other than :flip and :mirror (each at most once)</source>
+        <translation>AREA &apos;%1&apos; se termine par un suffixe autre que :flip et :mirror (chacun au plus une fois)</translation>
+    </message>
+    <message>
+        <source>--server needs HOST or HOST:PORT, not %1</source>
+        <translation>--server demande HOST ou HOST:PORT, pas %1</translation>
+    </message>
+    <message>
+        <source>--jid needs an account written user@server, not %1</source>
+        <translation>--jid demande un compte écrit utilisateur@serveur, pas %1</translation>
+    </message>
+    <message>
+        <source>--join needs a room written name@service, not %1</source>
+        <translation>--join demande un salon écrit nom@service, pas %1</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number from 1 to 3600, not %1</source>
+        <translation>--seconds demande un nombre de 1 à 3600, pas %1</translation>
+    </message>
+    <message>
+        <source>--join with -o needs --password-file FILE for %1</source>
+        <translation>--join avec -o demande --password-file FILE pour %1</translation>
+    </message>
+    <message>
+        <source>cannot read the password file %1</source>
+        <translation>impossible de lire le fichier de mot de passe %1</translation>
+    </message>
+    <message>
+        <source>the table at %1 refused: %2</source>
+        <translation>la table de %1 a refusé&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>no game came from the table at %1 in time</source>
+        <translation>aucune partie n&apos;est venue à temps de la table de %1</translation>
+    </message>
+    <message>
+        <source>no game came from the table at %1: %2</source>
+        <translation>aucune partie n&apos;est venue de la table de %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameSession</name>

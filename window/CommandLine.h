@@ -1,5 +1,15 @@
 #pragma once
 // The headless commands of the command line. Each returns the exit status.
+//
+// What the command line says to people speaks the user's language, as the
+// window does: --help, the usage errors and other problems, the load's
+// messages (--check's lines and those of every command that loads), and the
+// system's reasons after them. What scripts read stays English whatever
+// the language: --measure's and --path's lines ("Range:", "Path:",
+// "Crosses:", "Cost:", ...), --record's steps, --roll's line, the files
+// written, the exit statuses, and the "skirmark: " before each problem. The
+// load's messages are graded on their English texts, so a command ends
+// with the same status in every language.
 #include "MapReader.h"
 
 #include <QtCore/QString>
@@ -91,6 +101,9 @@ inline constexpr int ExitUsage = 64;
 // ARGUMENT as it was given, in single quotes, its control characters
 // escaped as the load's messages write them, for the command's messages.
 std::string Quoted(const QString& argument);
+// TEXT, a text of the command line (marked QT_TRANSLATE_NOOP("CommandLine",
+// ...)), in the user's language, its %1, %2, ... filled with ARGS byte for byte.
+std::string CommandLineText(const char* text, std::initializer_list<std::string_view> args = {});
 // Prints "skirmark: TEXT" on the error output: TEXT, a text of the command
 // line (marked QT_TRANSLATE_NOOP("CommandLine", ...)), in the user's
 // language, its %1, %2, ... filled with ARGS byte for byte.
