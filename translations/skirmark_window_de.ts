@@ -343,6 +343,81 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
     </message>
 </context>
 <context>
+    <name>HexWords</name>
+    <message>
+        <source>Clear</source>
+        <translation>Offenes Gelände</translation>
+    </message>
+    <message>
+        <source>Asteroid</source>
+        <translation>Asteroid</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Beton</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Heavy Woods</source>
+        <translation>Dichter Wald</translation>
+    </message>
+    <message>
+        <source>Light Woods</source>
+        <translation>Lichter Wald</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Rough</source>
+        <translation>Unwegsam</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Road</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Atmosphere</source>
+        <translation>Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Gravity Well (Stength %1)</source>
+        <translation>Schwerkraftschacht (Stärke %1)</translation>
+    </message>
+    <message>
+        <source>, Elevation %1</source>
+        <translation>, Höhe %1</translation>
+    </message>
+    <message>
+        <source>, highest between %1 at %2</source>
+        <translation>, dazwischen am höchsten %1 bei %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>no terrain</source>
+        <translation>kein Gelände</translation>
+    </message>
+    <message>
+        <source>Range %1: %2 to %3 | elevation %4 to %5%6 | crosses %7</source>
+        <translation>Entfernung %1: %2 bis %3 | Höhe %4 bis %5%6 | kreuzt %7</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryJournal</name>
     <message>
         <source>Recover the unsaved changes from %1?</source>

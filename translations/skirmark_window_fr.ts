@@ -344,6 +344,81 @@ Code de sortie, la même règle pour chaque commande :
     </message>
 </context>
 <context>
+    <name>HexWords</name>
+    <message>
+        <source>Clear</source>
+        <translation>Terrain dégagé</translation>
+    </message>
+    <message>
+        <source>Asteroid</source>
+        <translation>Astéroïde</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Béton</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planète</translation>
+    </message>
+    <message>
+        <source>Heavy Woods</source>
+        <translation>Forêt dense</translation>
+    </message>
+    <message>
+        <source>Light Woods</source>
+        <translation>Bois clair</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Rough</source>
+        <translation>Accidenté</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Eau</translation>
+    </message>
+    <message>
+        <source>Road</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>Atmosphere</source>
+        <translation>Atmosphère</translation>
+    </message>
+    <message>
+        <source>Gravity Well (Stength %1)</source>
+        <translation>Puits de gravité (force %1)</translation>
+    </message>
+    <message>
+        <source>, Elevation %1</source>
+        <translation>, élévation %1</translation>
+    </message>
+    <message>
+        <source>, highest between %1 at %2</source>
+        <translation>, point le plus haut entre les deux %1 en %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>no terrain</source>
+        <translation>aucun terrain</translation>
+    </message>
+    <message>
+        <source>Range %1: %2 to %3 | elevation %4 to %5%6 | crosses %7</source>
+        <translation>Distance %1&#xa0;: %2 à %3 | élévation %4 à %5%6 | traverse %7</translation>
+    </message>
+</context>
+<context>
     <name>RecoveryJournal</name>
     <message>
         <source>Recover the unsaved changes from %1?</source>
