@@ -1,6 +1,7 @@
 #include "ReadFile.h"
 
 #include "MapReader.h"
+#include "ParallelWork.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -8,8 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -46,18 +49,52 @@ int OpenRegularFile(const std::string& path, std::uintmax_t largest, struct stat
     return fd;
 }
 
-// Asks for the memory of a large buffer not yet touched in pages of 2 MB
-// where the system has them: a 100 MB file then costs fifty page faults, not
-// twenty-five thousand. Only a hint; smaller buffers are left as they are.
-void AdviseLargePages(char* data, std::size_t size) {
+// A file this large is read in pieces on several threads at once: copying
+// it out of the system's cache is most of its reading.
+constexpr std::size_t kReadInPieces = std::size_t{16} << 20;
+constexpr std::size_t kPiece = std::size_t{4} << 20;
+
+// Reads the file's first contents.size() bytes into contents, its pieces on
+// several threads. The bytes read from the start without a gap: all of them,
+// or fewer when the file ended early; nothing on a read error.
+std::optional<std::size_t> ReadInPieces(int fd, std::string& contents) {
+    const std::size_t pieces = (contents.size() + kPiece - 1) / kPiece;
+    std::vector<std::size_t> got(pieces, 0);
+    std::atomic<bool> failed{false};
+    RunJobs(pieces, [&](std::size_t k) {
+        const std::size_t begin = k * kPiece;
+        const std::size_t end = std::min(contents.size(), begin + kPiece);
+        std::size_t at = begin;
+        while (at < end && !failed.load(std::memory_order_relaxed)) {
+            const ssize_t read = ::pread(fd, contents.data() + at, end - at, static_cast<off_t>(at));
+            if (read < 0) {
+                if (errno == EINTR) continue;
+                failed.store(true);
+                return;
+            }
+            if (read == 0) break;
+            at += static_cast<std::size_t>(read);
+        }
+        got[k] = at - begin;
+    });
+    if (failed.load()) return std::nullopt;
+    std::size_t whole = 0;
+    for (std::size_t k = 0; k < pieces; ++k) {
+        whole += got[k];
+        if (got[k] < std::min(kPiece, contents.size() - k * kPiece)) break;
+    }
+    return whole;
+}
+
+}  // namespace
+
+void AdviseLargePages(void* data, std::size_t size) {
     constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
     if (size < 4 * kLargePage) return;
     const auto begin = (reinterpret_cast<std::uintptr_t>(data) + kLargePage - 1) & ~(kLargePage - 1);
     const auto end = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLargePage - 1);
     if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 }
-
-}  // namespace
 
 std::optional<std::string> ReadRegularFile(const std::string& path) { return ReadRegularFileUpTo(path, LargestMapFile); }
 
@@ -93,6 +130,11 @@ std::optional<std::string> ReadRegularFileUpTo(const std::string& path, std::uin
     AdviseLargePages(contents.data(), contents.capacity());
     contents.resize(static_cast<std::size_t>(status.st_size));
     std::size_t have = 0;
+    if (contents.size() >= kReadInPieces) {
+        const std::optional<std::size_t> whole = ReadInPieces(file.get(), contents);
+        if (!whole || ::lseek(file.get(), static_cast<off_t>(*whole), SEEK_SET) < 0) return std::nullopt;
+        have = *whole;
+    }
     while (true) {
         if (have == contents.size()) {
             char probe[4096];

@@ -16,3 +16,7 @@ std::optional<std::string> ReadRegularFileUpTo(const std::string& path, std::uin
 // most LargestMapFile bytes, to tell what kind of file it is without reading
 // all of it; nothing for anything else.
 std::optional<std::string> ReadRegularFileStart(const std::string& path, std::size_t bytes);
+// Asks for the memory of a large buffer not touched yet in pages of 2 MB,
+// where the system has them. Only a hint; buffers under 8 MB are left as
+// they are.
+void AdviseLargePages(void* data, std::size_t size);
