@@ -144,12 +144,24 @@ void CountFieldsUpTo(MapFileText& file, std::size_t size, SplitFile& split, bool
     split.AnyLine = split.AnyLine || pos < size;
     while (pos < size) {
         const std::size_t lineStart = pos;
-        const void* cr = std::memchr(text + pos, '\r', size - pos);
-        const std::size_t lineEnd = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text) : size;
-        const void* remark = std::memchr(text + pos, ';', lineEnd - pos);
-        const std::size_t cut = remark ? static_cast<std::size_t>(static_cast<const char*>(remark) - text) : lineEnd;
-        const auto commas = static_cast<std::size_t>(std::count(text + pos, text + cut, ','));
-        const bool content = commas > 0 || std::any_of(text + pos, text + cut, [](char ch) { return ch != ' '; });
+        // One pass to the line's first ";" or CR: its commas, and whether
+        // anything but spaces stands before it. Lines are short; a pass with
+        // one look-up a byte costs less than several searches of each.
+        std::size_t commas = 0;
+        bool textBefore = false;
+        std::size_t cut = pos;
+        for (; cut < size; ++cut) {
+            const FieldByte kind = kFieldBytes(text[cut]);
+            if (kind == FieldByte::Stop) break;
+            commas += kind == FieldByte::Comma;
+            textBefore |= kind == FieldByte::Text;
+        }
+        std::size_t lineEnd = cut;
+        if (cut < size && text[cut] == ';') {
+            const void* cr = std::memchr(text + cut, '\r', size - cut);
+            lineEnd = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text) : size;
+        }
+        const bool content = commas > 0 || textBefore;
         if (content) {
             const std::size_t fields = commas + 1;
             // The checkpoints that fall in this line: before its first field
