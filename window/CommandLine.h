@@ -55,7 +55,13 @@ int RunExportThumbnail(const QString& output, int size, const QString& file);
 // limit the preview ends with ExitFailed.
 inline constexpr std::uintmax_t LargestPreviewFile = std::uintmax_t{8} << 20;
 inline constexpr unsigned long PreviewMemory = 512ul << 20;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitized build does the same work five times slower (a megabyte of
+// faulty records: 2.3 s against 0.45 s): its limit gives it the same margin.
+inline constexpr unsigned PreviewSeconds = 30;
+#else
 inline constexpr unsigned PreviewSeconds = 5;
+#endif
 void LimitPreview();
 // --export-pdf OUT.pdf [--hex-size MM] [--paper A4|A3|Letter|Legal] [--landscape] [--overlap MM] FILE
 int RunExportPdf(const QString& output, const QString& hexSize, const QString& paper, bool landscape,

@@ -7,6 +7,7 @@
 #include "SystemReason.h"
 #include "Translations.h"
 #include "UsersLanguage.h"
+#include "WorkerPool.h"
 #include "basMap.h"
 #include "basRandom.h"
 
@@ -79,6 +80,10 @@ int EndCommandProcess(int status) {
 }
 
 int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolkit) {
+    // The worker pool's threads end with the command, before the process exits.
+    struct EndWorkers {
+        ~EndWorkers() { WorkerPool::EndSharedThreads(); }
+    } endWorkers;
     const QStringList arguments = DecodeArguments(argc, argv);
     // --help, the parser's messages and the commands' own speak the user's
     // language; a command that makes a toolkit application ends this first.
