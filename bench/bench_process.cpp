@@ -5,7 +5,12 @@
 //   same files into one file;
 // - --version against a program that links Qt Core and prints its version;
 // - --export-image of the first battlefield at levels 4 and 8 (wall and
-//   processor time of the whole process).
+//   processor time of the whole process);
+// - --check of the one scenario of 25 x 25 sheets of 99 x 99 (6.2 million
+//   hexes, about 98 MB) against --build of the same battlefield from its
+//   625 sheets.
+// $SKIRMARK_BENCH_PROGRAM names another build of the program to measure (an
+// earlier one, for a comparison); by default it is the one built beside.
 // Children inherit the benchmark's processors: under `taskset -c N` every
 // figure is for one processor. The reported time is the program's; the
 // counters give the floor's median and the median of program / floor.
@@ -22,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -91,8 +97,14 @@ void AgainstFloor(benchmark::State& state, const std::vector<std::string>& progr
     state.counters["over_floor"] = Median(ratios);
 }
 
+// The program measured.
+std::string Program() {
+    const char* given = std::getenv("SKIRMARK_BENCH_PROGRAM");
+    return given && *given ? given : SKIRMARK_PROGRAM;
+}
+
 std::vector<std::string> BuildCommand(const std::vector<std::string>& sheets, const std::string& output) {
-    std::vector<std::string> command = {SKIRMARK_PROGRAM, "--build", "25x25", "-o", output};
+    std::vector<std::string> command = {Program(), "--build", "25x25", "-o", output};
     command.insert(command.end(), sheets.begin(), sheets.end());
     return command;
 }
@@ -107,7 +119,7 @@ void BM_BuildOverCat(benchmark::State& state) {
 BENCHMARK(BM_BuildOverCat)->ArgName("examples")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_VersionOverQtCore(benchmark::State& state) {
-    AgainstFloor(state, {SKIRMARK_PROGRAM, "--version"}, {SKIRMARK_QT_CORE_FLOOR});
+    AgainstFloor(state, {Program(), "--version"}, {SKIRMARK_QT_CORE_FLOOR});
 }
 BENCHMARK(BM_VersionOverQtCore)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
 
@@ -125,7 +137,7 @@ void BM_ExportImageProcess(benchmark::State& state) {
     const std::string image = BenchDataFolder() + "/process_export.png";
     std::vector<double> processor;
     for (auto _ : state) {
-        const Finished run = RunProcess({SKIRMARK_PROGRAM, "--export-image", image, "--zoom",
+        const Finished run = RunProcess({Program(), "--export-image", image, "--zoom",
                                          std::to_string(state.range(0)), scenario});
         if (run.Status != 0) {
             state.SkipWithError("the export failed");
@@ -138,6 +150,25 @@ void BM_ExportImageProcess(benchmark::State& state) {
     std::remove(image.c_str());
 }
 BENCHMARK(BM_ExportImageProcess)->ArgName("level")->Arg(4)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// --check of the 98 MB scenario of the 25 x 25 battlefield of 99 x 99 sheets
+// (saved once by --build) against --build of the same battlefield from its
+// sheets: the floor here is the build.
+void BM_CheckLargeOverBuild(benchmark::State& state) {
+    const std::vector<std::string> sheets = GeneratedSheets(25, 25, 99, 99);
+    const std::string scenario = BenchDataFolder() + "/process_25x25_99x99.scn";
+    static bool built = false;
+    if (!built) {
+        built = RunProcess(BuildCommand(sheets, scenario)).Status == 0;
+        if (!built) {
+            state.SkipWithError("no scenario built");
+            return;
+        }
+    }
+    AgainstFloor(state, {Program(), "--check", scenario},
+                 BuildCommand(sheets, BenchDataFolder() + "/process_build_large.scn"));
+}
+BENCHMARK(BM_CheckLargeOverBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 }  // namespace
 

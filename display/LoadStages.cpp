@@ -1,6 +1,7 @@
 #include "LoadStages.h"
 
 #include "DisplayBattlefield.h"
+#include "LargeMemory.h"
 #include "LoadPipeline.h"
 #include "MapReader.h"
 #include "MergeMaps.h"
@@ -10,4 +11,7 @@ LoadStages ReportedLoadStages() {
     return LoadStages{&MergeMaps, [](Battlefield& m, UserInterface& ui) { DisplayBattlefield(m, ui, {}); }};
 }
 
-void InstallFileSystemReader() { SetFileSystemReader(&ReadRegularFile); }
+void InstallFileSystemReader() {
+    SetFileSystemReader(&ReadRegularFile);
+    SetLargeMemoryAdvice(&AdviseLargePages);
+}

@@ -17,5 +17,5 @@ LoadStages ReportedLoadStages();
 std::function<void()> PlacementIn(MapView* view);
 
 // Installs the program's reader of files, which opens a FIFO or a device
-// without waiting on it.
+// without waiting on it, and its advice for large buffers (pages of 2 MB).
 void InstallFileSystemReader();

@@ -1,5 +1,7 @@
 #include "SaveFile.h"
 
+#include "SystemReason.h"
+#include "UsersLanguage.h"
 #include "WorkerPool.h"
 
 #include <fcntl.h>
@@ -101,7 +103,7 @@ bool SaveFile::Fail(const std::string& reason) {
     return false;
 }
 
-bool SaveFile::FailErrno(int error) { return Fail(std::strerror(error)); }
+bool SaveFile::FailErrno(int error) { return Fail(SpokenText(SystemReason(error))); }
 
 void SaveFile::CloseAll() {
     if (fd_ >= 0) ::close(fd_);
@@ -142,7 +144,7 @@ bool SaveFile::Open() {
     if (::fstatat(folderFd_, name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
         targetExisted_ = true;
         if (S_ISDIR(status.st_mode)) return FailErrno(EISDIR);
-        if (!S_ISREG(status.st_mode)) return Fail("Not a regular file");
+        if (!S_ISREG(status.st_mode)) return Fail(SpokenText(UserText("Not a regular file")));
         // A file that may not be written is not replaced either: saving over
         // it fails just as writing into it would. Opening it for writing
         // (without truncating, and without waiting should it have become a
@@ -153,7 +155,7 @@ bool SaveFile::Open() {
         const int statted = ::fstat(probe, &status);
         ::close(probe);
         if (statted != 0) return FailErrno(errno);
-        if (!S_ISREG(status.st_mode)) return Fail("Not a regular file");
+        if (!S_ISREG(status.st_mode)) return Fail(SpokenText(UserText("Not a regular file")));
         mode = status.st_mode & 07777;
     } else if (errno == ENOENT) {
         mode = NewFileMode();
@@ -203,7 +205,7 @@ bool SaveFile::CreateNamedTemporary() {
 
 bool SaveFile::Write(const void* data, std::size_t size) {
     if (failed_) return false;
-    if (!open_) return Fail("The file is not open");
+    if (!open_) return Fail(SpokenText(UserText("The file is not open")));
     const char* bytes = static_cast<const char*>(data);
     // Written in steps of 1 MB: one write of a whole large file holds the
     // file's lock while the system finds room for every page, and measures
@@ -239,7 +241,7 @@ bool SaveFile::TargetStillReplaceable() {
     struct stat status {};
     if (::fstatat(folderFd_, name_.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) {
         if (S_ISDIR(status.st_mode)) return FailErrno(EISDIR);
-        if (!S_ISREG(status.st_mode)) return Fail("Not a regular file");
+        if (!S_ISREG(status.st_mode)) return Fail(SpokenText(UserText("Not a regular file")));
         return true;
     }
     if (errno == ENOENT) return true;
@@ -248,7 +250,7 @@ bool SaveFile::TargetStillReplaceable() {
 
 bool SaveFile::Commit() {
     if (failed_) return false;
-    if (!open_) return Fail("The file is not open");
+    if (!open_) return Fail(SpokenText(UserText("The file is not open")));
     if (::fsync(fd_) != 0) return FailErrno(errno);
     if (!TargetStillReplaceable()) return false;
 
@@ -302,7 +304,7 @@ bool SaveFile::Commit() {
         const int error = errno;
         CloseAll();
         open_ = false;
-        error_ = std::strerror(error);
+        error_ = SpokenText(SystemReason(error));
         failed_ = true;
         return false;
     }
@@ -312,7 +314,7 @@ bool SaveFile::Commit() {
     CloseAll();
     open_ = false;
     if (closed != 0 && error != EINTR) {
-        error_ = std::strerror(error);
+        error_ = SpokenText(SystemReason(error));
         failed_ = true;
         return false;
     }

@@ -72,24 +72,50 @@ std::string ConsoleUserInterface::OneLine(const std::string& title, const std::s
     return OneLine(title + ": " + text);
 }
 
-MessageAnswer ConsoleUserInterface::ShowMessage(const std::string& strTitle, const std::string& strText,
-                                                MessageIcon icon, MessageButtons buttons) {
-    ShownMessage message{strTitle, strText, icon, buttons};
-    out_ << OneLine(strTitle, strText) << '\n';
+MessageAnswer ConsoleUserInterface::Show(ShownMessage message, const std::string& shownTitle,
+                                         const std::string& shownText, const std::string* details) {
+    // The title and the text joined as the language joins them (French puts
+    // a space before the colon).
+    if (Language)
+        out_ << OneLine(UserText("%1: %2", {UserText(shownTitle), UserText(shownText)}).In(Language)) << '\n';
+    else
+        out_ << OneLine(shownTitle, shownText) << '\n';
     out_.flush();
+    if (details) {
+        // The system's reason follows the message, on the error output.
+        details_ << "skirmark: " << OneLine(*details) << '\n';
+        details_.flush();
+    }
+    const MessageButtons buttons = message.Buttons;
     if (OnMessage) OnMessage(message);
     if (keepMessages_) messages_.push_back(std::move(message));
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : QuestionAnswer;
 }
 
+MessageAnswer ConsoleUserInterface::ShowMessage(const std::string& strTitle, const std::string& strText,
+                                                MessageIcon icon, MessageButtons buttons) {
+    return Show(ShownMessage{strTitle, strText, icon, buttons}, strTitle, strText, nullptr);
+}
+
 MessageAnswer ConsoleUserInterface::ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
                                                            const std::string& strDetails, MessageIcon icon,
                                                            MessageButtons buttons) {
-    const MessageAnswer answer = ShowMessage(strTitle, strText, icon, buttons);
-    // The system's reason follows the message, on the error output.
-    details_ << "skirmark: " << OneLine(strDetails) << '\n';
-    details_.flush();
-    return answer;
+    return Show(ShownMessage{strTitle, strText, icon, buttons}, strTitle, strText, &strDetails);
+}
+
+MessageAnswer ConsoleUserInterface::ShowMessageText(const UserText& title, const UserText& text, MessageIcon icon,
+                                                    MessageButtons buttons) {
+    if (!Language) return ShowMessage(title.English(), text.English(), icon, buttons);
+    return Show(ShownMessage{title.English(), text.English(), icon, buttons}, Spoken(title), Spoken(text), nullptr);
+}
+
+MessageAnswer ConsoleUserInterface::ShowMessageTextWithDetails(const UserText& title, const UserText& text,
+                                                               const UserText& details, MessageIcon icon,
+                                                               MessageButtons buttons) {
+    if (!Language) return ShowMessageWithDetails(title.English(), text.English(), details.English(), icon, buttons);
+    const std::string shownDetails = Spoken(details);
+    return Show(ShownMessage{title.English(), text.English(), icon, buttons}, Spoken(title), Spoken(text),
+                &shownDetails);
 }
 
 std::string ConsoleUserInterface::OneLine(const std::string& text) {

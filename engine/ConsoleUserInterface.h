@@ -47,12 +47,20 @@ public:
     MessageAnswer ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
                                          const std::string& strDetails, MessageIcon icon,
                                          MessageButtons buttons) override;
+    // The engine's messages, printed in Language; OnMessage and Messages()
+    // hear them in English, the texts that grade them.
+    MessageAnswer ShowMessageText(const UserText& title, const UserText& text, MessageIcon icon,
+                                  MessageButtons buttons) override;
+    MessageAnswer ShowMessageTextWithDetails(const UserText& title, const UserText& text, const UserText& details,
+                                             MessageIcon icon, MessageButtons buttons) override;
     std::optional<std::string> ChooseFile(const FileDialogOptions&) override { return std::nullopt; }
     void SetPointer(PointerShape) override {}
     void SetCaption(const std::string&) override {}
 
     // Answer given to Yes/No and Yes/No/Cancel questions.
     MessageAnswer QuestionAnswer = MessageAnswer::No;
+    // The language the engine's messages are printed in; English when empty.
+    PatternLanguage Language;
     // Called with each message as it is shown.
     std::function<void(const ShownMessage&)> OnMessage;
     const std::vector<ShownMessage>& Messages() const { return messages_; }
@@ -65,6 +73,12 @@ public:
     static std::string OneLine(const std::string& text);
 
 private:
+    // Prints shownTitle and shownText (and details, when given), then tells
+    // OnMessage of message and keeps it.
+    MessageAnswer Show(ShownMessage message, const std::string& shownTitle, const std::string& shownText,
+                       const std::string* details);
+    std::string Spoken(const UserText& text) const { return Language ? text.In(Language) : text.English(); }
+
     std::ostream& out_;
     std::ostream& details_;
     bool keepMessages_;

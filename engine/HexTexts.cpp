@@ -89,18 +89,34 @@ ElevationNotes AddElevationNote(ElevationNotes notes, HexTextId text) {
     return id;
 }
 
-void AppendElevationNotes(std::string& text, ElevationNotes notes) {
+namespace {
+
+// The texts of the chain's notes, newest first.
+std::vector<HexTextId> NotesNewestFirst(ElevationNotes notes) {
     NoteChains& chains = Chains();
     std::vector<HexTextId> newestFirst;
-    {
-        const std::lock_guard<std::mutex> lock(chains.Guard);
-        while (notes != 0 && notes < chains.Links.size()) {
-            newestFirst.push_back(chains.Links[notes].Elevation);
-            notes = chains.Links[notes].Before;
-        }
+    const std::lock_guard<std::mutex> lock(chains.Guard);
+    while (notes != 0 && notes < chains.Links.size()) {
+        newestFirst.push_back(chains.Links[notes].Elevation);
+        notes = chains.Links[notes].Before;
     }
+    return newestFirst;
+}
+
+}  // namespace
+
+void AppendElevationNotes(std::string& text, ElevationNotes notes) {
+    const std::vector<HexTextId> newestFirst = NotesNewestFirst(notes);
     for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it) {
         text += ", Elevation ";
         text += HexText(*it);
     }
+}
+
+std::vector<std::string> ElevationNoteTexts(ElevationNotes notes) {
+    const std::vector<HexTextId> newestFirst = NotesNewestFirst(notes);
+    std::vector<std::string> texts;
+    texts.reserve(newestFirst.size());
+    for (auto it = newestFirst.rbegin(); it != newestFirst.rend(); ++it) texts.push_back(HexText(*it));
+    return texts;
 }

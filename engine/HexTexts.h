@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Number of a text in the table of texts; 0 is the empty text.
 using HexTextId = std::uint16_t;
@@ -41,3 +42,5 @@ ElevationNotes AddElevationNote(ElevationNotes notes, HexTextId elevation);
 inline constexpr ElevationNotes ElevationNotesAside = 0x80000000u;
 // Appends ", Elevation X" for every note of the chain, oldest first.
 void AppendElevationNotes(std::string& text, ElevationNotes notes);
+// The elevation of every note of the chain ("+2", "-1", "3"), oldest first.
+std::vector<std::string> ElevationNoteTexts(ElevationNotes notes);

@@ -8,6 +8,7 @@
 #include "basMap.h"
 
 #include <memory>
+#include <optional>
 #include <new>
 #include <system_error>
 
@@ -127,7 +128,7 @@ bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& sett
 
     ui.SetPointer(PointerShape::Busy);
     const UserText* failure = nullptr;
-    std::string reason;  // the system's, for a file that could not be read
+    std::optional<UserText> reason;  // the system's, for a file that could not be read
     ui.BeginMessageSeries();
     // Memory set aside for the failure message: a load that ran out of memory
     // gives it back before the message is made and shown.
@@ -137,7 +138,7 @@ bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& sett
     } catch (const UnreadableFile& unreadable) {
         failure = &kUnknownError;
         try {
-            reason = "'" + unreadable.Path + "': " + unreadable.Reason;
+            reason = UserText("'%1': %2", {unreadable.Path, unreadable.Reason});
         } catch (...) {
         }
     } catch (const std::bad_alloc&) {
@@ -157,10 +158,10 @@ bool LoadBattlefield(Battlefield& m, UserInterface& ui, const LoadSettings& sett
         // The read, check or decode named on the status line has stopped: it
         // no longer claims to be going on while the message is read.
         ui.SetStatus("");
-        if (reason.empty())
+        if (!reason)
             ui.ShowMessageText(UserText("Error"), *failure, MessageIcon::Exclamation, MessageButtons::Ok);
         else
-            ui.ShowMessageTextWithDetails(UserText("Error"), *failure, reason, MessageIcon::Exclamation,
+            ui.ShowMessageTextWithDetails(UserText("Error"), *failure, *reason, MessageIcon::Exclamation,
                                           MessageButtons::Ok);
         // Emptying the battlefield may itself run short of memory; it must not
         // take the program down.

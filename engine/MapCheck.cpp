@@ -20,9 +20,10 @@ int CheckStatusOfMessage(const std::string& text) {
 }
 
 int CheckMapFiles(Battlefield& m, const std::vector<std::string>& paths, std::ostream& out,
-                  const LoadSettings& settings) {
-    // Each message is printed and graded as it comes; none is kept.
+                  const LoadSettings& settings, const PatternLanguage& language) {
+    // Each message is printed and graded (on its English) as it comes; none is kept.
     ConsoleUserInterface console(out, false);
+    console.Language = language;
     int status = CheckClean;
     console.OnMessage = [&status](const ShownMessage& message) {
         status = std::max(status, CheckStatusOfMessage(message.Text));

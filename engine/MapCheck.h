@@ -2,6 +2,8 @@
 // The map authors' check: load files one at a time exactly as Open Scenario
 // would and print every message box the load shows.
 
+#include "UserText.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,7 +19,7 @@ struct Battlefield;
 struct LoadSettings;
 
 // Loads each path alone into m with the settings given, writes one
-// "TITLE: TEXT" line per message box to out and returns the worst status of
-// all loads.
+// "TITLE: TEXT" line per message box to out, in language (English when
+// empty), and returns the worst status of all loads.
 int CheckMapFiles(Battlefield& m, const std::vector<std::string>& paths, std::ostream& out,
-                  const LoadSettings& settings);
+                  const LoadSettings& settings, const PatternLanguage& language = {});

@@ -3,6 +3,8 @@
 // decoder: cutting a file into lines and fields, recognising numbers, letter
 // case, and the failure raised when a file cannot be loaded at all.
 
+#include "UserText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -23,10 +25,10 @@ public:
 // shows both below the load's failure message.
 class UnreadableFile : public LoadFailure {
 public:
-    UnreadableFile(const std::string& path, const std::string& reason)
-        : LoadFailure("cannot read " + path), Path(path), Reason(reason) {}
+    UnreadableFile(const std::string& path, UserText reason)
+        : LoadFailure("cannot read " + path), Path(path), Reason(std::move(reason)) {}
     std::string Path;
-    std::string Reason;
+    UserText Reason;
 };
 
 // Letter case of ASCII letters only; every other byte stays as it is. Used

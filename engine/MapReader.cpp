@@ -2,6 +2,7 @@
 
 #include "MapFormat.h"
 #include "ParallelWork.h"
+#include "SystemReason.h"
 #include "UserInterface.h"
 #include "basFilenames.h"
 #include "basMap.h"
@@ -70,28 +71,28 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return FileSystemReader() ? FileSystemReader()(path) : ReadWithStandardLibrary(path);
 }
 
-std::string WhyUnreadable(const std::string& path) {
+UserText WhyUnreadable(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
-    if (ec) return ec.message();
+    if (ec) return SystemReason(ec.value());
     switch (status.type()) {
         case fs::file_type::regular: break;
-        case fs::file_type::directory: return "a folder, not a file";
-        case fs::file_type::fifo: return "a FIFO, not a regular file";
-        case fs::file_type::socket: return "a socket, not a regular file";
+        case fs::file_type::directory: return UserText("a folder, not a file");
+        case fs::file_type::fifo: return UserText("a FIFO, not a regular file");
+        case fs::file_type::socket: return UserText("a socket, not a regular file");
         case fs::file_type::character:
-        case fs::file_type::block: return "a device, not a regular file";
-        default: return "not a regular file";
+        case fs::file_type::block: return UserText("a device, not a regular file");
+        default: return UserText("not a regular file");
     }
     const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec) return ec.message();
-    if (size > LargestMapFile) return "larger than " + std::to_string(LargestMapFile) + " bytes";
+    if (ec) return SystemReason(ec.value());
+    if (size > LargestMapFile) return UserText("larger than %1 bytes", {std::to_string(LargestMapFile)});
     // A regular file that may not be opened says why (a plain open does not
     // wait on a regular file).
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::error_code(errno, std::generic_category()).message();
-    return "it could not be read to its end";
+    if (!file) return SystemReason(errno);
+    return UserText("it could not be read to its end");
 }
 
 std::optional<std::string> ReadWithStandardLibrary(const std::string& path) {
@@ -143,12 +144,24 @@ void CountFieldsUpTo(MapFileText& file, std::size_t size, SplitFile& split, bool
     split.AnyLine = split.AnyLine || pos < size;
     while (pos < size) {
         const std::size_t lineStart = pos;
-        const void* cr = std::memchr(text + pos, '\r', size - pos);
-        const std::size_t lineEnd = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text) : size;
-        const void* remark = std::memchr(text + pos, ';', lineEnd - pos);
-        const std::size_t cut = remark ? static_cast<std::size_t>(static_cast<const char*>(remark) - text) : lineEnd;
-        const auto commas = static_cast<std::size_t>(std::count(text + pos, text + cut, ','));
-        const bool content = commas > 0 || std::any_of(text + pos, text + cut, [](char ch) { return ch != ' '; });
+        // One pass to the line's first ";" or CR: its commas, and whether
+        // anything but spaces stands before it. Lines are short; a pass with
+        // one look-up a byte costs less than several searches of each.
+        std::size_t commas = 0;
+        bool textBefore = false;
+        std::size_t cut = pos;
+        for (; cut < size; ++cut) {
+            const FieldByte kind = kFieldBytes(text[cut]);
+            if (kind == FieldByte::Stop) break;
+            commas += kind == FieldByte::Comma;
+            textBefore |= kind == FieldByte::Text;
+        }
+        std::size_t lineEnd = cut;
+        if (cut < size && text[cut] == ';') {
+            const void* cr = std::memchr(text + cut, '\r', size - cut);
+            lineEnd = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text) : size;
+        }
+        const bool content = commas > 0 || textBefore;
         if (content) {
             const std::size_t fields = commas + 1;
             // The checkpoints that fall in this line: before its first field

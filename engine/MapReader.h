@@ -2,6 +2,8 @@
 // Reading map files into the battlefield's field store and checking the
 // header of every area before anything is decoded.
 
+#include "UserText.h"
+
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -84,7 +86,7 @@ void SetFileSystemReader(MapFileSource reader);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 // Why path gives no contents: the system's reason for a file that cannot be
 // reached, or what it is instead of a regular file of at most LargestMapFile bytes.
-std::string WhyUnreadable(const std::string& path);
+UserText WhyUnreadable(const std::string& path);
 // The same with the standard library alone (a FIFO put in place of a checked
 // file between the check and the opening could still make it wait).
 std::optional<std::string> ReadWithStandardLibrary(const std::string& path);

@@ -7,8 +7,13 @@
 // the engine always reported; the window translates each pattern and fills
 // in the arguments the same way (TranslatedText).
 
+#include <functional>
 #include <string>
 #include <vector>
+
+// A pattern in the user's language: the translation of an English pattern,
+// or the pattern itself when there is none.
+using PatternLanguage = std::function<std::string(const char* pattern)>;
 
 class UserText {
 public:
@@ -28,8 +33,13 @@ public:
     std::string English() const;
     // The same, added to the end of text.
     void AppendEnglish(std::string& text) const;
+    // The text in a language: each pattern as language gives it, filled as
+    // English() fills it; plain texts (file names, keywords) byte for byte.
+    std::string In(const PatternLanguage& language) const;
 
 private:
+    void Append(std::string& text, const PatternLanguage* language) const;
+
     const char* pattern_ = nullptr;
     std::string plain_;
     std::vector<UserText> arguments_;

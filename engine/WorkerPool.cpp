@@ -64,20 +64,36 @@ WorkerPool::WorkerPool(int threads) {
         // Fewer threads than asked for: the work is shared among those there are.
         if (threads_.empty()) throw;
     }
+    threadCount_ = static_cast<int>(threads_.size());
 }
 
-WorkerPool::~WorkerPool() {
-    // Each thread is asked to stop and joined (std::jthread); a thread in
-    // the middle of a job ends it first.
+WorkerPool::~WorkerPool() { EndThreads(); }
+
+void WorkerPool::EndThreads() {
     for (std::jthread& thread : threads_) thread.request_stop();
-    threads_.clear();
+    for (std::jthread& thread : threads_) {
+        // A job that ends its own pool's threads cannot wait for itself.
+        if (thread.joinable() && thread.get_id() != std::this_thread::get_id()) thread.join();
+    }
 }
+
+namespace {
+std::atomic<WorkerPool*> sharedPool{nullptr};
+}  // namespace
 
 WorkerPool& WorkerPool::Shared() {
-    // Kept to the very end of the program: work may still be waited for
-    // while other objects of static lifetime are destroyed.
-    static WorkerPool* pool = new WorkerPool(AllowedProcessors());
+    // Never destroyed: work may still be waited for while other objects of
+    // static lifetime are destroyed (by then on the waiting thread alone).
+    static WorkerPool* pool = [] {
+        auto* made = new WorkerPool(AllowedProcessors());
+        sharedPool.store(made);
+        return made;
+    }();
     return *pool;
+}
+
+void WorkerPool::EndSharedThreads() {
+    if (WorkerPool* pool = sharedPool.load()) pool->EndThreads();
 }
 
 void WorkerPool::Serve(std::stop_token stop) {
@@ -121,7 +137,7 @@ WorkerPool::Batch WorkerPool::Start(std::size_t count, int width, Job job) {
         queue_.push_back(state);
     }
     const std::size_t wanted = std::min<std::size_t>(count, static_cast<std::size_t>(state->Width));
-    if (wanted >= threads_.size()) {
+    if (wanted >= static_cast<std::size_t>(threadCount_)) {
         wake_.notify_all();
     } else {
         for (std::size_t k = 0; k < wanted; ++k) wake_.notify_one();

@@ -1,7 +1,8 @@
 #pragma once
 // The program's one pool of worker threads: started on first use, as many
 // threads as the processors this process may run on (its affinity mask, so
-// `taskset` is obeyed), and kept to the end. Every piece of work spread over
+// `taskset` is obeyed), and kept to the end; the programs end its threads
+// as they finish (EndSharedThreads), before the process exits. Every piece of work spread over
 // threads goes through it, so two loads at once, or work started from inside
 // other work, share the same threads rather than each starting its own.
 //
@@ -58,8 +59,21 @@ public:
 
     // The program's pool, started on first use and sized from the affinity mask.
     static WorkerPool& Shared();
+    static void EndSharedThreads();
 
-    int Threads() const { return static_cast<int>(threads_.size()); }
+    int Threads() const { return threadCount_; }
+
+    // Asks every thread to stop and waits for it to end; a thread in the
+    // middle of a job ends the job first. The pool still works afterwards,
+    // on no threads of its own: whoever waits for a batch runs its jobs.
+    // Detached jobs not yet begun are dropped.
+    void EndThreads();
+    // EndThreads() on the program's pool, if it was ever started. Called as
+    // a program finishes, while the libraries its jobs used are still all
+    // there: threads left asleep into exit() hold thread-local state of
+    // those libraries while their static objects are destroyed, and the
+    // memory checker's look at every thread's state at exit crashed now and
+    // then in a worker's (the dynamic TLS of a library loaded as a plugin).
 
     // Starts job(0) .. job(count - 1) on at most `width` of the pool's
     // threads at once, the caller going on meanwhile. A job that raises stops
@@ -86,6 +100,7 @@ private:
     std::condition_variable_any wake_;
     std::vector<std::shared_ptr<BatchState>> queue_;  // batches with jobs not yet handed out
     std::vector<std::jthread> threads_;
+    int threadCount_ = 0;  // threads started, kept after they end
 };
 
 // The count of processors the calling thread may run on (its affinity

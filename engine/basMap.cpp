@@ -1,5 +1,6 @@
 #include "basMap.h"
 
+#include "LargeMemory.h"
 #include "MapReader.h"
 #include "NumberText.h"
 #include "UserInterface.h"
@@ -151,8 +152,14 @@ void SetUpBattlefield(Battlefield& m, UserInterface& ui) {
     if (m.TotalHeight == 0) m.TotalHeight = m.MapAreasDown * m.SubmapHeight;
 
     const std::int64_t hexCount = static_cast<std::int64_t>(m.TotalWidth) * m.TotalHeight;
-    // Fresh hexes: Description "Clear", empty Feature, Elevation 0.
-    std::vector<HexTerrain>(static_cast<std::size_t>(hexCount) + 1).swap(m.Hexes);
+    // Fresh hexes: Description "Clear", empty Feature, Elevation 0. The room
+    // is advised as large memory before it is filled.
+    std::vector<HexTerrain> fresh;
+    fresh.reserve(static_cast<std::size_t>(hexCount) + 1);
+    AdviseLargeMemory(fresh.data(), fresh.capacity() * sizeof(HexTerrain));
+    fresh.resize(static_cast<std::size_t>(hexCount) + 1);
+    fresh.swap(m.Hexes);
+    std::vector<HexTerrain>().swap(fresh);
     // Room for the pictures and labels the records will give (at most one per
     // record of four fields and its hill, and an elevation change per hex),
     // so the lists are never copied while they grow (a copy holds both for a
@@ -160,6 +167,8 @@ void SetUpBattlefield(Battlefield& m, UserInterface& ui) {
     const std::size_t expected = static_cast<std::size_t>(m.MapFieldCount) / 2 + static_cast<std::size_t>(hexCount);
     m.TerrainPictures.reserve(expected);
     m.TerrainImageHexes.reserve(expected);
+    AdviseLargeMemory(m.TerrainPictures.data(), m.TerrainPictures.capacity() * sizeof(TerrainPicture));
+    AdviseLargeMemory(m.TerrainImageHexes.data(), m.TerrainImageHexes.capacity() * sizeof(HexPosition));
     m.ElevationLabels.reserve(static_cast<std::size_t>(m.MapFieldCount) / 4);
     m.ElevationLabelHexes.reserve(static_cast<std::size_t>(m.MapFieldCount) / 4);
 

@@ -104,11 +104,24 @@ private:
     bool inLine_ = false;  // pos_ starts a piece after a comma
 };
 
+// What each byte is to a walk over fields: a space, a comma, the end of a
+// line's fields (";" or CR), or part of a field.
+enum class FieldByte : std::uint8_t { Text, Space, Comma, Stop };
+inline constexpr struct FieldBytes {
+    FieldByte Of[256] = {};
+    constexpr FieldBytes() {
+        Of[static_cast<unsigned char>(' ')] = FieldByte::Space;
+        Of[static_cast<unsigned char>(',')] = FieldByte::Comma;
+        Of[static_cast<unsigned char>(';')] = FieldByte::Stop;
+        Of[static_cast<unsigned char>('\r')] = FieldByte::Stop;
+    }
+    FieldByte operator()(char ch) const { return Of[static_cast<unsigned char>(ch)]; }
+} kFieldBytes;
+
 // Inline: it is called for every field the decoder reads.
 inline bool MapFieldWalk::Next(std::string_view& field) {
     const char* const text = text_.data();
     const std::size_t size = text_.size();
-    auto isStop = [](char ch) { return ch == ',' || ch == ';' || ch == '\r'; };
     while (true) {
         if (!inLine_ && pos_ >= size) return false;
         const bool content = inLine_;  // a comma came before in the line
@@ -116,7 +129,8 @@ inline bool MapFieldWalk::Next(std::string_view& field) {
         std::size_t first = piece;
         while (first < size && text[first] == ' ') ++first;
         std::size_t end = first;
-        while (end < size && !isStop(text[end])) ++end;
+        // A field ends at a comma or a stop: one look-up a byte.
+        while (end < size && static_cast<std::uint8_t>(kFieldBytes(text[end])) < static_cast<std::uint8_t>(FieldByte::Comma)) ++end;
         const bool started = first < end;  // the piece has a non-space
         std::size_t last = end;
         while (last > first && text[last - 1] == ' ') --last;

@@ -4,6 +4,8 @@
 #include "TestLoad.h"
 #include "LoadPipeline.h"
 #include "ScenarioSave.h"
+#include "SystemReason.h"
+#include "Translations.h"
 #include "TestSupport.h"
 #include "basMap.h"
 #include "frmMap.h"
@@ -19,6 +21,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -119,6 +122,45 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
     }
     fs::permissions(dir.filePath(QStringLiteral("readonly")).toStdString(), fs::perms(0755));
     SetTestUi(nullptr);
+}
+
+// The system's reasons are the C library's words in English, byte for byte.
+TEST(FailureReasons, TheSystemsReasonsAreItsOwnWordsInEnglish) {
+    for (int error = 1; error < 134; ++error) EXPECT_EQ(SystemReason(error).English(), std::strerror(error)) << error;
+}
+
+// In German and French the details of a failed load and save speak the
+// language too, the file's name as it is.
+TEST(FailureReasons, TheReasonsSpeakTheUsersLanguage) {
+    const struct {
+        const char* Locale;
+        const char* Folder;   // a folder opened as a scenario
+        const char* Missing;  // a save into a folder that is not there
+    } cases[] = {
+        {"en_US", "'%1': a folder, not a file", "No such file or directory"},
+        {"de_DE", "\xe2\x80\x9e%1\xe2\x80\x9c: ein Ordner, keine Datei", "Datei oder Ordner nicht gefunden"},
+        // (The box's details read back through its text field, which gives the
+        // non-breaking space before the colon as a plain one.)
+        {"fr_FR", "\xc2\xab %1 \xc2\xbb : un dossier, pas un fichier", "Aucun fichier ou dossier de ce nom"},
+    };
+    QTemporaryDir dir;
+    const fs::path folder = fs::path(dir.path().toStdString()) / "Folder \xc3\xa9t\xc3\xa9.scn";
+    fs::create_directory(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Locale);
+        const Translations translations(QLocale(QString::fromLatin1(c.Locale)));
+        frmMap window;
+        SetTestUi(&window.Ui());
+        std::vector<Box> boxes = BoxesOf([&] { OpenScenario(window.Map(), TestUi(), folder.string(), TestLoadSettings()); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Details, FillPattern(c.Folder, {folder.string()}));
+        OpenScenario(window.Map(), TestUi(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
+        window.Map().ScenarioFileName = dir.filePath(QStringLiteral("missing/Crossing.scn")).toStdString();
+        boxes = BoxesOf([&] { SaveScenario(window.Map(), TestUi(), false); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].Details, c.Missing);
+        SetTestUi(nullptr);
+    }
 }
 
 }  // namespace

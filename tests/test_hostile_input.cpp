@@ -122,6 +122,7 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
         const std::string path = input.Path.string();
         // Both readers: the program's, and the engine's own.
         EXPECT_FALSE(AtOnce<bool>("the reader", [&] { return ReadRegularFile(path).has_value(); }));
+        EXPECT_FALSE(AtOnce<bool>("the reader of a file's start", [&] { return ReadRegularFileStart(path, 64).has_value(); }));
         EXPECT_FALSE(AtOnce<bool>("the engine's reader", [&] { return ReadWithStandardLibrary(path).has_value(); }));
 
         // Open Scenario: the load's failure message, and the program goes on.
@@ -159,14 +160,18 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
     std::ostringstream out;
     EXPECT_EQ(CheckMapFiles(bf, {(folder / "Sheet.map").string()}, out, TestLoadSettings()), CheckClean);
     EXPECT_EQ(ReadRegularFile((folder / "Sheet.map").string()), ReadAll(folder / "Sheet.map"));
+    EXPECT_EQ(ReadRegularFileStart((folder / "Sheet.map").string(), 64), ReadAll(folder / "Sheet.map").substr(0, 64));
+    EXPECT_EQ(ReadRegularFileStart((folder / "Sheet.map").string(), 100000), ReadAll(folder / "Sheet.map"));
 }
 
-// A regular file is read whole whatever its size, also one whose size the
-// system gives as 0 although it has text (a /proc file, as a file that grew
-// after it was looked at).
+// A regular file is read whole whatever its size (a large one in pieces on
+// several threads), also one whose size the system gives as 0 although it
+// has text (a /proc file, as a file that grew after it was looked at).
 TEST_F(HostileInputTest, ARegularFileIsReadWholeAtAnySize) {
     for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{4095}, std::size_t{4096},
-                                   std::size_t{4097}, std::size_t{65536}, std::size_t{200001}}) {
+                                   std::size_t{4097}, std::size_t{65536}, std::size_t{200001},
+                                   // read in pieces of 4 MB on several threads: whole pieces, and a short last one
+                                   std::size_t{16} << 20, (std::size_t{21} << 20) + 1}) {
         std::string text(size, 'x');
         for (std::size_t k = 0; k < size; ++k) text[k] = static_cast<char>('a' + k % 23);
         WriteAll(folder / "Sized.map", text);

@@ -3,6 +3,7 @@
 // settings go to a folder of the test run's own, never the user's, and they
 // speak English.
 #include "LoadStages.h"
+#include "WorkerPool.h"
 #include "assets_init.h"
 #include "basMap.h"
 
@@ -24,5 +25,8 @@ int main(int argc, char** argv) {
     InitAssets();
     InstallFileSystemReader();
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // As the program does: no worker left running into the process's exit.
+    WorkerPool::EndSharedThreads();
+    return status;
 }

@@ -5,14 +5,19 @@
 #include "ScopedRecording.h"
 #include "DisplayLayers.h"
 #include "HexMeasure.h"
+#include "HexWords.h"
+#include "MapSheet.h"
 #include "MapGeometry.h"
 #include "MapTestSupport.h"
 #include "MapView.h"
+#include "PointerTracking.h"
 #include "TestSupport.h"
+#include "Translations.h"
 #include "basMap.h"
 #include "frmMap.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -299,6 +304,8 @@ TEST(Measure, SummaryOfAHandMadeSheet) {
     for (const Case& c : cases) {
         const HexMeasurement measured = MeasureHexes(m, Hex(bf, c.from), Hex(bf, c.to));
         EXPECT_EQ(MeasurementStatusText(measured), c.status);
+        // The window's status line says the same in English.
+        EXPECT_EQ(MeasurementInWords(measured).toStdString(), c.status);
         const std::string status = c.status;
         EXPECT_EQ(MeasurementSummary(measured), status.substr(status.find(" | ") + 3));
     }
@@ -309,6 +316,50 @@ TEST(Measure, SummaryOfAHandMadeSheet) {
     EXPECT_EQ(down.ToElevation, 0);
     EXPECT_EQ(down.Highest, (HexCoord{3, 7}));
     EXPECT_EQ(down.Crosses, (std::vector<TerrainCrossed>{{"Heavy Woods", 2}, {"Rough", 2}, {"Road", 1}, {"Light Woods", 1}}));
+}
+
+// The window's status line speaks the user's language, the terrain and the
+// hexes under the pointer too; the battlefield keeps its English.
+TEST(Measure, TheStatusLineSpeaksTheUsersLanguage) {
+    Battlefield bf = TestBattlefield();
+    MemoryMapFiles files;
+    RecordingUserInterface ui;
+    SetTestUi(&ui);
+    LoadOne(bf, files, "/sheets/line.map", kLineSheet);
+    SetTestUi(nullptr);
+    const HexMeasurement measured = MeasureHexes(bf, Hex(bf, "0302"), Hex(bf, "0310"));
+    const struct {
+        const char* Locale;
+        const char* Measured;
+        const char* Woods;  // the status line over 0304
+    } cases[] = {
+        {"de_DE",
+         "Entfernung 8: 0302 bis 0310 | H\xc3\xb6he 2 bis 0, dazwischen am h\xc3\xb6" "chsten +3 bei 0307 | kreuzt "
+         "Dichter Wald 2, Unwegsam 2, Stra\xc3\x9f" "e 1, Lichter Wald 1",
+         "0304    Dichter Wald, H\xc3\xb6he +2"},
+        {"fr_FR",
+         "Distance 8\xc2\xa0: 0302 \xc3\xa0 0310 | \xc3\xa9l\xc3\xa9vation 2 \xc3\xa0 0, point le plus haut entre les "
+         "deux +3 en 0307 | traverse For\xc3\xaat dense 2, Accident\xc3\xa9 2, Route 1, Bois clair 1",
+         "0304    For\xc3\xaat dense, \xc3\xa9l\xc3\xa9vation +2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Locale);
+        const Translations translations(QLocale(QString::fromLatin1(c.Locale)));
+        EXPECT_EQ(MeasurementInWords(measured).toStdString(), c.Measured);
+        EXPECT_EQ(HexStatusText(bf, 2, 3), c.Woods);
+        EXPECT_EQ(bf.Hexes[bf.HexIndex(3, 4)].Description(), "Heavy Woods, Elevation +2");
+    }
+    EXPECT_EQ(HexStatusText(bf, 2, 3), "0304    Heavy Woods, Elevation +2");
+    // Every terrain the program describes a hex with has its translation.
+    std::vector<std::string> terrain{"Clear", "Road", "Water", "Atmosphere", "Gravity Well (Stength 3)"};
+    for (const std::string& keyword : WholeHexKeywords()) terrain.push_back(WholeHexDescription(keyword));
+    const Translations german(QLocale(QStringLiteral("de_DE")));
+    for (const std::string& description : terrain) {
+        if (description == "Asteroid" || description == "Planet") continue;  // the same word in German
+        EXPECT_NE(TerrainInWords(description).toStdString(), description);
+    }
+    EXPECT_EQ(TerrainInWords("Gravity Well (Stength 3)"), QStringLiteral("Schwerkraftschacht (St\u00e4rke 3)"));
+    EXPECT_EQ(TerrainInWords("Lava"), QStringLiteral("Lava"));
 }
 
 // ---- On the map ----

@@ -8,9 +8,12 @@
 #include "frmNewGame.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QProcess>
 #include <QtCore/QProcessEnvironment>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
@@ -214,6 +217,61 @@ TEST(Translations, HelpFollowsLanguageThenLangAndIsEnglishOtherwise) {
     const ProgramRun check =
         RunProgram({QStringLiteral("--check")}, {{QStringLiteral("LANGUAGE"), QStringLiteral("fr")}});
     EXPECT_EQ(check.Output, QStringLiteral("skirmark: --check demande au moins un fichier FILE\n"));
+}
+
+// The command line's messages in the user's language: the load's messages,
+// the system's reasons, the usage errors, with the same exit status (graded
+// on the English texts) and the file's own words as they are.
+TEST(Translations, TheCommandLineSpeaksTheLanguageAndGradesAsInEnglish) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        QFile sheet(folder.filePath(QStringLiteral("Hills.map")));
+        ASSERT_TRUE(sheet.open(QIODevice::WriteOnly));
+        sheet.write("1.0\r\n15,17\r\n0,0\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nlava,water\r\n");
+    }
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Folder.map")));
+    const QString hills = folder.filePath(QStringLiteral("Hills.map"));
+    const QString inFolder = folder.filePath(QStringLiteral("Folder.map"));
+    const std::string folderName = inFolder.toStdString();
+    const struct {
+        const char* Language;
+        std::string Fault;     // --check of the sheet with a bad record
+        std::string Unread;    // --check of a folder
+        std::string Usage;     // --build with too few areas
+    } cases[] = {
+        {"", "Error: Invalid type 'LAVA' in 'Hills' map. Hex skipped.\n",
+         "Error: Unknown error while loading map(s).\nskirmark: '" + folderName + "': a folder, not a file\n",
+         "skirmark: --build 2x1 needs 2 AREA file(s), 1 given\n"},
+        {"de",
+         "Fehler: Ung\xc3\xbcltiger Typ \xe2\x80\x9eLAVA\xe2\x80\x9c in Karte \xe2\x80\x9eHills\xe2\x80\x9c. "
+         "Hexfeld \xc3\xbc" "bersprungen.\n",
+         "Fehler: Unbekannter Fehler beim Laden der Karte(n).\nskirmark: \xe2\x80\x9e" + folderName +
+             "\xe2\x80\x9c: ein Ordner, keine Datei\n",
+         "skirmark: --build 2x1 braucht 2 AREA-Datei(en), 1 angegeben\n"},
+        {"fr",
+         "Erreur\xc2\xa0: Type \xc2\xab LAVA \xc2\xbb non valide dans la carte \xc2\xab Hills \xc2\xbb. "
+         "Hexagone ignor\xc3\xa9.\n",
+         "Erreur\xc2\xa0: Erreur inconnue lors du chargement de la ou des cartes.\nskirmark: \xc2\xab " + folderName +
+             " \xc2\xbb\xc2\xa0: un dossier, pas un fichier\n",
+         "skirmark: --build 2x1 demande 2 fichier(s) AREA, 1 donn\xc3\xa9(s)\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Language);
+        const std::map<QString, QString> language{{QStringLiteral("LANGUAGE"), QString::fromLatin1(c.Language)},
+                                                  {QStringLiteral("LANG"), QStringLiteral("C.UTF-8")}};
+        const ProgramRun fault = RunProgram({QStringLiteral("--check"), hills}, language);
+        EXPECT_EQ(fault.Status, 1);
+        EXPECT_EQ(fault.Output.toStdString(), c.Fault);
+        const ProgramRun unread = RunProgram({QStringLiteral("--check"), inFolder}, language);
+        EXPECT_EQ(unread.Status, 2);
+        EXPECT_EQ(unread.Output.toStdString(), c.Unread);
+        const ProgramRun usage = RunProgram({QStringLiteral("--build"), QStringLiteral("2x1"), QStringLiteral("-o"),
+                                             folder.filePath(QStringLiteral("Out.scn")), hills},
+                                            language);
+        EXPECT_EQ(usage.Status, 64);
+        EXPECT_EQ(usage.Output.toStdString(), c.Usage);
+    }
 }
 
 }  // namespace

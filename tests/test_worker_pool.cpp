@@ -125,3 +125,31 @@ TEST(WorkerPool, ADetachedJobRunsOnAPoolThreadWhileTheCallerGoesOn) {
         release.notify_all();
     }
 }
+
+TEST(WorkerPool, AfterItsThreadsEndedBatchesAreRunByWhoeverWaits) {
+    WorkerPool pool(3);
+    std::atomic<bool> held{false};
+    // A job under way when the threads are asked to end is finished first.
+    std::atomic<bool> started{false};
+    pool.RunDetached([&] {
+        started = true;
+        started.notify_all();
+        held.wait(false);
+    });
+    started.wait(false);
+    std::thread ender([&] { pool.EndThreads(); });
+    held = true;
+    held.notify_all();
+    ender.join();
+
+    EXPECT_EQ(pool.Threads(), 3);
+    const ThreadId caller = std::this_thread::get_id();
+    std::vector<ThreadId> ranOn(50);
+    pool.Run(ranOn.size(), 4, [&](std::size_t k) { ranOn[k] = std::this_thread::get_id(); });
+    for (std::size_t k = 0; k < ranOn.size(); ++k) EXPECT_EQ(ranOn[k], caller) << k;
+    std::atomic<int> ran{0};
+    WorkerPool::Batch batch = pool.Start(20, 3, [&](std::size_t, std::stop_token) { ++ran; });
+    batch.Wait();
+    EXPECT_EQ(ran.load(), 20);
+    pool.EndThreads();  // a second time changes nothing
+}

@@ -274,12 +274,147 @@ Rückgabewert, dieselbe Regel für jeden Befehl:
         <source>cannot write &apos;%1&apos;: %2</source>
         <translation>&apos;%1&apos; lässt sich nicht schreiben: %2</translation>
     </message>
+    <message>
+        <source>cannot start %1: %2</source>
+        <translation>%1 lässt sich nicht starten: %2</translation>
+    </message>
+    <message>
+        <source>--build needs a size AxD with 1 to %1 areas across and down, not &apos;%2&apos;</source>
+        <translation>--build braucht eine Größe AxD mit 1 bis %1 Bereichen quer und hinunter, nicht &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--build %1 needs %2 AREA file(s), %3 given</source>
+        <translation>--build %1 braucht %2 AREA-Datei(en), %3 angegeben</translation>
+    </message>
+    <message>
+        <source>--build needs --output OUT.scn</source>
+        <translation>--build braucht --output OUT.scn</translation>
+    </message>
+    <message>
+        <source>AREA &apos;%1&apos; names no file</source>
+        <translation>AREA &apos;%1&apos; nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>AREA &apos;%1&apos; ends in a suffix other than :flip and :mirror (each at most once)</source>
+        <translation>AREA &apos;%1&apos; endet auf eine andere Endung als :flip und :mirror (jede höchstens einmal)</translation>
+    </message>
+    <message>
+        <source>--server needs HOST or HOST:PORT, not %1</source>
+        <translation>--server braucht HOST oder HOST:PORT, nicht %1</translation>
+    </message>
+    <message>
+        <source>--jid needs an account written user@server, not %1</source>
+        <translation>--jid braucht ein Konto in der Form benutzer@server, nicht %1</translation>
+    </message>
+    <message>
+        <source>--join needs a room written name@service, not %1</source>
+        <translation>--join braucht einen Raum in der Form name@dienst, nicht %1</translation>
+    </message>
+    <message>
+        <source>--seconds needs a number from 1 to 3600, not %1</source>
+        <translation>--seconds braucht eine Zahl von 1 bis 3600, nicht %1</translation>
+    </message>
+    <message>
+        <source>--join with -o needs --password-file FILE for %1</source>
+        <translation>--join mit -o braucht --password-file FILE für %1</translation>
+    </message>
+    <message>
+        <source>cannot read the password file %1</source>
+        <translation>die Passwortdatei %1 lässt sich nicht lesen</translation>
+    </message>
+    <message>
+        <source>the table at %1 refused: %2</source>
+        <translation>der Tisch in %1 hat abgelehnt: %2</translation>
+    </message>
+    <message>
+        <source>no game came from the table at %1 in time</source>
+        <translation>vom Tisch in %1 kam nicht rechtzeitig ein Spiel</translation>
+    </message>
+    <message>
+        <source>no game came from the table at %1: %2</source>
+        <translation>vom Tisch in %1 kam kein Spiel: %2</translation>
+    </message>
 </context>
 <context>
     <name>GameSession</name>
     <message>
         <source>Turn %1: %2</source>
         <translation>Zug %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HexWords</name>
+    <message>
+        <source>Clear</source>
+        <translation>Offenes Gelände</translation>
+    </message>
+    <message>
+        <source>Asteroid</source>
+        <translation>Asteroid</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>Beton</translation>
+    </message>
+    <message>
+        <source>Planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>Heavy Woods</source>
+        <translation>Dichter Wald</translation>
+    </message>
+    <message>
+        <source>Light Woods</source>
+        <translation>Lichter Wald</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Rough</source>
+        <translation>Unwegsam</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Wasser</translation>
+    </message>
+    <message>
+        <source>Road</source>
+        <translation>Straße</translation>
+    </message>
+    <message>
+        <source>Atmosphere</source>
+        <translation>Atmosphäre</translation>
+    </message>
+    <message>
+        <source>Gravity Well (Stength %1)</source>
+        <translation>Schwerkraftschacht (Stärke %1)</translation>
+    </message>
+    <message>
+        <source>, Elevation %1</source>
+        <translation>, Höhe %1</translation>
+    </message>
+    <message>
+        <source>, highest between %1 at %2</source>
+        <translation>, dazwischen am höchsten %1 bei %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>no terrain</source>
+        <translation>kein Gelände</translation>
+    </message>
+    <message>
+        <source>Range %1: %2 to %3 | elevation %4 to %5%6 | crosses %7</source>
+        <translation>Entfernung %1: %2 bis %3 | Höhe %4 bis %5%6 | kreuzt %7</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,15 @@
 #pragma once
 // The headless commands of the command line. Each returns the exit status.
+//
+// What the command line says to people speaks the user's language, as the
+// window does: --help, the usage errors and other problems, the load's
+// messages (--check's lines and those of every command that loads), and the
+// system's reasons after them. What scripts read stays English whatever
+// the language: --measure's and --path's lines ("Range:", "Path:",
+// "Crosses:", "Cost:", ...), --record's steps, --roll's line, the files
+// written, the exit statuses, and the "skirmark: " before each problem. The
+// load's messages are graded on their English texts, so a command ends
+// with the same status in every language.
 #include "MapReader.h"
 
 #include <QtCore/QString>
@@ -45,7 +55,13 @@ int RunExportThumbnail(const QString& output, int size, const QString& file);
 // limit the preview ends with ExitFailed.
 inline constexpr std::uintmax_t LargestPreviewFile = std::uintmax_t{8} << 20;
 inline constexpr unsigned long PreviewMemory = 512ul << 20;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// A sanitized build does the same work five times slower (a megabyte of
+// faulty records: 2.3 s against 0.45 s): its limit gives it the same margin.
+inline constexpr unsigned PreviewSeconds = 30;
+#else
 inline constexpr unsigned PreviewSeconds = 5;
+#endif
 void LimitPreview();
 // --export-pdf OUT.pdf [--hex-size MM] [--paper A4|A3|Letter|Legal] [--landscape] [--overlap MM] FILE
 int RunExportPdf(const QString& output, const QString& hexSize, const QString& paper, bool landscape,
@@ -85,6 +101,9 @@ inline constexpr int ExitUsage = 64;
 // ARGUMENT as it was given, in single quotes, its control characters
 // escaped as the load's messages write them, for the command's messages.
 std::string Quoted(const QString& argument);
+// TEXT, a text of the command line (marked QT_TRANSLATE_NOOP("CommandLine",
+// ...)), in the user's language, its %1, %2, ... filled with ARGS byte for byte.
+std::string CommandLineText(const char* text, std::initializer_list<std::string_view> args = {});
 // Prints "skirmark: TEXT" on the error output: TEXT, a text of the command
 // line (marked QT_TRANSLATE_NOOP("CommandLine", ...)), in the user's
 // language, its %1, %2, ... filled with ARGS byte for byte.

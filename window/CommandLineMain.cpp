@@ -4,7 +4,10 @@
 #include "CommandLine.h"
 #include "CommandTable.h"
 #include "LoadStages.h"
+#include "SystemReason.h"
 #include "Translations.h"
+#include "UsersLanguage.h"
+#include "WorkerPool.h"
 #include "basMap.h"
 #include "basRandom.h"
 
@@ -51,7 +54,7 @@ int HandOver(Toolkit needs, char* argv[]) {
         ::execv(path.c_str(), argv);
         if (errno != ENOENT) failure = errno;
     }
-    std::fprintf(stderr, "skirmark: cannot start %s: %s\n", name, std::strerror(failure));
+    PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "cannot start %1: %2"), {name, SpokenText(SystemReason(failure))});
     return ExitFailed;
 }
 
@@ -77,6 +80,10 @@ int EndCommandProcess(int status) {
 }
 
 int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolkit) {
+    // The worker pool's threads end with the command, before the process exits.
+    struct EndWorkers {
+        ~EndWorkers() { WorkerPool::EndSharedThreads(); }
+    } endWorkers;
     const QStringList arguments = DecodeArguments(argc, argv);
     // --help, the parser's messages and the commands' own speak the user's
     // language; a command that makes a toolkit application ends this first.
@@ -112,7 +119,8 @@ int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolk
         if (command->Run) return EndCommandProcess(command->Run(given));
         return runner->Run(argc, argv, given);
     } catch (const std::bad_alloc&) {
-        // Said without needing memory, and ended as a failure, not an abort.
+        // Said without needing memory (so in English: a translation would
+        // need it), and ended as a failure, not an abort.
         std::fputs("skirmark: not enough memory\n", stderr);
         return ExitFailed;
     }

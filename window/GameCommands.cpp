@@ -7,6 +7,7 @@
 #include "GameRecord.h"
 #include "GameRules.h"
 #include "GameSession.h"
+#include "ReadFile.h"
 #include "RulesTools.h"
 #include "TableLink.h"
 #include "LoadPipeline.h"
@@ -258,9 +259,10 @@ bool frmMap::WriteGameFile(const std::string& path) {
 void frmMap::OpenAnyFile(const std::string& path) {
     bool game = IsGameFileName(path);
     if (!game) {
-        // A game file under another name is still a game.
-        const std::optional<std::string> start = ReadWholeFile(path);
-        game = start && LooksLikeGameFile(std::string_view(*start).substr(0, 64));
+        // A game file under another name is still a game; its first line
+        // tells (a large scenario is not read twice to learn that).
+        const std::optional<std::string> start = ReadRegularFileStart(path, 64);
+        game = start && LooksLikeGameFile(*start);
     }
     if (game)
         OpenGame(path);

@@ -4,6 +4,7 @@
 // key becomes the mouse event it stands for, at the centre of the hex, and
 // goes the same way as the mouse's own.
 #include "HexSides.h"
+#include "HexWords.h"
 #include <QtCore/QCoreApplication>
 #include "MapGeometry.h"
 #include "MapView.h"
@@ -48,7 +49,7 @@ QString HexInWords(const Battlefield& m, HexCoord hex) {
     QString text = QString::fromStdString(HexLabel(m, hex.X, hex.Y));
     const std::int32_t index = m.HexIndex(hex.X, hex.Y);
     if (index >= 1 && index < static_cast<std::int32_t>(m.Hexes.size()))
-        text += QStringLiteral(", ") + QString::fromStdString(m.Hexes[static_cast<std::size_t>(index)].Description());
+        text += QCoreApplication::translate("frmMap", ", ") + DescriptionInWords(m.Hexes[static_cast<std::size_t>(index)]);
     QStringList units;
     for (std::int32_t i = 1; i <= m.ObjectCount && i < static_cast<std::int32_t>(m.Objects.size()); ++i) {
         const clsMapObject& unit = m.Objects[static_cast<std::size_t>(i)];

@@ -2,6 +2,7 @@
 #include "RulesTools.h"
 #include "TableLink.h"
 #include "HexMeasure.h"
+#include "HexWords.h"
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "MeasureDrag.h"
@@ -73,7 +74,7 @@ void frmMap::ShowMeasurement() {
     if (view_) view_->SetMeasurement(measurement.Path);
     // The verdict of the game's rules: marked on the line and in the fire panel.
     if (rulesTools_) rulesTools_->Measured(measure_.From, measure_.To);
-    SetStatus(MeasurementStatusText(measurement));
+    SetStatus(MeasurementInWords(measurement).toStdString());
 }
 
 void frmMap::EndMeasurement() {

@@ -1,11 +1,12 @@
 #include "PointerTracking.h"
 
+#include "HexWords.h"
 #include "basMap.h"
 
 std::string HexStatusText(const Battlefield& m, std::int32_t c, std::int32_t r) {
     const std::int32_t index = r * m.TotalWidth + c + 1;
     if (index < 1 || index >= static_cast<std::int32_t>(m.Hexes.size())) return {};
-    return HexLabel(m, c + 1, r + 1) + "    " + m.Hexes[static_cast<std::size_t>(index)].Description();
+    return HexLabel(m, c + 1, r + 1) + "    " + DescriptionInWords(m.Hexes[static_cast<std::size_t>(index)]).toStdString();
 }
 
 bool TrackDrag(Battlefield& m, DragState& drag, const HexUnderPointer& hex) {

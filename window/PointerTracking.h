@@ -10,7 +10,8 @@
 
 struct Battlefield;
 
-// The status text for a zero-based hex of m: its label, four blanks, its description.
+// The status text for a zero-based hex of m: its label, four blanks, its
+// description in the user's language.
 std::string HexStatusText(const Battlefield& m, std::int32_t c, std::int32_t r);
 
 // The object drag of the main window.

@@ -1,5 +1,8 @@
 #include "Remembered.h"
 
+#include "SystemReason.h"
+#include "UsersLanguage.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -70,13 +73,13 @@ CheckedFile ReadSettingsFile(const QString& path) {
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return checked;
         checked.State = FileState::Refused;
-        checked.Reason = QString::fromLocal8Bit(std::strerror(errno));
+        checked.Reason = QString::fromStdString(SpokenText(SystemReason(errno)));
         return checked;
     }
     struct stat status {};
     checked.State = FileState::Refused;
     if (::fstat(fd, &status) != 0) {
-        checked.Reason = QString::fromLocal8Bit(std::strerror(errno));
+        checked.Reason = QString::fromStdString(SpokenText(SystemReason(errno)));
     } else if (!S_ISREG(status.st_mode)) {
         checked.Reason = QCoreApplication::translate("Remembered", "not a regular file");
     } else if (status.st_size > MaxSettingsFileBytes) {
@@ -90,7 +93,7 @@ CheckedFile ReadSettingsFile(const QString& path) {
             const ssize_t n = ::read(fd, checked.Bytes.data() + got, static_cast<size_t>(checked.Bytes.size() - got));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) {
-                checked.Reason = QString::fromLocal8Bit(std::strerror(errno));
+                checked.Reason = QString::fromStdString(SpokenText(SystemReason(errno)));
                 break;
             }
             if (n == 0) {

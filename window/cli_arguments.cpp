@@ -12,6 +12,7 @@
 #include "LoadStages.h"
 #include "MapCheck.h"
 #include "UserInterface.h"
+#include "UsersLanguage.h"
 #include "TextArgs.h"
 #include "basMap.h"
 
@@ -52,8 +53,12 @@ std::string ArgumentBytes(const QString& argument) {
     return QFile::encodeName(argument).toStdString();
 }
 
+std::string CommandLineText(const char* text, std::initializer_list<std::string_view> args) {
+    return WithArgs(QCoreApplication::translate("CommandLine", text), args);
+}
+
 void PrintProblem(const char* text, std::initializer_list<std::string_view> args) {
-    std::fprintf(stderr, "skirmark: %s\n", WithArgs(QCoreApplication::translate("CommandLine", text), args).c_str());
+    std::fprintf(stderr, "skirmark: %s\n", CommandLineText(text, args).c_str());
 }
 
 std::string Quoted(const QString& argument) {
@@ -65,32 +70,27 @@ std::string Quoted(const QString& argument) {
 
 namespace {
 
-// The console of a command: every message printed (when there is somewhere
-// to print it) and graded, none kept.
-class CommandConsole : public ConsoleUserInterface {
+// The console of a command: every message printed in the user's language
+// (when there is somewhere to print it) and graded on its English, none kept.
+// A stream without a buffer: what is written to it goes nowhere.
+struct Nowhere {
+    std::ostream NoStream{nullptr};
+};
+
+class CommandConsole : private Nowhere, public ConsoleUserInterface {
 public:
     explicit CommandConsole(std::ostream* messages)
-        : ConsoleUserInterface(messages ? *messages : std::cerr, false), print_(messages != nullptr) {}
-
-    MessageAnswer ShowMessage(const std::string& strTitle, const std::string& strText, MessageIcon icon,
-                              MessageButtons buttons) override {
-        // The join's "merged water" only tells what it did.
-        if (!(strTitle == ProgramName && strText == "merged water"))
-            Status = std::max(Status, CheckStatusOfMessage(strText) == CheckRecordFaults ? ExitRecordFaults : ExitFailed);
-        if (print_) return ConsoleUserInterface::ShowMessage(strTitle, strText, icon, buttons);
-        return buttons == MessageButtons::Ok ? MessageAnswer::Ok : QuestionAnswer;
-    }
-    MessageAnswer ShowMessageWithDetails(const std::string& strTitle, const std::string& strText,
-                                         const std::string& strDetails, MessageIcon icon,
-                                         MessageButtons buttons) override {
-        if (print_) return ConsoleUserInterface::ShowMessageWithDetails(strTitle, strText, strDetails, icon, buttons);
-        return ShowMessage(strTitle, strText, icon, buttons);
+        : ConsoleUserInterface(messages ? *messages : NoStream, false, messages ? std::cerr : NoStream) {
+        Language = UsersLanguage();
+        OnMessage = [this](const ShownMessage& message) {
+            // The join's "merged water" only tells what it did.
+            if (message.Title == ProgramName && message.Text == "merged water") return;
+            Status = std::max(Status,
+                              CheckStatusOfMessage(message.Text) == CheckRecordFaults ? ExitRecordFaults : ExitFailed);
+        };
     }
 
     int Status = ExitSuccess;
-
-private:
-    bool print_;
 };
 
 }  // namespace

@@ -7,7 +7,10 @@
 #include "LoadStages.h"
 #include "MapFormat.h"
 #include "ScenarioSave.h"
+#include "UsersLanguage.h"
 #include "basMap.h"
+
+#include <QtCore/QCoreApplication>
 
 #include <algorithm>
 #include <filesystem>
@@ -99,35 +102,48 @@ int BuildScenario(const std::string& size, const std::string& output, const std:
     int across = 0;
     int down = 0;
     if (!ParseBuildSize(size, across, down)) {
-        err << "skirmark: --build needs a size AxD with 1 to " << kMostAreas << " areas across and down, not '"
-            << EscapeControls(size) << "'\n";
+        err << "skirmark: "
+            << CommandLineText(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "--build needs a size AxD with 1 to %1 areas across and down, not '%2'"),
+                               {std::to_string(kMostAreas), EscapeControls(size)})
+            << '\n';
         return ExitUsage;
     }
     if (static_cast<int>(areas.size()) != across * down) {
-        err << "skirmark: --build " << EscapeControls(size) << " needs " << across * down << " AREA file(s), "
-            << areas.size() << " given\n";
+        err << "skirmark: "
+            << CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "--build %1 needs %2 AREA file(s), %3 given"),
+                               {EscapeControls(size), std::to_string(across * down), std::to_string(areas.size())})
+            << '\n';
         return ExitUsage;
     }
     if (output.empty()) {
-        err << "skirmark: --build needs --output OUT.scn\n";
+        err << "skirmark: " << CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "--build needs --output OUT.scn"))
+            << '\n';
         return ExitUsage;
     }
     std::vector<BuildArea> parsed;
     for (const std::string& text : areas) {
         parsed.push_back(ParseBuildArea(text));
         if (parsed.back().Path.empty()) {
-            err << "skirmark: AREA '" << EscapeControls(text) << "' names no file\n";
+            err << "skirmark: "
+                << CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "AREA '%1' names no file"), {EscapeControls(text)})
+                << '\n';
             return ExitUsage;
         }
         if (HasUnknownSuffix(parsed.back())) {
-            err << "skirmark: AREA '" << EscapeControls(text)
-                << "' ends in a suffix other than :flip and :mirror (each at most once)\n";
+            err << "skirmark: "
+                << CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "AREA '%1' ends in a suffix other than :flip and "
+                                                                    ":mirror (each at most once)"),
+                                   {EscapeControls(text)})
+                << '\n';
             return ExitUsage;
         }
     }
 
-    // Each message is printed and graded as it comes; none is kept.
+    // Each message is printed in the user's language and graded on its
+    // English as it comes; none is kept.
     ConsoleUserInterface console(out, false);
+    console.Language = UsersLanguage();
     int status = kClean;
     console.OnMessage = [&status](const ShownMessage& message) {
         status = std::max(status, StatusOfLoadMessage(message));

@@ -3,6 +3,7 @@
 #include "LoadPipeline.h"
 #include "LoadStages.h"
 #include "MapCheck.h"
+#include "UsersLanguage.h"
 #include "basMap.h"
 
 #include <iostream>
@@ -12,5 +13,5 @@ int RunCheck(const QStringList& files) {
     paths.reserve(static_cast<std::size_t>(files.size()));
     for (const QString& file : files) paths.push_back(ArgumentBytes(file));
     Battlefield m = StartingBattlefield();
-    return CheckMapFiles(m, paths, std::cout, LoadSettings{ReportedLoadStages(), {}});
+    return CheckMapFiles(m, paths, std::cout, LoadSettings{ReportedLoadStages(), {}}, UsersLanguage());
 }

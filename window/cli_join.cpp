@@ -6,6 +6,7 @@
 #include "CommandTable.h"
 #include "SaveFile.h"
 #include "TableSeat.h"
+#include "Translations.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
@@ -17,12 +18,15 @@
 #include <cstdio>
 #include <optional>
 
+static const char* const kServerNeeds = QT_TRANSLATE_NOOP("CommandLine", "--server needs HOST or HOST:PORT, not %1");
+
 static std::optional<TableAccount> AccountArguments(const QString& jid, const QString& server, const QString& caFile,
-                                             QString& problem) {
+                                                    std::string& problem) {
     TableAccount account;
     const qsizetype at = jid.indexOf(u'@');
     if (at <= 0 || at == jid.size() - 1 || jid.contains(u'/') || jid.contains(u' ')) {
-        problem = QStringLiteral("--jid needs an account written user@server, not %1").arg(QString::fromStdString(Quoted(jid)));
+        problem = CommandLineText(QT_TRANSLATE_NOOP("CommandLine", "--jid needs an account written user@server, not %1"),
+                                  {Quoted(jid)});
         return std::nullopt;
     }
     account.Jid = jid;
@@ -33,13 +37,13 @@ static std::optional<TableAccount> AccountArguments(const QString& jid, const QS
             bool ok = false;
             const uint port = server.mid(colon + 1).toUInt(&ok);
             if (!ok || port == 0 || port > 65535) {
-                problem = QStringLiteral("--server needs HOST or HOST:PORT, not %1").arg(QString::fromStdString(Quoted(server)));
+                problem = CommandLineText(kServerNeeds, {Quoted(server)});
                 return std::nullopt;
             }
             account.Port = static_cast<quint16>(port);
         }
         if (account.Host.isEmpty()) {
-            problem = QStringLiteral("--server needs HOST or HOST:PORT, not %1").arg(QString::fromStdString(Quoted(server)));
+            problem = CommandLineText(kServerNeeds, {Quoted(server)});
             return std::nullopt;
         }
     }
@@ -49,33 +53,42 @@ static std::optional<TableAccount> AccountArguments(const QString& jid, const QS
 
 int RunJoin(const QString& room, const QString& jid, const QString& server, const QString& caFile,
             const QString& passwordFile, const QString& seconds, const QString& output) {
-    QString problem;
-    std::optional<TableAccount> account = AccountArguments(jid, server, caFile, problem);
-    if (!account) return UsageError(problem);
-    if (!room.contains(u'@') || room.startsWith(u'@') || room.endsWith(u'@')) {
-        return UsageError(QStringLiteral("--join needs a room written name@service, not %1").arg(QString::fromStdString(Quoted(room))));
-    }
-    bool ok = false;
-    const int limit = seconds.isEmpty() ? 30 : seconds.toInt(&ok);
-    if (!seconds.isEmpty() && (!ok || limit < 1 || limit > 3600))
-        return UsageError(QStringLiteral("--seconds needs a number from 1 to 3600, not %1").arg(QString::fromStdString(Quoted(seconds))));
-    if (passwordFile.isEmpty()) {
-        // The command line never carries a password; without a file there is
-        // nothing to sign in with here (the window asks).
-        std::fprintf(stderr, "skirmark: --join with -o needs --password-file FILE for %s\n", Quoted(jid).c_str());
-        return ExitFailed;
-    }
-    const std::optional<QString> password = ReadPasswordFile(passwordFile);
-    if (!password) {
-        std::fprintf(stderr, "skirmark: cannot read the password file %s\n", Quoted(passwordFile).c_str());
-        return ExitFailed;
-    }
-    account->Password = *password;
-
+    // The application first: it holds the translations of the messages below.
     int argc = 1;
     char name[] = "skirmark";
     char* argv[] = {name, nullptr};
     QCoreApplication application(argc, argv);
+    const Translations translations;
+    std::string problem;
+    std::optional<TableAccount> account = AccountArguments(jid, server, caFile, problem);
+    if (!account) {
+        std::fprintf(stderr, "skirmark: %s\n", problem.c_str());
+        return ExitUsage;
+    }
+    if (!room.contains(u'@') || room.startsWith(u'@') || room.endsWith(u'@')) {
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "--join needs a room written name@service, not %1"), {Quoted(room)});
+        return ExitUsage;
+    }
+    bool ok = false;
+    const int limit = seconds.isEmpty() ? 30 : seconds.toInt(&ok);
+    if (!seconds.isEmpty() && (!ok || limit < 1 || limit > 3600)) {
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "--seconds needs a number from 1 to 3600, not %1"),
+                     {Quoted(seconds)});
+        return ExitUsage;
+    }
+    if (passwordFile.isEmpty()) {
+        // The command line never carries a password; without a file there is
+        // nothing to sign in with here (the window asks).
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "--join with -o needs --password-file FILE for %1"), {Quoted(jid)});
+        return ExitFailed;
+    }
+    const std::optional<QString> password = ReadPasswordFile(passwordFile);
+    if (!password) {
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "cannot read the password file %1"), {Quoted(passwordFile)});
+        return ExitFailed;
+    }
+    account->Password = *password;
+
     TableSeat seat;
     QEventLoop loop;
     QString refusal, lastReason;
@@ -103,21 +116,20 @@ int RunJoin(const QString& room, const QString& jid, const QString& server, cons
     loop.exec();
     seat.Leave();
     if (!refusal.isEmpty()) {
-        std::fprintf(stderr, "skirmark: the table at %s refused: %s\n", Quoted(room).c_str(), Quoted(refusal).c_str());
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "the table at %1 refused: %2"), {Quoted(room), Quoted(refusal)});
         return ExitFailed;
     }
     if (!seat.HasGame()) {
-        std::string why = " in time";
-        if (!lastReason.isEmpty()) {
-            why = ": ";
-            why += Quoted(lastReason);
-        }
-        std::fprintf(stderr, "skirmark: no game came from the table at %s%s\n", Quoted(room).c_str(), why.c_str());
+        if (lastReason.isEmpty())
+            PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "no game came from the table at %1 in time"), {Quoted(room)});
+        else
+            PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "no game came from the table at %1: %2"),
+                         {Quoted(room), Quoted(lastReason)});
         return ExitFailed;
     }
     std::string error;
     if (!SaveWholeFile(ArgumentBytes(output), seat.GameText(), error)) {
-        std::fprintf(stderr, "skirmark: cannot write %s: %s\n", Quoted(output).c_str(), error.c_str());
+        PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "cannot write %1: %2"), {Quoted(output), error});
         return ExitFailed;
     }
     return ExitSuccess;

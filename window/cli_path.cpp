@@ -11,6 +11,7 @@
 #include "MapReader.h"
 #include "MovePlanner.h"
 #include "ReadFile.h"
+#include "UsersLanguage.h"
 #include "basMap.h"
 
 #include <cstdio>
@@ -22,7 +23,7 @@ std::optional<GameRules> RulesOfArguments(const RulesArguments& arguments) {
     const std::optional<std::string> text = ReadRegularFile(ArgumentBytes(file));
     if (!text) {
         PrintProblem(QT_TRANSLATE_NOOP("CommandLine", "cannot read the rules file %1: %2"),
-                     {Quoted(file), EscapeControls(WhyUnreadable(ArgumentBytes(file)))});
+                     {Quoted(file), EscapeControls(SpokenText(WhyUnreadable(ArgumentBytes(file))))});
         return std::nullopt;
     }
     RulesReading reading = ReadRules(*text);

@@ -90,6 +90,9 @@ start_program "$WORK/Crossing.scn"
 wait_for_window "Skirmark Mapping System [Crossing]"
 shot crossing-before
 
+# The sheets to add lie in the home, where the file dialog starts: typed as
+# names, not whole paths (the dialog lists every folder of a typed path).
+cp "$EXAMPLES/maps/Riverford.map" "$EXAMPLES/maps/Frostpine.map" "$WORK/"
 add_file() {
   keys alt+a
   wait_for_window "Add Map File"
@@ -101,8 +104,8 @@ keys ctrl+c
 wait_for_window "Create Battlefield"
 typed "2"  # the first size of two areas across: 2 x 1
 keys alt+n
-add_file "$EXAMPLES/maps/Riverford.map"
-add_file "$EXAMPLES/maps/Frostpine.map"
+add_file Riverford.map
+add_file Frostpine.map
 keys alt+n
 # Area A: Riverford; area B: Frostpine (a snowfield sheet).
 keys r Tab Tab Tab f

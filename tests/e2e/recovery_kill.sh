@@ -85,7 +85,8 @@ shot offered
 keys Return
 wait_for_main
 shot recovered
-[ "$(journals)" -eq 1 ] || fail "the recovered changes have no journal of their own"
+one_journal() { [ "$(journals)" -eq 1 ]; }
+wait_until "the recovered changes' own journal (and no other)" one_journal
 save_sheet recovered
 cmp -s "$WORK/reference.map" "$WORK/recovered.map" ||
   fail "the recovered sheet differs from the five steps made without a kill"

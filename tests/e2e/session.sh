@@ -12,7 +12,7 @@
 #   wait_for_window TITLE    until the window of that title has the keyboard, and rests
 #   wait_for_main            the same for the main window, whatever it shows
 #   settle                   until the program, the window manager and the display rest
-#   keys KEY...              keys pressed one after another, then settle
+#   keys KEY...              keys pressed one after another, each followed by settle
 #   typed TEXT               text typed, then settle
 #   shot NAME                a screenshot SHOTS/NAME.png, when SHOTS is given
 #   map_origin               "X Y": the map's top-left corner on the screen
@@ -110,9 +110,14 @@ wait_for_main() {
   settle
 }
 
+# Each key waits for the program to have taken the one before: a menu opened
+# by one key is open for the next, however slowly it opens.
 keys() {
-  xdotool key --delay 40 "$@"
-  settle
+  local key
+  for key in "$@"; do
+    xdotool key "$key"
+    settle
+  done
 }
 typed() {
   xdotool type --delay 20 "$1"
