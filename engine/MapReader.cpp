@@ -198,7 +198,7 @@ constexpr std::size_t kPart = std::size_t{1} << 20;
 // into parts after line ends (a CR and the LF after it), each counted on its
 // own: a field never runs over a line end, so the parts give the same fields.
 void CutIntoParts(MapFileText& file, SplitFile& split, bool keptAsRead) {
-    const std::string& text = file.Text;
+    const std::string_view text = file.Text;
     std::vector<std::size_t> cuts;  // where each part after the first starts
     if (text.size() > 2 * kPart) {
         for (std::size_t pos = kPart; pos < text.size();) {
@@ -211,7 +211,7 @@ void CutIntoParts(MapFileText& file, SplitFile& split, bool keptAsRead) {
             pos = cut + kPart;
         }
     }
-    // The parts after the first are copied out and counted on worker
+    // The parts after the first are counted on worker
     // threads, each with a progress of its own, added up after.
     std::vector<std::shared_ptr<MapFileText>> parts(cuts.size());
     std::vector<SplitFile> progress(cuts.size() + 1);
@@ -222,7 +222,8 @@ void CutIntoParts(MapFileText& file, SplitFile& split, bool keptAsRead) {
         }
         const std::size_t end = k < cuts.size() ? cuts[k] : text.size();
         auto part = std::make_shared<MapFileText>();
-        part->Text.assign(text, cuts[k - 1], end - cuts[k - 1]);
+        part->Bytes = file.Bytes;
+        part->Text = text.substr(cuts[k - 1], end - cuts[k - 1]);
         CountFields(*part, progress[k], keptAsRead);
         parts[k - 1] = std::move(part);
     });
@@ -237,10 +238,7 @@ void CutIntoParts(MapFileText& file, SplitFile& split, bool keptAsRead) {
         split.CharactersRead += counted.CharactersRead;
         split.AnyLine = split.AnyLine || counted.AnyLine;
     }
-    if (!cuts.empty()) {
-        file.Text.resize(cuts[0]);
-        file.Text.shrink_to_fit();
-    }
+    if (!cuts.empty()) file.Text = text.substr(0, cuts[0]);
     file.AllFields = file.Fields + (rest ? rest->AllFields : 0);
     file.Rest = std::move(rest);
 }
@@ -255,9 +253,10 @@ SplitFile SplitMapFile(std::string bytes) {
     file->FileSize = bytes.size();
     const bool keptAsRead = IsValidUtf8(bytes);
     if (keptAsRead) {
-        file->Text = std::move(bytes);
+        file->Bytes = std::make_shared<const std::string>(std::move(bytes));
+        file->Text = *file->Bytes;
         if (file->Text.size() >= MapFileText::InsideLine) throw LoadFailure("file too large");
-        file->FirstLine = std::string_view(file->Text).substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+        file->FirstLine = file->Text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     } else {
         std::string text;
         text.reserve(bytes.size() + bytes.size() / 2);
@@ -267,7 +266,8 @@ SplitFile SplitMapFile(std::string bytes) {
             text += '\r';
         });
         if (text.size() >= MapFileText::InsideLine) throw LoadFailure("file too large");
-        file->Text = std::move(text);
+        file->Bytes = std::make_shared<const std::string>(std::move(text));
+        file->Text = *file->Bytes;
     }
     CutIntoParts(*file, split, keptAsRead);
     split.File = std::move(file);

@@ -65,11 +65,13 @@ private:
 // whose text before any ";" is only spaces has none. Fields are found by
 // walking the text, so the file costs little more than its text.
 struct MapFileText {
-    std::string Text;
+    // The text, held in Bytes. A large file is kept in parts of about a
+    // megabyte, each cut after a line end: each part's Text is its piece of
+    // the file's one text, which all its parts share (never copied).
+    std::shared_ptr<const std::string> Bytes;
+    std::string_view Text;
     std::size_t Fields = 0;  // of this part
-    // A large file is kept in parts of about a megabyte, each cut after a line
-    // end: this part's text and fields, then the rest, so that a decoding can
-    // let go of the parts behind it.
+    // This part's text and fields, then the rest.
     std::shared_ptr<const MapFileText> Rest;
     std::size_t AllFields = 0;  // this part's and the rest's
     std::size_t FirstLine = 0;  // where the first line starts (after a byte-order mark)
