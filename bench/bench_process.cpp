@@ -5,7 +5,10 @@
 //   same files into one file;
 // - --version against a program that links Qt Core and prints its version;
 // - --export-image of the first battlefield at levels 4 and 8 (wall and
-//   processor time of the whole process);
+//   processor time of the whole process), beside an earlier build's export
+//   when $SKIRMARK_ANCHOR names its executable;
+// - --export-pdf of that battlefield at 12 mm hexes on A3 beside its level-8
+//   image export, and at 25.4 mm on A4 with the process's peak memory;
 // - --check of the one scenario of 25 x 25 sheets of 99 x 99 (6.2 million
 //   hexes, about 98 MB) against --build of the same battlefield from its
 //   625 sheets.
@@ -38,6 +41,7 @@ namespace {
 struct Finished {
     double Seconds = 0;     // wall clock
     double Processor = 0;   // user and system time of the child
+    double PeakMegabytes = 0;  // the child's largest resident size
     int Status = -1;
 };
 
@@ -62,6 +66,7 @@ Finished RunProcess(const std::vector<std::string>& arguments, const std::string
         finished.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         finished.Processor = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
                              static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+        finished.PeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;
         finished.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -123,33 +128,105 @@ void BM_VersionOverQtCore(benchmark::State& state) {
 }
 BENCHMARK(BM_VersionOverQtCore)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1);
 
-// The image export of the generated 25 x 25 battlefield, saved once by --build.
-void BM_ExportImageProcess(benchmark::State& state) {
+// The generated 25 x 25 battlefield, saved once by --build: empty when it
+// could not be made.
+std::string ExportScenario() {
     const std::string scenario = BenchDataFolder() + "/process_export.scn";
     static bool built = false;
-    if (!built) {
-        built = RunProcess(BuildCommand(GeneratedSheets(25, 25, 15, 17), scenario)).Status == 0;
-        if (!built) {
-            state.SkipWithError("no scenario built");
-            return;
-        }
+    if (!built) built = RunProcess(BuildCommand(GeneratedSheets(25, 25, 15, 17), scenario)).Status == 0;
+    return built ? scenario : std::string();
+}
+
+std::vector<std::string> ExportImageCommand(const std::string& program, const std::string& image, int level,
+                                            const std::string& scenario) {
+    return {program, "--export-image", image, "--zoom", std::to_string(level), scenario};
+}
+
+// The image export of that battlefield at a level; with $SKIRMARK_ANCHOR the
+// anchor's export of the same image runs before it in every iteration
+// (anchor_ms, and over_anchor: the median of program / anchor).
+void BM_ExportImageProcess(benchmark::State& state) {
+    const std::string scenario = ExportScenario();
+    if (scenario.empty()) {
+        state.SkipWithError("no scenario built");
+        return;
     }
+    const char* anchor = std::getenv("SKIRMARK_ANCHOR");
+    const int level = static_cast<int>(state.range(0));
     const std::string image = BenchDataFolder() + "/process_export.png";
-    std::vector<double> processor;
+    const std::string anchorImage = BenchDataFolder() + "/process_export_anchor.png";
+    std::vector<double> processor, anchorTimes, ratios;
     for (auto _ : state) {
-        const Finished run = RunProcess({Program(), "--export-image", image, "--zoom",
-                                         std::to_string(state.range(0)), scenario});
+        Finished before;
+        if (anchor && *anchor) {
+            before = RunProcess(ExportImageCommand(anchor, anchorImage, level, scenario));
+            if (before.Status != 0) {
+                state.SkipWithError("the anchor's export failed");
+                return;
+            }
+        }
+        const Finished run = RunProcess(ExportImageCommand(Program(), image, level, scenario));
         if (run.Status != 0) {
             state.SkipWithError("the export failed");
             return;
         }
         state.SetIterationTime(run.Seconds);
         processor.push_back(run.Processor);
+        if (before.Seconds > 0) {
+            anchorTimes.push_back(before.Seconds);
+            ratios.push_back(run.Seconds / before.Seconds);
+        }
     }
     state.counters["processor_s"] = Median(processor);
+    if (!ratios.empty()) {
+        state.counters["anchor_ms"] = Median(anchorTimes) * 1e3;
+        state.counters["over_anchor"] = Median(ratios);
+    }
+    std::remove(image.c_str());
+    std::remove(anchorImage.c_str());
+}
+BENCHMARK(BM_ExportImageProcess)->ArgName("level")->Arg(4)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+
+// The PDF at 12 mm hexes on A3 (224 pages) against the level-8 image export
+// (the floor here), one after the other in every iteration.
+void BM_ExportPdfOverImage(benchmark::State& state) {
+    const std::string scenario = ExportScenario();
+    if (scenario.empty()) {
+        state.SkipWithError("no scenario built");
+        return;
+    }
+    const std::string pdf = BenchDataFolder() + "/process_export.pdf";
+    const std::string image = BenchDataFolder() + "/process_export.png";
+    AgainstFloor(state, {Program(), "--export-pdf", pdf, "--hex-size", "12", "--paper", "A3", scenario},
+                 ExportImageCommand(Program(), image, 8, scenario));
+    std::remove(pdf.c_str());
     std::remove(image.c_str());
 }
-BENCHMARK(BM_ExportImageProcess)->ArgName("level")->Arg(4)->Arg(8)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ExportPdfOverImage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The PDF at 25.4 mm hexes on A4 (some 2100 pages): its time and the peak
+// memory of the process.
+void BM_ExportPdfInchA4(benchmark::State& state) {
+    const std::string scenario = ExportScenario();
+    if (scenario.empty()) {
+        state.SkipWithError("no scenario built");
+        return;
+    }
+    const std::string pdf = BenchDataFolder() + "/process_export_a4.pdf";
+    std::vector<double> peaks;
+    for (auto _ : state) {
+        const Finished run = RunProcess({Program(), "--export-pdf", pdf, scenario});
+        if (run.Status != 0) {
+            state.SkipWithError("the export failed");
+            return;
+        }
+        state.SetIterationTime(run.Seconds);
+        peaks.push_back(run.PeakMegabytes);
+    }
+    state.counters["peak_MB"] = Median(peaks);
+    std::remove(pdf.c_str());
+}
+BENCHMARK(BM_ExportPdfInchA4)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // --check of the 98 MB scenario of the 25 x 25 battlefield of 99 x 99 sheets
 // (saved once by --build) against --build of the same battlefield from its
