@@ -17,6 +17,8 @@ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSKIRMARK_BUILD_BENCH=OFF
   "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DSKIRMARK_TEST_COMPILE_OPTIONS=-O0 >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
+# SKIRMARK_BUILD_ONLY=1: the build alone (CI builds ahead while other tests run).
+[ "${SKIRMARK_BUILD_ONLY:-}" = 1 ] && exit 0
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
