@@ -7,8 +7,9 @@
 //   99 x 99, about 22 MB): the time and the peak memory over its size;
 // - the same 99 x 99 battlefield built into a shown map view and painted, and
 //   opened from its saved scenario the same way;
-// - exporting the first as a PNG at levels 1, 4, 8 and 11, with the Up and
-//   the Sub row filter, and a 1 x 25 battlefield at level 11 (1178 x 43520).
+// - exporting the first as a PNG at levels 1, 4, 8 and 11, with the level's
+//   own row filter (filter 0), or unfiltered, Sub or Up (1, 2, 3), and a
+//   1 x 25 battlefield at level 11 (1178 x 43520).
 // The sheets go to $SKIRMARK_BENCH_DATA (default: a folder in /tmp) and are
 // made only once.
 #include "BenchSupport.h"
@@ -201,7 +202,9 @@ void BM_ExportImage(benchmark::State& state) {
     }
     const std::string path = BenchDataFolder() + "/bench_export.png";
     ExportOptions options;
-    options.Filter = state.range(1) ? PngRowFilter::Sub : PngRowFilter::Up;
+    // 0: the level's own filter; 1, 2, 3: None, Sub, Up.
+    static constexpr PngRowFilter kFilters[] = {PngRowFilter::None, PngRowFilter::Sub, PngRowFilter::Up};
+    if (state.range(1) > 0) options.Filter = kFilters[state.range(1) - 1];
     for (auto _ : state) {
         const std::string problem =
             ExportBattlefieldImage(BenchBattlefield(), path, static_cast<int>(state.range(0)), {}, {}, options);
@@ -212,10 +215,11 @@ void BM_ExportImage(benchmark::State& state) {
     file.remove();
 }
 BENCHMARK(BM_ExportImage)
-    ->ArgNames({"level", "sub", "tall"})
+    ->ArgNames({"level", "filter", "tall"})
     ->Args({1, 0, 0})->Args({4, 0, 0})->Args({8, 0, 0})
-    ->Args({1, 1, 0})->Args({4, 1, 0})->Args({8, 1, 0})
-    ->Args({11, 0, 1})->Args({11, 0, 0})
+    ->Args({1, 2, 0})->Args({4, 2, 0})->Args({8, 2, 0})
+    ->Args({1, 3, 0})->Args({4, 3, 0})->Args({8, 3, 0})
+    ->Args({11, 0, 1})->Args({11, 0, 0})->Args({11, 1, 0})
     ->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -12,8 +12,13 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -65,6 +70,12 @@ std::string SizeProblem(const Battlefield& m, int zoomLevel) {
 // bands' own. Only a few bands are held at a time.
 
 constexpr std::size_t kBandBytes = 8u << 20;  // pixels of a band, about
+// A band is drawn a few rows at a time, into a picture of about a megabyte
+// used again for every piece, and each piece is filtered into the band's
+// rows while its pixels are still in the processor's caches: a picture of
+// the whole band would go out to memory and be read back from there.
+constexpr std::size_t kPieceBytes = 1u << 20;
+constexpr int kPieceRows = 4;  // at least
 // libdeflate's fastest level: on the filtered rows of battlefields it is both
 // quicker and smaller than zlib's level 2, and its files are within a per cent
 // of those of its levels 2 and 3.
@@ -102,13 +113,74 @@ inline std::uint32_t BytewiseDifference(std::uint32_t a, std::uint32_t b) {
     return ((a | kHigh) - (b & ~kHigh)) ^ ((a ^ ~b) & kHigh);
 }
 
+#if defined(__x86_64__)
+// The same with SSSE3's byte shuffle: four pixels at a time, sixteen bytes
+// loaded and sixteen stored, of which twelve are kept (the next four pixels
+// overwrite the rest), so the last four pixels are left to the plain loop.
+__attribute__((target("ssse3"))) int PackRowShuffled(const unsigned char* pixels, int width, unsigned char* out) {
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 8 <= width; x += 4, pixels += 16, out += 12) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(four, order));
+    }
+    return x;
+}
+
+const bool kHasShuffle = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("ssse3") != 0;
+}();
+#endif
+
+// Packs a row of 32-bit pixels (blue first in memory) into PNG's RGB bytes,
+// four pixels into twelve bytes at a time: each pixel's bytes reversed put
+// red first, and the three of them are shifted together into two words.
+void PackRow(const unsigned char* pixels, int width, unsigned char* out) {
+    int x = 0;
+#if defined(__x86_64__)
+    if (kHasShuffle) {
+        x = PackRowShuffled(pixels, width, out);
+        pixels += 4 * static_cast<std::size_t>(x);
+        out += 3 * static_cast<std::size_t>(x);
+    }
+#endif
+    for (; x + 4 <= width; x += 4, pixels += 16, out += 12) {
+        std::uint32_t p[4];
+        std::memcpy(p, pixels, sizeof p);
+        std::uint64_t q[4];
+        for (int k = 0; k < 4; ++k) q[k] = __builtin_bswap32(p[k]) >> 8;  // red, green, blue from the lowest byte
+        const std::uint64_t first = q[0] | (q[1] << 24) | (q[2] << 48);
+        const auto second = static_cast<std::uint32_t>((q[2] >> 16) | (q[3] << 8));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out, &first, 8);
+            std::memcpy(out + 8, &second, 4);
+        } else {
+            for (int k = 0; k < 8; ++k) out[k] = static_cast<unsigned char>(first >> (8 * k));
+            for (int k = 0; k < 4; ++k) out[8 + k] = static_cast<unsigned char>(second >> (8 * k));
+        }
+    }
+    for (; x < width; ++x, pixels += 4, out += 3) {
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, pixels, 4);
+        out[0] = static_cast<unsigned char>(pixel >> 16);
+        out[1] = static_cast<unsigned char>(pixel >> 8);
+        out[2] = static_cast<unsigned char>(pixel);
+    }
+}
+
 // Filters rows of 32-bit pixels (blue first in memory, as RGB32 lies in
-// memory) into PNG's RGB rows, each led by its filter type. Sub keeps every
-// row to itself; Up looks at the row above (prior, null above the first row).
-// Each pixel is taken as one 32-bit word (blue in its lowest byte), its
-// difference made for all its bytes at once and written red first.
+// memory) into PNG's RGB rows, each led by its filter type. None and Sub
+// keep every row to itself; Up looks at the row above (prior, null above the
+// first row). Each pixel is taken as one 32-bit word (blue in its lowest
+// byte), its difference made for all its bytes at once and written red first.
 void FilterRow(const unsigned char* pixels, const unsigned char* prior, int width, PngRowFilter filter,
                unsigned char* out) {
+    if (filter == PngRowFilter::None) {
+        *out++ = 0;
+        PackRow(pixels, width, out);
+        return;
+    }
     auto put = [](unsigned char* at, std::uint32_t difference) {
         at[0] = static_cast<unsigned char>(difference >> 16);
         at[1] = static_cast<unsigned char>(difference >> 8);
@@ -188,14 +260,19 @@ bool DeflateBand(libdeflate_compressor* compressor, const std::vector<unsigned c
     return true;
 }
 
+// Rows of a band drawn at once: some kPieceBytes of pixels.
+int PieceRows(int width) {
+    return static_cast<int>(std::max<std::size_t>(kPieceRows, kPieceBytes / (4 * static_cast<std::size_t>(width))));
+}
+
 // What drawing a band takes: a painter sharing the index of the renderer
-// that drew first, the band's pixels with the row above it (the Up filter
-// refers to it) and its filtered rows. Painters are made as threads need
-// them and handed back after each band, so there are never more than the
-// threads drawing at once.
+// that drew first, the pixels of a piece of the band with the row above it
+// (the Up filter refers to it) and the band's filtered rows. Painters are
+// made as threads need them and handed back after each band, so there are
+// never more than the threads drawing at once.
 struct BandPainter {
     BandPainter(const Battlefield& m, const BattlefieldRenderer& first, int width, int bandRows)
-        : Renderer(m), Image(width, bandRows + 1, QImage::Format_RGB32),
+        : Renderer(m), Image(width, std::min(bandRows, PieceRows(width)) + 1, QImage::Format_RGB32),
           Deflater(libdeflate_alloc_compressor(kCompressionLevel)) {
         Renderer.ShareIndexOf(first);
     }
@@ -245,22 +322,31 @@ void EncodeBand(BandPainter& painter, const RenderSettings& settings, QSize size
     const int width = size.width();
     const int top = b * bandRows;
     const int rows = std::min(bandRows, size.height() - top);
-    const bool above = filter == PngRowFilter::Up && top > 0;
     band.Failed = painter.Image.isNull();
-    if (!band.Failed) {
-        QImage& image = painter.Image;
-        QImage strip(image.bits(), width, rows + (above ? 1 : 0), image.bytesPerLine(), QImage::Format_RGB32);
-        painter.Renderer.Render(strip, QPoint(0, above ? top - 1 : top), settings);
-        const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
-        std::vector<unsigned char>& raw = painter.Raw;
-        raw.resize(rowBytes * static_cast<std::size_t>(rows));
-        for (int r = 0; r < rows; ++r) {
-            const int line = r + (above ? 1 : 0);
-            const unsigned char* prior = line > 0 ? strip.constScanLine(line - 1) : nullptr;
-            FilterRow(strip.constScanLine(line), prior, width, filter, raw.data() + rowBytes * r);
+    if (band.Failed) return;
+    QImage& image = painter.Image;
+    const int pieceRows = image.height() - 1;
+    const std::size_t rowBytes = 1 + 3 * static_cast<std::size_t>(width);
+    std::vector<unsigned char>& raw = painter.Raw;
+    raw.resize(rowBytes * static_cast<std::size_t>(rows));
+    // Line 0 of the picture holds the row above the piece, for the Up filter:
+    // drawn with the band's first piece, kept from the piece before for the
+    // others.
+    const bool up = filter == PngRowFilter::Up;
+    for (int done = 0; done < rows; done += pieceRows) {
+        const int pieceTop = top + done;
+        const int count = std::min(pieceRows, rows - done);
+        const bool drawAbove = up && done == 0 && pieceTop > 0;
+        if (up && done > 0) std::memcpy(image.scanLine(0), image.constScanLine(pieceRows), 4 * static_cast<std::size_t>(width));
+        const int first = drawAbove ? 0 : 1;
+        QImage strip(image.scanLine(first), width, count + 1 - first, image.bytesPerLine(), QImage::Format_RGB32);
+        painter.Renderer.Render(strip, QPoint(0, pieceTop + first - 1), settings);
+        for (int r = 0; r < count; ++r) {
+            const unsigned char* prior = pieceTop + r > 0 ? image.constScanLine(r) : nullptr;
+            FilterRow(image.constScanLine(r + 1), prior, width, filter, raw.data() + rowBytes * static_cast<std::size_t>(done + r));
         }
-        band.Failed = !DeflateBand(painter.Deflater.get(), raw, b == bands - 1, band);
     }
+    band.Failed = !DeflateBand(painter.Deflater.get(), raw, b == bands - 1, band);
 }
 
 // Ends the writing of the bands when one cannot be written.
@@ -285,6 +371,8 @@ std::string ExportSizeProblem(long long width, long long height, int zoomLevel) 
 
 std::string ExportImageProblem(const Battlefield& m, int zoomLevel) { return SizeProblem(m, zoomLevel); }
 
+PngRowFilter FilterForLevel(int zoomLevel) { return zoomLevel >= 10 ? PngRowFilter::Up : PngRowFilter::None; }
+
 std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path, int zoomLevel,
                                    const DisplayLayers& layers,
                                    const std::function<void(int rowsDone, int rowsInAll)>& progress,
@@ -292,6 +380,7 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
     const std::string why = SizeProblem(m, zoomLevel);
     if (!why.empty()) return why;
     const RenderSettings settings = ExportSettings(zoomLevel, layers);
+    const PngRowFilter filter = options.Filter.value_or(FilterForLevel(settings.ZoomLevel));
     const QSize size = BattlefieldRenderer::MapDeviceSize(m, settings);
     int threads = options.Threads > 0 ? options.Threads : WorkerThreads();
     // Every thread draws with a painter of its own, which shares one index of
@@ -348,7 +437,7 @@ std::string ExportBattlefieldImage(const Battlefield& m, const std::string& path
             static_cast<std::size_t>(bands), static_cast<std::size_t>(std::max(2, 2 * threads)),
             [&](std::size_t b, EncodedBand& band) {
                 std::unique_ptr<BandPainter> painter = painters.Take();
-                EncodeBand(*painter, settings, size, bandRows, bands, options.Filter, static_cast<int>(b), band);
+                EncodeBand(*painter, settings, size, bandRows, bands, filter, static_cast<int>(b), band);
                 painters.GiveBack(std::move(painter));
             },
             [&](std::size_t b, EncodedBand& band) {

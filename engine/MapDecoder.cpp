@@ -221,8 +221,8 @@ public:
         flip_ = entry.Flip;
         mirror_ = entry.Mirror;
         name_ = AreaName(m_, a_);
-        // The decoding holds the area's file from here: what it has read goes
-        // as it goes on.
+        // The decoding holds the area's file from here, and lets it go when
+        // it ends.
         const std::int32_t count = a_ < static_cast<std::int32_t>(m_.AreaFieldCount.size()) ? m_.AreaFieldCount[a_] : 0;
         last_ = count;
         if (writes_) {
@@ -348,7 +348,8 @@ private:
     // The area's fields read one after another: a record asks for the field
     // it starts at and a few after it, the next record for fields after those.
     // The cursor holds the area's file; the parts of a large file behind the
-    // record being decoded are let go (when no other area uses the file).
+    // record being decoded are let go (their text, which they share, goes
+    // with the last of them).
     class FieldCursor {
     public:
         // From the part whose first field follows partFirst fields of the file.

@@ -144,12 +144,24 @@ void CountFieldsUpTo(MapFileText& file, std::size_t size, SplitFile& split, bool
     split.AnyLine = split.AnyLine || pos < size;
     while (pos < size) {
         const std::size_t lineStart = pos;
-        const void* cr = std::memchr(text + pos, '\r', size - pos);
-        const std::size_t lineEnd = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text) : size;
-        const void* remark = std::memchr(text + pos, ';', lineEnd - pos);
-        const std::size_t cut = remark ? static_cast<std::size_t>(static_cast<const char*>(remark) - text) : lineEnd;
-        const auto commas = static_cast<std::size_t>(std::count(text + pos, text + cut, ','));
-        const bool content = commas > 0 || std::any_of(text + pos, text + cut, [](char ch) { return ch != ' '; });
+        // One pass to the line's first ";" or CR: its commas, and whether
+        // anything but spaces stands before it. Lines are short; a pass with
+        // one look-up a byte costs less than several searches of each.
+        std::size_t commas = 0;
+        bool textBefore = false;
+        std::size_t cut = pos;
+        for (; cut < size; ++cut) {
+            const FieldByte kind = kFieldBytes(text[cut]);
+            if (kind == FieldByte::Stop) break;
+            commas += kind == FieldByte::Comma;
+            textBefore |= kind == FieldByte::Text;
+        }
+        std::size_t lineEnd = cut;
+        if (cut < size && text[cut] == ';') {
+            const void* cr = std::memchr(text + cut, '\r', size - cut);
+            lineEnd = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text) : size;
+        }
+        const bool content = commas > 0 || textBefore;
         if (content) {
             const std::size_t fields = commas + 1;
             // The checkpoints that fall in this line: before its first field
@@ -186,7 +198,7 @@ constexpr std::size_t kPart = std::size_t{1} << 20;
 // into parts after line ends (a CR and the LF after it), each counted on its
 // own: a field never runs over a line end, so the parts give the same fields.
 void CutIntoParts(MapFileText& file, SplitFile& split, bool keptAsRead) {
-    const std::string& text = file.Text;
+    const std::string_view text = file.Text;
     std::vector<std::size_t> cuts;  // where each part after the first starts
     if (text.size() > 2 * kPart) {
         for (std::size_t pos = kPart; pos < text.size();) {
@@ -199,7 +211,7 @@ void CutIntoParts(MapFileText& file, SplitFile& split, bool keptAsRead) {
             pos = cut + kPart;
         }
     }
-    // The parts after the first are copied out and counted on worker
+    // The parts after the first are counted on worker
     // threads, each with a progress of its own, added up after.
     std::vector<std::shared_ptr<MapFileText>> parts(cuts.size());
     std::vector<SplitFile> progress(cuts.size() + 1);
@@ -210,7 +222,8 @@ void CutIntoParts(MapFileText& file, SplitFile& split, bool keptAsRead) {
         }
         const std::size_t end = k < cuts.size() ? cuts[k] : text.size();
         auto part = std::make_shared<MapFileText>();
-        part->Text.assign(text, cuts[k - 1], end - cuts[k - 1]);
+        part->Bytes = file.Bytes;
+        part->Text = text.substr(cuts[k - 1], end - cuts[k - 1]);
         CountFields(*part, progress[k], keptAsRead);
         parts[k - 1] = std::move(part);
     });
@@ -225,10 +238,7 @@ void CutIntoParts(MapFileText& file, SplitFile& split, bool keptAsRead) {
         split.CharactersRead += counted.CharactersRead;
         split.AnyLine = split.AnyLine || counted.AnyLine;
     }
-    if (!cuts.empty()) {
-        file.Text.resize(cuts[0]);
-        file.Text.shrink_to_fit();
-    }
+    if (!cuts.empty()) file.Text = text.substr(0, cuts[0]);
     file.AllFields = file.Fields + (rest ? rest->AllFields : 0);
     file.Rest = std::move(rest);
 }
@@ -243,9 +253,10 @@ SplitFile SplitMapFile(std::string bytes) {
     file->FileSize = bytes.size();
     const bool keptAsRead = IsValidUtf8(bytes);
     if (keptAsRead) {
-        file->Text = std::move(bytes);
+        file->Bytes = std::make_shared<const std::string>(std::move(bytes));
+        file->Text = *file->Bytes;
         if (file->Text.size() >= MapFileText::InsideLine) throw LoadFailure("file too large");
-        file->FirstLine = std::string_view(file->Text).substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+        file->FirstLine = file->Text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
     } else {
         std::string text;
         text.reserve(bytes.size() + bytes.size() / 2);
@@ -255,7 +266,8 @@ SplitFile SplitMapFile(std::string bytes) {
             text += '\r';
         });
         if (text.size() >= MapFileText::InsideLine) throw LoadFailure("file too large");
-        file->Text = std::move(text);
+        file->Bytes = std::make_shared<const std::string>(std::move(text));
+        file->Text = *file->Bytes;
     }
     CutIntoParts(*file, split, keptAsRead);
     split.File = std::move(file);

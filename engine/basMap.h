@@ -65,11 +65,13 @@ private:
 // whose text before any ";" is only spaces has none. Fields are found by
 // walking the text, so the file costs little more than its text.
 struct MapFileText {
-    std::string Text;
+    // The text, held in Bytes. A large file is kept in parts of about a
+    // megabyte, each cut after a line end: each part's Text is its piece of
+    // the file's one text, which all its parts share (never copied).
+    std::shared_ptr<const std::string> Bytes;
+    std::string_view Text;
     std::size_t Fields = 0;  // of this part
-    // A large file is kept in parts of about a megabyte, each cut after a line
-    // end: this part's text and fields, then the rest, so that a decoding can
-    // let go of the parts behind it.
+    // This part's text and fields, then the rest.
     std::shared_ptr<const MapFileText> Rest;
     std::size_t AllFields = 0;  // this part's and the rest's
     std::size_t FirstLine = 0;  // where the first line starts (after a byte-order mark)
@@ -104,11 +106,24 @@ private:
     bool inLine_ = false;  // pos_ starts a piece after a comma
 };
 
+// What each byte is to a walk over fields: a space, a comma, the end of a
+// line's fields (";" or CR), or part of a field.
+enum class FieldByte : std::uint8_t { Text, Space, Comma, Stop };
+inline constexpr struct FieldBytes {
+    FieldByte Of[256] = {};
+    constexpr FieldBytes() {
+        Of[static_cast<unsigned char>(' ')] = FieldByte::Space;
+        Of[static_cast<unsigned char>(',')] = FieldByte::Comma;
+        Of[static_cast<unsigned char>(';')] = FieldByte::Stop;
+        Of[static_cast<unsigned char>('\r')] = FieldByte::Stop;
+    }
+    FieldByte operator()(char ch) const { return Of[static_cast<unsigned char>(ch)]; }
+} kFieldBytes;
+
 // Inline: it is called for every field the decoder reads.
 inline bool MapFieldWalk::Next(std::string_view& field) {
     const char* const text = text_.data();
     const std::size_t size = text_.size();
-    auto isStop = [](char ch) { return ch == ',' || ch == ';' || ch == '\r'; };
     while (true) {
         if (!inLine_ && pos_ >= size) return false;
         const bool content = inLine_;  // a comma came before in the line
@@ -116,7 +131,8 @@ inline bool MapFieldWalk::Next(std::string_view& field) {
         std::size_t first = piece;
         while (first < size && text[first] == ' ') ++first;
         std::size_t end = first;
-        while (end < size && !isStop(text[end])) ++end;
+        // A field ends at a comma or a stop: one look-up a byte.
+        while (end < size && static_cast<std::uint8_t>(kFieldBytes(text[end])) < static_cast<std::uint8_t>(FieldByte::Comma)) ++end;
         const bool started = first < end;  // the piece has a non-space
         std::size_t last = end;
         while (last > first && text[last - 1] == ' ') --last;

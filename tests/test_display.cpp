@@ -746,7 +746,7 @@ TEST_F(DisplayTest, ExportRefusesOnlyWhatPngCannotHold) {
 
 // A tall battlefield at the largest level (1178 x 43571 pixels, far past the
 // 32767 pixels a painter can address) is saved whole: the file passes the PNG
-// checker, and its last rows are what the painter draws there. Both filters
+// checker, and its last rows are what the painter draws there. Every filter
 // and one or many threads give the same picture.
 TEST_F(DisplayTest, ATallImageAtTheLargestLevelIsSavedWhole) {
     Battlefield& m = bf;
@@ -769,7 +769,8 @@ TEST_F(DisplayTest, ATallImageAtTheLargestLevelIsSavedWhole) {
         PngRowFilter Filter;
         int Threads;
     };
-    for (const Case& c : {Case{PngRowFilter::Up, 0}, Case{PngRowFilter::Sub, 3}, Case{PngRowFilter::Up, 1}}) {
+    for (const Case& c : {Case{PngRowFilter::None, 0}, Case{PngRowFilter::None, 1}, Case{PngRowFilter::Up, 0},
+                          Case{PngRowFilter::Sub, 3}, Case{PngRowFilter::Up, 1}}) {
         const QString path = folder + QStringLiteral("/tall.png");
         std::vector<std::pair<int, int>> steps;
         ExportOptions options;

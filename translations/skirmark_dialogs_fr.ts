@@ -132,11 +132,11 @@
     </message>
     <message>
         <source>Range: nothing measured</source>
-        <translation>Portée : rien de mesuré</translation>
+        <translation>Portée&#xa0;: rien de mesuré</translation>
     </message>
     <message>
         <source>Range %1: %2 to %3</source>
-        <translation>Portée %1 : de %2 à %3</translation>
+        <translation>Portée %1&#xa0;: de %2 à %3</translation>
     </message>
     <message>
         <source>blocked at %1</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Sight: %1</source>
-        <translation>Vue : %1</translation>
+        <translation>Vue&#xa0;: %1</translation>
     </message>
     <message>
         <source>No unit with a facing on %1.</source>
@@ -195,11 +195,11 @@
     </message>
     <message>
         <source>%1: more than the %2 pages that can be printed at once</source>
-        <translation>%1 : plus que les %2 pages imprimables en une fois</translation>
+        <translation>%1&#xa0;: plus que les %2 pages imprimables en une fois</translation>
     </message>
     <message>
         <source>Fewer pages: %1 at %2 mm, %3.</source>
-        <translation>Moins de pages : %1 à %2 mm, %3.</translation>
+        <translation>Moins de pages&#xa0;: %1 à %2 mm, %3.</translation>
     </message>
     <message>
         <source>landscape</source>
@@ -325,15 +325,15 @@
     </message>
     <message>
         <source>&amp;Strength:</source>
-        <translation>&amp;Force :</translation>
+        <translation>&amp;Force&#xa0;:</translation>
     </message>
     <message>
         <source>C&amp;olour:</source>
-        <translation>&amp;Couleur :</translation>
+        <translation>&amp;Couleur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Towards side:</source>
-        <translation>&amp;Vers le côté :</translation>
+        <translation>&amp;Vers le côté&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;b&gt;Atmosphere&lt;/b&gt;</source>
@@ -341,19 +341,19 @@
     </message>
     <message>
         <source>&amp;Part:</source>
-        <translation>&amp;Partie :</translation>
+        <translation>&amp;Partie&#xa0;:</translation>
     </message>
     <message>
         <source>Brush size: the hexes within size - 1 of the pointer ([ smaller, ] larger)</source>
-        <translation>Taille du pinceau : les hexagones à au plus taille - 1 du pointeur ([ plus petit, ] plus grand)</translation>
+        <translation>Taille du pinceau&#xa0;: les hexagones à au plus taille - 1 du pointeur ([ plus petit, ] plus grand)</translation>
     </message>
     <message>
         <source>&amp;Brush size:</source>
-        <translation>Tai&amp;lle du pinceau :</translation>
+        <translation>Tai&amp;lle du pinceau&#xa0;:</translation>
     </message>
     <message>
         <source>Drag a rectangle; Shift adds, Ctrl takes away. Copy, cut, paste, flip and mirror it from the Edit menu.</source>
-        <translation>Tracez un rectangle ; Maj ajoute, Ctrl retire. Copiez, coupez, collez, retournez ou mettez en miroir depuis le menu Édition.</translation>
+        <translation>Tracez un rectangle&#xa0;; Maj ajoute, Ctrl retire. Copiez, coupez, collez, retournez ou mettez en miroir depuis le menu Édition.</translation>
     </message>
     <message>
         <source>Click a hex to take its terrain as the tool (Alt+click with any tool).</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Fills with %1, the terrain tool chosen last: the hexes joined to the one clicked with its terrain and elevation; with Shift every hex of its terrain.</source>
-        <translation>Remplit avec %1, le dernier outil de terrain choisi : les hexagones reliés à celui cliqué, de même terrain et de même élévation ; avec Maj, tous les hexagones de ce terrain.</translation>
+        <translation>Remplit avec %1, le dernier outil de terrain choisi&#xa0;: les hexagones reliés à celui cliqué, de même terrain et de même élévation&#xa0;; avec Maj, tous les hexagones de ce terrain.</translation>
     </message>
     <message>
         <source> %1 %2, side %3</source>
@@ -430,27 +430,27 @@
     </message>
     <message>
         <source>Reading Map: &apos;%1&apos;...</source>
-        <translation>Lecture de la carte : « %1 »...</translation>
+        <translation>Lecture de la carte&#xa0;: « %1 »...</translation>
     </message>
     <message>
         <source>Reading Map %1: &apos;%2&apos;...</source>
-        <translation>Lecture de la carte %1 : « %2 »...</translation>
+        <translation>Lecture de la carte %1&#xa0;: « %2 »...</translation>
     </message>
     <message>
         <source>Checking Map: &apos;%1&apos;...</source>
-        <translation>Vérification de la carte : « %1 »...</translation>
+        <translation>Vérification de la carte&#xa0;: « %1 »...</translation>
     </message>
     <message>
         <source>Checking Map %1: &apos;%2&apos;...</source>
-        <translation>Vérification de la carte %1 : « %2 »...</translation>
+        <translation>Vérification de la carte %1&#xa0;: « %2 »...</translation>
     </message>
     <message>
         <source>Decoding Map: &apos;%1&apos;...</source>
-        <translation>Décodage de la carte : « %1 »...</translation>
+        <translation>Décodage de la carte&#xa0;: « %1 »...</translation>
     </message>
     <message>
         <source>Decoding Map %1: &apos;%2&apos;...</source>
-        <translation>Décodage de la carte %1 : « %2 »...</translation>
+        <translation>Décodage de la carte %1&#xa0;: « %2 »...</translation>
     </message>
     <message>
         <source>Merging Maps...</source>
@@ -546,15 +546,15 @@
     </message>
     <message>
         <source>Save Scenario?</source>
-        <translation>Enregistrer le scénario ?</translation>
+        <translation>Enregistrer le scénario&#xa0;?</translation>
     </message>
     <message>
         <source>Save scenario?</source>
-        <translation>Enregistrer le scénario ?</translation>
+        <translation>Enregistrer le scénario&#xa0;?</translation>
     </message>
     <message>
         <source>Save scenario &apos;%1&apos;?</source>
-        <translation>Enregistrer le scénario « %1 » ?</translation>
+        <translation>Enregistrer le scénario « %1 »&#xa0;?</translation>
     </message>
     <message>
         <source>Unknown error while loading map(s).</source>
@@ -836,15 +836,15 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Step 1: Select Battlefield Size</source>
-        <translation>Étape 1 : taille du champ de bataille</translation>
+        <translation>Étape 1&#xa0;: taille du champ de bataille</translation>
     </message>
     <message>
         <source>Step 2: Specify Map Files</source>
-        <translation>Étape 2 : fichiers de carte</translation>
+        <translation>Étape 2&#xa0;: fichiers de carte</translation>
     </message>
     <message>
         <source>Step 3: Apply Map Files to Map Areas</source>
-        <translation>Étape 3 : fichiers de carte des zones</translation>
+        <translation>Étape 3&#xa0;: fichiers de carte des zones</translation>
     </message>
     <message>
         <source>Select the number of maps to use for this game&apos;s battlefield. Use the image to the left as a guide.</source>
@@ -852,7 +852,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Specify a number of files to use throughout the battlefield. The order in which you add files is not important: the files you add here will be assigned to each area in the following step.</source>
-        <translation>Indiquez les fichiers à utiliser sur le champ de bataille. L&apos;ordre d&apos;ajout n&apos;a pas d&apos;importance : à l&apos;étape suivante, les fichiers ajoutés ici seront affectés à chaque zone.</translation>
+        <translation>Indiquez les fichiers à utiliser sur le champ de bataille. L&apos;ordre d&apos;ajout n&apos;a pas d&apos;importance&#xa0;: à l&apos;étape suivante, les fichiers ajoutés ici seront affectés à chaque zone.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -951,8 +951,8 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     <message numerus="yes">
         <source>%n more message(s) of this load:</source>
         <translation>
-            <numerusform>%n autre message de ce chargement :</numerusform>
-            <numerusform>%n autres messages de ce chargement :</numerusform>
+            <numerusform>%n autre message de ce chargement&#xa0;:</numerusform>
+            <numerusform>%n autres messages de ce chargement&#xa0;:</numerusform>
         </translation>
     </message>
     <message>
@@ -972,23 +972,23 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;Above:</source>
-        <translation>Au-&amp;dessus :</translation>
+        <translation>Au-&amp;dessus&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Right:</source>
-        <translation>À d&amp;roite :</translation>
+        <translation>À d&amp;roite&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Below:</source>
-        <translation>Au-dess&amp;ous :</translation>
+        <translation>Au-dess&amp;ous&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Left:</source>
-        <translation>À &amp;gauche :</translation>
+        <translation>À &amp;gauche&#xa0;:</translation>
     </message>
     <message>
         <source>Board types this sheet accepts beside it:</source>
-        <translation>Types de plateau que cette feuille accepte à côté d&apos;elle :</translation>
+        <translation>Types de plateau que cette feuille accepte à côté d&apos;elle&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -999,7 +999,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Players, in the order they move:</source>
-        <translation>Joueurs, dans leur ordre de jeu :</translation>
+        <translation>Joueurs, dans leur ordre de jeu&#xa0;:</translation>
     </message>
     <message>
         <source>Player %1</source>
@@ -1011,7 +1011,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>At this &amp;keyboard:</source>
-        <translation>À ce &amp;clavier :</translation>
+        <translation>À ce &amp;clavier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -1034,15 +1034,15 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;Width (hexes):</source>
-        <translation>&amp;Largeur (hexagones) :</translation>
+        <translation>&amp;Largeur (hexagones)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Height (hexes):</source>
-        <translation>&amp;Hauteur (hexagones) :</translation>
+        <translation>&amp;Hauteur (hexagones)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Board type:</source>
-        <translation>&amp;Type de plateau :</translation>
+        <translation>&amp;Type de plateau&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1081,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Facing:</source>
-        <translation>Orientation :</translation>
+        <translation>Orientation&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;CHANGE</source>
@@ -1097,19 +1097,19 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Location:</source>
-        <translation>Emplacement :</translation>
+        <translation>Emplacement&#xa0;:</translation>
     </message>
     <message>
         <source>Image Set:</source>
-        <translation>Jeu d&apos;images :</translation>
+        <translation>Jeu d&apos;images&#xa0;:</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation>Notes :</translation>
+        <translation>Notes&#xa0;:</translation>
     </message>
     <message>
         <source>Select Object Color</source>
@@ -1124,11 +1124,11 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;Hex size:</source>
-        <translation>Taille d&apos;&amp;hexagone :</translation>
+        <translation>Taille d&apos;&amp;hexagone&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Paper:</source>
-        <translation>&amp;Papier :</translation>
+        <translation>&amp;Papier&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Landscape</source>
@@ -1140,14 +1140,14 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Page &amp;overlap:</source>
-        <translation>&amp;Chevauchement des pages :</translation>
+        <translation>&amp;Chevauchement des pages&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>frmRules</name>
     <message>
         <source>Entering another class:</source>
-        <translation>Entrée dans une autre classe :</translation>
+        <translation>Entrée dans une autre classe&#xa0;:</translation>
     </message>
     <message>
         <source>The cost to enter a hex of a class the table leaves at &quot;default&quot;.</source>
@@ -1155,7 +1155,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Turning by one side:</source>
-        <translation>Rotation d&apos;un côté :</translation>
+        <translation>Rotation d&apos;un côté&#xa0;:</translation>
     </message>
     <message>
         <source>The cost of turning to the next side.</source>
@@ -1163,7 +1163,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Along a road:</source>
-        <translation>Le long d&apos;une route :</translation>
+        <translation>Le long d&apos;une route&#xa0;:</translation>
     </message>
     <message>
         <source>The cost to enter a hex whose road joins the road of the hex left.</source>
@@ -1171,7 +1171,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Per level up:</source>
-        <translation>Par niveau en montée :</translation>
+        <translation>Par niveau en montée&#xa0;:</translation>
     </message>
     <message>
         <source>Added for every level a move climbs.</source>
@@ -1179,7 +1179,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Per level down:</source>
-        <translation>Par niveau en descente :</translation>
+        <translation>Par niveau en descente&#xa0;:</translation>
     </message>
     <message>
         <source>Added for every level a move descends.</source>
@@ -1187,7 +1187,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Highest climb:</source>
-        <translation>Montée maximale :</translation>
+        <translation>Montée maximale&#xa0;:</translation>
     </message>
     <message>
         <source>A move up more levels than this cannot be made.</source>
@@ -1195,7 +1195,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Eye height:</source>
-        <translation>Hauteur des yeux :</translation>
+        <translation>Hauteur des yeux&#xa0;:</translation>
     </message>
     <message>
         <source>How far above its hex a unit&apos;s eye stands.</source>
@@ -1203,11 +1203,11 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Sight blocked at cost:</source>
-        <translation>Vue bloquée à partir du coût :</translation>
+        <translation>Vue bloquée à partir du coût&#xa0;:</translation>
     </message>
     <message>
         <source>Sight is blocked where the sight costs add up to this (0: never).</source>
-        <translation>La vue est bloquée là où la somme des coûts de vue atteint cette valeur (0 : jamais).</translation>
+        <translation>La vue est bloquée là où la somme des coûts de vue atteint cette valeur (0&#xa0;: jamais).</translation>
     </message>
     <message>
         <source>Rules</source>
@@ -1215,7 +1215,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Terrain classes: what entering a hex costs, whether it can be entered, how high its terrain stands and what looking through it costs.</source>
-        <translation>Classes de terrain : ce que coûte l&apos;entrée dans un hexagone, s&apos;il peut être franchi, la hauteur de son terrain et ce que coûte la vue à travers lui.</translation>
+        <translation>Classes de terrain&#xa0;: ce que coûte l&apos;entrée dans un hexagone, s&apos;il peut être franchi, la hauteur de son terrain et ce que coûte la vue à travers lui.</translation>
     </message>
     <message>
         <source>Terrain class</source>
@@ -1283,11 +1283,11 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>The rules in &apos;%1&apos; were not loaded: %2</source>
-        <translation>Les règles de « %1 » n&apos;ont pas été chargées : %2</translation>
+        <translation>Les règles de « %1 » n&apos;ont pas été chargées&#xa0;: %2</translation>
     </message>
     <message>
         <source>The rules were not saved to &apos;%1&apos;: %2</source>
-        <translation>Les règles n&apos;ont pas été enregistrées dans « %1 » : %2</translation>
+        <translation>Les règles n&apos;ont pas été enregistrées dans « %1 »&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1314,7 +1314,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;Account:</source>
-        <translation>&amp;Compte :</translation>
+        <translation>&amp;Compte&#xa0;:</translation>
     </message>
     <message>
         <source>Password</source>
@@ -1322,7 +1322,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>R&amp;emember the password in the desktop&apos;s keyring</source>
@@ -1338,7 +1338,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation>Ser&amp;veur :</translation>
+        <translation>Ser&amp;veur&#xa0;:</translation>
     </message>
     <message>
         <source>Certificate to trust</source>
@@ -1354,7 +1354,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;Certificate:</source>
-        <translation>Cert&amp;ificat :</translation>
+        <translation>Cert&amp;ificat&#xa0;:</translation>
     </message>
     <message>
         <source>Certificates (*.crt *.pem);;All Files (*)</source>
@@ -1366,7 +1366,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;Room:</source>
-        <translation>&amp;Salon :</translation>
+        <translation>&amp;Salon&#xa0;:</translation>
     </message>
     <message>
         <source>Room password</source>
@@ -1378,7 +1378,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Room pass&amp;word:</source>
-        <translation>Mot de passe du sa&amp;lon :</translation>
+        <translation>Mot de passe du sa&amp;lon&#xa0;:</translation>
     </message>
     <message>
         <source>Chair</source>
@@ -1394,11 +1394,11 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;You play:</source>
-        <translation>Vous &amp;jouez :</translation>
+        <translation>Vous &amp;jouez&#xa0;:</translation>
     </message>
     <message>
         <source>S&amp;it as:</source>
-        <translation>Prendre place &amp;en tant que :</translation>
+        <translation>Prendre place &amp;en tant que&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Host</source>
@@ -1441,7 +1441,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>Click the centres of two hexes of the picture, far apart, and name each: its label as the status line shows it (0305), or its column and row (3,5).</source>
-        <translation>Cliquez au centre de deux hexagones de l&apos;image, éloignés l&apos;un de l&apos;autre, et nommez chacun : par son repère tel que la ligne d&apos;état l&apos;affiche (0305), ou par sa colonne et sa rangée (3,5).</translation>
+        <translation>Cliquez au centre de deux hexagones de l&apos;image, éloignés l&apos;un de l&apos;autre, et nommez chacun&#xa0;: par son repère tel que la ligne d&apos;état l&apos;affiche (0305), ou par sa colonne et sa rangée (3,5).</translation>
     </message>
     <message>
         <source>click the picture, or type x, y</source>
@@ -1457,15 +1457,15 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>&amp;First hex:</source>
-        <translation>&amp;Premier hexagone :</translation>
+        <translation>&amp;Premier hexagone&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Second hex:</source>
-        <translation>&amp;Deuxième hexagone :</translation>
+        <translation>&amp;Deuxième hexagone&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Opacity:</source>
-        <translation>&amp;Opacité :</translation>
+        <translation>&amp;Opacité&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -1477,7 +1477,7 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
     </message>
     <message>
         <source>The picture cannot be read: %1.</source>
-        <translation>L&apos;image ne peut pas être lue : %1.</translation>
+        <translation>L&apos;image ne peut pas être lue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Choose a picture first.</source>

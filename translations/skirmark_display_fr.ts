@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Could not save &apos;%1&apos;: %2</source>
-        <translation>Impossible d&apos;enregistrer « %1 » : %2</translation>
+        <translation>Impossible d&apos;enregistrer « %1 »&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is no battlefield to export.</source>
@@ -43,7 +43,7 @@
     </message>
     <message>
         <source>Page %1 of %2: row %3, column %4</source>
-        <translation>Page %1 sur %2 : rangée %3, colonne %4</translation>
+        <translation>Page %1 sur %2&#xa0;: rangée %3, colonne %4</translation>
     </message>
     <message>
         <source>   Hex size %1 mm</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>The battlefield takes %1 pages at %2 mm on %3; at most %4 pages can be printed or exported at once.</source>
-        <translation>Le champ de bataille demande %1 pages à %2 mm sur %3 ; au plus %4 pages peuvent être imprimées ou exportées en une fois.</translation>
+        <translation>Le champ de bataille demande %1 pages à %2 mm sur %3&#xa0;; au plus %4 pages peuvent être imprimées ou exportées en une fois.</translation>
     </message>
     <message>
         <source>The paper&apos;s printable area is too small for the overlap of the pages.</source>

@@ -18,20 +18,20 @@ Exit status, the same rule for every command:
       valid; for --replay: a step past the end of the game)
 </source>
         <translation>
-Code de sortie, la même règle pour chaque commande :
+Code de sortie, la même règle pour chaque commande&#xa0;:
   0   succès
   1   la commande a fait son travail, mais des erreurs dans les
       enregistrements ont été signalées (hexagones ignorés, valeurs par
       défaut utilisées, ou l&apos;historique d&apos;une partie coupé à une ligne
-      erronée) ; --path n&apos;a trouvé aucun chemin ; ou un jet n&apos;était pas
+      erronée)&#xa0;; --path n&apos;a trouvé aucun chemin&#xa0;; ou un jet n&apos;était pas
       valide
-  2   la commande n&apos;a pas pu faire son travail : un fichier n&apos;a pas pu
+  2   la commande n&apos;a pas pu faire son travail&#xa0;: un fichier n&apos;a pas pu
       être chargé (le chargement s&apos;est arrêté, ou il n&apos;a donné aucun champ
       de bataille), la mémoire a manqué, sa sortie n&apos;a pas pu être écrite,
       ou l&apos;historique d&apos;une partie a été modifié
-  64  la ligne de commande était fausse (pour --measure et --path aussi :
+  64  la ligne de commande était fausse (pour --measure et --path aussi&#xa0;:
       un hexagone hors du champ de bataille, ou un fichier de règles
-      illisible ou non valide ; pour --replay : une étape après la fin de
+      illisible ou non valide&#xa0;; pour --replay&#xa0;: une étape après la fin de
       la partie)
 </translation>
     </message>
@@ -69,23 +69,23 @@ Code de sortie, la même règle pour chaque commande :
     </message>
     <message>
         <source>For --export-image: fit the whole battlefield into N x N pixels (a preview; its longer side is N).</source>
-        <translation>Pour --export-image : faire tenir tout le champ de bataille dans N x N pixels (un aperçu ; son plus grand côté mesure N).</translation>
+        <translation>Pour --export-image&#xa0;: faire tenir tout le champ de bataille dans N x N pixels (un aperçu&#xa0;; son plus grand côté mesure N).</translation>
     </message>
     <message>
         <source>--measure FROM TO FILE: print the range, the line of hexes and what it crosses from hex FROM to hex TO of FILE (each a label such as A0305 or &quot;X,Y&quot;).</source>
-        <translation>--measure FROM TO FILE : afficher la portée, la ligne d&apos;hexagones et ce qu&apos;elle traverse de l&apos;hexagone FROM à l&apos;hexagone TO de FILE (chacun une étiquette telle que A0305 ou &quot;X,Y&quot;).</translation>
+        <translation>--measure FROM TO FILE&#xa0;: afficher la portée, la ligne d&apos;hexagones et ce qu&apos;elle traverse de l&apos;hexagone FROM à l&apos;hexagone TO de FILE (chacun une étiquette telle que A0305 ou &quot;X,Y&quot;).</translation>
     </message>
     <message>
         <source>--path FROM TO FILE: print the cost, the hexes and the final facing of the cheapest move from hex FROM to hex TO of FILE.</source>
-        <translation>--path FROM TO FILE : afficher le coût, les hexagones et l&apos;orientation finale du mouvement le moins cher de l&apos;hexagone FROM à l&apos;hexagone TO de FILE.</translation>
+        <translation>--path FROM TO FILE&#xa0;: afficher le coût, les hexagones et l&apos;orientation finale du mouvement le moins cher de l&apos;hexagone FROM à l&apos;hexagone TO de FILE.</translation>
     </message>
     <message>
         <source>Rules file (JSON) for --measure and --path; with it, or with --facing, --measure also prints the sight verdict and the arc.</source>
-        <translation>Fichier de règles (JSON) pour --measure et --path ; avec lui, ou avec --facing, --measure affiche aussi le verdict de la ligne de vue et l&apos;arc.</translation>
+        <translation>Fichier de règles (JSON) pour --measure et --path&#xa0;; avec lui, ou avec --facing, --measure affiche aussi le verdict de la ligne de vue et l&apos;arc.</translation>
     </message>
     <message>
         <source>Facing 1 to 6 (0: none) of the unit on FROM for --measure and --path (else that of a unit standing there).</source>
-        <translation>Orientation de 1 à 6 (0 : aucune) de l&apos;unité sur FROM pour --measure et --path (sinon celle d&apos;une unité qui s&apos;y trouve).</translation>
+        <translation>Orientation de 1 à 6 (0&#xa0;: aucune) de l&apos;unité sur FROM pour --measure et --path (sinon celle d&apos;une unité qui s&apos;y trouve).</translation>
     </message>
     <message>
         <source>Print the battlefield of FILE at table scale into a PDF file.</source>
@@ -97,7 +97,7 @@ Code de sortie, la même règle pour chaque commande :
     </message>
     <message>
         <source>Paper for --export-pdf: A4, A3, Letter or Legal (A4).</source>
-        <translation>Papier pour --export-pdf : A4, A3, Letter ou Legal (A4).</translation>
+        <translation>Papier pour --export-pdf&#xa0;: A4, A3, Letter ou Legal (A4).</translation>
     </message>
     <message>
         <source>Landscape pages for --export-pdf.</source>
@@ -109,11 +109,11 @@ Code de sortie, la même règle pour chaque commande :
     </message>
     <message>
         <source>List the steps of a game: number, turn, player, what.</source>
-        <translation>Lister les étapes d&apos;une partie : numéro, tour, joueur, quoi.</translation>
+        <translation>Lister les étapes d&apos;une partie&#xa0;: numéro, tour, joueur, quoi.</translation>
     </message>
     <message>
         <source>Write the battlefield of a game after step N (--step N, 0 = the start; the last step without it) to -o OUT.scn.</source>
-        <translation>Écrire le champ de bataille d&apos;une partie après l&apos;étape N (--step N, 0 = le début ; sans elle, la dernière étape) dans -o OUT.scn.</translation>
+        <translation>Écrire le champ de bataille d&apos;une partie après l&apos;étape N (--step N, 0 = le début&#xa0;; sans elle, la dernière étape) dans -o OUT.scn.</translation>
     </message>
     <message>
         <source>Step number for --replay.</source>
@@ -121,11 +121,11 @@ Code de sortie, la même règle pour chaque commande :
     </message>
     <message>
         <source>Join the shared table in the chat room ROOM (name@service): with -o OUT.skg as a watcher that writes its game and leaves; without it, in the window.</source>
-        <translation>Rejoindre la table partagée dans le salon ROOM (nom@service) : avec -o OUT.skg comme spectateur qui écrit sa partie et s&apos;en va ; sans, dans la fenêtre.</translation>
+        <translation>Rejoindre la table partagée dans le salon ROOM (nom@service)&#xa0;: avec -o OUT.skg comme spectateur qui écrit sa partie et s&apos;en va&#xa0;; sans, dans la fenêtre.</translation>
     </message>
     <message>
         <source>Start the window hosting FILE (a game; a new game when FILE is a scenario or map sheet) at the shared table in the chat room ROOM.</source>
-        <translation>Lancer la fenêtre qui accueille FILE (une partie ; une nouvelle partie si FILE est un scénario ou une feuille de carte) à la table partagée dans le salon ROOM.</translation>
+        <translation>Lancer la fenêtre qui accueille FILE (une partie&#xa0;; une nouvelle partie si FILE est un scénario ou une feuille de carte) à la table partagée dans le salon ROOM.</translation>
     </message>
     <message>
         <source>The XMPP account (user@server) for --join and --host.</source>
@@ -133,7 +133,7 @@ Code de sortie, la même règle pour chaque commande :
     </message>
     <message>
         <source>The XMPP server for --join and --host, when not the account&apos;s own: HOST or HOST:PORT.</source>
-        <translation>Le serveur XMPP pour --join et --host, s&apos;il n&apos;est pas celui du compte : HOST ou HOST:PORT.</translation>
+        <translation>Le serveur XMPP pour --join et --host, s&apos;il n&apos;est pas celui du compte&#xa0;: HOST ou HOST:PORT.</translation>
     </message>
     <message>
         <source>A certificate to trust for the server of --join and --host, besides the system&apos;s.</source>
@@ -173,7 +173,7 @@ Code de sortie, la même règle pour chaque commande :
     </message>
     <message>
         <source>Skirmark Mapping System: lays out and shows hex-grid battlefields from map sheets.</source>
-        <translation>Skirmark Mapping System : assemble et affiche des champs de bataille à grille hexagonale à partir de feuilles de carte.</translation>
+        <translation>Skirmark Mapping System&#xa0;: assemble et affiche des champs de bataille à grille hexagonale à partir de feuilles de carte.</translation>
     </message>
     <message>
         <source>Map or scenario file(s).</source>
@@ -269,7 +269,7 @@ Code de sortie, la même règle pour chaque commande :
     </message>
     <message>
         <source>the game has %1 steps; there is no step %2</source>
-        <translation>la partie a %1 étapes ; il n&apos;y a pas d&apos;étape %2</translation>
+        <translation>la partie a %1 étapes&#xa0;; il n&apos;y a pas d&apos;étape %2</translation>
     </message>
     <message>
         <source>cannot write &apos;%1&apos;: %2</source>
@@ -481,14 +481,14 @@ Code de sortie, la même règle pour chaque commande :
     </message>
     <message>
         <source>the settings file %1 is ignored (%2); defaults are used and the file is kept</source>
-        <translation>le fichier de réglages %1 est ignoré (%2) ; les valeurs par défaut sont utilisées et le fichier est conservé</translation>
+        <translation>le fichier de réglages %1 est ignoré (%2)&#xa0;; les valeurs par défaut sont utilisées et le fichier est conservé</translation>
     </message>
 </context>
 <context>
     <name>ReplayBar</name>
     <message>
         <source>First: the start of the game</source>
-        <translation>Première : le début de la partie</translation>
+        <translation>Première&#xa0;: le début de la partie</translation>
     </message>
     <message>
         <source>Back one step</source>
@@ -500,7 +500,7 @@ Code de sortie, la même règle pour chaque commande :
     </message>
     <message>
         <source>Last: the game as it stands</source>
-        <translation>Dernière : la partie telle qu&apos;elle est</translation>
+        <translation>Dernière&#xa0;: la partie telle qu&apos;elle est</translation>
     </message>
     <message>
         <source>Step</source>
@@ -1142,7 +1142,7 @@ Code de sortie, la même règle pour chaque commande :
     </message>
     <message>
         <source>A map sheet holds at most 99 x 99 hexes; this battlefield has %1 x %2.</source>
-        <translation>Une feuille de carte contient au plus 99 x 99 hexagones ; ce champ de bataille en a %1 x %2.</translation>
+        <translation>Une feuille de carte contient au plus 99 x 99 hexagones&#xa0;; ce champ de bataille en a %1 x %2.</translation>
     </message>
     <message>
         <source>Hosting the table at %1.</source>
