@@ -106,6 +106,15 @@ std::string JournalHexRecord(std::int32_t X, std::int32_t Y, const SheetHex& hex
     return line;
 }
 
+std::string JournalAreasRecord(std::int32_t across, std::int32_t down, bool loaded) {
+    return "areas\t" + std::to_string(across) + '\t' + std::to_string(down) + '\t' + (loaded ? "1" : "0");
+}
+
+std::string JournalSheetRecord(const MapFileEntry& sheet) {
+    return std::string("sheet\t") + (sheet.Flip ? "1" : "0") + '\t' + (sheet.Mirror ? "1" : "0") + '\t' +
+           Escaped(sheet.FileName);
+}
+
 std::string JournalBookmarkRecord(const GameBookmark& mark) {
     return "bookmark\t" + std::to_string(mark.Step) + '\t' + Escaped(mark.Name);
 }
@@ -160,6 +169,20 @@ JournalContents ReadJournal(const std::string& text) {
         } else if (heading && f[0] == "base" && f.size() == 2) {
             contents.Base = Unescaped(f[1]);
             hasBase = true;
+        } else if (heading && f[0] == "areas" && f.size() == 4 && contents.AreasAcross == 0) {
+            int loaded = 0;
+            if (!ReadNumber(f[1], contents.AreasAcross) || !ReadNumber(f[2], contents.AreasDown) ||
+                !ReadNumber(f[3], loaded) || contents.AreasAcross < 1 || contents.AreasDown < 1 || loaded < 0 ||
+                loaded > 1)
+                return damaged("line " + std::to_string(n + 1) + " is damaged");
+            contents.AreasLoaded = loaded == 1;
+        } else if (heading && f[0] == "sheet" && f.size() == 4 && contents.AreasAcross > 0) {
+            int flip = 0, mirror = 0;
+            if (!ReadNumber(f[1], flip) || !ReadNumber(f[2], mirror) || flip < 0 || flip > 1 || mirror < 0 ||
+                mirror > 1 ||
+                contents.Sheets.size() >= static_cast<std::uint64_t>(contents.AreasAcross) * static_cast<std::uint64_t>(contents.AreasDown))
+                return damaged("line " + std::to_string(n + 1) + " is damaged");
+            contents.Sheets.push_back(MapFileEntry{Unescaped(f[3]), flip == 1, mirror == 1});
         } else if (heading && f[0] == "game" && f.size() == 2) {
             if (!ReadNumber(f[1], contents.Player) || contents.Player < 1)
                 return damaged("line " + std::to_string(n + 1) + " is damaged");
@@ -224,6 +247,11 @@ JournalContents ReadJournal(const std::string& text) {
     const bool onFile = !contents.Hash.empty();
     if (lines.size() < 2 || onFile == hasBase || (onFile && contents.File.empty()))
         return damaged("its heading is missing");
+    // The areas go with a base, a sheet for each.
+    if (contents.AreasAcross > 0 &&
+        (onFile || contents.Sheets.size() !=
+                       static_cast<std::uint64_t>(contents.AreasAcross) * static_cast<std::uint64_t>(contents.AreasDown)))
+        return damaged("its heading is damaged");
     // A step begun but not ended is the one the program was writing when it
     // ended: it was never complete and is left out.
     return contents;

@@ -7,6 +7,9 @@
 //     size <bytes> / hash <hex>     the changes were made onto that file as it is; or
 //     base <text>                   the battlefield (scenario text) or game (game
 //                                   file text) they were made onto, written whole
+//     areas <across> <down> <loaded>  with a base: the battlefield's grid of areas, and
+//                                   whether it was opened as one file (1) or built (0); then
+//     sheet <flip> <mirror> <name>  the sheet of each area, in area order
 //     game <player>                 the file or base is a game, played at this keyboard by player
 //     step <text>                   a step made, undone or redone; then
 //     count <objects>               the number of objects, when it changed
@@ -49,6 +52,12 @@ struct JournalContents {
     std::string Hash;  // empty: the changes were made onto Base
     std::string Base;
     std::int32_t Player = 0;  // above 0: File or Base is a game
+    // The areas of the battlefield the base holds, and the sheet each came
+    // from (AreasAcross 0: not given).
+    std::int32_t AreasAcross = 0;
+    std::int32_t AreasDown = 0;
+    bool AreasLoaded = false;
+    std::vector<MapFileEntry> Sheets;
     struct Step {
         std::string Text;
         std::int32_t Count = -1;  // -1: unchanged
@@ -82,6 +91,9 @@ std::string JournalEscaped(std::string_view text);
 // The records of an object slot and of a hex's terrain.
 std::string JournalObjectRecord(std::int32_t slot, const clsMapObject& object, const ObjectControl& control);
 std::string JournalHexRecord(std::int32_t X, std::int32_t Y, const SheetHex& hex);
+// The records of a battlefield's areas and of an area's sheet.
+std::string JournalAreasRecord(std::int32_t across, std::int32_t down, bool loaded);
+std::string JournalSheetRecord(const MapFileEntry& sheet);
 // The records of a game's bookmark added and of its rules as they now are.
 std::string JournalBookmarkRecord(const GameBookmark& mark);
 std::string JournalRulesRecord(std::string_view rules);

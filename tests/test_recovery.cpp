@@ -17,7 +17,10 @@
 #include "basMap.h"
 #include "frmMap.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QThread>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QUndoStack>
@@ -78,6 +81,13 @@ std::string StateOf(frmMap& window) {
     QStringList lines = text.split(QStringLiteral("\r\n"));
     lines.sort();
     std::string state = lines.join(QStringLiteral("\n")).toStdString();
+    // The areas and the sheet each came from, as the window uses them.
+    const Battlefield& m = window.Map();
+    state += "\nareas " + std::to_string(m.MapAreasAcross) + " " + std::to_string(m.MapAreasDown) +
+             (m.ScenarioLoaded ? " loaded" : " built");
+    for (std::size_t k = 1; k < m.MapFiles.size(); ++k)
+        state += "\nsheet " + m.MapFiles[k].FileName + (m.MapFiles[k].Flip ? " flipped" : "") +
+                 (m.MapFiles[k].Mirror ? " mirrored" : "");
     if (GameSession* game = window.Game()) {
         GameRecord record = game->Record;
         record.Rules = window.GameRulesText();
@@ -386,6 +396,76 @@ TEST_F(Recovery, AGamesBookmarksAndRulesChangedSinceTheLastSaveAreRecovered) {
         EXPECT_TRUE(window.Map().ScenarioModified);
         journal.Discard();
     }
+}
+
+// The areas a journal names for its base must be the battlefield's: a sheet
+// of one area said to be built of two is refused, not shown as two.
+TEST_F(Recovery, AreasThatDoNotFitTheBattlefieldAreRefused) {
+    QDir().mkpath(state);
+    const std::string base = SheetText(EmptySheet(15, 17, "normal"));
+    const std::string text = JournalLine(JournalFirstLine) + JournalLine("file\t") +
+                             JournalLine("base\t" + JournalEscaped(base)) + JournalLine(JournalAreasRecord(2, 1, false)) +
+                             JournalLine(JournalSheetRecord({"/maps/a.map", false, false})) +
+                             JournalLine(JournalSheetRecord({"/maps/b.map", true, false})) +
+                             JournalLine("step\tPaint") + JournalLine("end");
+    ASSERT_EQ(ReadJournal(text).Problem, "");
+    WriteAll((state + QStringLiteral("/1-1.journal")).toStdString(), text);
+    AnsweringMap window;
+    RecoveryJournal journal(window, state);
+    EXPECT_FALSE(journal.OfferRecovery());
+    ASSERT_EQ(window.Texts.size(), 2u);
+    EXPECT_NE(window.Texts[1].find("its sheets do not fit the battlefield"), std::string::npos) << window.Texts[1];
+    EXPECT_TRUE(QFileInfo::exists(state + QStringLiteral("/1-1.refused")));
+}
+
+// The window idle (its events handled) until its journal is open, or 10 s.
+void IdleUntilJournalled(const RecoveryJournal& journal) {
+    QElapsedTimer waited;
+    waited.start();
+    while (journal.Path().isEmpty() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
+}
+
+// A battlefield without a file of its own begins its journal whole: once it
+// is shown and the window idle, the journal is opened and its heading
+// written on a worker, so the first step writes only what it changed. The
+// journal holds nothing until that step: ended then, the window leaves none.
+TEST_F(Recovery, TheWholeBattlefieldIsWrittenAheadOnceTheWindowIsIdle) {
+    std::string changed;
+    QString prepared;
+    {
+        AnsweringMap window;
+        RecoveryJournal journal(window, state);
+        ASSERT_TRUE(window.OpenBattlefieldText(SheetText(EmptySheet(15, 17, "normal")), ""));
+        IdleUntilJournalled(journal);
+        prepared = journal.Path();
+        ASSERT_FALSE(prepared.isEmpty()) << "nothing was written ahead";
+        Paint(window.Document(), 4, 4, "water");
+        EXPECT_EQ(journal.Path(), prepared) << "the first step began a journal of its own";
+        const JournalContents written = ReadJournal(ReadAll(prepared.toStdString()));
+        EXPECT_EQ(written.Problem, "");
+        EXPECT_FALSE(written.Base.empty());
+        ASSERT_EQ(written.Steps.size(), 1u);
+        EXPECT_EQ(written.Steps[0].Hexes.size(), 1u);
+        changed = StateOf(window);
+    }  // ends as a crash: the journal stays
+    {
+        AnsweringMap window;
+        RecoveryJournal journal(window, state);
+        ASSERT_TRUE(journal.OfferRecovery());
+        EXPECT_EQ(StateOf(window), changed);
+        journal.Discard();
+    }
+    {
+        AnsweringMap window;
+        RecoveryJournal journal(window, state);
+        ASSERT_TRUE(window.OpenBattlefieldText(SheetText(EmptySheet(15, 17, "normal")), ""));
+        IdleUntilJournalled(journal);
+        ASSERT_FALSE(journal.Path().isEmpty());
+    }  // no change was made: the journal written ahead goes with its window
+    EXPECT_TRUE(QDir(state).entryList(QDir::Files).isEmpty()) << QDir(state).entryList(QDir::Files).join(' ').toStdString();
 }
 
 TEST_F(Recovery, AKillAfterASaveLandedLeavesNothingToRecover) {

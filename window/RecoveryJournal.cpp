@@ -6,6 +6,7 @@
 #include "RecordingUserInterface.h"
 #include "ScenarioDocument.h"
 #include "ScenarioWriter.h"
+#include "WorkerPool.h"
 #include "basMap.h"
 #include "frmMap.h"
 
@@ -13,6 +14,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTimer>
 #include <QtGui/QUndoStack>
 
 #include <fcntl.h>
@@ -65,19 +67,24 @@ RecoveryJournal::RecoveryJournal(frmMap& window, const QString& folder)
     connect(document.UndoStack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
         // Changes outside the steps (a game begun on a battlefield not saved)
         // are journalled at once too.
-        if (clean || (fd_ < 0 && window_.Document().Modified())) StackChanged();
+        if (clean || (!holdsStep_ && window_.Document().Modified())) StackChanged();
     });
     connect(&document, &ScenarioDocument::HexesChanged, this, [this](const std::vector<HexCoord>& hexes) {
         for (const HexCoord& hex : hexes) hexes_.insert({hex.X, hex.Y});
     });
     connect(&document, &ScenarioDocument::Saving, this, [this](const QString& path) { Saving(path.toStdString()); });
+    // A battlefield taken into a window whose steps were empty already
+    // changes no step: it is shown when the window is next idle.
+    connect(&document, &ScenarioDocument::StepsCleared, this, [this] { ArmPrepare(0); });
     connect(&document, &ScenarioDocument::ChangeOutsideSteps, this, [this](const QString& what) {
         // A game's bookmark or rules: journalled as a step is.
         if (fd_ >= 0 || window_.Document().Modified()) Append(what, true);
     });
 }
 
-RecoveryJournal::~RecoveryJournal() { Close(false); }
+// A journal that holds no step yet (its heading written ahead) holds nothing
+// to recover: it goes with its window.
+RecoveryJournal::~RecoveryJournal() { Close(!holdsStep_); }
 
 QString RecoveryJournal::StateFolder() {
     QString state = qEnvironmentVariable("XDG_STATE_HOME");
@@ -97,7 +104,7 @@ void RecoveryJournal::Saving(const std::string& path) {
     saving_ = path;
     // The mark of a save begun: should the program end before the save is
     // marked clean, the next start knows whether it landed.
-    if (fd_ >= 0 && WriteLine("saving\t" + JournalEscaped(path))) ::fdatasync(fd_);
+    if (fd_ >= 0 && HeadingWritten() && WriteLine("saving\t" + JournalEscaped(path))) ::fdatasync(fd_);
 }
 
 std::string RecoveryJournal::TrustedFile() const {
@@ -127,6 +134,8 @@ void RecoveryJournal::StackChanged() {
             shadowKnown_ = false;
             savedTo_.reset();
             saving_.clear();
+            // A load: its battlefield is shown when the window is next idle.
+            ArmPrepare(0);
             return;
         }
         if (!saving_.empty()) savedTo_ = saving_;
@@ -134,6 +143,7 @@ void RecoveryJournal::StackChanged() {
         const Battlefield& m = document.Map();
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) shadow_.push_back(ObjectAt(m, k));
         shadowKnown_ = true;
+        ArmPrepare(0);
         return;
     }
     const int index = steps->index();
@@ -153,8 +163,12 @@ bool RecoveryJournal::WriteLine(const std::string& payload) {
     return true;
 }
 
-bool RecoveryJournal::Begin() {
-    if (fd_ >= 0) return true;
+bool RecoveryJournal::NeedsBase() const {
+    return window_.Document().Game() || embedNext_ || TrustedFile().empty();
+}
+
+bool RecoveryJournal::Begin(bool ahead) {
+    if (fd_ >= 0) return HeadingWritten();
     ScenarioDocument& document = window_.Document();
     const Battlefield& m = document.Map();
     GameSession* game = document.Game();
@@ -166,6 +180,50 @@ bool RecoveryJournal::Begin() {
         const std::string trusted = TrustedFile();
         if (!trusted.empty()) bytes = ReadRegularFile(trusted);
     }
+    // The heading's records; the base, when there is one, is written whole
+    // after the first two.
+    std::vector<std::string> heading = {JournalFirstLine, "file\t" + JournalEscaped(file)};
+    std::string base;
+    bool hasBase = false;
+    if (bytes) {
+        heading.push_back("size\t" + std::to_string(bytes->size()));
+        heading.push_back("hash\t" + JournalHash(*bytes));
+        if (!shadowKnown_) {
+            // The objects as the file has them are not known: the first step writes them all.
+            shadow_.clear();
+        }
+    } else {
+        // The battlefield (or game) as it now stands, whole: the steps go on
+        // from here. A game's text holds its bookmarks and the rules in use.
+        hasBase = true;
+        if (game) {
+            GameRecord record = game->Record;
+            record.Rules = window_.GameRulesText();
+            base = GameFileText(record);
+            record_ = StepLines(record);
+            marks_ = WrittenBookmarks(record);
+            rules_ = record.Rules;
+        } else {
+            RecordingUserInterface quiet;
+            base = ScenarioText(m, quiet);
+        }
+        // Its areas and the sheet of each, as the window shows and uses them
+        // (the base text holds the battlefield as one sheet).
+        const std::size_t areas = m.MapFiles.size() - 1;
+        if (m.MapAreasAcross >= 1 && m.MapAreasDown >= 1 &&
+            static_cast<std::uint64_t>(m.MapAreasAcross) * static_cast<std::uint64_t>(m.MapAreasDown) == areas) {
+            heading.push_back(JournalAreasRecord(m.MapAreasAcross, m.MapAreasDown, m.ScenarioLoaded));
+            for (std::size_t k = 1; k <= areas; ++k) heading.push_back(JournalSheetRecord(m.MapFiles[k]));
+        }
+        shadow_.clear();
+        for (std::int32_t k = 1; k <= m.ObjectCount; ++k) shadow_.push_back(ObjectAt(m, k));
+        hexes_.clear();
+        carried_.clear();
+    }
+    if (game) heading.push_back("game\t" + std::to_string(game->Me));
+    for (const std::string& line : carried_) heading.push_back(line);
+    holdsStep_ = !carried_.empty();
+
     QDir().mkpath(folder_);
     // A name of this run's own (a process number alone may come again).
     path_ = folder_ + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid()).arg(QDateTime::currentMSecsSinceEpoch()) +
@@ -177,42 +235,60 @@ bool RecoveryJournal::Begin() {
     }
     // Held while this window runs: the next start knows a journal in use.
     ::flock(fd_, LOCK_EX | LOCK_NB);
-    bool ok = WriteLine(JournalFirstLine) && WriteLine("file\t" + JournalEscaped(file));
-    if (bytes) {
-        ok = ok && WriteLine("size\t" + std::to_string(bytes->size())) && WriteLine("hash\t" + JournalHash(*bytes));
-        if (!shadowKnown_) {
-            // The objects as the file has them are not known: the first step writes them all.
-            shadow_.clear();
+    // Escaping a large base, taking its checksum and writing it take long:
+    // ahead of the first step they are done on a worker, which the next
+    // entry waits for. Until the heading is whole and a step follows it, the
+    // journal holds nothing to recover, so a kill meanwhile loses nothing.
+    auto write = [this, heading = std::move(heading), base = std::move(base), hasBase] {
+        bool ok = true;
+        for (std::size_t k = 0; k < heading.size() && ok; ++k) {
+            ok = WriteLine(heading[k]);
+            if (k == 1 && hasBase) ok = ok && WriteLine("base\t" + JournalEscaped(base));
         }
-    } else {
-        // The battlefield (or game) as it now stands, whole: the steps go on
-        // from here. A game's text holds its bookmarks and the rules in use.
-        RecordingUserInterface quiet;
-        std::string base;
-        if (game) {
-            GameRecord record = game->Record;
-            record.Rules = window_.GameRulesText();
-            base = GameFileText(record);
-            record_ = StepLines(record);
-            marks_ = WrittenBookmarks(record);
-            rules_ = record.Rules;
-        } else {
-            base = ScenarioText(m, quiet);
-        }
-        ok = ok && WriteLine("base\t" + JournalEscaped(base));
-        shadow_.clear();
-        for (std::int32_t k = 1; k <= m.ObjectCount; ++k) shadow_.push_back(ObjectAt(m, k));
-        hexes_.clear();
-        carried_.clear();
+        if (ok && hasBase) ::fdatasync(fd_);
+        headingOk_ = ok;
+    };
+    if (ahead) {
+        headingWriter_ = WorkerPool::Shared().Start(1, 1, [write](std::size_t, std::stop_token) { write(); });
+        return true;
     }
-    if (game) ok = ok && WriteLine("game\t" + std::to_string(game->Me));
-    for (const std::string& line : carried_) ok = ok && WriteLine(line);
-    if (!ok) Close(true);
-    return ok;
+    write();
+    return HeadingWritten();
+}
+
+bool RecoveryJournal::HeadingWritten() {
+    if (headingWriter_.Valid()) {
+        try {
+            headingWriter_.Wait();
+        } catch (...) {
+            headingOk_ = false;  // out of memory on a base too large
+        }
+        headingWriter_ = WorkerPool::Batch{};
+    }
+    if (!headingOk_) Close(true);
+    return fd_ >= 0;
+}
+
+void RecoveryJournal::PrepareAhead() {
+    prepareArmed_ = false;
+    if (fd_ >= 0) return;
+    ScenarioDocument& document = window_.Document();
+    if (!document.UndoStack()->isClean() || document.Modified() || document.Map().HexCount() <= 0) return;
+    if (window_.Busy()) {
+        // A load or a save runs: again when it is done.
+        ArmPrepare(100);
+        return;
+    }
+    if (NeedsBase()) Begin(true);
+}
+
+void RecoveryJournal::ArmPrepare(int milliseconds) {
+    if (prepareArmed_) return;
+    prepareArmed_ = true;
+    QTimer::singleShot(milliseconds, this, [this] { PrepareAhead(); });
 }
 
 void RecoveryJournal::Append(const QString& stepText, bool onlyWhenChanged) {
-    const bool opened = fd_ < 0;
     if (!Begin()) return;
     ScenarioDocument& document = window_.Document();
     const Battlefield& m = document.Map();
@@ -265,15 +341,24 @@ void RecoveryJournal::Append(const QString& stepText, bool onlyWhenChanged) {
     // A change outside the steps that the last entry already holds needs no
     // entry of its own; a journal just begun always gets its first step, as
     // one without any holds nothing to recover.
-    if (onlyWhenChanged && records.empty() && !opened) return;
+    if (onlyWhenChanged && records.empty() && holdsStep_) return;
     bool ok = WriteLine("step\t" + JournalEscaped(stepText.toStdString()));
     for (const std::string& record : records) ok = ok && WriteLine(record);
     ok = ok && WriteLine("end");
+    holdsStep_ = holdsStep_ || ok;
     // On the disk at once: a crash a moment later loses nothing of it.
     if (ok) ::fdatasync(fd_);
 }
 
 void RecoveryJournal::Close(bool remove) {
+    // A heading still being written is waited for first: it writes to the file.
+    if (headingWriter_.Valid()) {
+        try {
+            headingWriter_.Wait();
+        } catch (...) {
+        }
+        headingWriter_ = WorkerPool::Batch{};
+    }
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
@@ -281,6 +366,7 @@ void RecoveryJournal::Close(bool remove) {
     if (remove && !path_.isEmpty()) QFile::remove(path_);
     if (remove) path_.clear();
     if (remove) carried_.clear();
+    if (remove) holdsStep_ = false;
 }
 
 // ---- Recovery at start ----
@@ -330,6 +416,26 @@ bool RecoveryJournal::OfferRecovery() {
     return false;
 }
 
+bool RecoveryJournal::TakeAreas(const QString& journal, const JournalContents& contents) {
+    if (contents.AreasAcross < 1) return true;
+    Battlefield& m = window_.Document().Map();
+    // The areas must be those the battlefield's hexes are numbered in: a
+    // built battlefield's grid is the one its hex labels show, and there is
+    // at least a hex to an area.
+    const auto areas = static_cast<std::int64_t>(contents.AreasAcross) * contents.AreasDown;
+    if (areas > m.HexCount() || (!contents.AreasLoaded && (contents.AreasAcross != m.DisplayAreasAcross ||
+                                                           contents.AreasDown != m.DisplayAreasDown))) {
+        Refuse(journal, tr("the journal is damaged (%1)").arg(QStringLiteral("its sheets do not fit the battlefield")));
+        return false;
+    }
+    m.MapAreasAcross = contents.AreasAcross;
+    m.MapAreasDown = contents.AreasDown;
+    ClearMapFiles(m);
+    for (const MapFileEntry& sheet : contents.Sheets) AddMapFile(m, sheet.FileName, sheet.Flip, sheet.Mirror);
+    m.ScenarioLoaded = contents.AreasLoaded;
+    return true;
+}
+
 void RecoveryJournal::Refuse(const QString& journal, const QString& reason) {
     QString aside = journal;
     aside.chop(kSuffix.size());
@@ -373,6 +479,7 @@ bool RecoveryJournal::Recover(const QString& journal, const JournalContents& con
             Refuse(journal, tr("the game did not open"));
             return false;
         }
+        if (!TakeAreas(journal, contents)) return false;
         GameSession& game = *document.Game();
         if (!game.AtEnd()) window_.ShowGameStep(game.Record.Steps.size());
     } else {
@@ -381,6 +488,7 @@ bool RecoveryJournal::Recover(const QString& journal, const JournalContents& con
                 Refuse(journal, tr("the battlefield it was made on did not open"));
                 return false;
             }
+            if (!TakeAreas(journal, contents)) return false;
         } else {
             window_.OpenFromCommandLine(file);
             if (document.FileName() != contents.File || document.Map().HexCount() <= 0) {

@@ -13,8 +13,9 @@
 // A battlefield opened from its file (or saved there since) is journalled
 // as changes onto that file. One without a file of its own (a new sheet, a
 // built battlefield never saved, a battlefield recovered before) has its
-// whole scenario text written at the head of its journal, and a game the
-// text of its game file: the game's steps follow as its record's lines.
+// whole scenario text written at the head of its journal, with its areas and
+// the sheet each came from, and a game the text of its game file: the game's
+// steps follow as its record's lines.
 //
 // The next start finds a journal no running window holds and offers to
 // recover it: the file it began from (or the text at its head) is opened and
@@ -28,11 +29,13 @@
 #include "JournalText.h"
 #include "ObjectInteractions.h"
 #include "SheetTools.h"
+#include "WorkerPool.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
+#include <atomic>
 #include <optional>
 #include <set>
 #include <string>
@@ -65,11 +68,26 @@ private:
     // game's record, bookmarks and rules as. With onlyWhenChanged, nothing
     // is written when nothing changed since the journal's last entry.
     void Append(const QString& stepText, bool onlyWhenChanged = false);
-    bool Begin();
+    // Opens the journal and writes its heading (on a worker when ahead);
+    // true when it is open.
+    bool Begin(bool ahead = false);
+    // The heading is on the disk (waited for when a worker writes it); false
+    // when it could not be written, and the journal is then gone.
+    bool HeadingWritten();
+    // The journal begins with the battlefield or game whole (no file holds it).
+    bool NeedsBase() const;
+    // After a load or a save, when the window is idle: a journal that begins
+    // with the battlefield whole is opened and its heading written on a
+    // worker, so the first step after it writes only what it changed.
+    void PrepareAhead();
+    void ArmPrepare(int milliseconds);
     bool WriteLine(const std::string& payload);
     void Close(bool remove);
     bool Recover(const QString& journal, const JournalContents& contents);
     void Refuse(const QString& journal, const QString& reason);
+    // The battlefield opened from a journal's base takes the areas and sheets
+    // the journal names; false (refused) when they do not fit it.
+    bool TakeAreas(const QString& journal, const JournalContents& contents);
     // The file the battlefield stood as when its steps were last clean, if it can be trusted to.
     std::string TrustedFile() const;
     void Saving(const std::string& path);
@@ -90,4 +108,8 @@ private:
     std::optional<std::string> savedTo_;
     std::string saving_;  // the file being saved, until the save is marked clean
     bool embedNext_ = false;  // the next journal writes its base whole, whatever the file
+    WorkerPool::Batch headingWriter_;  // the heading being written ahead
+    std::atomic<bool> headingOk_{true};  // the heading was written whole
+    bool holdsStep_ = false;           // the journal holds a complete step
+    bool prepareArmed_ = false;
 };

@@ -61,6 +61,7 @@ void ScenarioDocument::ClearSteps() {
     clearingSteps_ = true;
     undoStack_->clear();
     clearingSteps_ = false;
+    emit StepsCleared();
 }
 
 void ScenarioDocument::MarkSaved() { undoStack_->setClean(); }

@@ -149,6 +149,9 @@ signals:
     void HexesChanged(const std::vector<HexCoord>& hexes);
     // A save to path begins (AboutToSave).
     void Saving(const QString& path);
+    // The steps were emptied (a load, a new battlefield, a new game), even
+    // when there were none.
+    void StepsCleared();
     // A change without a step was made (ChangedOutsideSteps).
     void ChangeOutsideSteps(const QString& what);
 

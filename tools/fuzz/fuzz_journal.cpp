@@ -18,6 +18,10 @@ std::string Written(const JournalContents& contents) {
         text += JournalLine("base\t" + JournalEscaped(contents.Base));
     else
         text += JournalLine("size\t" + std::to_string(contents.Size)) + JournalLine("hash\t" + contents.Hash);
+    if (contents.AreasAcross > 0) {
+        text += JournalLine(JournalAreasRecord(contents.AreasAcross, contents.AreasDown, contents.AreasLoaded));
+        for (const MapFileEntry& sheet : contents.Sheets) text += JournalLine(JournalSheetRecord(sheet));
+    }
     if (contents.Player > 0) text += JournalLine("game\t" + std::to_string(contents.Player));
     for (const JournalContents::Step& step : contents.Steps) {
         text += JournalLine("step\t" + JournalEscaped(step.Text));
@@ -53,8 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const JournalContents again = ReadJournal(Written(read));
     Require(again.Problem.empty(), "a journal written again reads as damaged");
     Require(again.File == read.File && again.Size == read.Size && again.Hash == read.Hash && again.Base == read.Base &&
-                again.Player == read.Player && again.SavingLast == read.SavingLast && again.SavingTo == read.SavingTo,
+                again.Player == read.Player && again.SavingLast == read.SavingLast && again.SavingTo == read.SavingTo &&
+                again.AreasAcross == read.AreasAcross && again.AreasDown == read.AreasDown &&
+                again.AreasLoaded == read.AreasLoaded && again.Sheets.size() == read.Sheets.size(),
             "the heading changed");
+    for (std::size_t k = 0; k < read.Sheets.size(); ++k)
+        Require(again.Sheets[k].FileName == read.Sheets[k].FileName && again.Sheets[k].Flip == read.Sheets[k].Flip &&
+                    again.Sheets[k].Mirror == read.Sheets[k].Mirror,
+                "a sheet changed");
     Require(again.Steps.size() == read.Steps.size(), "the steps changed in number");
     for (std::size_t k = 0; k < read.Steps.size(); ++k) {
         const JournalContents::Step& a = read.Steps[k];
