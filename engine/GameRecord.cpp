@@ -458,8 +458,6 @@ std::string PlayerLine(std::size_t number, const GamePlayer& player) {
     return "player " + std::to_string(number) + " " + std::to_string(player.Color) + " " + Escaped(player.Name, false);
 }
 
-std::string LinePrefix(std::size_t line) { return "Line " + std::to_string(line) + ": "; }
-
 // A text of the load for one line: its line breaks as spaces.
 std::string OneLine(std::string text) {
     for (char& ch : text) {
@@ -782,8 +780,8 @@ bool ReplayGame(const GameRecord& record, std::size_t steps, Battlefield& m, std
     return true;
 }
 
-std::string ChangedAfterMessage(std::int64_t step) {
-    return "The record was changed after step " + std::to_string(step) + ".";
+UserText ChangedAfterMessage(std::int64_t step) {
+    return UserText("The record was changed after step %1.", {std::to_string(step)});
 }
 
 bool LooksLikeGameFile(std::string_view text) {
@@ -795,14 +793,16 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
     GameFileRead read;
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     const std::vector<std::string_view> lines = Lines(text);
-    auto problem = [&](std::size_t line, const std::string& what) { read.Problems.push_back(LinePrefix(line) + what); };
+    auto problem = [&](std::size_t line, UserText what) {
+        read.Problems.push_back(UserText("Line %1: %2", {std::to_string(line), std::move(what)}));
+    };
 
     if (lines.empty() || lines[0] != kFirstLine) {
         if (!lines.empty() && lines[0].substr(0, kFormatName.size()) == kFormatName)
-            problem(1, "this game file is of version " + OneLine(std::string(lines[0].substr(kFormatName.size()))) +
-                           ", which this program cannot read.");
+            problem(1, UserText("this game file is of version %1, which this program cannot read.",
+                                {OneLine(std::string(lines[0].substr(kFormatName.size())))}));
         else
-            problem(1, "this is not a Skirmark game file.");
+            problem(1, UserText("this is not a Skirmark game file."));
         return read;
     }
     std::size_t at = 1;  // index of the next line
@@ -811,12 +811,13 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         start && start->Rest.empty() && start->Words[0] == "start" ? ParseNumber<std::size_t>(start->Words[1])
                                                                    : std::nullopt;
     if (!startLines) {
-        problem(2, "the line \"start\" and the number of lines of the starting battlefield are missing.");
+        problem(2, UserText("the line \"start\" and the number of lines of the starting battlefield are missing."));
         return read;
     }
     at = 2;
     if (*startLines > lines.size() - at) {
-        problem(lines.size() + 1, "the starting battlefield ends before its " + std::to_string(*startLines) + " lines.");
+        problem(lines.size() + 1,
+                UserText("the starting battlefield ends before its %1 lines.", {std::to_string(*startLines)}));
         return read;
     }
     for (std::size_t k = 0; k < *startLines; ++k) {
@@ -826,11 +827,11 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
     std::vector<std::string> messages;
     read.StartLoaded = LoadBattlefieldText(read.Record.StartText, m, messages);
     if (!read.StartLoaded) {
-        problem(3, "the starting battlefield does not load" +
-                       (messages.empty() ? std::string(".") : ": " + OneLine(messages.front())));
+        problem(3, messages.empty() ? UserText("the starting battlefield does not load.")
+                                    : UserText("the starting battlefield does not load: %1", {OneLine(messages.front())}));
         return read;
     }
-    for (const std::string& message : messages) problem(3, "the starting battlefield: " + OneLine(message));
+    for (const std::string& message : messages) problem(3, UserText("the starting battlefield: %1", {OneLine(message)}));
     at += *startLines;
 
     std::string check = StartCheck(read.Record.StartText);
@@ -839,12 +840,12 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
     auto checkedText = [&](std::size_t index) -> std::optional<std::string_view> {
         const std::string_view line = lines[index];
         if (line.size() > LongestGameLine) {
-            problem(index + 1, "the line is longer than " + std::to_string(LongestGameLine) + " characters.");
+            problem(index + 1, UserText("the line is longer than %1 characters.", {std::to_string(LongestGameLine)}));
             return std::nullopt;
         }
         const auto split = SplitCheck(line);
         if (!split) {
-            problem(index + 1, "the line has no check value.");
+            problem(index + 1, UserText("the line has no check value."));
             return std::nullopt;
         }
         const std::string next = NextCheck(check, split->first);
@@ -864,7 +865,7 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
     bool stopped = false;
     while (at < lines.size() && lines[at].substr(0, 7) == "player ") {
         if (read.Record.Players.size() >= LargestGamePlayers) {
-            problem(at + 1, "a game has at most " + std::to_string(LargestGamePlayers) + " players.");
+            problem(at + 1, UserText("a game has at most %1 players.", {std::to_string(LargestGamePlayers)}));
             stopped = true;
             break;
         }
@@ -879,7 +880,7 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         const std::optional<std::string> name = pieces ? Unescaped(pieces->Rest) : std::nullopt;
         if (!number || *number != read.Record.Players.size() + 1 || !color || *color > ColorWhite || !name ||
             name->empty()) {
-            problem(at + 1, "malformed player.");
+            problem(at + 1, UserText("malformed player."));
             stopped = true;
             break;
         }
@@ -887,7 +888,7 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         ++at;
     }
     if (!stopped && read.Record.Players.size() < 2) {
-        problem(at + 1, "a game needs at least two players.");
+        problem(at + 1, UserText("a game needs at least two players."));
         stopped = true;
     }
     while (read.Record.Players.size() < 2)
@@ -900,8 +901,9 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         if (!line) return read;
         const std::optional<std::string> rules = Unescaped(line->substr(6));
         if (!rules || rules->empty() || !ReadRules(*rules).Rules) {
-            problem(at + 1, "malformed rules" +
-                                (rules && !rules->empty() ? ": " + OneLine(ReadRules(*rules).Error) : std::string()) + ".");
+            problem(at + 1, rules && !rules->empty()
+                                ? UserText("malformed rules: %1.", {OneLine(ReadRules(*rules).Error)})
+                                : UserText("malformed rules."));
             return read;
         }
         read.Record.Rules = *rules;
@@ -913,8 +915,8 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         if (blank(lines[at])) continue;
         const std::size_t number = read.Record.Steps.size() + 1;
         if (number > LargestGameSteps) {
-            problem(at + 1, "the game has more than " + std::to_string(LargestGameSteps) +
-                                " steps; the rest is not read.");
+            problem(at + 1, UserText("the game has more than %1 steps; the rest is not read.",
+                                     {std::to_string(LargestGameSteps)}));
             break;
         }
         const std::optional<std::string_view> line = checkedText(at);
@@ -924,7 +926,7 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
             const auto step = words ? ParseNumber<std::size_t>(words->Words[1]) : std::nullopt;
             const std::optional<std::string> name = words ? Unescaped(words->Rest) : std::nullopt;
             if (!step || *step > read.Record.Steps.size() || !name) {
-                problem(at + 1, "malformed bookmark.");
+                problem(at + 1, UserText("malformed bookmark."));
                 break;
             }
             read.Record.Bookmarks.push_back({*step, *name});
@@ -932,7 +934,7 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         }
         const std::optional<Pieces> pieces = TakeWords(*line, 3);
         if (!pieces) {
-            problem(at + 1, "malformed step.");
+            problem(at + 1, UserText("malformed step."));
             break;
         }
         const auto stepNumber = ParseNumber<std::size_t>(pieces->Words[0]);
@@ -941,24 +943,24 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         const auto player = dot == std::string_view::npos ? std::nullopt
                                                           : ParseNumber<std::int32_t>(pieces->Words[1].substr(dot + 1));
         if (!stepNumber || *stepNumber != number) {
-            problem(at + 1, "step " + std::to_string(number) + " is missing.");
+            problem(at + 1, UserText("step %1 is missing.", {std::to_string(number)}));
             break;
         }
         const std::int32_t dueTurn = read.Record.TurnAfter(number - 1);
         const std::int32_t duePlayer = read.Record.PlayerAfter(number - 1);
         if (!turn || !player || *turn != dueTurn || *player != duePlayer) {
-            problem(at + 1, "step " + std::to_string(number) + " should be in turn " + std::to_string(dueTurn) +
-                                " of " + read.Record.PlayerName(duePlayer) + ".");
+            problem(at + 1, UserText("step %1 should be in turn %2 of %3.",
+                                     {std::to_string(number), std::to_string(dueTurn), read.Record.PlayerName(duePlayer)}));
             break;
         }
         const std::optional<StepKind> kind = KindOf(pieces->Words[2]);
         if (!kind) {
-            problem(at + 1, "unknown step '" + OneLine(std::string(pieces->Words[2].substr(0, 40))) + "'.");
+            problem(at + 1, UserText("unknown step '%1'.", {OneLine(std::string(pieces->Words[2].substr(0, 40)))}));
             break;
         }
         GameStep step;
         if (!ParseArguments(*kind, pieces->Rest, step)) {
-            problem(at + 1, "malformed step " + std::to_string(number) + ".");
+            problem(at + 1, UserText("malformed step %1.", {std::to_string(number)}));
             break;
         }
         step.Turn = dueTurn;
@@ -966,7 +968,7 @@ GameFileRead ReadGameFile(std::string_view text, Battlefield& m) {
         std::string description = DescribeStep(m, step);
         std::string why;
         if (!ApplyStep(m, step, why)) {
-            problem(at + 1, "step " + std::to_string(number) + " cannot be made: " + why + ".");
+            problem(at + 1, UserText("step %1 cannot be made: %2.", {std::to_string(number), why}));
             break;
         }
         read.Record.Steps.push_back(std::move(step));

@@ -19,6 +19,7 @@
 // Every function here works on the battlefield it is handed.
 
 #include "MapSheet.h"
+#include "UserText.h"
 #include "clsMapObject.h"
 
 #include <cstddef>
@@ -142,7 +143,7 @@ struct GameFileRead {
     GameRecord Record;
     // Everything wrong, each starting "Line N: ", in the order found; empty
     // for a sound file.
-    std::vector<std::string> Problems;
+    std::vector<UserText> Problems;
     // The step after which the check chain broke (its message is
     // "The record was changed after step N."), or -1 when it holds.
     std::int64_t ChangedAfter = -1;
@@ -159,7 +160,7 @@ struct GameFileRead {
 GameFileRead ReadGameFile(std::string_view text, Battlefield& m);
 
 // The message of a broken chain.
-std::string ChangedAfterMessage(std::int64_t step);
+UserText ChangedAfterMessage(std::int64_t step);
 
 // True when text begins like a game file.
 bool LooksLikeGameFile(std::string_view text);

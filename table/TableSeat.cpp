@@ -2,6 +2,7 @@
 
 #include "TableMessage.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QUuid>
 
@@ -411,7 +412,11 @@ bool TableSeat::TakeGame(const QString& nick, const std::string& text, const std
     auto map = std::make_unique<Battlefield>();
     GameFileRead read = ReadGameFile(text, *map);
     if (!read.Problems.empty() || !read.StartLoaded) {
-        emit Notice(tr("Passed over a game from %1: %2").arg(nick, read.Problems.empty() ? QString() : Text(read.Problems.front())));
+        const auto translated = [](const char* pattern) {
+            return QCoreApplication::translate("UserText", pattern).toStdString();
+        };
+        emit Notice(tr("Passed over a game from %1: %2")
+                        .arg(nick, read.Problems.empty() ? QString() : Text(read.Problems.front().In(translated))));
         return false;
     }
     if (expected && (LastCheck(read.Record) != *expected || read.Record.Steps.size() != steps)) {

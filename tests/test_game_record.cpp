@@ -149,7 +149,7 @@ TEST(GameRecord, EveryKindOfStepReplaysToTheBattlefieldOfItsMoment) {
     const std::string file = GameFileText(record);
     Battlefield reopened;
     const GameFileRead read = ReadGameFile(file, reopened);
-    ASSERT_TRUE(read.Problems.empty()) << read.Problems.front();
+    ASSERT_TRUE(read.Problems.empty()) << read.Problems.front().English();
     EXPECT_EQ(read.ChangedAfter, -1);
     EXPECT_EQ(read.Record.Players, record.Players);
     EXPECT_EQ(read.Record.Bookmarks, record.Bookmarks);
@@ -219,7 +219,7 @@ TEST(GameRecord, ChangingAnyLineBreaksTheChainThere) {
         if (index < firstPlayer && !read.StartLoaded) continue;  // a start that no longer loads says so instead
         ASSERT_EQ(read.ChangedAfter, static_cast<std::int64_t>(goodSteps)) << "line " << index + 1;
         ASSERT_FALSE(read.Problems.empty());
-        EXPECT_EQ(read.Problems.back(), "The record was changed after step " + std::to_string(goodSteps) + ".");
+        EXPECT_EQ(read.Problems.back().English(), "The record was changed after step " + std::to_string(goodSteps) + ".");
         EXPECT_EQ(read.Record.Steps.size(), goodSteps);
         // A changed start is shown as it now reads, with no step made on it.
         if (index >= firstPlayer) {
@@ -274,7 +274,7 @@ TEST(GameRecord, ABadStepIsReportedWithItsLineAndTheGoodPartKept) {
         Battlefield m;
         const GameFileRead read = ReadGameFile(good + c.Line(3, check) + "\r\n3 1.1 end #0000000000000000\r\n", m);
         ASSERT_EQ(read.Problems.size(), 1u) << c.Name;
-        EXPECT_EQ(read.Problems[0], "Line " + std::to_string(line) + ": " + c.Problem) << c.Name;
+        EXPECT_EQ(read.Problems[0].English(), "Line " + std::to_string(line) + ": " + c.Problem) << c.Name;
         EXPECT_EQ(read.Record.Steps.size(), 2u) << c.Name;
         EXPECT_TRUE(BattlefieldText(m) == played.Saved[2]) << c.Name;
     }
@@ -282,21 +282,21 @@ TEST(GameRecord, ABadStepIsReportedWithItsLineAndTheGoodPartKept) {
 
 TEST(GameRecord, FilesThatAreNoGameOrWhoseStartDoesNotLoadSaySo) {
     Battlefield m;
-    EXPECT_EQ(ReadGameFile("", m).Problems.at(0), "Line 1: this is not a Skirmark game file.");
-    EXPECT_EQ(ReadGameFile("skirmark game 7\r\n", m).Problems.at(0),
+    EXPECT_EQ(ReadGameFile("", m).Problems.at(0).English(), "Line 1: this is not a Skirmark game file.");
+    EXPECT_EQ(ReadGameFile("skirmark game 7\r\n", m).Problems.at(0).English(),
               "Line 1: this game file is of version 7, which this program cannot read.");
-    EXPECT_EQ(ReadGameFile("skirmark game 1\r\nstart 9\r\n1.0\r\n", m).Problems.at(0),
+    EXPECT_EQ(ReadGameFile("skirmark game 1\r\nstart 9\r\n1.0\r\n", m).Problems.at(0).English(),
               "Line 4: the starting battlefield ends before its 9 lines.");
     const GameFileRead bad = ReadGameFile("skirmark game 1\r\nstart 1\r\n2.5,1,1,0,0,normal,a,a,a,a\r\n", m);
     EXPECT_FALSE(bad.StartLoaded);
     ASSERT_EQ(bad.Problems.size(), 1u);
-    EXPECT_EQ(bad.Problems[0].rfind("Line 3: the starting battlefield does not load", 0), 0u) << bad.Problems[0];
+    EXPECT_EQ(bad.Problems[0].English().rfind("Line 3: the starting battlefield does not load", 0), 0u) << bad.Problems[0].English();
     // A start with no players after it.
     GameRecord record;
     record.StartText = CrossingText();
     const GameFileRead lonely = ReadGameFile(GameFileText(record), m);
     EXPECT_TRUE(lonely.StartLoaded);
-    EXPECT_EQ(lonely.Problems.at(0).substr(lonely.Problems.at(0).find(':')), ": a game needs at least two players.");
+    EXPECT_EQ(lonely.Problems.at(0).English().substr(lonely.Problems.at(0).English().find(':')), ": a game needs at least two players.");
     EXPECT_EQ(lonely.Record.Players.size(), 2u);
     // A line too long to be a step: the steps before it stay.
     record.Players = {{"A", 0}, {"B", 0}};
@@ -304,7 +304,7 @@ TEST(GameRecord, FilesThatAreNoGameOrWhoseStartDoesNotLoadSaySo) {
     record.Append(NoteStep(std::string(LongestGameLine, 'x')));
     const GameFileRead huge = ReadGameFile(GameFileText(record), m);
     ASSERT_EQ(huge.Problems.size(), 1u);
-    EXPECT_EQ(huge.Problems[0].substr(huge.Problems[0].find(':')), ": the line is longer than 1048576 characters.");
+    EXPECT_EQ(huge.Problems[0].English().substr(huge.Problems[0].English().find(':')), ": the line is longer than 1048576 characters.");
     EXPECT_EQ(huge.Record.Steps.size(), 1u);
 }
 
@@ -322,7 +322,7 @@ TEST(GameRecord, TheRulesPlayedWithAreKeptInTheChain) {
     EXPECT_NE(file.find("\r\nrules {"), std::string::npos);
     Battlefield m;
     const GameFileRead read = ReadGameFile(file, m);
-    ASSERT_TRUE(read.Problems.empty()) << read.Problems.front();
+    ASSERT_TRUE(read.Problems.empty()) << read.Problems.front().English();
     EXPECT_EQ(read.Record.Rules, played.Record.Rules);
     EXPECT_EQ(read.Record.Steps.size(), played.Record.Steps.size());
     EXPECT_EQ(LastCheck(read.Record), LastCheck(played.Record));

@@ -231,6 +231,12 @@ TEST(Translations, TheCommandLineSpeaksTheLanguageAndGradesAsInEnglish) {
         sheet.write("1.0\r\n15,17\r\n0,0\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nnormal\r\nlava,water\r\n");
     }
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Folder.map")));
+    {
+        QFile game(folder.filePath(QStringLiteral("Bad.skg")));
+        ASSERT_TRUE(game.open(QIODevice::WriteOnly));
+        game.write("nonsense\n");
+    }
+    const QString badGame = folder.filePath(QStringLiteral("Bad.skg"));
     const QString hills = folder.filePath(QStringLiteral("Hills.map"));
     const QString inFolder = folder.filePath(QStringLiteral("Folder.map"));
     const std::string folderName = inFolder.toStdString();
@@ -239,22 +245,25 @@ TEST(Translations, TheCommandLineSpeaksTheLanguageAndGradesAsInEnglish) {
         std::string Fault;     // --check of the sheet with a bad record
         std::string Unread;    // --check of a folder
         std::string Usage;     // --build with too few areas
+        std::string Game;      // --record of a file that is no game
     } cases[] = {
         {"", "Error: Invalid type 'LAVA' in 'Hills' map. Hex skipped.\n",
          "Error: Unknown error while loading map(s).\nskirmark: '" + folderName + "': a folder, not a file\n",
-         "skirmark: --build 2x1 needs 2 AREA file(s), 1 given\n"},
+         "skirmark: --build 2x1 needs 2 AREA file(s), 1 given\n", "Line 1: this is not a Skirmark game file.\n"},
         {"de",
          "Fehler: Ung\xc3\xbcltiger Typ \xe2\x80\x9eLAVA\xe2\x80\x9c in Karte \xe2\x80\x9eHills\xe2\x80\x9c. "
          "Hexfeld \xc3\xbc" "bersprungen.\n",
          "Fehler: Unbekannter Fehler beim Laden der Karte(n).\nskirmark: \xe2\x80\x9e" + folderName +
              "\xe2\x80\x9c: ein Ordner, keine Datei\n",
-         "skirmark: --build 2x1 braucht 2 AREA-Datei(en), 1 angegeben\n"},
+         "skirmark: --build 2x1 braucht 2 AREA-Datei(en), 1 angegeben\n",
+         "Zeile 1: dies ist keine Skirmark-Spieldatei.\n"},
         {"fr",
          "Erreur\xc2\xa0: Type \xc2\xab LAVA \xc2\xbb non valide dans la carte \xc2\xab Hills \xc2\xbb. "
          "Hexagone ignor\xc3\xa9.\n",
          "Erreur\xc2\xa0: Erreur inconnue lors du chargement de la ou des cartes.\nskirmark: \xc2\xab " + folderName +
              " \xc2\xbb\xc2\xa0: un dossier, pas un fichier\n",
-         "skirmark: --build 2x1 demande 2 fichier(s) AREA, 1 donn\xc3\xa9(s)\n"},
+         "skirmark: --build 2x1 demande 2 fichier(s) AREA, 1 donn\xc3\xa9(s)\n",
+         "Ligne 1\xc2\xa0: ce n'est pas un fichier de partie Skirmark.\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Language);
@@ -271,6 +280,9 @@ TEST(Translations, TheCommandLineSpeaksTheLanguageAndGradesAsInEnglish) {
                                             language);
         EXPECT_EQ(usage.Status, 64);
         EXPECT_EQ(usage.Output.toStdString(), c.Usage);
+        const ProgramRun game = RunProgram({QStringLiteral("--record"), badGame}, language);
+        EXPECT_EQ(game.Status, 2);
+        EXPECT_EQ(game.Output.toStdString(), "skirmark: " + badGame.toStdString() + ": " + c.Game);
     }
 }
 

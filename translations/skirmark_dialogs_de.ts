@@ -800,6 +800,102 @@ Beenden Sie laufende Programme, die Sie nicht brauchen, um Systemressourcen frei
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>this game file is of version %1, which this program cannot read.</source>
+        <translation>diese Spieldatei hat die Version %1, die dieses Programm nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>this is not a Skirmark game file.</source>
+        <translation>dies ist keine Skirmark-Spieldatei.</translation>
+    </message>
+    <message>
+        <source>the line &quot;start&quot; and the number of lines of the starting battlefield are missing.</source>
+        <translation>die Zeile „start“ und die Zahl der Zeilen des Anfangsschlachtfelds fehlen.</translation>
+    </message>
+    <message>
+        <source>the starting battlefield ends before its %1 lines.</source>
+        <translation>das Anfangsschlachtfeld endet vor seinen %1 Zeilen.</translation>
+    </message>
+    <message>
+        <source>the starting battlefield does not load.</source>
+        <translation>das Anfangsschlachtfeld lässt sich nicht laden.</translation>
+    </message>
+    <message>
+        <source>the starting battlefield does not load: %1</source>
+        <translation>das Anfangsschlachtfeld lässt sich nicht laden: %1</translation>
+    </message>
+    <message>
+        <source>the starting battlefield: %1</source>
+        <translation>das Anfangsschlachtfeld: %1</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters.</source>
+        <translation>die Zeile ist länger als %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>the line has no check value.</source>
+        <translation>die Zeile hat keinen Prüfwert.</translation>
+    </message>
+    <message>
+        <source>The record was changed after step %1.</source>
+        <translation>Die Aufzeichnung wurde nach Schritt %1 verändert.</translation>
+    </message>
+    <message>
+        <source>a game has at most %1 players.</source>
+        <translation>ein Spiel hat höchstens %1 Spieler.</translation>
+    </message>
+    <message>
+        <source>malformed player.</source>
+        <translation>fehlerhafter Spieler.</translation>
+    </message>
+    <message>
+        <source>a game needs at least two players.</source>
+        <translation>ein Spiel braucht mindestens zwei Spieler.</translation>
+    </message>
+    <message>
+        <source>malformed rules: %1.</source>
+        <translation>fehlerhafte Regeln: %1.</translation>
+    </message>
+    <message>
+        <source>malformed rules.</source>
+        <translation>fehlerhafte Regeln.</translation>
+    </message>
+    <message>
+        <source>the game has more than %1 steps; the rest is not read.</source>
+        <translation>das Spiel hat mehr als %1 Schritte; der Rest wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>malformed bookmark.</source>
+        <translation>fehlerhaftes Lesezeichen.</translation>
+    </message>
+    <message>
+        <source>malformed step.</source>
+        <translation>fehlerhafter Schritt.</translation>
+    </message>
+    <message>
+        <source>step %1 is missing.</source>
+        <translation>Schritt %1 fehlt.</translation>
+    </message>
+    <message>
+        <source>step %1 should be in turn %2 of %3.</source>
+        <translation>Schritt %1 gehört in Zug %2 von %3.</translation>
+    </message>
+    <message>
+        <source>unknown step &apos;%1&apos;.</source>
+        <translation>unbekannter Schritt „%1“.</translation>
+    </message>
+    <message>
+        <source>malformed step %1.</source>
+        <translation>fehlerhafter Schritt %1.</translation>
+    </message>
+    <message>
+        <source>step %1 cannot be made: %2.</source>
+        <translation>Schritt %1 lässt sich nicht ausführen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -800,6 +800,102 @@ Quittez les programmes en cours dont vous ne vous servez pas pour libérer des r
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>this game file is of version %1, which this program cannot read.</source>
+        <translation>ce fichier de partie est de la version %1, que ce programme ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>this is not a Skirmark game file.</source>
+        <translation>ce n&apos;est pas un fichier de partie Skirmark.</translation>
+    </message>
+    <message>
+        <source>the line &quot;start&quot; and the number of lines of the starting battlefield are missing.</source>
+        <translation>la ligne « start » et le nombre de lignes du champ de bataille de départ manquent.</translation>
+    </message>
+    <message>
+        <source>the starting battlefield ends before its %1 lines.</source>
+        <translation>le champ de bataille de départ s&apos;arrête avant ses %1 lignes.</translation>
+    </message>
+    <message>
+        <source>the starting battlefield does not load.</source>
+        <translation>le champ de bataille de départ ne se charge pas.</translation>
+    </message>
+    <message>
+        <source>the starting battlefield does not load: %1</source>
+        <translation>le champ de bataille de départ ne se charge pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the starting battlefield: %1</source>
+        <translation>le champ de bataille de départ&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the line is longer than %1 characters.</source>
+        <translation>la ligne dépasse %1 caractères.</translation>
+    </message>
+    <message>
+        <source>the line has no check value.</source>
+        <translation>la ligne n&apos;a pas de valeur de contrôle.</translation>
+    </message>
+    <message>
+        <source>The record was changed after step %1.</source>
+        <translation>L&apos;enregistrement a été modifié après l&apos;étape %1.</translation>
+    </message>
+    <message>
+        <source>a game has at most %1 players.</source>
+        <translation>une partie compte au plus %1 joueurs.</translation>
+    </message>
+    <message>
+        <source>malformed player.</source>
+        <translation>joueur mal formé.</translation>
+    </message>
+    <message>
+        <source>a game needs at least two players.</source>
+        <translation>une partie demande au moins deux joueurs.</translation>
+    </message>
+    <message>
+        <source>malformed rules: %1.</source>
+        <translation>règles mal formées&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>malformed rules.</source>
+        <translation>règles mal formées.</translation>
+    </message>
+    <message>
+        <source>the game has more than %1 steps; the rest is not read.</source>
+        <translation>la partie a plus de %1 étapes&#xa0;; la suite n&apos;est pas lue.</translation>
+    </message>
+    <message>
+        <source>malformed bookmark.</source>
+        <translation>signet mal formé.</translation>
+    </message>
+    <message>
+        <source>malformed step.</source>
+        <translation>étape mal formée.</translation>
+    </message>
+    <message>
+        <source>step %1 is missing.</source>
+        <translation>l&apos;étape %1 manque.</translation>
+    </message>
+    <message>
+        <source>step %1 should be in turn %2 of %3.</source>
+        <translation>l&apos;étape %1 devrait être au tour %2 de %3.</translation>
+    </message>
+    <message>
+        <source>unknown step &apos;%1&apos;.</source>
+        <translation>étape « %1 » inconnue.</translation>
+    </message>
+    <message>
+        <source>malformed step %1.</source>
+        <translation>étape %1 mal formée.</translation>
+    </message>
+    <message>
+        <source>step %1 cannot be made: %2.</source>
+        <translation>l&apos;étape %1 ne peut pas être jouée&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>

@@ -85,6 +85,15 @@ int RunCommandLine(int argc, char* argv[], std::span<const ToolkitCommand> toolk
         ~EndWorkers() { WorkerPool::EndSharedThreads(); }
     } endWorkers;
     const QStringList arguments = DecodeArguments(argc, argv);
+    // A command that says nothing in the user's language runs at once.
+    {
+        QCommandLineParser parser;
+        AddCommandOptions(parser);
+        if (parser.parse(arguments)) {
+            const Command* command = ChosenCommand(parser);
+            if (command->Wordless) return command->Run({parser, parser.positionalArguments()});
+        }
+    }
     // --help, the parser's messages and the commands' own speak the user's
     // language; a command that makes a toolkit application ends this first.
     std::optional<CommandLineLanguage> language(std::in_place);

@@ -196,7 +196,7 @@ int Replay(const CommandArguments& arguments) {
 
 constexpr std::array kCommands = {
     Command{"help", Toolkit::Core, true, Help},
-    Command{"version", Toolkit::Core, true, Version},
+    Command{"version", Toolkit::Core, true, Version, nullptr, true},
     Command{"check", Toolkit::Core, false, Check},
     Command{"build", Toolkit::Core, false, Build},
     Command{"roll", Toolkit::Core, false, Roll},

@@ -49,6 +49,9 @@ struct Command {
     // Chosen only when this option is given too (nullptr: always); without
     // it the search goes on to the rows below.
     const char* WithOption = nullptr;
+    // Says nothing in the user's language (--version): runs before the
+    // application and the translations are made, which cost more than it.
+    bool Wordless = false;
 };
 
 // The options in the order --help lists them.

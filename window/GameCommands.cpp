@@ -10,6 +10,7 @@
 #include "ReadFile.h"
 #include "RulesTools.h"
 #include "TableLink.h"
+#include "UsersLanguage.h"
 #include "LoadPipeline.h"
 #include "MapReader.h"
 #include "MapSheet.h"
@@ -286,7 +287,7 @@ bool frmMap::OpenGameText(const std::string& text, const std::string& path, std:
     GameFileRead opened = ReadGameFile(text, read);
     if (!opened.StartLoaded) {
         std::string problems;
-        for (const std::string& problem : opened.Problems) problems += problem + "\n";
+        for (const UserText& problem : opened.Problems) problems += SpokenText(problem) + "\n";
         ShowMessageWithDetails(tr("Open Game").toStdString(),
                                WithArgs(tr("The game '%1' cannot be opened."), {BareFileName(path)}), problems,
                                MessageIcon::Exclamation, MessageButtons::Ok);
@@ -325,10 +326,10 @@ bool frmMap::OpenGameText(const std::string& text, const std::string& path, std:
     if (!path.empty()) NoteRecentScenario(path);
     if (!opened.Problems.empty()) {
         std::string problems;
-        for (const std::string& problem : opened.Problems) problems += problem + "\n";
+        for (const UserText& problem : opened.Problems) problems += SpokenText(problem) + "\n";
         const std::string message =
             opened.ChangedAfter >= 0
-                ? ChangedAfterMessage(opened.ChangedAfter) +
+                ? SpokenText(ChangedAfterMessage(opened.ChangedAfter)) +
                       tr(" The game opens read only up to that step.").toStdString()
                 : WithArgs(tr("The game '%1' opens up to the step before what is wrong."), {BareFileName(path)});
         ShowMessageWithDetails(tr("Open Game").toStdString(), message, problems, MessageIcon::Exclamation,

@@ -6,6 +6,7 @@
 #include "GameRecord.h"
 #include "MapReader.h"
 #include "SaveFile.h"
+#include "UsersLanguage.h"
 #include "basMap.h"
 
 #include <charconv>
@@ -42,8 +43,8 @@ std::optional<OpenedGame> OpenGame(const QString& file) {
     OpenedGame game;
     FillZoomTables(game.Final);
     game.Read = ReadGameFile(*text, game.Final);
-    for (const std::string& problem : game.Read.Problems)
-        std::fprintf(stderr, "skirmark: %s: %s\n", Shown(path).c_str(), Shown(problem).c_str());
+    for (const UserText& problem : game.Read.Problems)
+        std::fprintf(stderr, "skirmark: %s: %s\n", Shown(path).c_str(), Shown(SpokenText(problem)).c_str());
     if (!game.Read.StartLoaded || game.Read.ChangedAfter >= 0)
         game.Status = kStopped;
     else if (!game.Read.Problems.empty())
