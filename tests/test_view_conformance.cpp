@@ -101,7 +101,7 @@ protected:
     }
     void Open(const std::string& relative) {
         window.Map().ScenarioModified = false;
-        OpenScenario(window.Map(), TestUi(), kExamples + relative, TestLoadSettings());
+        OpenScenario(window.Map(), window.Ui(), kExamples + relative, TestLoadSettings());
         window.Clear();
     }
     RecordingMap window;
@@ -144,7 +144,7 @@ std::vector<std::string> Only(const std::vector<std::string>& log, bool statuses
 
 TEST_F(ViewConformance, LoadingASheetReportsEveryStageInOrder) {
     window.Clear();
-    OpenScenario(window.Map(), TestUi(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
     const Battlefield& m = window.Map();
     const std::vector<std::string> head = {
         "Resetting Map...", "Clearing Map Borders...", "Clearing Objects...", "Clearing Hex Borders...", "",
@@ -175,7 +175,7 @@ TEST_F(ViewConformance, LoadingASheetReportsEveryStageInOrder) {
 
 TEST_F(ViewConformance, WithoutAWindowALoadReportsTheSameTexts) {
     window.Clear();
-    OpenScenario(window.Map(), TestUi(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
     const std::vector<std::string> shown = window.Statuses;
     {
         ScopedRecordingUserInterface recording;
@@ -196,7 +196,7 @@ TEST_F(ViewConformance, SeveralAreasAreMergedBeforeTheDisplay) {
     AddMapFile(window.Map(), kExamples + "maps/Hillcrest.map", false, false);
     window.Map().MapAreasAcross = 2;
     window.Map().MapAreasDown = 1;
-    LoadBattlefield(window.Map(), TestUi(), TestLoadSettings());
+    LoadBattlefield(window.Map(), window.Ui(), TestLoadSettings());
     const std::vector<std::string>& s = window.Statuses;
     auto merging = std::find(s.begin(), s.end(), std::string("Merging Maps..."));
     ASSERT_NE(merging, s.end());
@@ -408,7 +408,7 @@ TEST_F(ViewConformance, AfterAFailedLoadTheZoomItemsStayUsableOnAnEmptyMap) {
     Open("maps/Hillcrest.map");
     window.View()->VerticalBar()->setValue(window.View()->VerticalBar()->maximum());
     window.Map().ScenarioModified = false;
-    OpenScenario(window.Map(), TestUi(), kExamples + "maps/NoSuchSheet.map", TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), kExamples + "maps/NoSuchSheet.map", TestLoadSettings());
     ASSERT_EQ(window.Messages, std::vector<std::string>{"Unknown error while loading map(s)."});
     EXPECT_FALSE(window.View()->MapShown());
     EXPECT_TRUE(window.View()->Canvas()->isHidden());
