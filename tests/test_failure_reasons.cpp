@@ -126,7 +126,11 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
 
 // The system's reasons are the C library's words in English, byte for byte.
 TEST(FailureReasons, TheSystemsReasonsAreItsOwnWordsInEnglish) {
-    for (int error = 1; error < 134; ++error) EXPECT_EQ(SystemReason(error).English(), std::strerror(error)) << error;
+    for (int error = 1; error < 134; ++error) {
+        // Copied at once: the text of an unknown number lasts only until the next call.
+        const std::string system = std::strerror(error);
+        EXPECT_EQ(SystemReason(error).English(), system) << error;
+    }
 }
 
 // In German and French the details of a failed load and save speak the
