@@ -1,4 +1,5 @@
 #include "ObjectImage.h"
+#include "ParallelWork.h"
 
 #include "ObjectCatalogue.h"
 #include "PictureLoader.h"
@@ -79,6 +80,22 @@ const QImage& ObjectPictureSource(int k) {
     }
     if (k < 0 || k >= static_cast<int>(sources.size())) k = 0;
     return sources[static_cast<std::size_t>(k)];
+}
+
+void ObjectImageCache::Prepare(const std::vector<std::tuple<int, int, std::uint32_t>>& wanted, int size) {
+    std::vector<std::tuple<int, int, std::uint32_t, int>> missing;
+    for (const auto& [source, facing, maskColor] : wanted) {
+        const auto key = std::make_tuple(source, facing, maskColor, size);
+        if (images_.emplace(key, QImage()).second) missing.push_back(key);
+    }
+    if (missing.empty()) return;
+    ObjectPictureSource(0);  // the sources, read here before the threads use them
+    std::vector<QImage> drawn(missing.size());
+    RunJobs(missing.size(), [&](std::size_t k) {
+        const auto& [source, facing, maskColor, side] = missing[k];
+        drawn[k] = DrawMapObject(ObjectPictureSource(source), facing, maskColor, side, side);
+    });
+    for (std::size_t k = 0; k < missing.size(); ++k) images_[missing[k]] = std::move(drawn[k]);
 }
 
 const QImage& ObjectImageCache::Image(int source, int facing, std::uint32_t maskColor, int size) {

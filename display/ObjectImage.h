@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 // The source as the control reads it: 65 x 65 pixels, the picture at the
 // top-left laid over its key colour (transparent picture pixels show the
@@ -28,6 +29,9 @@ const QImage& ObjectPictureSource(int k);
 class ObjectImageCache {
 public:
     const QImage& Image(int source, int facing, std::uint32_t maskColor, int size);
+    // Draws the pictures of the given sources, facings and colours at size
+    // that are not kept yet, on every worker thread, so that Image finds them.
+    void Prepare(const std::vector<std::tuple<int, int, std::uint32_t>>& wanted, int size);
     void Clear() { images_.clear(); }
     std::size_t Count() const { return images_.size(); }
 

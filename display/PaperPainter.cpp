@@ -149,17 +149,26 @@ QImage BattlefieldRenderer::PaperTerrain(int group, int index) {
     return it->second;
 }
 
-QImage BattlefieldRenderer::PaperObject(std::int32_t k) {
-    const Battlefield& m = map_;
+namespace {
+
+// The source, facing and colour object k (an object) is drawn with on paper.
+std::tuple<int, int, std::uint32_t> PaperObjectKey(const Battlefield& m, std::int32_t k) {
+    if (k < static_cast<std::int32_t>(m.ObjectControls.size())) {
+        const ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
+        return {control.Source, control.Facing, control.MaskColor};
+    }
     const clsMapObject& record = m.Objects[static_cast<std::size_t>(k)];
+    return {record.ImageNumber(), record.Facing, record.Color};
+}
+
+}  // namespace
+
+QImage BattlefieldRenderer::PaperObject(std::int32_t k) {
     std::lock_guard<std::mutex> lock(paper_->Lock);
     // Objects fill their hex's square; drawn at least as fine as the pictures across and down.
     const int size = std::max(paper_->Width, paper_->Height);
-    if (k < static_cast<std::int32_t>(m.ObjectControls.size())) {
-        const ObjectControl& control = m.ObjectControls[static_cast<std::size_t>(k)];
-        return paper_->Objects.Image(control.Source, control.Facing, control.MaskColor, size);
-    }
-    return paper_->Objects.Image(record.ImageNumber(), record.Facing, record.Color, size);
+    const auto [source, facing, maskColor] = PaperObjectKey(map_, k);
+    return paper_->Objects.Image(source, facing, maskColor, size);
 }
 
 void BattlefieldRenderer::ForEachPaperPicture(const PaperTarget& target, const std::function<void(const QImage&)>& use) {
@@ -180,6 +189,14 @@ void BattlefieldRenderer::ForEachPaperPicture(const PaperTarget& target, const s
         }
     }
     if (target.Layers.Objects) {
+        // Every object's picture is drawn first, on every worker thread.
+        std::vector<std::tuple<int, int, std::uint32_t>> wanted;
+        for (std::int32_t k = 1; k <= m.ObjectCount && k < static_cast<std::int32_t>(m.Objects.size()); ++k)
+            wanted.push_back(PaperObjectKey(m, k));
+        {
+            std::lock_guard<std::mutex> lock(paper_->Lock);
+            paper_->Objects.Prepare(wanted, std::max(paper_->Width, paper_->Height));
+        }
         std::set<qint64> objects;
         for (std::int32_t k = 1; k <= m.ObjectCount && k < static_cast<std::int32_t>(m.Objects.size()); ++k) {
             const QImage image = PaperObject(k);

@@ -1,5 +1,6 @@
 #include "PdfAssembly.h"
 
+#include "ParallelWork.h"
 #include "Sha256.h"
 
 #include <QtCore/QBuffer>
@@ -191,7 +192,13 @@ void PdfPictures::DrawStandIn(QPainter& painter, const QRectF& rect, const QImag
     painter.drawImage(rect, it->second);
 }
 
-int PdfPictures::NumberOf(const QImage& image) {
+void PdfPictures::Number(const std::vector<QImage>& images) {
+    std::vector<Key> keys(images.size());
+    RunJobs(images.size(), [&](std::size_t k) { keys[k] = KeyOf(images[k]); });
+    for (std::size_t k = 0; k < images.size(); ++k) NumberOf(keys[k], images[k]);
+}
+
+PdfPictures::Key PdfPictures::KeyOf(const QImage& image) {
     // Two independent 64-bit sums of the pixels and the shape name a picture.
     Key key;
     key.First = 1469598103934665603ull;
@@ -205,6 +212,10 @@ int PdfPictures::NumberOf(const QImage& image) {
             key.Second = key.Second * 6364136223846793005ull + line[i] + 1442695040888963407ull;
         }
     }
+    return key;
+}
+
+int PdfPictures::NumberOf(const Key& key, const QImage& image) {
     std::lock_guard<std::mutex> lock(mutex_);
     const auto found = numbers_.find(key);
     if (found != numbers_.end()) return found->second;

@@ -55,6 +55,9 @@ public:
     // Numbers image's pixels ahead, in the order of the calls (so that the
     // file is the same however the pages are spread over threads).
     void Number(const QImage& image) { NumberOf(image); }
+    // The same for many pictures, in their order: their pixels are looked
+    // at on every worker thread.
+    void Number(const std::vector<QImage>& images);
     // Draws a stand-in for image into rect: a black picture one pixel high
     // whose width numbers the picture. The same pixels get the same number.
     // The picture is encoded here the first time it is drawn.
@@ -78,8 +81,11 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& key) const { return static_cast<std::size_t>(key.First ^ (key.Second << 1)); }
     };
+    // What names image's pixels.
+    static Key KeyOf(const QImage& image);
     // The number of image's pixels, given out the first time they are seen.
-    int NumberOf(const QImage& image);
+    int NumberOf(const QImage& image) { return NumberOf(KeyOf(image), image); }
+    int NumberOf(const Key& key, const QImage& image);
     // Encodes the picture once (other threads asking meanwhile wait for it).
     Encoded& EncodedOnce(int number);
 

@@ -268,7 +268,11 @@ std::string ExportBattlefieldPdf(const std::string& path, const Battlefield& m, 
     ReadMapPicturesNow();
     // Every picture numbered here, in the battlefield's order, so that the
     // file does not depend on which thread draws which page first.
-    shared.ForEachPaperPicture(TargetFor(drawing), [&pictures](const QImage& image) { pictures.Number(image); });
+    {
+        std::vector<QImage> inOrder;
+        shared.ForEachPaperPicture(TargetFor(drawing), [&inOrder](const QImage& image) { inOrder.push_back(image); });
+        pictures.Number(inOrder);
+    }
     const std::size_t count = plan.Pages.size();
     const std::size_t ahead = 2 * static_cast<std::size_t>(WorkerThreads()) + 2;
     std::string problem;

@@ -40,7 +40,7 @@ TEST(ExportReplace, TheFileDialogAsksBeforeAnExportReplacesAFile) {
     };
     ExportingWindow window;
     SetTestUi(&window.Ui());
-    OpenScenario(window.Map(), TestUi(), SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map", TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), SKIRMARK_SOURCE_DIR "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     QTemporaryDir dir;
     for (const ReplaceCase& c : cases) {

@@ -71,7 +71,7 @@ TEST(FailureReasons, ALoadThatCannotReadItsFileNamesItAndSaysWhy) {
         SCOPED_TRACE(c.Name);
         const fs::path path = fs::path(dir.path().toStdString()) / (std::string(c.Name) + ".scn");
         c.Make(path);
-        const std::vector<Box> boxes = BoxesOf([&] { OpenScenario(window.Map(), TestUi(), path.string(), TestLoadSettings()); });
+        const std::vector<Box> boxes = BoxesOf([&] { OpenScenario(window.Map(), window.Ui(), path.string(), TestLoadSettings()); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].Text, "Unknown error while loading map(s).");
         EXPECT_EQ(boxes[0].Details, "'" + path.string() + "': " + c.Reason);
@@ -99,7 +99,7 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
     fs::permissions(dir.filePath(QStringLiteral("readonly")).toStdString(), fs::perms(0555));
     frmMap window;
     SetTestUi(&window.Ui());
-    OpenScenario(window.Map(), TestUi(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -112,7 +112,7 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
         struct rlimit limited = before;
         limited.rlim_cur = c.FileSizeLimit;
         ::setrlimit(RLIMIT_FSIZE, &limited);
-        const std::vector<Box> boxes = BoxesOf([&] { SaveScenario(window.Map(), TestUi(), false); });
+        const std::vector<Box> boxes = BoxesOf([&] { SaveScenario(window.Map(), window.Ui(), false); });
         ::setrlimit(RLIMIT_FSIZE, &before);
         std::signal(SIGXFSZ, oldHandler);
         ASSERT_EQ(boxes.size(), 1u);
@@ -127,9 +127,9 @@ TEST(FailureReasons, AFailedSaveSaysWhy) {
 // The system's reasons are the C library's words in English, byte for byte.
 TEST(FailureReasons, TheSystemsReasonsAreItsOwnWordsInEnglish) {
     for (int error = 1; error < 134; ++error) {
-        // Copied at once: the text of an unknown number lasts only until the next call.
-        const std::string system = std::strerror(error);
-        EXPECT_EQ(SystemReason(error).English(), system) << error;
+        // Copied first: the C library's next strerror may free the text of an unknown error.
+        const std::string words = std::strerror(error);
+        EXPECT_EQ(SystemReason(error).English(), words) << error;
     }
 }
 
@@ -155,12 +155,12 @@ TEST(FailureReasons, TheReasonsSpeakTheUsersLanguage) {
         const Translations translations(QLocale(QString::fromLatin1(c.Locale)));
         frmMap window;
         SetTestUi(&window.Ui());
-        std::vector<Box> boxes = BoxesOf([&] { OpenScenario(window.Map(), TestUi(), folder.string(), TestLoadSettings()); });
+        std::vector<Box> boxes = BoxesOf([&] { OpenScenario(window.Map(), window.Ui(), folder.string(), TestLoadSettings()); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].Details, FillPattern(c.Folder, {folder.string()}));
-        OpenScenario(window.Map(), TestUi(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
+        OpenScenario(window.Map(), window.Ui(), SKIRMARK_SOURCE_DIR "/examples/scenarios/Crossing.scn", TestLoadSettings());
         window.Map().ScenarioFileName = dir.filePath(QStringLiteral("missing/Crossing.scn")).toStdString();
-        boxes = BoxesOf([&] { SaveScenario(window.Map(), TestUi(), false); });
+        boxes = BoxesOf([&] { SaveScenario(window.Map(), window.Ui(), false); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].Details, c.Missing);
         SetTestUi(nullptr);

@@ -287,7 +287,7 @@ public:
 TEST(MainWindow, ExportImageSavesTheShownBattlefieldWithProgress) {
     ExportingMap window;
     SetTestUi(&window.Ui());
-    OpenScenario(window.Map(), TestUi(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     const QString folder = QDir::tempPath() + QStringLiteral("/skirmark_menu_export_%1").arg(QCoreApplication::applicationPid());
     QDir().mkpath(folder);
@@ -411,7 +411,7 @@ TEST(MainWindow, SavingWithoutABattlefieldLeavesTheFileAlone) {
     { std::ofstream(path, std::ios::binary) << "damaged, but the user's own"; }
     ScriptedMap window;
     SetTestUi(&window.Ui());
-    ResetBattlefield(window.Map(), TestUi());
+    ResetBattlefield(window.Map(), window.Ui());
     window.Map().ScenarioFileName = path.string();
     window.Answers = {MessageAnswer::Ok, MessageAnswer::Ok};
     window.mnuFileSave_Click();
@@ -428,7 +428,7 @@ TEST(MainWindow, AddObjectWithoutABattlefieldPlacesNothing) {
     // A failed load leaves the item enabled and no hex: no dialog, no object.
     ScriptedMap window;
     SetTestUi(&window.Ui());
-    ResetBattlefield(window.Map(), TestUi());
+    ResetBattlefield(window.Map(), window.Ui());
     window.Answers = {MessageAnswer::Ok};
     window.mnuBattlefieldAddObject_Click();
     EXPECT_EQ(window.Map().ObjectCount, 0);
@@ -492,7 +492,7 @@ TEST(MainWindow, ExportImageAndExportPdfProposeTheSameFile) {
     ProposalMap window;
     SetTestUi(&window.Ui());
     const std::string sheet = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map";
-    OpenScenario(window.Map(), TestUi(), sheet, TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), sheet, TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     window.Map().LastDirectory = "/somewhere/else";
     window.MenuItem(QStringLiteral("mnuFileExportImage"))->trigger();
@@ -568,7 +568,7 @@ TEST(MainWindow, ExportImageWithoutABattlefieldSaysSoBeforeTheFileDialog) {
         }
     } window;
     SetTestUi(&window.Ui());
-    ResetBattlefield(window.Map(), TestUi());
+    ResetBattlefield(window.Map(), window.Ui());
     window.mnuFileExportImage_Click();
     EXPECT_TRUE(window.Dialogs.empty());
     EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to export."});

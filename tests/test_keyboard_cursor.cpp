@@ -36,7 +36,7 @@ protected:
         window.resize(700, 800);
         window.Map().ScenarioModified = false;
         window.Map().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 8, 8, "normal"));
     }
     void TearDown() override {
         ShownLayers() = DisplayLayers{};
@@ -207,7 +207,7 @@ TEST_F(KeyboardCursorTest, TheMapShowsWhenItHasTheKeyboard) {
 }
 
 TEST_F(KeyboardCursorTest, TheMapScrollsToKeepTheCursorInSight) {
-    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 40, 40, "normal"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 40, 40, "normal"));
     window.show();
     QApplication::processEvents();
     MapView* view = window.View();

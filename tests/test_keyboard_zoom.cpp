@@ -24,10 +24,10 @@ protected:
     void SetUp() override {
         Battlefield& m = window.Map();
         m.MapAreasAcross = m.MapAreasDown = 1;
-        ResetBattlefield(window.Map(), TestUi());
+        ResetBattlefield(window.Map(), window.Ui());
         m.SubmapWidth = 60;
         m.SubmapHeight = 60;
-        SetUpBattlefield(window.Map(), TestUi());
+        SetUpBattlefield(window.Map(), window.Ui());
         m.ZoomLevel = 8;
         window.resize(700, 600);
         window.show();

@@ -21,10 +21,10 @@ protected:
     void SetUp() override {
         Battlefield& m = window.Map();
         m.MapAreasAcross = m.MapAreasDown = 1;
-        ResetBattlefield(window.Map(), TestUi());
+        ResetBattlefield(window.Map(), window.Ui());
         m.SubmapWidth = 15;
         m.SubmapHeight = 17;
-        SetUpBattlefield(window.Map(), TestUi());
+        SetUpBattlefield(window.Map(), window.Ui());
         m.ZoomLevel = 8;
         m.Hexes[m.HexIndex(2, 2)].SetDescription("Heavy Woods, Elevation +2");
         clsMapObject unit;

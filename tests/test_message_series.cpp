@@ -73,7 +73,7 @@ Seen LoadAnswering(frmMap& window, const std::string& path, int ignoreAt) {
         }
     });
     answerer.start();
-    OpenScenario(window.Map(), TestUi(), path, TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), path, TestLoadSettings());
     answerer.stop();
     return seen;
 }

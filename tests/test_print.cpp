@@ -440,7 +440,7 @@ TEST(PrintWindow, PrintAndExportPdfFromTheFileMenu) {
     EXPECT_FALSE(print->isEnabled());
     EXPECT_FALSE(exportPdf->isEnabled());
 
-    OpenScenario(window.Map(), TestUi(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/Riverford.map", TestLoadSettings());
     ASSERT_GT(window.Map().HexCount(), 0);
     EXPECT_TRUE(print->isEnabled());
     EXPECT_TRUE(exportPdf->isEnabled());
@@ -485,7 +485,7 @@ TEST(PrintWindow, NoBattlefieldIsSaidBeforeAnyDialog) {
     // the message comes at once, and no empty preview or file dialog follows.
     PrintingMap window;
     SetTestUi(&window.Ui());
-    ResetBattlefield(window.Map(), TestUi());
+    ResetBattlefield(window.Map(), window.Ui());
     window.mnuFilePrint_Click();
     window.mnuFileExportPdf_Click();
     EXPECT_EQ(window.Previews, 0);

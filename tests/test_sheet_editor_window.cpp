@@ -32,7 +32,7 @@ protected:
         window.resize(900, 800);
         window.Map().ScenarioModified = false;
         window.Map().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 8, 8, "normal"));
     }
     void TearDown() override { SetTestUi(nullptr); }
 
@@ -90,7 +90,7 @@ TEST_F(SheetEditorWindow, ThePaletteLeavesTheMapMostOfTheWindowAndFlowsIntoItsWi
         SCOPED_TRACE(t.WindowWidth);
         frmMap shown;
         SetTestUi(&shown.Ui());
-        ASSERT_TRUE(NewMapSheet(shown.Map(), TestUi(), shown.View(), 8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(shown.Map(), shown.Ui(), shown.View(), 8, 8, "normal"));
         shown.resize(t.WindowWidth, 700);
         shown.show();
         QApplication::processEvents();
@@ -196,7 +196,7 @@ TEST_F(SheetEditorWindow, EachStrokeIsOneUndoStep) {
 
     // A new sheet starts with nothing to take back.
     window.Map().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 5, 5, "dark"));
     EXPECT_EQ(window.UndoStack()->count(), 0);
     EXPECT_EQ(window.Editor()->Sheet().Width, 5);
 }
@@ -227,7 +227,7 @@ TEST_F(SheetEditorWindow, ThePaletteShowsThePicturesOnTheBoardColour) {
     // The pointer's hex, left of the arrow, is the board's colour.
     EXPECT_EQ(centre(0, 8), QColor(32, 128, 0));
     window.Map().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 5, 5, "dark"));
     EXPECT_EQ(centre(0, 8), QColor(112, 48, 32));
     // The water tool shows the water picture itself, not the board.
     EXPECT_NE(centre(1, 24), QColor(112, 48, 32));
@@ -351,7 +351,7 @@ TEST(SheetEditorSaving, ASavedNewSheetIsProposedByItsOwnNameAfterwards) {
     SheetSavingWindow window;
     SetTestUi(&window.Ui());
     window.Map().ScenarioModified = false;
-    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 6, 5, "normal"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 6, 5, "normal"));
     QTemporaryDir folder;
     window.Path = folder.filePath(QStringLiteral("Painted.map")).toStdString();
     AcceptTheNextDialog();
@@ -388,7 +388,7 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
         SheetSavingWindow window;
         SetTestUi(&window.Ui());
         window.Map().ScenarioModified = false;
-        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 6, 5, "normal"));
+        ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 6, 5, "normal"));
         QTemporaryDir folder;
         const std::string opened = folder.filePath(QString::fromLatin1(t.Opened)).toStdString();
         Battlefield& m = window.Map();
@@ -420,7 +420,7 @@ TEST(SheetEditorSaving, ASheetOpenedFromItsFileBecomesTheFileItIsSavedAs) {
 TEST(SheetEditorSaving, SaveMapSheetAsWithoutABattlefieldSaysSo) {
     SheetSavingWindow window;
     SetTestUi(&window.Ui());
-    ResetBattlefield(window.Map(), TestUi());
+    ResetBattlefield(window.Map(), window.Ui());
     EXPECT_FALSE(window.mnuFileSaveMapSheetAs_Click());
     EXPECT_TRUE(window.Dialogs.empty());
     EXPECT_EQ(window.Messages, std::vector<std::string>{"There is no battlefield to save."});

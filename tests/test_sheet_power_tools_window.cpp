@@ -31,7 +31,7 @@ protected:
         window.resize(900, 800);
         window.Map().ScenarioModified = false;
         window.Map().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 15, 17, "normal"));
+        ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 15, 17, "normal"));
         window.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
     }
     void TearDown() override { SetTestUi(nullptr); }

@@ -105,7 +105,7 @@ protected:
         SetTestUi(&window.Ui());
         window.Map().ScenarioModified = false;
         window.Map().ZoomLevel = 8;
-        ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 15, 17, "normal"));
+        ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 15, 17, "normal"));
         picture = folder.filePath(QStringLiteral("traced.png"));
         QImage image(300, 200, QImage::Format_RGB32);
         image.fill(QColor(200, 30, 30));
@@ -195,7 +195,7 @@ TEST_F(UnderlayWindow, ThePictureIsKeptWithTheSheetsFileAndShownUnderTheHexes) {
 
     // Opened again, the sheet brings its picture back; another sheet does not have it.
     ReadRememberedAgain();
-    ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 5, 5, "dark"));
+    ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 5, 5, "dark"));
     EXPECT_FALSE(editor->Underlay());
     window.OpenFromCommandLine(sheetFile);
     ASSERT_TRUE(editor->Underlay());

@@ -193,14 +193,14 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         window.ClearSteps();
         window.HideHexCursor();
         EXPECT_FALSE(undo->isEnabled());
-        const std::string before = ScenarioText(window.Map(), TestUi());
+        const std::string before = ScenarioText(window.Map(), window.Ui());
         const ControlState controlsBefore = Controls(window.Map());
         const QImage drawnBefore = Drawn();
 
         c.Do(*this, window);
         // The pictures are compared without the blinking hex cursor a drag starts.
         window.HideHexCursor();
-        const std::string after = ScenarioText(window.Map(), TestUi());
+        const std::string after = ScenarioText(window.Map(), window.Ui());
         const ControlState controlsAfter = Controls(window.Map());
         const QImage drawnAfter = Drawn();
         ASSERT_NE(after, before);
@@ -212,7 +212,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         EXPECT_FALSE(redo->isEnabled());
 
         undo->trigger();
-        EXPECT_EQ(ScenarioText(window.Map(), TestUi()), before);
+        EXPECT_EQ(ScenarioText(window.Map(), window.Ui()), before);
         EXPECT_EQ(Controls(window.Map()), controlsBefore);
         EXPECT_EQ(Drawn(), drawnBefore);
         EXPECT_FALSE(window.Map().ScenarioModified);
@@ -222,7 +222,7 @@ TEST_F(UndoTest, EveryKindOfStepUndoesAndRedoesExactly) {
         EXPECT_EQ(redo->text(), QStringLiteral("&Redo ") + QString::fromLatin1(c.Step));
 
         redo->trigger();
-        EXPECT_EQ(ScenarioText(window.Map(), TestUi()), after);
+        EXPECT_EQ(ScenarioText(window.Map(), window.Ui()), after);
         EXPECT_EQ(Controls(window.Map()), controlsAfter);
         EXPECT_EQ(Drawn(), drawnAfter);
         EXPECT_TRUE(window.Map().ScenarioModified);
@@ -313,7 +313,7 @@ TEST_F(UndoTest, ModifiedFollowsTheSavedState) {
     EXPECT_TRUE(window.Map().ScenarioModified);
     redo->trigger();
     EXPECT_FALSE(window.Map().ScenarioModified);
-    EXPECT_EQ(ScenarioText(window.Map(), TestUi()), saved);
+    EXPECT_EQ(ScenarioText(window.Map(), window.Ui()), saved);
     undo->trigger();
     undo->trigger();
     EXPECT_TRUE(window.Map().ScenarioModified);
@@ -373,7 +373,7 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
         ASSERT_TRUE(dir.isValid());
         const std::string path = dir.filePath(QStringLiteral("crossing.scn")).toStdString();
         window.Map().ScenarioFileName = path;
-        ASSERT_TRUE(SaveScenario(window.Map(), TestUi(), false));
+        ASSERT_TRUE(SaveScenario(window.Map(), window.Ui(), false));
         window.Map().SelectedObject = 1;
         Popup("mnuPopupRotateRight")->trigger();
         Popup("mnuPopupRotateRight")->trigger();
@@ -382,7 +382,7 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
         ASSERT_TRUE(window.Map().ScenarioModified);
         window.Answers = {c.SaveAnswer};
         if (c.How == LoadCase::NewSheet) {
-            ASSERT_TRUE(NewMapSheet(window.Map(), TestUi(), window.View(), 10, 12, "normal"));
+            ASSERT_TRUE(NewMapSheet(window.Map(), window.Ui(), window.View(), 10, 12, "normal"));
         } else if (c.How == LoadCase::Build) {
             const std::string maps = std::string(SKIRMARK_SOURCE_DIR) + "/examples/maps/";
             ClearMapFiles(window.Map());
@@ -390,7 +390,7 @@ TEST_F(UndoTest, LoadsEmptyTheStack) {
             AddMapFile(window.Map(), maps + "Hillcrest.map", false, false);
             window.Map().MapAreasAcross = 2;
             window.Map().MapAreasDown = 1;
-            LoadBattlefield(window.Map(), TestUi(), TestLoadSettings());
+            LoadBattlefield(window.Map(), window.Ui(), TestLoadSettings());
             EXPECT_EQ(window.Map().MapAreasAcross, 2);
             EXPECT_GT(window.Map().TotalWidth, 0);
         } else {

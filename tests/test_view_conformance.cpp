@@ -101,7 +101,7 @@ protected:
     }
     void Open(const std::string& relative) {
         window.Map().ScenarioModified = false;
-        OpenScenario(window.Map(), TestUi(), kExamples + relative, TestLoadSettings());
+        OpenScenario(window.Map(), window.Ui(), kExamples + relative, TestLoadSettings());
         window.Clear();
     }
     RecordingMap window;
@@ -144,7 +144,7 @@ std::vector<std::string> Only(const std::vector<std::string>& log, bool statuses
 
 TEST_F(ViewConformance, LoadingASheetReportsEveryStageInOrder) {
     window.Clear();
-    OpenScenario(window.Map(), TestUi(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
     const Battlefield& m = window.Map();
     const std::vector<std::string> head = {
         "Resetting Map...", "Clearing Map Borders...", "Clearing Objects...", "Clearing Hex Borders...", "",
@@ -175,7 +175,7 @@ TEST_F(ViewConformance, LoadingASheetReportsEveryStageInOrder) {
 
 TEST_F(ViewConformance, WithoutAWindowALoadReportsTheSameTexts) {
     window.Clear();
-    OpenScenario(window.Map(), TestUi(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
     const std::vector<std::string> shown = window.Statuses;
     {
         ScopedRecordingUserInterface recording;
@@ -185,7 +185,7 @@ TEST_F(ViewConformance, WithoutAWindowALoadReportsTheSameTexts) {
         delete view;
         ASSERT_EQ(ActiveMapView(), nullptr);
         window.Map().ScenarioModified = false;
-        OpenScenario(window.Map(), TestUi(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+        OpenScenario(window.Map(), recording, kExamples + "maps/Hillcrest.map", TestLoadSettings());
         EXPECT_EQ(recording.Statuses, shown);
     }
 }
@@ -196,7 +196,7 @@ TEST_F(ViewConformance, SeveralAreasAreMergedBeforeTheDisplay) {
     AddMapFile(window.Map(), kExamples + "maps/Hillcrest.map", false, false);
     window.Map().MapAreasAcross = 2;
     window.Map().MapAreasDown = 1;
-    LoadBattlefield(window.Map(), TestUi(), TestLoadSettings());
+    LoadBattlefield(window.Map(), window.Ui(), TestLoadSettings());
     const std::vector<std::string>& s = window.Statuses;
     auto merging = std::find(s.begin(), s.end(), std::string("Merging Maps..."));
     ASSERT_NE(merging, s.end());
@@ -408,7 +408,7 @@ TEST_F(ViewConformance, AfterAFailedLoadTheZoomItemsStayUsableOnAnEmptyMap) {
     Open("maps/Hillcrest.map");
     window.View()->VerticalBar()->setValue(window.View()->VerticalBar()->maximum());
     window.Map().ScenarioModified = false;
-    OpenScenario(window.Map(), TestUi(), kExamples + "maps/NoSuchSheet.map", TestLoadSettings());
+    OpenScenario(window.Map(), window.Ui(), kExamples + "maps/NoSuchSheet.map", TestLoadSettings());
     ASSERT_EQ(window.Messages, std::vector<std::string>{"Unknown error while loading map(s)."});
     EXPECT_FALSE(window.View()->MapShown());
     EXPECT_TRUE(window.View()->Canvas()->isHidden());
@@ -658,7 +658,7 @@ TEST(ViewElevationChanges, MarkersSitOnTheHigherHexAlongItsDrops) {
     for (const Case& c : cases) {
         Flat(m, c.W, c.H);
         for (const Raise& r : c.Raised) m.Hexes[static_cast<std::size_t>(m.HexIndex(r.X, r.Y))].Elevation = static_cast<std::int16_t>(r.E);
-        FindElevationChanges(m, TestUi());
+        FindElevationChanges(m, ui);
         std::map<std::pair<int, int>, std::string> found;
         for (int k = 1; k <= m.TerrainPictureCount(); ++k) {
             const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];

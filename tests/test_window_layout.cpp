@@ -52,7 +52,7 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
         SetTestUi(&first.Ui());
         first.RestoreLayout();  // nothing remembered yet: the placement from the screen stays
         first.show();
-        ASSERT_TRUE(NewMapSheet(first.Map(), TestUi(), first.View(), 8, 8, "normal"));
+        ASSERT_TRUE(NewMapSheet(first.Map(), first.Ui(), first.View(), 8, 8, "normal"));
         first.setGeometry(40, 30, 520, 430);
         first.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
         first.Editor()->Dock()->setFloating(true);
@@ -84,7 +84,7 @@ TEST_F(WindowLayoutTest, GeometryDocksAndZoomComeBackAfterARestart) {
     EXPECT_TRUE(second.Editor()->Dock()->isFloating());
     EXPECT_EQ(second.Editor()->Dock()->geometry(), palette);
     EXPECT_EQ(second.Map().ZoomLevel, 6);
-    ASSERT_TRUE(NewMapSheet(second.Map(), TestUi(), second.View(), 8, 8, "normal"));
+    ASSERT_TRUE(NewMapSheet(second.Map(), second.Ui(), second.View(), 8, 8, "normal"));
     second.MenuItem(QStringLiteral("mnuBattlefieldEditTerrain"))->trigger();
     EXPECT_TRUE(second.Editor()->Shown());
     EXPECT_TRUE(second.Editor()->Dock()->isFloating());

@@ -10,13 +10,16 @@ BUILD="${SKIRMARK_ASAN_BUILD_DIR:-$ROOT/build-asan}"
 # build three times faster so); line tables only (-g1), which is all a
 # sanitizer's report needs for file and line; precompiled headers for the
 # libraries too. No benchmarks and no artwork generator: nothing here runs
-# them. Configured every time, so a build folder made with older settings
+# them. SKIRMARK_TEST_UNITY=ON: the tests as one program of merged sources
+# (tests/CMakeLists.txt). Configured every time, so a build folder made with older settings
 # takes the current ones.
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSKIRMARK_BUILD_BENCH=OFF -DSKIRMARK_BUILD_ARTGEN=OFF \
-  -DSKIRMARK_PCH_LIBRARIES=ON \
+  -DSKIRMARK_PCH_LIBRARIES=ON "-DSKIRMARK_TEST_UNITY=${SKIRMARK_TEST_UNITY:-OFF}" \
   "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DSKIRMARK_TEST_COMPILE_OPTIONS=-O0 >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
+# SKIRMARK_BUILD_ONLY=1: the build alone (CI builds ahead while other tests run).
+[ "${SKIRMARK_BUILD_ONLY:-}" = 1 ] && exit 0
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"

@@ -23,6 +23,8 @@ if [ -n "${SKIRMARK_TSAN_TARGETS:-}" ]; then
 else
   cmake --build "$BUILD" -j"$(nproc)"
 fi
+# SKIRMARK_BUILD_ONLY=1: the build alone (CI builds ahead while other tests run).
+[ "${SKIRMARK_BUILD_ONLY:-}" = 1 ] && exit 0
 export QT_QPA_PLATFORM=offscreen
 # halt_on_error: the first race ends the test program with a failure, its report above.
 export TSAN_OPTIONS="${TSAN_OPTIONS:-halt_on_error=1:second_deadlock_stack=1:suppressions=$ROOT/tools/tsan.supp:report_signal_unsafe=0}"

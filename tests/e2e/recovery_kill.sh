@@ -63,9 +63,11 @@ save_sheet() {
 cp "$SHEET" "$WORK/Sheet.map"
 cp "$SHEET" "$WORK/Reference.map"
 
-# Without a kill: the five steps, saved as a sheet; the exit question answered No.
+# Without a kill: the five steps (all five in the journal, as with the kill),
+# saved as a sheet; the exit question answered No.
 start "$WORK/Reference.map"
 five_steps
+wait_until "the journal of the five steps" five_journalled
 save_sheet reference
 quit
 [ "$(journals)" -eq 0 ] || fail "a journal was left after the changes were saved"

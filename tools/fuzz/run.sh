@@ -95,13 +95,18 @@ fuzz_one() {
 # installs it): several times faster than the default linker.
 LINK=()
 command -v ld.lld >/dev/null && LINK=(-fuse-ld=lld)
+# A target newer than every object is linked already.
+newest_object=$(ls -t "$OUT"/obj/*.o | head -1)
 linking=0
 for target in "${TARGETS[@]}"; do
+  [ "$OUT/fuzz_$target" -nt "$newest_object" ] && continue
   if ((linking >= jobs)); then wait -n; linking=$((linking - 1)); fi
   "$CXX" "${FLAGS[@]}" "${LINK[@]}" -fsanitize=fuzzer "$OUT/obj/fuzz_$target.o" "${objects[@]}" -o "$OUT/fuzz_$target" &
   linking=$((linking + 1))
 done
 while ((linking > 0)); do wait -n; linking=$((linking - 1)); done
+# SKIRMARK_BUILD_ONLY=1: the targets built, none run (CI builds ahead while other tests run).
+[ "${SKIRMARK_BUILD_ONLY:-}" = 1 ] && exit 0
 # Each fuzzer is one process on one core: as many run at once as there are
 # cores, each for its full time.
 running=0
