@@ -8,6 +8,7 @@
 //   - 12 x 12 areas of 99 x 99 sheets (1.4 million hexes)
 #include "BenchSupport.h"
 #include "MapSheet.h"
+#include "HexChangesStep.h"
 #include "PendingLoad.h"
 #include "RecoveryJournal.h"
 #include "ScenarioDocument.h"
@@ -15,7 +16,6 @@
 #include "frmMap.h"
 
 #include <QtCore/QTemporaryDir>
-#include <QtGui/QUndoCommand>
 #include <QtGui/QUndoStack>
 #include <benchmark/benchmark.h>
 
@@ -29,18 +29,6 @@
 
 namespace {
 
-// A terrain change of one hex, as the map editor makes them.
-class PaintStep : public QUndoCommand {
-public:
-    PaintStep(ScenarioDocument& document, std::vector<HexChange> changes)
-        : QUndoCommand(QStringLiteral("Paint")), document_(document), changes_(std::move(changes)) {}
-    void undo() override { document_.ApplyHexChanges(changes_, true); }
-    void redo() override { document_.ApplyHexChanges(changes_, false); }
-
-private:
-    ScenarioDocument& document_;
-    std::vector<HexChange> changes_;
-};
 
 // A main window that keeps its messages to itself (the generated sheets'
 // seams give some) and answers No.
@@ -85,7 +73,8 @@ JournalWindow& Built(int across, int down, int width, int height) {
 void Paint(ScenarioDocument& document, std::int32_t X, std::int32_t Y, const char* feature) {
     SheetHex after;
     after.Features = {feature};
-    document.PushStep(new PaintStep(document, {{HexCoord{X, Y}, document.Sheet().At(X, Y), after}}));
+    document.PushStep(
+        new HexChangesStep(document, QStringLiteral("Paint"), {{HexCoord{X, Y}, document.Sheet().At(X, Y), after}}));
 }
 
 // The first step after the build, which begins the journal with the

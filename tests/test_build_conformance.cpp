@@ -85,9 +85,9 @@ std::string Replace(std::string text, const std::string& from, const std::string
 std::vector<std::string> OpenAndSaveAgain(Battlefield& bf, const fs::path& path, const fs::path& again) {
     ScopedRecordingUserInterface ui;
     bf.ScenarioModified = false;
-    OpenScenario(bf, TestUi(), path.string(), TestLoadSettings());
+    OpenScenario(bf, ui, path.string(), TestLoadSettings());
     bf.ScenarioFileName = again.string();
-    SaveScenario(bf, TestUi(), false);
+    SaveScenario(bf, ui, false);
     std::vector<std::string> shown;
     for (const auto& message : ui.Messages) shown.push_back(message.Title + ": " + message.Text);
     return shown;

@@ -454,7 +454,7 @@ TEST_F(DisplayTest, ElevationChangesMarkTheHigherHexAlongItsDrops) {
     set(1, 5, -1); // a hollow: no marker on it, its neighbours at 0 get one
     set(5, 1, 1);  // odd last column, first row: only sides 4 and 5 exist, and (4, 1) is as high
     set(4, 1, 1);  // even column: (5, 1) across side 2 is as high, no side toward it
-    FindElevationChanges(bf, TestUi());
+    FindElevationChanges(bf, ui);
     std::map<std::pair<int, int>, std::string> marks;
     for (int k = 1; k <= m.TerrainPictureCount(); ++k) {
         const ::TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];
@@ -508,7 +508,7 @@ TEST_F(DisplayTest, ElevationChangesOfALargeBattlefieldComeInHexOrderWithTheSide
     for (std::size_t i = 1; i < m.Hexes.size(); ++i)
         m.Hexes[i].Elevation = static_cast<std::int16_t>(random() % 3 == 0 ? static_cast<int>(random() % 5) - 1 : 0);
     const std::int32_t before = m.TerrainPictureCount();
-    FindElevationChanges(m, TestUi());
+    FindElevationChanges(m, ui);
     std::int32_t k = before;
     for (std::int32_t Y = 1; Y <= m.TotalHeight; ++Y) {
         for (std::int32_t X = 1; X <= m.TotalWidth; ++X) {
@@ -668,7 +668,7 @@ TEST_F(DisplayTest, ExportShowsBoardOutlinesAndTheMarkerOnTheHigherSide) {
     Battlefield& m = bf;
     MakeBattlefield(bf, 4, 4);
     m.Hexes[static_cast<std::size_t>(m.HexIndex(1, 2))].Elevation = 1;  // drops to (1, 3) across side 4
-    FindElevationChanges(bf, TestUi());
+    FindElevationChanges(bf, ui);
     DisplayLayers layers;
     layers.Numbers = false;
     const QImage image = ExportedImage(m, 8, layers);
@@ -697,7 +697,7 @@ TEST_F(DisplayTest, SavedImageIsTheDrawnImage) {
     Battlefield& m = bf;
     MakeBattlefield(bf, 5, 23);  // 23 hexes of 51.2 pixels: three bands of rows
     m.Hexes[static_cast<std::size_t>(m.HexIndex(2, 10))].Elevation = 2;
-    FindElevationChanges(m, TestUi());
+    FindElevationChanges(m, ui);
     // The whole map drawn at once by the painter, at the export's 15 twips per pixel.
     RenderSettings settings;
     settings.ZoomLevel = 8;
@@ -753,7 +753,7 @@ TEST_F(DisplayTest, ATallImageAtTheLargestLevelIsSavedWhole) {
     MakeBattlefield(bf, 15, 425);
     m.Hexes[static_cast<std::size_t>(m.HexIndex(3, 420))].Elevation = 2;
     AddElevationLabel(bf, 3, 420, "2");
-    FindElevationChanges(m, TestUi());
+    FindElevationChanges(m, ui);
     RenderSettings settings;
     settings.ZoomLevel = 11;
     settings.PixelsPerTwip = 1.0 / TwipsPerPixel;

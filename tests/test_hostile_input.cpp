@@ -130,7 +130,7 @@ TEST_F(HostileInputTest, WhatIsNotARegularFileIsRefusedAtOnceEverywhere) {
             ScopedRecordingUserInterface ui;
             bf.ScenarioModified = false;
             AtOnce<bool>("Open Scenario", [&] {
-                OpenScenario(bf, TestUi(), path, TestLoadSettings());
+                OpenScenario(bf, ui, path, TestLoadSettings());
                 return true;
             });
             ASSERT_EQ(ui.Messages.size(), 1u);

@@ -64,7 +64,7 @@ TEST_F(MergeTest, NoSeamsNothingChanges) {
         Put(bf, width, 3, "Road", "road25", 2);
         if (width + 1 <= bf.TotalWidth) Put(bf, width + 1, 1, "Water", "water", 2);
         ui.Statuses.clear();
-        MergeMaps(bf, TestUi());
+        MergeMaps(bf, ui);
         EXPECT_EQ(bf.TerrainPictureCount(), 0);
         EXPECT_EQ(bf.ElevationLabelCount(), 0);
         EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"Merging Maps...", ""}));
@@ -120,7 +120,7 @@ TEST_F(MergeTest, CreeksAndRoadsThroughTheSeam) {
         ASSERT_EQ(bf.TotalWidth, 7);
         for (const auto& [X, Yh, description, feature, elevation] : c.hexes) Put(bf, X, Yh, description, feature, elevation);
         ui.Messages.clear();
-        MergeMaps(bf, TestUi());
+        MergeMaps(bf, ui);
         EXPECT_EQ(Hex(bf, 4, c.Y).Description(), c.description);
         EXPECT_EQ(Hex(bf, 4, c.Y).Feature(), c.feature);
         std::vector<Picture> got;
@@ -166,7 +166,7 @@ TEST_F(MergeTest, ElevationsAveraged) {
         MakeBattlefield(bf, 2, 1, 3, 3, c.type);
         Put(bf, 3, 3, "Clear", "", c.left);
         Put(bf, 5, 3, "Clear", "", c.right);
-        MergeMaps(bf, TestUi());
+        MergeMaps(bf, ui);
         const HexTerrain& seam = Hex(bf, 4, 3);
         EXPECT_EQ(seam.Elevation, c.mean);
         const Battlefield& m = bf;
@@ -200,7 +200,7 @@ TEST_F(MergeTest, HillsFollowTheAreaLeftOfTheSeam) {
     for (int Y = 1; Y <= 4; ++Y) {
         for (int X : {5, 7, 11, 13}) Put(bf, X, Y, "Clear", "", 2);
     }
-    MergeMaps(bf, TestUi());
+    MergeMaps(bf, ui);
     // Area left of seam k in row r: (r - 1) * 3 + k.
     std::vector<std::pair<int, int>> hills;
     for (const Picture& p : Pictures(bf)) {
@@ -222,7 +222,7 @@ TEST_F(MergeTest, EveryPlainWaterSeamHexAsksOnce) {
         Put(bf, 3, Y, "Water", "water");
         Put(bf, 5, Y, "Water", "water");
     }
-    MergeMaps(bf, TestUi());
+    MergeMaps(bf, ui);
     EXPECT_EQ(ui.Messages.size(), 5u);
     const std::vector<Picture> got = Pictures(bf);
     ASSERT_EQ(got.size(), 5u);

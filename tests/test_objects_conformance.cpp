@@ -78,7 +78,7 @@ protected:
 };
 
 TEST_F(WizardConformance, CaptionsAndStartingState) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.show();
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Create Battlefield"));
     const Qt::WindowFlags flags = wizard.windowFlags();
@@ -114,7 +114,7 @@ TEST_F(WizardConformance, CaptionsAndStartingState) {
 }
 
 TEST_F(WizardConformance, ButtonStatesThroughTheSteps) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.show();
     struct Expect {
         const char* Action;
@@ -146,7 +146,7 @@ TEST_F(WizardConformance, ButtonStatesThroughTheSteps) {
 }
 
 TEST_F(WizardConformance, FileDialogSettingsAndCancel) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.show();
     Click(wizard.cmdNext());
     // A cancelled dialog changes nothing, not even the folder.
@@ -169,7 +169,7 @@ TEST_F(WizardConformance, FileDialogSettingsAndCancel) {
 }
 
 TEST_F(WizardConformance, AssignmentsSurviveByDisplayNameLastOfTheSame) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.show();
     ChooseSize(wizard, 2, 1);
     Click(wizard.cmdNext());
@@ -227,7 +227,7 @@ TEST_F(WizardConformance, AssignmentsSurviveByDisplayNameLastOfTheSame) {
 }
 
 TEST_F(WizardConformance, TabbingHighlightsTheAreasAndScrolls) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.show();
     QApplication::setActiveWindow(&wizard);
     ChooseSize(wizard, 4, 5);
@@ -275,7 +275,7 @@ TEST_F(WizardConformance, CancelAndEscapeLeaveTheModelAlone) {
         m.MapAreasDown = 2;
         ClearMapFiles(bf);
         AddMapFile(bf, "/keep.map", true, false);
-        frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+        frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
         wizard.show();
         ChooseSize(wizard, 2, 2);
         Click(wizard.cmdNext());

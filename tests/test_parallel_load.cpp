@@ -43,7 +43,7 @@ LoadOutcome LoadWithThreads(Battlefield& bf, int threads, int across, int down, 
     LoadOutcome outcome;
     outcome.Messages = MessageTexts(ui);
     outcome.Statuses = ui.Statuses;
-    outcome.Scenario = ScenarioText(bf, TestUi());
+    outcome.Scenario = ScenarioText(bf, ui);
     for (std::size_t i = 1; i < m.Hexes.size(); ++i) {
         const HexTerrain& hex = m.Hexes[i];
         outcome.Hexes.push_back(hex.Description() + "|" + hex.Feature() + "|" + std::to_string(hex.Elevation));

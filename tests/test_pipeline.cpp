@@ -179,7 +179,7 @@ TEST(LoadBattlefield, SavePrompt) {
         ScopedRecordingUserInterface ui;
         ui.Answers.assign(c.Answers.begin(), c.Answers.end());
         ui.SaveAsResults.assign(c.SaveAsResults.begin(), c.SaveAsResults.end());
-        OpenScenario(bf, TestUi(), "New.scn", TestLoadSettings());
+        OpenScenario(bf, ui, "New.scn", TestLoadSettings());
         ASSERT_EQ(ui.Messages.size(), 1u);
         EXPECT_EQ(ui.Messages[0].Title, "Save Scenario?");
         EXPECT_EQ(ui.Messages[0].Text, c.Question);
@@ -209,7 +209,7 @@ TEST(LoadBattlefield, AMissingFileFailsAndLeavesAnEmptyBattlefield) {
     Battlefield bf = TestBattlefield();
     ScopedRecordingUserInterface ui;
     bf.ScenarioModified = false;
-    OpenScenario(bf, TestUi(), kData + "missing.map", TestLoadSettings());
+    OpenScenario(bf, ui, kData + "missing.map", TestLoadSettings());
     EXPECT_EQ(MessageTexts(ui), (std::vector<std::string>{"Unknown error while loading map(s)."}));
     EXPECT_EQ(ui.Messages[0].Icon, MessageIcon::Exclamation);
     ExpectEmptyBattlefield(bf);
@@ -264,7 +264,7 @@ TEST(LoadBattlefield, RunningOutOfMemoryHasItsOwnMessage) {
     ScopedRecordingUserInterface ui;
     SetTestMapFileSource([](const std::string&) -> std::optional<std::string> { throw std::bad_alloc(); });
     bf.ScenarioModified = false;
-    OpenScenario(bf, TestUi(), "Huge.map", TestLoadSettings());
+    OpenScenario(bf, ui, "Huge.map", TestLoadSettings());
     SetTestMapFileSource({});
     EXPECT_EQ(MessageTexts(ui),
               (std::vector<std::string>{"Not enough free memory to load selected map(s).\r\n\r\n"
@@ -391,7 +391,7 @@ TEST(ExampleSheets, TogetherTheyUseEveryBoardKeywordAndImageSet) {
     for (const std::string& path : ExampleSheets()) {
         ScopedRecordingUserInterface ui;
         bf.ScenarioModified = false;
-        OpenScenario(bf, TestUi(), path, TestLoadSettings());
+        OpenScenario(bf, ui, path, TestLoadSettings());
         const Battlefield& m = bf;
         EXPECT_EQ(m.TotalWidth, 15) << path;
         EXPECT_EQ(m.TotalHeight, 17) << path;
@@ -426,7 +426,7 @@ TEST(ExampleSheets, SheetsOfOneBoardTypeFitTogetherTurnedEveryWay) {
     for (const std::string& path : ExampleSheets()) {
         ScopedRecordingUserInterface ui;
         bf.ScenarioModified = false;
-        OpenScenario(bf, TestUi(), path, TestLoadSettings());
+        OpenScenario(bf, ui, path, TestLoadSettings());
         byType[bf.AreaType[1]].push_back(path);
     }
     for (const auto& [type, paths] : byType) {

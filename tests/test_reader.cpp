@@ -138,10 +138,10 @@ TEST_F(ReaderTest, FixturesWithEveryLineEnd) {
                                                "normal", "normal", "normal", "terrain", "3", "4",      "water"};
     EXPECT_EQ(ReadFields(kData + "crlf.map"), expected);
     bf.MapAreasAcross = 1;
-    ResetBattlefield(bf, TestUi());
+    ResetBattlefield(bf, ui);
     ClearMapFiles(bf);
     EXPECT_EQ(ReadFields(kData + "cr.map"), expected);
-    ResetBattlefield(bf, TestUi());
+    ResetBattlefield(bf, ui);
     ClearMapFiles(bf);
     // LF alone does not end a line: the first ";" drops the whole file.
     EXPECT_TRUE(ReadFields(kData + "lf.map").empty());
@@ -168,12 +168,12 @@ TEST_F(ReaderTest, AreasFollowEachOtherInTheStoreAndFieldsPastTheEndAreEmpty) {
     files.Files["one.map"] = "a,b\r\nc";
     files.Files["two.map"] = "d";
     bf.MapAreasAcross = 2;
-    ResetBattlefield(bf, TestUi());
+    ResetBattlefield(bf, ui);
     AddMapFile(bf, "one.map", false, false);
     AddMapFile(bf, "two.map", false, false);
     const int hidesBefore = ui.ProgressHides;
-    ReadMapFile(bf, TestUi(), 1, TestReading());
-    ReadMapFile(bf, TestUi(), 2, TestReading());
+    ReadMapFile(bf, ui, 1, TestReading());
+    ReadMapFile(bf, ui, 2, TestReading());
     const Battlefield& m = bf;
     EXPECT_EQ(m.MapFieldCount, 4);
     EXPECT_EQ(m.AreaFieldOffset[1], 0);
@@ -249,9 +249,9 @@ TEST_F(ReaderTest, ASheetInSeveralAreasIsReadOnce) {
         return path == "same.map" ? std::string("a, b\r\nc") : std::string("d");
     });
     bf.MapAreasAcross = 3;
-    ResetBattlefield(bf, TestUi());
+    ResetBattlefield(bf, ui);
     for (const char* name : {"same.map", "other.map", "same.map"}) AddMapFile(bf, name, false, false);
-    for (std::int32_t a = 1; a <= 3; ++a) ReadMapFile(bf, TestUi(), a, TestReading());
+    for (std::int32_t a = 1; a <= 3; ++a) ReadMapFile(bf, ui, a, TestReading());
     EXPECT_EQ(reads, (std::map<std::string, int>{{"other.map", 1}, {"same.map", 1}}));
     const Battlefield& m = bf;
     EXPECT_EQ(m.AreaFieldOffset[3], 4);
@@ -266,10 +266,10 @@ TEST_F(ReaderTest, ASheetInSeveralAreasIsReadOnce) {
 
 TEST_F(ReaderTest, AFileThatCannotBeReadFails) {
     AddMapFile(bf, kData + "no such file.map", false, false);
-    EXPECT_THROW(ReadMapFile(bf, TestUi(), 1, TestReading()), LoadFailure);
+    EXPECT_THROW(ReadMapFile(bf, ui, 1, TestReading()), LoadFailure);
     ClearMapFiles(bf);
     AddMapFile(bf, kData, false, false);  // a folder
-    EXPECT_THROW(ReadMapFile(bf, TestUi(), 1, TestReading()), LoadFailure);
+    EXPECT_THROW(ReadMapFile(bf, ui, 1, TestReading()), LoadFailure);
 }
 
 // ---- header checks ----
@@ -419,7 +419,7 @@ TEST(CheckMapHeader, EmptyAndCommentOnlyFixtureIsRefused) {
     Battlefield bf = TestBattlefield();
     ScopedRecordingUserInterface ui;
     bf.ScenarioModified = false;
-    OpenScenario(bf, TestUi(), kData + "Empty.map", TestLoadSettings());
+    OpenScenario(bf, ui, kData + "Empty.map", TestLoadSettings());
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Text,
               "Not enough information to generate a map in 'Empty'.\r\n\r\nProcessing stopped.");

@@ -7,6 +7,7 @@
 #include "LoadPipeline.h"
 #include "MapSheet.h"
 #include "ObjectSteps.h"
+#include "HexChangesStep.h"
 #include "PendingLoad.h"
 #include "RecoveryJournal.h"
 #include "RulesTools.h"
@@ -51,24 +52,13 @@ public:
     std::int32_t AskPlayerAtKeyboard(const GameRecord&) override { return 1; }
 };
 
-// A terrain change, as the map editor makes them.
-class HexStep : public QUndoCommand {
-public:
-    HexStep(ScenarioDocument& document, std::vector<HexChange> changes)
-        : QUndoCommand(QStringLiteral("Paint")), document_(document), changes_(std::move(changes)) {}
-    void undo() override { document_.ApplyHexChanges(changes_, true); }
-    void redo() override { document_.ApplyHexChanges(changes_, false); }
-
-private:
-    ScenarioDocument& document_;
-    std::vector<HexChange> changes_;
-};
 
 void Paint(ScenarioDocument& document, std::int32_t X, std::int32_t Y, const char* feature) {
     SheetHex after;
     after.Features = {feature};
     after.Elevation = 2;
-    document.PushStep(new HexStep(document, {{HexCoord{X, Y}, document.Sheet().At(X, Y), after}}));
+    document.PushStep(
+        new HexChangesStep(document, QStringLiteral("Paint"), {{HexCoord{X, Y}, document.Sheet().At(X, Y), after}}));
 }
 
 std::string TextOf(frmMap& window) { return ScenarioText(window.Map(), window.Ui()); }

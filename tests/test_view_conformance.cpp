@@ -185,7 +185,7 @@ TEST_F(ViewConformance, WithoutAWindowALoadReportsTheSameTexts) {
         delete view;
         ASSERT_EQ(ActiveMapView(), nullptr);
         window.Map().ScenarioModified = false;
-        OpenScenario(window.Map(), TestUi(), kExamples + "maps/Hillcrest.map", TestLoadSettings());
+        OpenScenario(window.Map(), recording, kExamples + "maps/Hillcrest.map", TestLoadSettings());
         EXPECT_EQ(recording.Statuses, shown);
     }
 }
@@ -658,7 +658,7 @@ TEST(ViewElevationChanges, MarkersSitOnTheHigherHexAlongItsDrops) {
     for (const Case& c : cases) {
         Flat(m, c.W, c.H);
         for (const Raise& r : c.Raised) m.Hexes[static_cast<std::size_t>(m.HexIndex(r.X, r.Y))].Elevation = static_cast<std::int16_t>(r.E);
-        FindElevationChanges(m, TestUi());
+        FindElevationChanges(m, ui);
         std::map<std::pair<int, int>, std::string> found;
         for (int k = 1; k <= m.TerrainPictureCount(); ++k) {
             const TerrainPicture& p = m.TerrainPictures[static_cast<std::size_t>(k)];

@@ -150,7 +150,7 @@ TEST(WizardSizes, RandomFileIndexRoundsHalfToEven) {
 }
 
 TEST_F(WizardTest, OpensOnStepOneWithTheOneAreaPreview) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     EXPECT_EQ(wizard.windowTitle(), QStringLiteral("Create Battlefield"));
     EXPECT_EQ(wizard.CurrentStep(), 1);
     EXPECT_EQ(wizard.lstMapSizes()->count(), 116);
@@ -182,7 +182,7 @@ TEST_F(WizardTest, OpensOnStepOneWithTheOneAreaPreview) {
 }
 
 TEST_F(WizardTest, PreviewLabelsAndLayout) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     struct Case {
         int across, down;
         int r, c;
@@ -225,7 +225,7 @@ TEST_F(WizardTest, PreviewLabelsAndLayout) {
 }
 
 TEST_F(WizardTest, StepsAndButtons) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.cmdNext()->click();
     EXPECT_EQ(wizard.CurrentStep(), 2);
     EXPECT_FALSE(Shown(wizard.fraStep(1)));
@@ -285,7 +285,7 @@ TEST_F(WizardTest, StepsAndButtons) {
 }
 
 TEST_F(WizardTest, DuplicatePathsOnceSameNamesTwice) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -303,7 +303,7 @@ TEST_F(WizardTest, DuplicatePathsOnceSameNamesTwice) {
 }
 
 TEST_F(WizardTest, AssignmentRowsFlipMirrorAndBackAndNext) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -353,7 +353,7 @@ TEST_F(WizardTest, AssignmentRowsFlipMirrorAndBackAndNext) {
 }
 
 TEST_F(WizardTest, TableFollowsTheSize) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     wizard.cmdBack()->click();
@@ -377,7 +377,7 @@ TEST_F(WizardTest, TableFollowsTheSize) {
 }
 
 TEST_F(WizardTest, ScrollBarForLongTables) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
     wizard.cmdNext()->click();
@@ -409,7 +409,7 @@ TEST_F(WizardTest, ScrollBarForLongTables) {
 }
 
 TEST_F(WizardTest, LargestBattlefieldTable) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     ChooseSize(wizard, 25, 25);
     wizard.cmdNext()->click();
     for (int f = 0; f < 9; ++f) AddFile(wizard, ui, "/maps/Sheet" + std::to_string(f) + ".map");
@@ -423,7 +423,7 @@ TEST_F(WizardTest, LargestBattlefieldTable) {
 }
 
 TEST_F(WizardTest, FocusHighlightsTheArea) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     ChooseSize(wizard, 3, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -451,7 +451,7 @@ TEST_F(WizardTest, FocusHighlightsTheArea) {
 }
 
 TEST_F(WizardTest, FinishWritesTheGridAndFiles) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     ChooseSize(wizard, 2, 1);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -478,7 +478,7 @@ TEST_F(WizardTest, FinishWritesTheGridAndFiles) {
 }
 
 TEST_F(WizardTest, RandomAreasDrawThreeValuesEach) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Only.map");
@@ -503,7 +503,7 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
     const std::string west = std::string(SKIRMARK_TEST_DATA) + "/wizard/West.map";
     const std::string east = std::string(SKIRMARK_TEST_DATA) + "/wizard/East.map";
     bf.ScenarioModified = false;
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     ChooseSize(wizard, 2, 2);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, west);
@@ -528,7 +528,7 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
 
     const std::string saved = QDir::temp().filePath(QStringLiteral("skirmark-wizard-banks.scn")).toStdString();
     bf.ScenarioFileName = saved;
-    ASSERT_TRUE(SaveScenario(bf, TestUi(), false));
+    ASSERT_TRUE(SaveScenario(bf, ui, false));
     auto read = [](const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         std::ostringstream text;
@@ -542,7 +542,7 @@ TEST_F(WizardTest, FinishLoadsTheBattlefield) {
 TEST_F(WizardTest, CancelLeavesTheModelAlone) {
     AddMapFile(bf, "/keep/Old.map", true, false);
     bf.MapAreasAcross = 1;
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     ChooseSize(wizard, 3, 3);
     wizard.cmdNext()->click();
     AddFile(wizard, ui, "/maps/Ridge.map");
@@ -573,7 +573,7 @@ TEST_F(WizardTest, MenuCommandOpensTheWizardModallyOverTheWindow) {
 
 // Renders every step; with SKIRMARK_SHOT_DIR set the pictures are written there.
 TEST_F(WizardTest, EveryStepRenders) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.show();
     const QString dir = qEnvironmentVariable("SKIRMARK_SHOT_DIR");
     auto shot = [&](const char* name) {
@@ -606,7 +606,7 @@ TEST_F(WizardTest, EveryStepRenders) {
 // Enter presses the button that has the focus; anywhere else it presses
 // Next, and a step change leaves the focus in the new step.
 TEST_F(WizardTest, EnterPressesTheFocusedButtonOrElseNext) {
-    frmCreateBattlefield wizard(bf, TestUi(), TestLoadSettings());
+    frmCreateBattlefield wizard(bf, ui, TestLoadSettings());
     wizard.show();
     QApplication::setActiveWindow(&wizard);
     auto enterOn = [&wizard](QWidget* target) {

@@ -216,7 +216,7 @@ TEST_F(WriterTest, CommasAndSemicolonsInNamesAndNotesKeepTheLineWhole) {
 
     ScopedRecordingUserInterface reopened;
     bf.ScenarioModified = false;
-    OpenScenario(bf, TestUi(), (folder / "out.scn").string(), TestLoadSettings());
+    OpenScenario(bf, reopened, (folder / "out.scn").string(), TestLoadSettings());
     EXPECT_TRUE(reopened.Messages.empty());
     const Battlefield& m = bf;
     ASSERT_EQ(m.ObjectCount, 2);
@@ -228,7 +228,7 @@ TEST_F(WriterTest, CommasAndSemicolonsInNamesAndNotesKeepTheLineWhole) {
     EXPECT_EQ(m.Objects[2].Text, "after");
     // Saved again, nothing changes any more.
     bf.ScenarioFileName = (folder / "again.scn").string();
-    EXPECT_TRUE(SaveScenario(bf, TestUi(), false));
+    EXPECT_TRUE(SaveScenario(bf, reopened, false));
     EXPECT_EQ(ReadAll(folder / "again.scn"), written);
 }
 
@@ -241,7 +241,7 @@ TEST_F(WriterTest, ReportsSuccess) {
     ui.Captions.clear();
     const std::string path = (folder / "Ridge Battle.scn").string();
     bf.ScenarioFileName = path;
-    ASSERT_TRUE(SaveScenario(bf, TestUi()));
+    ASSERT_TRUE(SaveScenario(bf, ui));
     EXPECT_EQ(ui.Statuses, (std::vector<std::string>{"", "Saving Map Header...", "Saving Map Terrain...",
                                                      "Saving Map Objects...", ""}));
     EXPECT_EQ(ui.Pointers, (std::vector<PointerShape>{PointerShape::Busy, PointerShape::Map}));
@@ -262,7 +262,7 @@ TEST_F(WriterTest, OverwriteQuestion) {
 
     ui.Answers.push_back(MessageAnswer::No);
     ui.Pointers.clear();
-    EXPECT_FALSE(SaveScenario(bf, TestUi()));
+    EXPECT_FALSE(SaveScenario(bf, ui));
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Title, "File Already Exists");
     EXPECT_EQ(ui.Messages[0].Text, "Overwrite file '" + target.string() + "'?");
@@ -273,13 +273,13 @@ TEST_F(WriterTest, OverwriteQuestion) {
     EXPECT_TRUE(bf.ScenarioModified);
 
     ui.Answers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(SaveScenario(bf, TestUi()));
+    EXPECT_TRUE(SaveScenario(bf, ui));
     EXPECT_EQ(ReadAll(target), Header("5,5", "0,0"));
 
     // Without the question the file is simply replaced.
     ui.Messages.clear();
     WriteAll(target, "old text");
-    EXPECT_TRUE(SaveScenario(bf, TestUi(), false));
+    EXPECT_TRUE(SaveScenario(bf, ui, false));
     ASSERT_EQ(ui.Messages.size(), 1u);
     EXPECT_EQ(ui.Messages[0].Title, "Save Successful");
     EXPECT_EQ(ReadAll(target), Header("5,5", "0,0"));
@@ -303,7 +303,7 @@ TEST_F(WriterTest, FailureLeavesTheOldFileAndTheState) {
         ui.Answers.push_back(MessageAnswer::Yes);
         bf.ScenarioFileName = c.target.string();
         bf.ScenarioModified = true;
-        EXPECT_FALSE(SaveScenario(bf, TestUi()));
+        EXPECT_FALSE(SaveScenario(bf, ui));
         ASSERT_FALSE(ui.Messages.empty());
         const auto& last = ui.Messages.back();
         EXPECT_EQ(last.Title, "Save Unsuccessful");
@@ -329,7 +329,7 @@ TEST_F(WriterTest, KeepsPermissionsAndLinks) {
     fs::create_symlink(real, link);
     bf.ScenarioFileName = link.string();
     ui.Answers.push_back(MessageAnswer::Yes);
-    ASSERT_TRUE(SaveScenario(bf, TestUi()));
+    ASSERT_TRUE(SaveScenario(bf, ui));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadAll(real), Header("5,5", "0,0"));
     EXPECT_EQ(fs::status(real).permissions() & fs::perms::all,
@@ -350,7 +350,7 @@ TEST_F(WriterTest, AWriteProtectedFileIsNotReplaced) {
 
     // Saves over the protected file; true when the save failed as it should.
     auto refused = [&] {
-        const bool saved = SaveScenario(bf, TestUi());
+        const bool saved = SaveScenario(bf, ui);
         return !saved && !ui.Messages.empty() && ui.Messages.back().Title == "Save Unsuccessful" &&
                ui.Messages.back().Text == "Unable to save scenario as '" + target.string() + "'." &&
                ReadAll(target) == "old" && bf.ScenarioModified;

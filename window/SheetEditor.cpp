@@ -2,6 +2,7 @@
 
 #include "MapGeometry.h"
 #include "MapView.h"
+#include "HexChangesStep.h"
 #include "ScenarioDocument.h"
 #include "TerrainPalette.h"
 #include "basMap.h"
@@ -15,25 +16,6 @@
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStyle>
-
-namespace {
-
-// One paint stroke as a step of the document's undo stack: the records of
-// every hex it changed, before and after, set on the document's sheet and
-// battlefield.
-class PaintStrokeStep : public QUndoCommand {
-public:
-    PaintStrokeStep(ScenarioDocument& document, const QString& text, std::vector<HexChange> changes)
-        : QUndoCommand(text), document_(document), changes_(std::move(changes)) {}
-    void undo() override { document_.ApplyHexChanges(changes_, true); }
-    void redo() override { document_.ApplyHexChanges(changes_, false); }
-
-private:
-    ScenarioDocument& document_;
-    std::vector<HexChange> changes_;
-};
-
-}  // namespace
 
 SheetEditor::SheetEditor(frmMap& window, Battlefield& battlefield)
     : QObject(&window), window_(window), map_(battlefield) {
@@ -194,7 +176,7 @@ void SheetEditor::EndStroke() {
     std::vector<HexChange> changes = stroke_->Changes();
     stroke_.reset();
     // The stroke showed its work as it went; its step sets the same records.
-    if (!changes.empty()) window_.PushStep(new PaintStrokeStep(window_.Document(), strokeName_, std::move(changes)));
+    if (!changes.empty()) window_.PushStep(new HexChangesStep(window_.Document(), strokeName_, std::move(changes)));
 }
 
 void SheetEditor::Reach(const MapMouseEvent& event) {

@@ -6,6 +6,7 @@
 #include "SheetEditor.h"
 #include "TextArgs.h"
 
+#include "HexChangesStep.h"
 #include "MapGeometry.h"
 #include "MapView.h"
 #include "PictureLoader.h"
@@ -25,20 +26,6 @@
 #include <map>
 
 namespace {
-
-// An edit of many hexes as a step of the undo stack: its redo() sets the
-// records after, its undo() the records before.
-class SheetEditStep : public QUndoCommand {
-public:
-    SheetEditStep(ScenarioDocument& document, const QString& text, std::vector<HexChange> changes)
-        : QUndoCommand(text), document_(document), changes_(std::move(changes)) {}
-    void undo() override { document_.ApplyHexChanges(changes_, true); }
-    void redo() override { document_.ApplyHexChanges(changes_, false); }
-
-private:
-    ScenarioDocument& document_;
-    std::vector<HexChange> changes_;
-};
 
 // The Edit menu's editor commands, by menu item.
 struct EditCommand {
@@ -151,7 +138,7 @@ void SheetEditor::OverlayChanged() {
 void SheetEditor::PushEdit(const QString& name, std::vector<HexChange> changes) {
     if (changes.empty()) return;
     // The step's redo() makes the change.
-    window_.PushStep(new SheetEditStep(window_.Document(), name, std::move(changes)));
+    window_.PushStep(new HexChangesStep(window_.Document(), name, std::move(changes)));
 }
 
 // ---- Mouse ----

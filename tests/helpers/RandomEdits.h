@@ -11,6 +11,7 @@
 #include "GameSession.h"
 #include "MapSheet.h"
 #include "ObjectSteps.h"
+#include "HexChangesStep.h"
 #include "PrintBattlefield.h"
 #include "RulesTools.h"
 #include "ScenarioDocument.h"
@@ -117,7 +118,8 @@ public:
             SheetHex after;
             after.Features = {kTerrain[pick % 5]};
             after.Elevation = static_cast<std::int8_t>(pick % 7) - 3;
-            document.PushStep(new PaintStep(document, {{HexCoord{X, Y}, document.Sheet().At(X, Y), after}}));
+            document.PushStep(
+                new HexChangesStep(document, QStringLiteral("Paint"), {{HexCoord{X, Y}, document.Sheet().At(X, Y), after}}));
             return "paint";
         }
         if (roll < 45) {
@@ -182,19 +184,6 @@ public:
     }
 
 private:
-    // A terrain change, as the map editor makes them.
-    class PaintStep : public QUndoCommand {
-    public:
-        PaintStep(ScenarioDocument& document, std::vector<HexChange> changes)
-            : QUndoCommand(QStringLiteral("Paint")), document_(document), changes_(std::move(changes)) {}
-        void undo() override { document_.ApplyHexChanges(changes_, true); }
-        void redo() override { document_.ApplyHexChanges(changes_, false); }
-
-    private:
-        ScenarioDocument& document_;
-        std::vector<HexChange> changes_;
-    };
-
     KillTestWindow& window_;
     std::mt19937 random_;
     std::string folder_;
