@@ -325,6 +325,28 @@ TEST_F(GameWindowTest, AChangedRecordOpensReadOnlyUpToTheChange) {
     EXPECT_EQ(game.Record.Steps.size(), 2u);
 }
 
+// A game file under another name opens as a game from the command line: its
+// first bytes tell.
+TEST_F(GameWindowTest, AGameUnderAnotherNameOpensAsAGameFromTheCommandLine) {
+    QTemporaryDir folder;
+    Select(3);
+    Popup("mnuPopupRotateRight")->trigger();
+    const std::string path = folder.filePath(QStringLiteral("G.skg")).toStdString();
+    window.Chosen = path;
+    ASSERT_TRUE(window.mnuGameSaveGameAs_Click());
+    const QString renamed = folder.filePath(QStringLiteral("G.txt"));
+    ASSERT_TRUE(QFile::copy(QString::fromStdString(path), renamed));
+    // A step more than the file holds, which the game opened then has not.
+    Popup("mnuPopupRotateRight")->trigger();
+    ASSERT_EQ(window.Game()->Record.Steps.size(), 2u);
+    ASSERT_TRUE(window.mnuGameSaveGame_Click());
+
+    window.OpenFromCommandLine(renamed);
+    ASSERT_NE(window.Game(), nullptr);
+    EXPECT_EQ(window.Game()->Record.Steps.size(), 1u);
+    EXPECT_EQ(window.Game()->FileName, renamed.toStdString());
+}
+
 // The game file keeps the rules in use: changing them leaves the game with
 // something to save, and the program's own rules again are saved as none.
 TEST_F(GameWindowTest, ChangedRulesAreTheGamesToSaveAndItsOwnRulesAgainAreSavedAsNone) {
