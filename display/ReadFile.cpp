@@ -56,27 +56,32 @@ constexpr std::size_t kPiece = std::size_t{4} << 20;
 
 // Reads the file's first contents.size() bytes into contents, its pieces on
 // several threads. The bytes read from the start without a gap: all of them,
-// or fewer when the file ended early; nothing on a read error.
+// or fewer when the file ended early (none when no thread could be started:
+// the caller then reads it all itself); nothing on a read error.
 std::optional<std::size_t> ReadInPieces(int fd, std::string& contents) {
     const std::size_t pieces = (contents.size() + kPiece - 1) / kPiece;
     std::vector<std::size_t> got(pieces, 0);
     std::atomic<bool> failed{false};
-    RunJobs(pieces, [&](std::size_t k) {
-        const std::size_t begin = k * kPiece;
-        const std::size_t end = std::min(contents.size(), begin + kPiece);
-        std::size_t at = begin;
-        while (at < end && !failed.load(std::memory_order_relaxed)) {
-            const ssize_t read = ::pread(fd, contents.data() + at, end - at, static_cast<off_t>(at));
-            if (read < 0) {
-                if (errno == EINTR) continue;
-                failed.store(true);
-                return;
+    try {
+        RunJobs(pieces, [&](std::size_t k) {
+            const std::size_t begin = k * kPiece;
+            const std::size_t end = std::min(contents.size(), begin + kPiece);
+            std::size_t at = begin;
+            while (at < end && !failed.load(std::memory_order_relaxed)) {
+                const ssize_t read = ::pread(fd, contents.data() + at, end - at, static_cast<off_t>(at));
+                if (read < 0) {
+                    if (errno == EINTR) continue;
+                    failed.store(true);
+                    return;
+                }
+                if (read == 0) break;
+                at += static_cast<std::size_t>(read);
             }
-            if (read == 0) break;
-            at += static_cast<std::size_t>(read);
-        }
-        got[k] = at - begin;
-    });
+            got[k] = at - begin;
+        });
+    } catch (...) {
+        return 0;
+    }
     if (failed.load()) return std::nullopt;
     std::size_t whole = 0;
     for (std::size_t k = 0; k < pieces; ++k) {

@@ -43,13 +43,13 @@ protected:
     void SaveCheckReopenSave(const std::string& what) {
         const std::string first = (folder_ / (what + ".map")).string();
         const std::string second = (folder_ / (what + " again.map")).string();
-        ASSERT_TRUE(SaveMapSheet(TestUi(), first, SheetFromBattlefield(bf))) << what;
+        ASSERT_TRUE(SaveMapSheet(ui_, first, SheetFromBattlefield(bf))) << what;
         std::ostringstream out;
         EXPECT_EQ(CheckMapFiles(bf, {first}, out, TestLoadSettings()), CheckClean) << what;
         EXPECT_EQ(out.str(), "") << what;
-        OpenScenario(bf, TestUi(), first, TestLoadSettings());
+        OpenScenario(bf, ui_, first, TestLoadSettings());
         ASSERT_GT(bf.TotalWidth, 0) << what;
-        ASSERT_TRUE(SaveMapSheet(TestUi(), second, SheetFromBattlefield(bf))) << what;
+        ASSERT_TRUE(SaveMapSheet(ui_, second, SheetFromBattlefield(bf))) << what;
         EXPECT_EQ(ReadAll(second), ReadAll(first)) << what;
         const std::string text = ReadAll(first);
         EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << what;
@@ -66,14 +66,14 @@ TEST_F(SheetFiles, EveryExampleSheetSavesChecksCleanAndSavesAgainTheSame) {
     for (const auto& entry : fs::directory_iterator(kExamples)) {
         if (entry.path().extension() != ".map") continue;
         ++sheets;
-        OpenScenario(bf, TestUi(), entry.path().string(), TestLoadSettings());
+        OpenScenario(bf, ui_, entry.path().string(), TestLoadSettings());
         SaveCheckReopenSave(entry.path().stem().string());
     }
     EXPECT_GE(sheets, 9);
 }
 
 TEST_F(SheetFiles, APaintedSheetSavesChecksCleanAndSavesAgainTheSame) {
-    ASSERT_TRUE(NewMapSheet(bf, TestUi(), nullptr, 12, 10, "normal"));
+    ASSERT_TRUE(NewMapSheet(bf, ui_, nullptr, 12, 10, "normal"));
     MapSheet sheet = SheetFromBattlefield(bf);
     const std::vector<std::pair<SheetTool, std::vector<HexCoord>>> strokes = {
         {{ToolKind::Terrain, "heavywoods"}, {{2, 2}, {3, 2}, {3, 3}}},
@@ -102,7 +102,7 @@ TEST_F(SheetFiles, ATwoByTwoBattlefieldBecomesOneSheetTheWizardAccepts) {
         AddMapFile(bf, (kExamples / name).string(), false, false);
     bf.MapAreasAcross = 2;
     bf.MapAreasDown = 2;
-    LoadBattlefield(bf, TestUi(), TestLoadSettings());
+    LoadBattlefield(bf, ui_, TestLoadSettings());
     ASSERT_EQ(bf.TotalWidth, 31);
     ASSERT_EQ(bf.TotalHeight, 34);
     SaveCheckReopenSave("Joined");
@@ -117,18 +117,18 @@ TEST_F(SheetFiles, ATwoByTwoBattlefieldBecomesOneSheetTheWizardAccepts) {
 }
 
 TEST_F(SheetFiles, OverwriteIsAskedAndNoLeavesTheFile) {
-    ASSERT_TRUE(NewMapSheet(bf, TestUi(), nullptr, 3, 3, "dark"));
+    ASSERT_TRUE(NewMapSheet(bf, ui_, nullptr, 3, 3, "dark"));
     const fs::path target = folder_ / "Existing.map";
     WriteAll(target, "old");
     ui_.Answers.push_back(MessageAnswer::No);
-    EXPECT_FALSE(SaveMapSheet(TestUi(), target.string(), SheetFromBattlefield(bf)));
+    EXPECT_FALSE(SaveMapSheet(ui_, target.string(), SheetFromBattlefield(bf)));
     EXPECT_EQ(ReadAll(target), "old");
     ASSERT_FALSE(ui_.Messages.empty());
     EXPECT_EQ(ui_.Messages.back().Title, "File Already Exists");
     EXPECT_EQ(ui_.Messages.back().Text, "Overwrite file '" + target.string() + "'?");
 
     ui_.Answers.push_back(MessageAnswer::Yes);
-    EXPECT_TRUE(SaveMapSheet(TestUi(), target.string(), SheetFromBattlefield(bf)));
+    EXPECT_TRUE(SaveMapSheet(ui_, target.string(), SheetFromBattlefield(bf)));
     EXPECT_EQ(ReadAll(target), SheetText(EmptySheet(3, 3, "dark")));
     EXPECT_EQ(ui_.Messages.back().Title, "Save Successful");
     EXPECT_GT(ui_.ProgressRanges, 0);
@@ -137,14 +137,14 @@ TEST_F(SheetFiles, OverwriteIsAskedAndNoLeavesTheFile) {
     const fs::path folder = folder_ / "Folder.map";
     fs::create_directories(folder);
     ui_.Answers.push_back(MessageAnswer::Yes);
-    EXPECT_FALSE(SaveMapSheet(TestUi(), folder.string(), SheetFromBattlefield(bf)));
+    EXPECT_FALSE(SaveMapSheet(ui_, folder.string(), SheetFromBattlefield(bf)));
     EXPECT_EQ(ui_.Messages.back().Title, "Save Unsuccessful");
     EXPECT_TRUE(fs::is_directory(folder));
 }
 
 TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges) {
     bf.ScenarioFileName = "/somewhere/Battle.scn";
-    ASSERT_TRUE(NewMapSheet(bf, TestUi(), nullptr, 15, 17, "snowfield"));
+    ASSERT_TRUE(NewMapSheet(bf, ui_, nullptr, 15, 17, "snowfield"));
     const Battlefield& m = bf;
     EXPECT_EQ(m.TotalWidth, 15);
     EXPECT_EQ(m.TotalHeight, 17);
@@ -156,7 +156,7 @@ TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges)
     bf.ScenarioModified = true;
     ui_.Messages.clear();
     ui_.Answers.push_back(MessageAnswer::Cancel);
-    EXPECT_FALSE(NewMapSheet(bf, TestUi(), nullptr, 4, 5, "normal"));
+    EXPECT_FALSE(NewMapSheet(bf, ui_, nullptr, 4, 5, "normal"));
     ASSERT_EQ(ui_.Messages.size(), 1u);
     EXPECT_EQ(ui_.Messages[0].Title, "Save Scenario?");
     EXPECT_EQ(bf.TotalWidth, 15);
@@ -168,7 +168,7 @@ TEST_F(SheetFiles, NewMapSheetMakesAnEmptyBattlefieldAndAsksAboutUnsavedChanges)
 }
 
 TEST_F(SheetFiles, AnOpenedSheetEditedAndSavedKeepsWhatItHeldPlusTheEdits) {
-    OpenScenario(bf, TestUi(), (kExamples / "Riverford.map").string(), TestLoadSettings());
+    OpenScenario(bf, ui_, (kExamples / "Riverford.map").string(), TestLoadSettings());
     const MapSheet before = SheetFromBattlefield(bf);
     MapSheet sheet = before;
     {
@@ -181,8 +181,8 @@ TEST_F(SheetFiles, AnOpenedSheetEditedAndSavedKeepsWhatItHeldPlusTheEdits) {
         raise.Reach({5, 16});
     }
     const std::string path = (folder_ / "Riverford edited.map").string();
-    ASSERT_TRUE(SaveMapSheet(TestUi(), path, sheet));
-    OpenScenario(bf, TestUi(), path, TestLoadSettings());
+    ASSERT_TRUE(SaveMapSheet(ui_, path, sheet));
+    OpenScenario(bf, ui_, path, TestLoadSettings());
     const MapSheet reopened = SheetFromBattlefield(bf);
     ASSERT_EQ(reopened.Width, before.Width);
     ASSERT_EQ(reopened.Height, before.Height);

@@ -279,6 +279,9 @@ void RecoveryJournal::PrepareAhead() {
         ArmPrepare(100);
         return;
     }
+    // A table's game is emptied of its steps at every step the others make:
+    // it is journalled when a change is made here, as before.
+    if (window_.Table()) return;
     if (NeedsBase()) Begin(true);
 }
 
