@@ -3,6 +3,7 @@
 #include "GameRecord.h"
 #include "GameRules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <sstream>
@@ -121,6 +122,14 @@ std::string JournalBookmarkRecord(const GameBookmark& mark) {
 
 std::string JournalRulesRecord(std::string_view rules) { return "rules\t" + Escaped(rules); }
 
+std::string JournalShownRecord(std::string_view name) { return "shown\t" + Escaped(name); }
+
+bool JournalShownFits(std::string_view name) {
+    return name.size() <= JournalShownLimit && std::none_of(name.begin(), name.end(), [](char ch) {
+               return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f;
+           });
+}
+
 std::string JournalHash(std::string_view bytes) {
     std::uint64_t sum = 14695981039346656037ull;
     for (const char ch : bytes) sum = (sum ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
@@ -186,6 +195,12 @@ JournalContents ReadJournal(const std::string& text) {
         } else if (heading && f[0] == "game" && f.size() == 2) {
             if (!ReadNumber(f[1], contents.Player) || contents.Player < 1)
                 return damaged("line " + std::to_string(n + 1) + " is damaged");
+        } else if (heading && f[0] == "shown" && f.size() == 2 && !contents.Shown) {
+            // A caption's name, on one line and not longer than a caption should be.
+            std::string name = Unescaped(f[1]);
+            if (!JournalShownFits(name))
+                return damaged("line " + std::to_string(n + 1) + " is damaged");
+            contents.Shown = std::move(name);
         } else if (f[0] == "saving" && f.size() == 2 && !inStep) {
             heading = false;
             contents.SavingLast = true;

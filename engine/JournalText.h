@@ -11,6 +11,9 @@
 //                                   whether it was opened as one file (1) or built (0); then
 //     sheet <flip> <mirror> <name>  the sheet of each area, in area order
 //     game <player>                 the file or base is a game, played at this keyboard by player
+//     shown <name>                  the name the window's caption showed in brackets
+//                                   (empty: the program's name alone), at most
+//                                   JournalShownLimit bytes
 //     step <text>                   a step made, undone or redone; then
 //     count <objects>               the number of objects, when it changed
 //     object <slot> <fields...>     an object slot as it is now
@@ -38,6 +41,8 @@
 #include <vector>
 
 inline constexpr const char* JournalFirstLine = "skirmark journal 1";
+// The longest name a journal may give its window's caption.
+inline constexpr std::size_t JournalShownLimit = 1024;
 
 struct JournalObject {
     std::int32_t Slot = 0;
@@ -58,6 +63,9 @@ struct JournalContents {
     std::int32_t AreasDown = 0;
     bool AreasLoaded = false;
     std::vector<MapFileEntry> Sheets;
+    // The name the window's caption showed (none: not given, the recovered
+    // battlefield's own is shown).
+    std::optional<std::string> Shown;
     struct Step {
         std::string Text;
         std::int32_t Count = -1;  // -1: unchanged
@@ -97,6 +105,10 @@ std::string JournalSheetRecord(const MapFileEntry& sheet);
 // The records of a game's bookmark added and of its rules as they now are.
 std::string JournalBookmarkRecord(const GameBookmark& mark);
 std::string JournalRulesRecord(std::string_view rules);
+// The record of the name the window's caption shows, and whether a name
+// can be one (a line of at most JournalShownLimit bytes, no control character).
+std::string JournalShownRecord(std::string_view name);
+bool JournalShownFits(std::string_view name);
 // The hash a journal records for its file's bytes.
 std::string JournalHash(std::string_view bytes);
 

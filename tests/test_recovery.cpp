@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace {
@@ -269,6 +270,7 @@ TEST_F(Recovery, ANewSheetABuiltBattlefieldAndAGameInProgressComeBackWhole) {
         QTemporaryDir folder;
         std::string changed;
         std::string fileBefore;
+        QString captionBefore;
         {
             AnsweringMap window;
             SetTestUi(&window.Ui());
@@ -291,6 +293,7 @@ TEST_F(Recovery, ANewSheetABuiltBattlefieldAndAGameInProgressComeBackWhole) {
             document.UndoStack()->undo();
             changed = StateOf(window);
             fileBefore = window.Game() ? window.Game()->FileName : m.ScenarioFileName;
+            captionBefore = window.windowTitle();
             const JournalContents written = ReadJournal(ReadAll(journal.Path().toStdString()));
             EXPECT_EQ(written.Problem, "");
             EXPECT_TRUE(written.Hash.empty()) << "made onto a file that does not hold the battlefield";
@@ -303,6 +306,7 @@ TEST_F(Recovery, ANewSheetABuiltBattlefieldAndAGameInProgressComeBackWhole) {
         EXPECT_EQ(StateOf(window), changed);
         EXPECT_TRUE(window.Map().ScenarioModified);
         EXPECT_EQ(window.Game() ? window.Game()->FileName : window.Map().ScenarioFileName, fileBefore);
+        EXPECT_EQ(window.windowTitle().toStdString(), captionBefore.toStdString());
         // This run's journal holds them too: a second kill loses nothing either.
         ASSERT_TRUE(QFileInfo::exists(journal.Path()));
         const JournalContents carried = ReadJournal(ReadAll(journal.Path().toStdString()));
@@ -406,6 +410,40 @@ TEST_F(Recovery, AreasThatDoNotFitTheBattlefieldAreRefused) {
     ASSERT_EQ(window.Texts.size(), 2u);
     EXPECT_NE(window.Texts[1].find("its sheets do not fit the battlefield"), std::string::npos) << window.Texts[1];
     EXPECT_TRUE(QFileInfo::exists(state + QStringLiteral("/1-1.refused")));
+}
+
+// The name a journal gives its window's caption is from outside: read only
+// when it is one line of a caption's length.
+TEST_F(Recovery, ACaptionsNameIsTakenOnlyWhenItFitsOnALineOfACaptionsLength) {
+    struct Case {
+        const char* Name;
+        std::string Shown;  // the record(s) as written
+        std::optional<std::string> Read;  // none: the journal is damaged
+    };
+    const Case cases[] = {
+        {"a name", JournalLine(JournalShownRecord("Crossing [2]")), std::string("Crossing [2]")},
+        {"the program's name alone", JournalLine(JournalShownRecord("")), std::string()},
+        {"at the longest", JournalLine(JournalShownRecord(std::string(JournalShownLimit, 'x'))),
+         std::string(JournalShownLimit, 'x')},
+        {"too long", JournalLine(JournalShownRecord(std::string(JournalShownLimit + 1, 'x'))), std::nullopt},
+        {"a line end in it", JournalLine(JournalShownRecord("Cross\ning")), std::nullopt},
+        {"a tab in it", JournalLine(JournalShownRecord("Cross\ting")), std::nullopt},
+        {"a control character in it", JournalLine(JournalShownRecord("Cross\x01ing")), std::nullopt},
+        {"given twice", JournalLine(JournalShownRecord("A")) + JournalLine(JournalShownRecord("B")), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string text = JournalLine(JournalFirstLine) + JournalLine("file\t") +
+                                 JournalLine("base\t" + JournalEscaped(SheetText(EmptySheet(15, 17, "normal")))) + c.Shown +
+                                 JournalLine("step\tPaint") + JournalLine("end");
+        const JournalContents read = ReadJournal(text);
+        if (!c.Read) {
+            EXPECT_NE(read.Problem, "");
+            continue;
+        }
+        EXPECT_EQ(read.Problem, "");
+        EXPECT_EQ(read.Shown, c.Read);
+    }
 }
 
 // The window idle (its events handled) until its journal is open, or 10 s.

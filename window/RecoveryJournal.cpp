@@ -56,6 +56,18 @@ bool WrittenSince(const std::string& path, const QString& journal) {
            (file.st_mtim.tv_sec == mark.st_mtim.tv_sec && file.st_mtim.tv_nsec >= mark.st_mtim.tv_nsec);
 }
 
+// The name the caption shows in brackets ("" for the program's name alone);
+// none when the caption is of another form or its name cannot be journalled.
+std::optional<std::string> ShownName(const QString& caption) {
+    const QString program = QString::fromUtf8(ProgramName);
+    if (caption == program) return std::string();
+    const QString open = program + QStringLiteral(" [");
+    if (!caption.startsWith(open) || !caption.endsWith(QLatin1Char(']'))) return std::nullopt;
+    std::string name = caption.mid(open.size(), caption.size() - open.size() - 1).toStdString();
+    if (!JournalShownFits(name)) return std::nullopt;
+    return name;
+}
+
 }  // namespace
 
 // ---- The journal of the running window ----
@@ -215,6 +227,10 @@ bool RecoveryJournal::Begin(bool ahead) {
             heading.push_back(JournalAreasRecord(m.MapAreasAcross, m.MapAreasDown, m.ScenarioLoaded));
             for (std::size_t k = 1; k <= areas; ++k) heading.push_back(JournalSheetRecord(m.MapFiles[k]));
         }
+        // The base opens under a name of its own ("New Game", "New Map
+        // Sheet"): the caption's name comes back as it was.
+        if (const std::optional<std::string> shown = ShownName(window_.windowTitle()))
+            heading.push_back(JournalShownRecord(*shown));
         shadow_.clear();
         for (std::int32_t k = 1; k <= m.ObjectCount; ++k) shadow_.push_back(ObjectAt(m, k));
         hexes_.clear();
@@ -520,6 +536,9 @@ bool RecoveryJournal::Recover(const QString& journal, const JournalContents& con
         }
         emit document.ObjectsChanged();
     }
+    if (contents.Shown)
+        window_.SetCaption(contents.Shown->empty() ? std::string(ProgramName)
+                                                   : std::string(ProgramName) + " [" + *contents.Shown + "]");
     // The recovered changes are unsaved changes: this run's journal begins with them.
     Battlefield& m = document.Map();
     m.ScenarioModified = true;

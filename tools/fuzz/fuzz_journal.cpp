@@ -23,6 +23,7 @@ std::string Written(const JournalContents& contents) {
         for (const MapFileEntry& sheet : contents.Sheets) text += JournalLine(JournalSheetRecord(sheet));
     }
     if (contents.Player > 0) text += JournalLine("game\t" + std::to_string(contents.Player));
+    if (contents.Shown) text += JournalLine(JournalShownRecord(*contents.Shown));
     for (const JournalContents::Step& step : contents.Steps) {
         text += JournalLine("step\t" + JournalEscaped(step.Text));
         if (step.Count >= 0) text += JournalLine("count\t" + std::to_string(step.Count));
@@ -54,12 +55,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Its heading may be cut off anywhere, so it is not written again.
     if (read.Steps.empty()) return 0;
     Require(!read.Hash.empty() ? !read.File.empty() : true, "a usable journal without its file");
+    if (read.Shown) Require(JournalShownFits(*read.Shown), "a caption's name too long or with a control character");
     const JournalContents again = ReadJournal(Written(read));
     Require(again.Problem.empty(), "a journal written again reads as damaged");
     Require(again.File == read.File && again.Size == read.Size && again.Hash == read.Hash && again.Base == read.Base &&
                 again.Player == read.Player && again.SavingLast == read.SavingLast && again.SavingTo == read.SavingTo &&
                 again.AreasAcross == read.AreasAcross && again.AreasDown == read.AreasDown &&
-                again.AreasLoaded == read.AreasLoaded && again.Sheets.size() == read.Sheets.size(),
+                again.AreasLoaded == read.AreasLoaded && again.Sheets.size() == read.Sheets.size() &&
+                again.Shown == read.Shown,
             "the heading changed");
     for (std::size_t k = 0; k < read.Sheets.size(); ++k)
         Require(again.Sheets[k].FileName == read.Sheets[k].FileName && again.Sheets[k].Flip == read.Sheets[k].Flip &&
