@@ -21,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -70,28 +71,51 @@ mode_t Mode(const fs::path& path) {
     return status.st_mode & 07777;
 }
 
-// Whether the descriptor /proc/self/fd/N is open for writing (its flags in
-// /proc/self/fdinfo/N): a replaced file that a save still holds only by its
-// place (O_PATH) is not.
-bool OpenForWriting(const fs::path& descriptor) {
+// What /proc/self/fdinfo/N says of descriptor N in one read: whether it is
+// open for writing (a replaced file that a save still holds only by its
+// place, O_PATH, is not) and, where the system tells it, its file's inode.
+// None when N is not open.
+struct DescriptorInfo {
+    bool Writing = false;
+    std::optional<ino_t> Inode;
+    bool operator==(const DescriptorInfo&) const = default;
+};
+
+std::optional<DescriptorInfo> InfoOf(const fs::path& descriptor) {
     std::ifstream info("/proc/self/fdinfo/" + descriptor.filename().string());
+    std::optional<DescriptorInfo> read;
     for (std::string line; std::getline(info, line);) {
-        if (line.rfind("flags:", 0) == 0) return (std::stoul(line.substr(6), nullptr, 8) & O_ACCMODE) != O_RDONLY;
+        if (line.rfind("flags:", 0) == 0) {
+            if (!read) read.emplace();
+            read->Writing = (std::stoul(line.substr(6), nullptr, 8) & O_ACCMODE) != O_RDONLY;
+        } else if (line.rfind("ino:", 0) == 0 && read) {
+            read->Inode = static_cast<ino_t>(std::stoull(line.substr(4)));
+        }
     }
-    return false;
+    return read;
 }
 
 // The permissions of this process's files open for writing in folder whose
 // names are not the target's: the temporary file of a save under way, named
 // or not (an anonymous file shows as "folder/#inode (deleted)").
+// A descriptor is looked at several times (its flags, its name, its file),
+// and meanwhile a worker may close one (the save lets go of the file it
+// replaced so) and its number go to whatever this process opens next: a
+// descriptor counts only when its flags and inode are the same before and
+// after, and its file is that inode. The temporary file is held throughout
+// and always counts.
 std::vector<mode_t> TemporaryModes(const fs::path& folder, const std::string& target) {
     std::vector<mode_t> modes;
     for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+        const std::optional<DescriptorInfo> before = InfoOf(entry.path());
+        if (!before || !before->Writing) continue;
         std::error_code ec;
         const fs::path to = fs::read_symlink(entry.path(), ec);
-        if (ec || to.parent_path() != folder || to.filename() == target || !OpenForWriting(entry.path())) continue;
+        if (ec || to.parent_path() != folder || to.filename() == target) continue;
         struct stat status {};
-        if (::stat(entry.path().c_str(), &status) == 0 && S_ISREG(status.st_mode)) modes.push_back(status.st_mode & 07777);
+        if (::stat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        if (InfoOf(entry.path()) != before || (before->Inode && *before->Inode != status.st_ino)) continue;
+        modes.push_back(status.st_mode & 07777);
     }
     return modes;
 }
