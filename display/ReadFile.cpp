@@ -49,6 +49,25 @@ int OpenRegularFile(const std::string& path, std::uintmax_t largest, struct stat
     return fd;
 }
 
+// Reads up to bytes into data, from offset when one is given (the file's
+// position stays) or else from the file's position: all of them, or fewer
+// when the file ends first; nothing on a read error.
+std::optional<std::size_t> ReadUpTo(int fd, char* data, std::size_t bytes,
+                                    std::optional<std::size_t> offset = std::nullopt) {
+    std::size_t have = 0;
+    while (have < bytes) {
+        const ssize_t got = offset ? ::pread(fd, data + have, bytes - have, static_cast<off_t>(*offset + have))
+                                   : ::read(fd, data + have, bytes - have);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (got == 0) break;
+        have += static_cast<std::size_t>(got);
+    }
+    return have;
+}
+
 // A file this large is read in pieces on several threads at once: copying
 // it out of the system's cache is most of its reading.
 constexpr std::size_t kReadInPieces = std::size_t{16} << 20;
@@ -64,20 +83,15 @@ std::optional<std::size_t> ReadInPieces(int fd, std::string& contents) {
     std::atomic<bool> failed{false};
     try {
         RunJobs(pieces, [&](std::size_t k) {
+            if (failed.load(std::memory_order_relaxed)) return;
             const std::size_t begin = k * kPiece;
             const std::size_t end = std::min(contents.size(), begin + kPiece);
-            std::size_t at = begin;
-            while (at < end && !failed.load(std::memory_order_relaxed)) {
-                const ssize_t read = ::pread(fd, contents.data() + at, end - at, static_cast<off_t>(at));
-                if (read < 0) {
-                    if (errno == EINTR) continue;
-                    failed.store(true);
-                    return;
-                }
-                if (read == 0) break;
-                at += static_cast<std::size_t>(read);
+            const std::optional<std::size_t> read = ReadUpTo(fd, contents.data() + begin, end - begin, begin);
+            if (!read) {
+                failed.store(true);
+                return;
             }
-            got[k] = at - begin;
+            got[k] = *read;
         });
     } catch (...) {
         return 0;
@@ -108,17 +122,9 @@ std::optional<std::string> ReadRegularFileStart(const std::string& path, std::si
     const Descriptor file(OpenRegularFile(path, LargestMapFile, status));
     if (file.get() < 0) return std::nullopt;
     std::string start(bytes, '\0');
-    std::size_t have = 0;
-    while (have < bytes) {
-        const ssize_t got = ::read(file.get(), start.data() + have, bytes - have);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        if (got == 0) break;
-        have += static_cast<std::size_t>(got);
-    }
-    start.resize(have);
+    const std::optional<std::size_t> have = ReadUpTo(file.get(), start.data(), bytes);
+    if (!have) return std::nullopt;
+    start.resize(*have);
     return start;
 }
 
@@ -141,28 +147,24 @@ std::optional<std::string> ReadRegularFileUpTo(const std::string& path, std::uin
         have = *whole;
     }
     while (true) {
-        if (have == contents.size()) {
-            char probe[4096];
-            const std::size_t room = std::min<std::size_t>(sizeof probe, largest - have + 1);
-            const ssize_t more = ::read(file.get(), probe, room);
-            if (more == 0) break;
-            if (more < 0) {
-                if (errno == EINTR) continue;
-                return std::nullopt;
-            }
-            if (have + static_cast<std::size_t>(more) > largest) return std::nullopt;
-            contents.append(probe, static_cast<std::size_t>(more));
-            have = contents.size();
-            contents.resize(std::min<std::size_t>(contents.size() + 65536, largest));
-            continue;
+        if (have < contents.size()) {
+            const std::optional<std::size_t> got = ReadUpTo(file.get(), contents.data() + have, contents.size() - have);
+            if (!got) return std::nullopt;
+            have += *got;
+            if (have < contents.size()) break;  // the file ended
         }
-        const ssize_t got = ::read(file.get(), contents.data() + have, contents.size() - have);
-        if (got < 0) {
+        char probe[4096];
+        const std::size_t room = std::min<std::size_t>(sizeof probe, largest - have + 1);
+        const ssize_t more = ::read(file.get(), probe, room);
+        if (more == 0) break;
+        if (more < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
         }
-        if (got == 0) break;
-        have += static_cast<std::size_t>(got);
+        if (have + static_cast<std::size_t>(more) > largest) return std::nullopt;
+        contents.append(probe, static_cast<std::size_t>(more));
+        have = contents.size();
+        contents.resize(std::min<std::size_t>(contents.size() + 65536, largest));
     }
     contents.resize(have);
     return contents;

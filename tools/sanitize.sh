@@ -10,7 +10,7 @@ BUILD="${SKIRMARK_ASAN_BUILD_DIR:-$ROOT/build-asan}"
 # build three times faster so); line tables only (-g1), which is all a
 # sanitizer's report needs for file and line; precompiled headers for the
 # libraries too. No benchmarks and no artwork generator: nothing here runs
-# them. SKIRMARK_TEST_UNITY=ON: the tests as one program of merged sources
+# them. SKIRMARK_TEST_UNITY=ON: the tests as programs of ten merged sources
 # (tests/CMakeLists.txt). Configured every time, so a build folder made with older settings
 # takes the current ones.
 cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=Debug -DSKIRMARK_BUILD_BENCH=OFF -DSKIRMARK_BUILD_ARTGEN=OFF \
