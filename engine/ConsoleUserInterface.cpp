@@ -105,14 +105,12 @@ MessageAnswer ConsoleUserInterface::ShowMessageWithDetails(const std::string& st
 
 MessageAnswer ConsoleUserInterface::ShowMessageText(const UserText& title, const UserText& text, MessageIcon icon,
                                                     MessageButtons buttons) {
-    if (!Language) return ShowMessage(title.English(), text.English(), icon, buttons);
     return Show(ShownMessage{title.English(), text.English(), icon, buttons}, Spoken(title), Spoken(text), nullptr);
 }
 
 MessageAnswer ConsoleUserInterface::ShowMessageTextWithDetails(const UserText& title, const UserText& text,
                                                                const UserText& details, MessageIcon icon,
                                                                MessageButtons buttons) {
-    if (!Language) return ShowMessageWithDetails(title.English(), text.English(), details.English(), icon, buttons);
     const std::string shownDetails = Spoken(details);
     return Show(ShownMessage{title.English(), text.English(), icon, buttons}, Spoken(title), Spoken(text),
                 &shownDetails);
